@@ -44,7 +44,7 @@ int KeyCodeOf(const QKeyEvent& e);
 // of any other character; -1 when the key types no character (arrows, Delete, function keys).
 int CharCodeOf(const QKeyEvent& e);
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kFlexTwipsPerPixel = 15;
 
 class FlexGrid : public QTableWidget {
   Q_OBJECT
