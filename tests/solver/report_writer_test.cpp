@@ -105,7 +105,8 @@ TEST(ReportWriter, PrincipalValuesFileBlock) {
         const std::size_t profile = language == 2 ? 7 : 6;  // Japanese kgf header: two lines
         ASSERT_EQ(all.size(), profile + 21);
         EXPECT_EQ(titleLines(all), 1);
-        const std::vector<std::string> ls(all.begin() + static_cast<long>(profile) - 7, all.end());
+        std::vector<std::string> ls = all;  // indexed as in English from here on
+        if (profile == 6) ls.insert(ls.begin(), std::string());
         EXPECT_EQ(ls[7], " ");
         EXPECT_EQ(ls[11], "                                  10.00      0.00      5.00");
         for (int k : {16, 17, 18}) EXPECT_EQ(ls[k].size(), 59u) << k;
