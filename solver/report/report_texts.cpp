@@ -1,0 +1,315 @@
+#include "solver/report/report_texts.h"
+
+#include "solver/report/field_format.h"
+#include "solver/text/cp932.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace torvi {
+namespace {
+
+// Builds one layout; tracks the byte column of the line being built so that words can be placed at
+// their starting columns (counted from 1).
+class LayoutBuilder {
+public:
+    LayoutBuilder& text(std::string_view utf8) {
+        auto bytes = utf8ToCp932(utf8);
+        if (!bytes) throw std::logic_error("report text has no code page 932 form");
+        column_ += static_cast<int>(bytes->size());
+        addText(std::move(*bytes));
+        return *this;
+    }
+    LayoutBuilder& at(int column, std::string_view utf8) {
+        if (column - 1 < column_) throw std::logic_error("report text overlaps the word before it");
+        blanks(column - 1 - column_);
+        return text(utf8);
+    }
+    LayoutBuilder& blanks(int n) {
+        column_ += n;
+        addText(std::string(static_cast<std::size_t>(n), ' '));
+        return *this;
+    }
+    LayoutBuilder& fixed(int width, int decimals) {
+        column_ += width;
+        layout_.push_back({LayoutItem::Kind::Fixed, {}, width, decimals});
+        return *this;
+    }
+    LayoutBuilder& integer(int width) {
+        column_ += width;
+        layout_.push_back({LayoutItem::Kind::Integer, {}, width, 0});
+        return *this;
+    }
+    LayoutBuilder& scientific() {
+        column_ += kScientificWidth;
+        layout_.push_back({LayoutItem::Kind::Scientific, {}, kScientificWidth, 0});
+        return *this;
+    }
+    LayoutBuilder& lineBreak() {
+        column_ = 0;
+        layout_.push_back({LayoutItem::Kind::LineBreak, {}, 0, 0});
+        return *this;
+    }
+    // Words at their columns: {{"LAYER", 4}, {"YOUNG'S", 15}}.
+    LayoutBuilder& words(std::initializer_list<std::pair<std::string_view, int>> list) {
+        for (const auto& [word, column] : list) at(column, word);
+        return *this;
+    }
+    ReportLayout done() { return std::move(layout_); }
+
+private:
+    void addText(std::string bytes) {
+        if (bytes.empty()) return;
+        if (!layout_.empty() && layout_.back().kind == LayoutItem::Kind::Text)
+            layout_.back().text += bytes;
+        else
+            layout_.push_back({LayoutItem::Kind::Text, std::move(bytes), 0, 0});
+    }
+    ReportLayout layout_;
+    int column_ = 0;
+};
+
+LayoutBuilder line() { return LayoutBuilder(); }
+
+// Result row: X, Y, Z (cm, 2 decimals) in 9 columns each, then 15 scientific fields: 210 bytes.
+ReportLayout resultRow() {
+    LayoutBuilder b;
+    b.fixed(9, 2).blanks(1).fixed(9, 2).blanks(1).fixed(9, 2).blanks(1);
+    for (int i = 0; i < 15; ++i) b.scientific();
+    return b.done();
+}
+
+// Principal table row (59 bytes): k, value, strain, three direction cosines.
+LayoutBuilder principalRow() {
+    LayoutBuilder b;
+    b.blanks(5).integer(1).blanks(1).scientific().blanks(1).scientific();
+    for (int i = 0; i < 3; ++i) b.blanks(2).fixed(7, 4);
+    return b;
+}
+
+// Maximum-shear row (101 bytes): the principal row, then the normal stress and the second direction.
+ReportLayout shearRow() {
+    LayoutBuilder b = principalRow();
+    b.blanks(3).scientific();
+    for (int i = 0; i < 3; ++i) b.blanks(2).fixed(7, 4);
+    return b.done();
+}
+
+// A per-load cylindrical table row (never written): R, Z and the nine cylindrical values.
+ReportLayout cylindricalRow() {
+    LayoutBuilder b;
+    b.fixed(9, 2).blanks(1).fixed(9, 2).blanks(1);
+    for (int i = 0; i < 9; ++i) b.scientific();
+    return b.done();
+}
+
+void fillEnglish(ReportTexts& t) {
+    auto& x = t.texts;
+    x[0] = line().text("   ====  LAYER PROFILE ====").done();
+    const auto layerHeading = [] {
+        return line().words({{"LAYER", 4}, {"YOUNG'S", 15}, {"POISSON'S", 29}, {"THICKNESS", 41}, {"SLIP", 57}});
+    };
+    x[1] = layerHeading()
+               .lineBreak()
+               .words({{"NUMBER", 4}, {"MODULUS(MPa)", 13}, {"RATIO", 31}, {"(cm)", 43}, {"RATE", 57}})
+               .done();
+    x[2] = layerHeading()
+               .lineBreak()
+               .words({{"NUMBER", 4}, {"MODULUS", 15}, {"RATIO", 30}, {"RATE", 57}})
+               .lineBreak()
+               .words({{"(kgf/cm2)", 14}, {"(cm)", 43}})
+               .done();
+    x[3] = line().blanks(4).integer(3).blanks(5).fixed(10, 2).blanks(8).fixed(4, 2).done();
+    x[4] = line()
+               .blanks(4).integer(3).blanks(5).fixed(10, 2).blanks(8).fixed(4, 2)
+               .blanks(6).fixed(7, 2).blanks(9).fixed(4, 2)
+               .done();
+    // Texts 6 to 10, 14, 15, 30, 31 describe per-load cylindrical tables that no report writes.
+    x[5] = line().text("   HORIZONTAL LOAD NO.").integer(4).done();
+    x[6] = line().text("   LOAD CENTRE  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
+    const auto cylHeading = [](std::string_view stress) {
+        return line()
+            .words({{"R", 6}, {"Z", 16}, {"Ur", 30}, {"Ut", 42}, {"Uz", 54}, {"SIGr", 64}, {"SIGt", 76},
+                    {"SIGz", 88}, {"TAUrt", 99}, {"TAUrz", 111}, {"TAUtz", 123}})
+            .lineBreak()
+            .words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 28}, {"(cm)", 40}, {"(cm)", 52}})
+            .at(stress.size() > 5 ? 61 : 63, stress);
+    };
+    x[7] = cylHeading("(MPa)").done();
+    x[8] = cylindricalRow();
+    x[9] = line().text("   VERTICAL LOAD NO.").integer(4).done();
+    x[10] = line().text("   ===== ANALYTICAL RESULTS =====").done();
+    const auto resultHeading = [](int xColumn) {
+        return line().words({{"X", xColumn}, {"Y", 15}, {"Z", 25}, {"Ux", 37}, {"Uy", 49}, {"Uz", 61},
+                             {"STRx", 72}, {"STRy", 84}, {"STRz", 96}, {"STRxy", 107}, {"STRxz", 119},
+                             {"STRyz", 131}, {"EPSx", 144}, {"EPSy", 156}, {"EPSz", 168}, {"EPSxy", 179},
+                             {"EPSxz", 191}, {"EPSyz", 203}});
+    };
+    const auto lengthUnits = [](LayoutBuilder b) {
+        return b.words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 24}, {"(cm)", 36}, {"(cm)", 48}, {"(cm)", 60}});
+    };
+    x[11] = lengthUnits(resultHeading(6).lineBreak())
+                .words({{"(MPa)", 71}, {"(MPa)", 83}, {"(MPa)", 95}, {"(MPa)", 107}, {"(MPa)", 119}, {"(MPa)", 131}})
+                .done();
+    x[12] = lengthUnits(resultHeading(5).lineBreak())
+                .words({{"(kgf/cm2)", 69}, {"(kgf/cm2)", 81}, {"(kgf/cm2)", 93}, {"(kgf/cm2)", 105},
+                        {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
+                .done();
+    const auto cylStrainHeading = [](std::string_view stress) {
+        return line()
+            .words({{"R", 6}, {"Z", 16}, {"SIGr", 28}, {"SIGt", 40}, {"SIGz", 52}, {"TAUrt", 63}, {"TAUrz", 75},
+                    {"TAUtz", 87}, {"EPSr", 100}, {"EPSt", 112}, {"EPSz", 124}, {"GAMrt", 135},
+                    {"GAMrz", 147}, {"GAMtz", 159}})
+            .lineBreak()
+            .words({{"(cm)", 4}, {"(cm)", 14}})
+            .at(stress.size() > 5 ? 25 : 27, stress)
+            .done();
+    };
+    x[13] = cylStrainHeading("(MPa)");
+    x[14] = cylStrainHeading("(kgf/cm2)");
+    x[15] = resultRow();
+    x[16] = resultRow();
+    x[17] = line().blanks(36).text("POINT OF MEASUREMENT").done();
+    x[18] = line().words({{"X", 37}, {"Y", 47}, {"Z", 57}}).lineBreak()
+                .words({{"(cm)", 35}, {"(cm)", 45}, {"(cm)", 55}}).done();
+    x[19] = line().blanks(31).fixed(8, 2).blanks(2).fixed(8, 2).blanks(2).fixed(8, 2).done();
+    x[20] = line().text("   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES").done();
+    x[21] = line().words({{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x[22] = principalRow().done();
+    x[23] = line().words({{"STR(kgf/cm2)", 9}, {"EPS", 26}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x[24] = line()
+                .text("   MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES AND STRAINS WITH "
+                      "CORRESPONDING NORMAL STRESSES")
+                .done();
+    x[25] = line().words({{"SHR(MPa)", 11}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57}, {"NRM(MPa)", 66},
+                          {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x[26] = shearRow();
+    x[27] = line().words({{"SHR(kgf/cm2)", 9}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57},
+                          {"NRM(kgf/cm2)", 64}, {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x[28] = line().text("   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ====").done();
+    x[29] = cylStrainHeading("(MPa)");
+    x[30] = cylStrainHeading("(kgf/cm2)");
+    x[31] = line().text("   STRAIN ENERGY : ").scientific().done();
+}
+
+void fillJapanese(ReportTexts& t) {
+    auto& x = t.texts;
+    x[0] = line().text("   =======  層特性  =======").done();
+    const auto layerHeading = [] {
+        return line().words({{"層の", 5}, {"弾性係数", 14}, {"ポアソン比", 27}, {"層厚", 42}, {"層間すべり率", 53}});
+    };
+    x[1] = layerHeading().lineBreak().words({{"番号", 5}, {"(MPa)", 16}, {"(cm)", 42}}).done();
+    x[2] = layerHeading().lineBreak().words({{"番号", 5}, {"(kgf/cm2)", 13}, {"(cm)", 42}}).done();
+    x[3] = line().blanks(4).integer(3).blanks(5).fixed(9, 2).blanks(8).fixed(4, 2).done();
+    x[4] = line()
+               .blanks(4).integer(3).blanks(5).fixed(9, 2).blanks(8).fixed(4, 2)
+               .blanks(6).fixed(7, 2).blanks(10).fixed(4, 2)
+               .done();
+    // Texts 6 to 10, 14, 15, 30, 31 describe per-load cylindrical tables that no report writes.
+    x[5] = line().text("   水平荷重").integer(4).done();
+    x[6] = line().text("   載荷位置  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
+    const auto cylHeading = [](std::string_view stress) {
+        return line()
+            .words({{"R", 6}, {"Z", 16}, {"Ur", 30}, {"Uθ", 42}, {"Uz", 54}, {"σr", 64}, {"σθ", 76},
+                    {"σz", 88}, {"τrθ", 99}, {"τrz", 111}, {"τθz", 123}})
+            .lineBreak()
+            .words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 28}, {"(cm)", 40}, {"(cm)", 52}})
+            .at(stress.size() > 5 ? 61 : 63, stress);
+    };
+    x[7] = cylHeading("(MPa)").done();
+    x[8] = cylindricalRow();
+    x[9] = line().text("   鉛直荷重").integer(4).done();
+    x[10] = line().text("   =======   解析結果   =======").done();
+    const auto resultHeading = [](int ux, int sx) {
+        return line().words({{"X", 7}, {"Y", 17}, {"Z", 27}, {"Ux", ux}, {"Uy", ux + 12}, {"Uz", ux + 24},
+                             {"σx", sx}, {"σy", sx + 12}, {"σz", sx + 24}, {"τxy", 108}, {"τxz", 120},
+                             {"τyz", 132}, {"εx", 145}, {"εy", 157}, {"εz", 169}, {"γxy", 181},
+                             {"γxz", 193}, {"γyz", 205}});
+    };
+    x[11] = resultHeading(38, 73)
+                .lineBreak()
+                .words({{"(cm)", 5}, {"(cm)", 15}, {"(cm)", 25}, {"(cm)", 37}, {"(cm)", 49}, {"(cm)", 61}})
+                .words({{"(MPa)", 72}, {"(MPa)", 84}, {"(MPa)", 96}, {"(MPa)", 108}, {"(MPa)", 120}, {"(MPa)", 132}})
+                .done();
+    x[12] = resultHeading(37, 72)
+                .lineBreak()
+                .words({{"(cm)", 5}, {"(cm)", 15}, {"(cm)", 25}, {"(cm)", 36}, {"(cm)", 48}, {"(cm)", 60}})
+                .words({{"(kgf/cm2)", 69}, {"(kgf/cm2)", 81}, {"(kgf/cm2)", 93}, {"(kgf/cm2)", 105},
+                        {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
+                .done();
+    const auto cylStrainHeading = [](std::string_view stress) {
+        return line()
+            .words({{"R", 6}, {"Z", 16}, {"σr", 28}, {"σθ", 40}, {"σz", 52}, {"τrθ", 63}, {"τrz", 75},
+                    {"τθz", 87}, {"εr", 100}, {"εθ", 112}, {"εz", 124}, {"γrθ", 135}, {"γrz", 147},
+                    {"γθz", 159}})
+            .lineBreak()
+            .words({{"(cm)", 4}, {"(cm)", 14}})
+            .at(stress.size() > 5 ? 25 : 27, stress)
+            .done();
+    };
+    x[13] = cylStrainHeading("(MPa)");
+    x[14] = cylStrainHeading("(kgf/cm2)");
+    x[15] = resultRow();
+    x[16] = resultRow();
+    x[17] = line().blanks(44).text("着目点").done();
+    x[18] = line().words({{"X", 37}, {"Y", 47}, {"Z", 57}}).lineBreak()
+                .words({{"(cm)", 35}, {"(cm)", 45}, {"(cm)", 55}}).done();
+    x[19] = line().blanks(31).fixed(8, 2).blanks(2).fixed(8, 2).blanks(2).fixed(8, 2).done();
+    x[20] = line().text("   主応力と主ひずみ及び方向余弦").done();
+    x[21] = line().words({{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x[22] = principalRow().done();
+    x[23] = line().words({{"σ(kgf/cm2)", 9}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x[24] = line().text("   せん断力とせん断ひずみの最大値と方向余弦及びそれらに対応する鉛直応力").done();
+    x[25] = line().words({{"τ(MPa)", 11}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57}, {"σ(MPa)", 67},
+                          {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x[26] = shearRow();
+    x[27] = line().words({{"τ(kgf/cm2)", 9}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57}, {"σ(kgf/cm2)", 64},
+                          {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x[28] = line().text("   =======   総計の解析結果   =======").done();
+    x[29] = cylStrainHeading("(MPa)");
+    x[30] = cylStrainHeading("(kgf/cm2)");
+    x[31] = line().text("   ひずみエネルギ：").blanks(1).scientific().done();
+}
+
+}  // namespace
+
+ReportTexts FILEFORMAT(int language) {
+    ReportTexts t;
+    if (language == 1) {
+        fillJapanese(t);
+    } else if (language == 2) {
+        fillEnglish(t);
+    } else {
+        return t;
+    }
+    t.language = language;
+    return t;
+}
+
+void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+    auto next = values.begin();
+    const auto take = [&]() -> double { return next != values.end() ? *next++ : 0.0; };
+    for (const LayoutItem& item : layout) {
+        switch (item.kind) {
+            case LayoutItem::Kind::Text: out += item.text; break;
+            case LayoutItem::Kind::Fixed: appendFixed(out, take(), item.width, item.decimals); break;
+            case LayoutItem::Kind::Integer: {
+                const double v = take();
+                if (std::isfinite(v) && std::fabs(v) < 1e18)
+                    appendInteger(out, std::llround(v), item.width);
+                else
+                    out.append(static_cast<std::size_t>(item.width), '*');
+                break;
+            }
+            case LayoutItem::Kind::Scientific: appendScientific(out, take()); break;
+            case LayoutItem::Kind::LineBreak: out += "\r\n"; break;
+        }
+    }
+    out += "\r\n";
+}
+
+void appendBlankRecord(std::string& out) { out += " \r\n"; }
+
+}  // namespace torvi

@@ -1,0 +1,43 @@
+// The report text table: 32 line layouts per language (1 Japanese, 2 English), each a sequence of
+// literal words, runs of blanks, number fields and line breaks. Japanese words are held in code page
+// 932 bytes, and every column of a layout counts bytes.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace torvi {
+
+struct LayoutItem {
+    enum class Kind { Text, Fixed, Integer, Scientific, LineBreak };
+    Kind kind = Kind::Text;
+    std::string text;  // Text: the bytes to write (code page 932)
+    int width = 0;     // Fixed, Integer: field width (Scientific is always 12)
+    int decimals = 0;  // Fixed: decimals
+};
+
+using ReportLayout = std::vector<LayoutItem>;
+
+inline constexpr int kReportTextCount = 32;
+
+struct ReportTexts {
+    int language = 0;  // 1 or 2 when filled; 0 when the language number was neither
+    std::array<ReportLayout, kReportTextCount> texts;  // texts[n - 1] is text n
+
+    bool filled() const { return language == 1 || language == 2; }
+    const ReportLayout& text(int n) const { return texts.at(static_cast<std::size_t>(n - 1)); }
+};
+
+// Fills the table of the given language; any other number leaves every text empty.
+ReportTexts FILEFORMAT(int language);
+
+// Writes one layout with its number fields filled in order from values (integer fields take the value
+// rounded to the nearest whole number). Each line ends in CR LF.
+void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values = {});
+
+// A blank record: one blank and CR LF.
+void appendBlankRecord(std::string& out);
+
+}  // namespace torvi

@@ -1,0 +1,45 @@
+// The two reports of a run: the results file (layer profile, then the one-load block or the totals
+// block of result rows) and the principal-values file (layer profile, then one block per point).
+// Each call appends whole lines (CR LF, code page 932) to a text buffer; writing the buffer to its
+// file is the caller's business. Values come in the solver's units (m, MPa) and are converted here:
+// lengths to cm, and for unit system 1 stresses, moduli and the strain energy to kgf/cm2.
+#pragma once
+
+#include "solver/model/result_tables.h"
+#include "solver/model/solver_tables.h"
+#include "solver/report/principal_values.h"
+#include "solver/report/report_texts.h"
+
+#include <string>
+
+namespace torvi {
+
+inline constexpr double kMetresToCentimetres = 100.0;
+inline constexpr double kMpaToKgfPerCm2 = 10.19367991845056;
+
+class ReportWriter {
+public:
+    // texts: a filled table (FILEFORMAT of language 1 or 2); unitSystem 1, 2 or 3.
+    ReportWriter(const ReportTexts& texts, int unitSystem);
+
+    // The layer profile that opens both reports: the layers as read, nlread rows.
+    void layerProfile(std::string& out, const LayerProfileTable& layers, int nlread) const;
+
+    // Heading of the results block: the one-load block, or the totals block of a run with several loads.
+    void resultsHeading(std::string& out, bool totals) const;
+
+    // One result row: the point's coordinates (m) and its Cartesian row (CARTRES or TOTRES).
+    void resultRow(std::string& out, double x, double y, double z, const CartRow& row, bool totals) const;
+
+    // One point block of the principal-values file.
+    void pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& values) const;
+
+    double stressFactor() const { return stress_; }
+
+private:
+    const ReportTexts& texts_;
+    bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2
+    double stress_;  // factor from MPa to the report's stress unit
+};
+
+}  // namespace torvi
