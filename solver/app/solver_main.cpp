@@ -1,12 +1,16 @@
 #include "solver/app/solver_main.h"
 
-#include <cstdio>
+#include "solver/app/analysis_run.h"
+#include "solver/input/input_data.h"
+
+#include <iostream>
 
 namespace torvi {
 
-int solverMain(SolverBuild) {
-    std::fputs("TORVI solver: not built yet\n", stderr);
-    return 2;
+int solverMain(SolverBuild build) {
+    InputOutcome outcome = INPUTDATA(build, std::cout, std::cerr);
+    if (outcome.exitStatus != 0) return outcome.exitStatus;
+    return runAnalysis(build, outcome.input, std::cout, std::cerr);
 }
 
 }  // namespace torvi
