@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/model/result_tables.h"
+
 namespace torvi {
 
 // Layers in force (NL entries; H has NL-1; SLIP(i) is the interface below layer i; entry NL unused).
@@ -67,6 +69,9 @@ struct SolverInput {
     LoadTable loads;
     PointTable points;
     LoadPointTable loadPoints;
+
+    // Per-point result tables of the main program, created with the input tables (NPOINT rows).
+    ResultTables results;
 };
 
 }  // namespace torvi

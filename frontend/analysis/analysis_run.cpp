@@ -1,0 +1,64 @@
+#include "frontend/analysis/analysis_run.h"
+
+#include <system_error>
+
+#include "frontend/analysis/run_parameter_file.h"
+#include "frontend/analysis/text_ids.h"
+
+namespace torvi::analysis {
+
+int AnalysisRunReport::messageId() const {
+    switch (outcome) {
+        case AnalysisRunOutcome::InputFileMissing: return text::kInputFileMissingOrEmpty;
+        case AnalysisRunOutcome::Uncompleted: return text::kAnalysisUncompleted;
+        default: return 0;
+    }
+}
+
+AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const AnalysisRunServices& services) {
+    AnalysisRunReport report;
+    const std::filesystem::path& folder = request.workingFolder;
+
+    std::error_code error;
+    if (request.inputName.empty() || !std::filesystem::exists(folder / request.inputName, error)) {
+        report.outcome = AnalysisRunOutcome::InputFileMissing;
+        return report;
+    }
+
+    const RunResultFiles files = runResultFiles(request.resultsName, request.principalName);
+    const WriteReport cleared = deleteFilesBeforeRun(folder, filesToDeleteBeforeRun(request.inputName, files));
+    if (!cleared.ok) {
+        report.outcome = AnalysisRunOutcome::StaleFilesRemain;
+        report.error = cleared.error;
+        return report;
+    }
+
+    const WriteReport parameters = writeRunParameterFile(folder, request.language, request.unitSystem, request.inputName);
+    if (!parameters.ok) {
+        report.outcome = AnalysisRunOutcome::RunParametersFailed;
+        report.error = parameters.error;
+        return report;
+    }
+
+    report.solverStarted = services.runSolver() == SolverStart::Finished;
+    std::filesystem::remove(folder / kRunParameterFileName, error);  // the solver has ended (or never started)
+    if (!report.solverStarted) {
+        report.outcome = AnalysisRunOutcome::Uncompleted;
+        return report;
+    }
+
+    const PostProcessingReport post = postProcessResultFiles(folder, files, services.postProcessing);
+    switch (post.outcome) {
+        case PostProcessingOutcome::BothReady: report.outcome = AnalysisRunOutcome::Completed; break;
+        case PostProcessingOutcome::PrincipalMissing:
+        case PostProcessingOutcome::ResultsMissing: report.outcome = AnalysisRunOutcome::Uncompleted; break;
+        case PostProcessingOutcome::VersionLineFailed:
+        case PostProcessingOutcome::CsvCopyFailed:
+            report.outcome = AnalysisRunOutcome::PostProcessingFailed;
+            report.error = post.error;
+            break;
+    }
+    return report;
+}
+
+}  // namespace torvi::analysis

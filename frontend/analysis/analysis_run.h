@@ -1,0 +1,55 @@
+// ANALYZE: one point analysis from end to end. The window shows "COMPUTING NOW..." and disables SAVE DATA
+// before calling runPointAnalysis, lets runSolver disable its buttons around the wait, and afterwards
+// shows the result viewer or the message the report names.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "frontend/analysis/analysis_problem.h"
+#include "frontend/analysis/result_post_processing.h"
+#include "frontend/analysis/run_files.h"
+#include "frontend/analysis/solver_process.h"
+
+namespace torvi::analysis {
+
+struct AnalysisRunRequest {
+    std::filesystem::path workingFolder;
+    Language language = Language::English;
+    int unitSystem = 3;
+    std::string inputName;      // Text7
+    std::string resultsName;    // Text8
+    std::string principalName;  // Text1
+};
+
+struct AnalysisRunServices {
+    // Starts the solver in the working folder and waits for it (runSolverProgram with the program
+    // folder's TORVI_PX12, wrapped by the window to disable its buttons while it waits).
+    std::function<SolverStart()> runSolver;
+    PostProcessingServices postProcessing;
+};
+
+enum class AnalysisRunOutcome {
+    Completed,            // both result files ready: hide the analysis window, show the result viewer
+    InputFileMissing,     // text 172; nothing was written or started
+    Uncompleted,          // text 173 "ANALYSIS UNCOMPLETED"
+    StaleFilesRemain,     // a result file of an earlier run could not be deleted: report error
+    RunParametersFailed,  // Initial_File could not be written: report error
+    PostProcessingFailed  // a version line or CSV copy could not be written: report error
+};
+
+struct AnalysisRunReport {
+    AnalysisRunOutcome outcome = AnalysisRunOutcome::Completed;
+    bool solverStarted = false;  // the buttons then take the state "after the wait"
+    std::string error;           // for the three write failures: what failed, naming the file
+    // Text offset k of the message to show (172, 173), or 0 for Completed and for the write failures.
+    int messageId() const;
+};
+
+// The steps: the analysis input file must exist (an empty one passes); the result files and CSV copies
+// of this run are deleted; Initial_File is written; the solver runs; Initial_File is deleted once it has
+// ended; the principal-values file and then the results file get their version line and CSV copy.
+AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const AnalysisRunServices& services);
+
+}  // namespace torvi::analysis

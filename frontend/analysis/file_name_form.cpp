@@ -1,0 +1,33 @@
+#include "frontend/analysis/file_name_form.h"
+
+namespace torvi::analysis {
+
+std::string normalFileName(std::string_view name, std::string_view extension) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return std::string(name) + std::string(extension);
+    if (name.substr(dot) == extension) return std::string(name);
+    std::string out(name);
+    for (char& c : out) {
+        if (c == '.') c = '_';
+    }
+    return out + std::string(extension);
+}
+
+bool isNormalFileName(std::string_view name, std::string_view extension) {
+    const std::size_t dot = name.find('.');
+    return dot != std::string_view::npos && name.substr(dot) == extension;
+}
+
+std::string csvCopyName(std::string_view resultFileName) {
+    std::string out(resultFileName);
+    for (char& c : out) {
+        if (c == '.') c = '_';
+    }
+    return out + ".csv";
+}
+
+bool isAcceptableRunFileName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxNameBytes && name.find_first_of("/\\\"") == std::string_view::npos;
+}
+
+}  // namespace torvi::analysis

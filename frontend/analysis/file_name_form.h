@@ -1,0 +1,33 @@
+// Normal form of the analysis window's file names and the names derived from them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvi::analysis {
+
+// The name brought into the normal form of its extension (".eva", ".bre" or ".san"):
+//  - a name without "." gets the extension appended (road -> road.eva);
+//  - a name that is exactly the part before its first "." followed by the extension stays (road.eva,
+//    and ".eva" alone);
+//  - any other name has every "." replaced by "_" and then the extension appended
+//    (road.EVA -> road_EVA.eva, a.b.eva -> a_b_eva.eva).
+std::string normalFileName(std::string_view name, std::string_view extension);
+
+// True when the name holds "." and already is in the normal form of its extension (what OPEN FILE
+// demands of the two result-file names it reads).
+bool isNormalFileName(std::string_view name, std::string_view extension);
+
+// Name of the comma-separated copy of a result file: every "." replaced by "_", then ".csv" appended
+// (Untitled.bre -> Untitled_bre.csv, r.1.bre -> r_1_bre.csv).
+std::string csvCopyName(std::string_view resultFileName);
+
+// Longest name, in bytes, that the solver keeps whole.
+inline constexpr std::size_t kMaxNameBytes = 50;
+
+// True when a name may name a file of the run: not empty, at most kMaxNameBytes bytes, and holding no
+// "/", "\" (every file of the run stays in the working folder) and no double quotation mark (the run
+// parameter file quotes names with it).
+bool isAcceptableRunFileName(std::string_view name);
+
+}  // namespace torvi::analysis

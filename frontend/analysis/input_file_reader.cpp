@@ -1,0 +1,229 @@
+#include "frontend/analysis/input_file_reader.h"
+
+#include <cmath>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "frontend/analysis/cell_value.h"
+#include "frontend/analysis/file_name_form.h"
+#include "frontend/analysis/number_text.h"
+#include "frontend/analysis/safe_file_write.h"
+#include "frontend/analysis/text_ids.h"
+
+namespace torvi::analysis {
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        std::size_t stop = end;
+        if (stop > start && bytes[stop - 1] == '\r') --stop;
+        lines.push_back(bytes.substr(start, stop - start));
+        start = next;
+    }
+    return lines;
+}
+
+// Field-by-field reading of the file's lines.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : lines_(splitLines(bytes)) {}
+
+    // The rest of the current line as one text; reading goes on at the next line.
+    std::optional<std::string_view> wholeLine() {
+        if (line_ >= lines_.size()) return std::nullopt;
+        const std::string_view text = lines_[line_].substr(column_);
+        nextLine();
+        return text;
+    }
+
+    // A text field: up to a comma (reading goes on after it) or to the end of the line.
+    bool skipText() {
+        if (line_ >= lines_.size()) return false;
+        const std::string_view rest = lines_[line_].substr(column_);
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) nextLine();
+        else column_ += comma + 1;
+        return true;
+    }
+
+    // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
+    // the end of its line. Empty optional at the end of the file or when the field is not a number.
+    std::optional<double> number() {
+        for (;;) {
+            if (line_ >= lines_.size()) return std::nullopt;
+            const std::string_view text = lines_[line_];
+            while (column_ < text.size() && isBlank(text[column_])) ++column_;
+            if (column_ < text.size()) break;
+            nextLine();
+        }
+        const std::string_view text = lines_[line_];
+        const std::size_t start = column_;
+        while (column_ < text.size() && !isBlank(text[column_]) && text[column_] != ',') ++column_;
+        const std::optional<double> value = wholeTextNumber(text.substr(start, column_ - start));
+        while (column_ < text.size() && isBlank(text[column_])) ++column_;
+        if (column_ < text.size() && text[column_] == ',') ++column_;
+        else if (column_ >= text.size()) nextLine();
+        if (!value || !std::isfinite(*value)) return std::nullopt;
+        return value;
+    }
+
+    // A whole number of the 16-bit range (a count or a layer number); fractional counts are not read.
+    std::optional<int> wholeNumber(bool roundFraction) {
+        const std::optional<double> value = number();
+        if (!value) return std::nullopt;
+        if (!roundFraction && std::trunc(*value) != *value) return std::nullopt;
+        return roundedLayerNumber(*value);
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    void nextLine() {
+        ++line_;
+        column_ = 0;
+    }
+
+    std::vector<std::string_view> lines_;
+    std::size_t line_ = 0;
+    std::size_t column_ = 0;
+};
+
+bool skipTexts(FieldReader& reader, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!reader.skipText()) return false;
+    }
+    return true;
+}
+
+bool resultNameAccepted(const std::string& name, const char* extension) {
+    return isNormalFileName(name, extension) && isAcceptableRunFileName(name);
+}
+
+OpenOutcome refused(int messageId, bool focusToQuit) {
+    OpenOutcome outcome;
+    outcome.kind = OpenOutcome::Kind::Refused;
+    outcome.refusal = MessagePair{messageId, text::kAnalysisStopped};
+    outcome.focusToQuit = focusToQuit;
+    return outcome;
+}
+
+}  // namespace
+
+int chosenFileRefusal(const std::filesystem::path& chosenFile, const std::filesystem::path& workingFolder) {
+    std::error_code error;
+    const std::filesystem::path chosenFolder =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(chosenFile, error).parent_path(), error);
+    if (error) return text::kUseDataFromDesignatedFolder;
+    const std::filesystem::path working = std::filesystem::weakly_canonical(workingFolder, error);
+    if (error || chosenFolder != working) return text::kUseDataFromDesignatedFolder;
+    if (!std::filesystem::is_regular_file(chosenFile, error)) return text::kInputFileMissingOrEmpty;
+    const auto size = std::filesystem::file_size(chosenFile, error);
+    if (error || size == 0) return text::kInputFileMissingOrEmpty;
+    return 0;
+}
+
+OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName) {
+    const OpenOutcome failed;
+    FieldReader reader(bytes);
+    AnalysisProblem problem;
+    problem.inputName = fileName;
+
+    // Lines 1 to 9: label, the two names, empty line and counts label, counts, three more texts.
+    if (!reader.skipText()) return failed;
+    const auto results = reader.wholeLine();
+    const auto principal = reader.wholeLine();
+    if (!results || !principal || !skipTexts(reader, 2)) return failed;
+    std::optional<int> counts[3];
+    for (auto& count : counts) {
+        count = reader.wholeNumber(false);
+        if (!count) return failed;
+    }
+    if (*counts[0] > kMaxLayers || *counts[1] > kMaxLoads || *counts[2] > kMaxPoints) return failed;
+    if (!skipTexts(reader, 3)) return failed;
+
+    problem.resultsName = std::string(*results);
+    problem.principalName = std::string(*principal);
+    if (problem.resultsName.empty() || problem.principalName.empty()) return refused(text::kOutputFileError, false);
+    if (!resultNameAccepted(problem.resultsName, kResultsExtension) ||
+        !resultNameAccepted(problem.principalName, kPrincipalExtension)) {
+        return refused(text::kOutputFileError, true);
+    }
+
+    const int n = *counts[0], m = *counts[1], p = *counts[2];
+    if (n <= 0 || m <= 0 || p <= 0) return refused(text::kInitialSettingError, true);
+    problem.layerCountCaption = countCaptionText(n);
+    problem.loadCountCaption = countCaptionText(m);
+    problem.pointCountCaption = countCaptionText(p);
+
+    // Layers, each row checked as soon as it is read.
+    std::vector<double> thicknesses;
+    for (int r = 0; r < n; ++r) {
+        const bool bottom = r == n - 1;
+        double v[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int c = 0; c < (bottom ? 2 : 4); ++c) {
+            const auto value = reader.number();
+            if (!value) return failed;
+            v[c] = *value;
+        }
+        if (!layerValuesAccepted(v[0], v[1], v[2], v[3], bottom)) return refused(text::kLayerPropertiesError, true);
+        LayerCells cells;
+        for (int c = 0; c < (bottom ? 2 : 4); ++c) cells[static_cast<std::size_t>(c)] = generalNumberText(v[c]);
+        problem.layers.push_back(cells);
+        if (!bottom) thicknesses.push_back(v[2]);
+    }
+    const std::optional<std::vector<double>> tops = layerTops(thicknesses);
+    if (!tops) return refused(text::kLayerPropertiesError, true);
+    if (!skipTexts(reader, 3)) return failed;
+
+    // Loads, each row checked as soon as it is read.
+    for (int r = 0; r < m; ++r) {
+        double v[6];
+        for (double& value : v) {
+            const auto read = reader.number();
+            if (!read) return failed;
+            value = *read;
+        }
+        if (!loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(text::kLoadError, true);
+        LoadCells cells;
+        for (std::size_t c = 0; c < 6; ++c) cells[c] = generalNumberText(v[c]);
+        problem.loads.push_back(cells);
+    }
+    if (!skipTexts(reader, 3)) return failed;
+
+    // Points: all rows are read, then checked in row order.
+    std::vector<std::pair<int, double>> layerAndDepth;
+    for (int r = 0; r < p; ++r) {
+        const auto layer = reader.wholeNumber(true);
+        if (!layer) return failed;
+        double v[3];
+        for (double& value : v) {
+            const auto read = reader.number();
+            if (!read) return failed;
+            value = *read;
+        }
+        problem.points.push_back({wholeNumberText(*layer), generalNumberText(v[0]), generalNumberText(v[1]),
+                                  generalNumberText(v[2])});
+        layerAndDepth.emplace_back(*layer, v[2]);
+    }
+    for (const auto& [layer, z] : layerAndDepth) {
+        if (!pointInsideLayers(*tops, layer, z)) return refused(text::kMeasurementPointError, true);
+    }
+
+    OpenOutcome outcome;
+    outcome.kind = OpenOutcome::Kind::Loaded;
+    outcome.problem = std::move(problem);
+    return outcome;
+}
+
+OpenOutcome openAnalysisInputFile(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return {};
+    return readAnalysisInputFile(*bytes, file.filename().string());
+}
+
+}  // namespace torvi::analysis

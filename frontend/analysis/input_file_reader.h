@@ -1,0 +1,46 @@
+// OPEN FILE: reading an analysis input file back into the analysis window, with the checks that a file
+// must pass before anything in the window changes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "frontend/analysis/analysis_problem.h"
+#include "frontend/analysis/input_checks.h"
+
+namespace torvi::analysis {
+
+// Where the chosen file lies: 0 when it may be opened; 171 ("USE DATA FROM DESIGNATED FOLDER") when its
+// folder is not the working folder, the two compared by their canonical paths; 172 ("INPUT FILE DOES
+// NOT EXIST OR EMPTY") when it is missing, not a regular file, or empty. Each is one message box alone.
+int chosenFileRefusal(const std::filesystem::path& chosenFile, const std::filesystem::path& workingFolder);
+
+struct OpenOutcome {
+    enum class Kind {
+        Loaded,   // every check passed: problem holds what the window shows
+        Refused,  // a check failed: report refusal (the message pair); the window stays as it was
+        Failed    // the file could not be read as an analysis input file: no message, no change
+    };
+    Kind kind = Kind::Failed;
+    AnalysisProblem problem;
+    MessagePair refusal;
+    bool focusToQuit = false;  // after a refusal: QUIT takes the focus (all but an empty result name)
+};
+
+// Reads the bytes of an analysis input file. The fields are read in the order of the layout: the two
+// result names as whole lines, numbers as blank- or comma-separated fields that may run on over lines,
+// label lines skipped unread. Checks, in this order, each as soon as its data are read:
+//  names (56): empty; otherwise without "." or not in normal form (".bre", ".san"), or not acceptable
+//    as a run's file name (longer than 50 bytes, "/", "\" or '"');
+//  counts (58): any count 0 or negative;
+//  layers (59) row by row, loads (60) row by row, then all points (61): the value rules of DATA OK!.
+// A read failure (the file ends early, a field that is not a number of its type, a count above its
+// limit, a fraction in a count, a layer number beyond the 16-bit range) gives Failed.
+// fileName becomes the input name (the name of the opened file, without its folder).
+OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName);
+
+// Reads the file from disk (Failed when it cannot be read).
+OpenOutcome openAnalysisInputFile(const std::filesystem::path& file);
+
+}  // namespace torvi::analysis

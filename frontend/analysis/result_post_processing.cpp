@@ -1,0 +1,48 @@
+#include "frontend/analysis/result_post_processing.h"
+
+#include <system_error>
+
+namespace torvi::analysis {
+
+WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::filesystem::path& csvFile,
+                         const std::function<std::string(const std::string&)>& spacedLineToCsv) {
+    const std::optional<std::string> bytes = readFileBytes(resultFile);
+    if (!bytes) return {false, "Cannot read " + resultFile.string()};
+    std::string out;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        std::size_t end = bytes->find('\n', start);
+        const std::size_t next = end == std::string::npos ? bytes->size() : end + 1;
+        if (end == std::string::npos) end = bytes->size();
+        std::size_t stop = end;
+        if (stop > start && (*bytes)[stop - 1] == '\r') --stop;
+        out += spacedLineToCsv(bytes->substr(start, stop - start));
+        out += "\r\n";
+        start = next;
+    }
+    return writeFileSafely(csvFile, out);
+}
+
+PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder, const RunResultFiles& files,
+                                            const PostProcessingServices& services) {
+    const std::filesystem::path temp = workingFolder / kVersionLineTempFileName;
+    struct Step {
+        const std::string& name;
+        const std::string& csv;
+        PostProcessingOutcome whenMissing;
+    };
+    for (const Step& step : {Step{files.principal, files.principalCsv, PostProcessingOutcome::PrincipalMissing},
+                             Step{files.results, files.resultsCsv, PostProcessingOutcome::ResultsMissing}}) {
+        const std::filesystem::path file = workingFolder / step.name;
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return {step.whenMissing, {}};
+        if (!services.prependVersionLine(file, temp)) {
+            return {PostProcessingOutcome::VersionLineFailed, "Cannot write the version line of " + file.string()};
+        }
+        const WriteReport csv = writeCsvCopy(file, workingFolder / step.csv, services.spacedLineToCsv);
+        if (!csv.ok) return {PostProcessingOutcome::CsvCopyFailed, csv.error};
+    }
+    return {};
+}
+
+}  // namespace torvi::analysis

@@ -1,0 +1,82 @@
+#pragma once
+// clsFlexGridEdit: makes a FlexGrid editable in place. Typing into the grid or double-clicking a cell
+// lays a text box (added to the grid's window as "tbFgEdit1", "tbFgEdit11", ... inside the grid's
+// container) exactly over the current cell; its text goes back into the cell on Enter, Up, Down, on
+// leaving the box or the cell. The box takes the characters of numbers (digits, signs, ".", D, E, d, e),
+// control keys and characters beyond ASCII, and swallows the other printable ASCII characters. Enter
+// moves along the row, Down and Up along the column, each with its wrap-around; Esc drops the typing.
+//
+// One object edits one grid. The object may be released at any time after FlexGridControl; the owner
+// of an editor that may be replaced while its own handlers run uses deleteLater (GridEditorHolder).
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+namespace torvi {
+
+class FlexGrid;
+class FlexEditBox;
+
+class clsFlexGridEdit : public QObject {
+  Q_OBJECT
+ public:
+  explicit clsFlexGridEdit(QObject* parent = nullptr);
+  ~clsFlexGridEdit() override;
+
+  // The public members, all write-only.
+  void FlexGridControl(FlexGrid* grid);
+  void EditBoxBorderStyle(int style);
+  void EnterKeyBehaviour(int value);
+  void TabKeyBehaviour(bool on);
+
+  // Detaches from the grid and removes the edit box from the window (also done on destruction).
+  void RemoveEditBox();
+
+  // For the window that owns the editor, and for tests.
+  FlexGrid* Grid() const { return fg_; }
+  FlexEditBox* EditBox() const { return tb_; }
+  const QString& BoxName() const { return boxName_; }
+  bool IsEditing() const { return boxShown_; }
+
+ private:
+  struct SavedTabStop {
+    bool arrayMember = false;
+    int index = 0;
+    QString name;
+    bool tabStop = false;
+  };
+
+  void BeginEdit(int& code, const QString& typed);
+  void MoveToNextCell(int direction);
+  void DisableOtherTabStops();
+  void RestoreTabStops();
+  void Commit();
+  void HideBox();
+  void GridTakesFocus();
+
+  void OnGridKeyDown(int& keyCode, int shift);
+  void OnGridKeyPress(int& keyAscii, const QString& text);
+  void OnGridDblClick();
+  void OnGridLeaveCell();
+  void OnGridEnterCell();
+  void OnGridScroll();
+  void OnBoxKeyDown(int& keyCode, int shift);
+  void OnBoxKeyPress(int& keyAscii);
+  void OnBoxLostFocus();
+
+  QPointer<FlexGrid> fg_;
+  QPointer<FlexEditBox> tb_;
+  QString boxName_;
+  bool boxShown_ = false;  // the box is laid over a cell (kept here: hiding a focused box moves the focus)
+  int borderStyle_ = 0;
+  int enterValue_ = 0;
+  int tabFlag_ = 0;
+  std::vector<SavedTabStop> savedTabStops_;  // entry 0 stays empty
+};
+
+// True for the character codes that a number cannot contain and that the editor swallows:
+// 33-42, 44, 47, 58-67, 70-99, 102-126.
+bool IsRefusedCharacter(int code);
+
+}  // namespace torvi

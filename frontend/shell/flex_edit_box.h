@@ -1,0 +1,32 @@
+#pragma once
+// FlexEditBox: the text box that the grid cell editor lays over a cell. It reports its keys before it
+// handles them, as KeyDown (key code) and KeyPress (character code; a handler that sets it to 0
+// swallows the character), and its loss of the focus to another control of the program.
+// Geometry in twips (15 per pixel) relative to its container.
+#include <QLineEdit>
+
+namespace torvi {
+
+class FlexEditBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit FlexEditBox(QWidget* container);
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void Move(int left, int top, int width, int height);  // twips
+  void SetBorderStyle(int style);                       // 0 none, 1 single line
+
+ signals:
+  void KeyDown(int& keyCode, int shift);
+  void KeyPress(int& keyAscii);
+  void LostFocus();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+}  // namespace torvi

@@ -1,0 +1,74 @@
+#include "solver/input/console_messages.h"
+
+namespace torvi {
+
+std::string rightAligned(long long number, int width) {
+    const std::string digits = std::to_string(number);
+    const auto w = static_cast<std::size_t>(width);
+    if (digits.size() > w) return std::string(w, '*');
+    return std::string(w - digits.size(), ' ') + digits;
+}
+
+MessageText MessageTable::text(MessageId id) const {
+    const bool japanese = language_ == 1;
+    const bool grid = build_ == SolverBuild::Grid;
+    switch (id) {
+    case MessageId::ResultsFileName:
+        return japanese ? MessageText{" エラー! XYZ-ファイルがない", "", 0, true, true}
+                        : MessageText{" ERROR: XYZ-FILE IS MISSING!", "", 0, true, true};
+    case MessageId::PrincipalFileName:
+        return japanese ? MessageText{" エラー! EIGEN-ファイルがない", "", 0, true, true}
+                        : MessageText{" ERROR: EIGEN-FILE IS MISSING!", "", 0, true, true};
+    case MessageId::Counts:
+        return japanese ? MessageText{" エラー! 層数か載荷数か注目点", "", 0, true, false}
+                        : MessageText{" ERROR: NUMBER OF LAYERS, LOAD OR MEASUREMENT POINTS!", "", 0, true, true};
+    case MessageId::Memory:
+        return japanese ? MessageText{" メモリが足りない -> 計算規模を小さくしてください!", "", 0, true, true}
+                        : MessageText{" NO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!", "", 0, false, true};
+    case MessageId::LayerProperties:
+        return japanese ? MessageText{" エラー！ ", "層の特性", 3, true, true}
+                        : MessageText{" ERROR: PROPERTIES OF LAYER-", "!", 12, true, true};
+    case MessageId::PoissonRatio:
+        return japanese ? MessageText{" MU(", ")を0.5以下にして下さい!", 12, true, true}
+                        : MessageText{" MU(", ") SHOULD BE <= 0.50!", 12, true, false};
+    case MessageId::NegativeSlip:
+        return japanese ? MessageText{grid ? " 層間すべり率の" : " 層間すべり率", " 番が零以上にして下さい!", 3, true, true}
+                        : MessageText{" SLIP RATE NO. ", " SHOULD BE >= 0!", 3, true, true};
+    case MessageId::SlipOneOrMore:
+        return japanese ? MessageText{" 層間すべり率", " 番が１以下にして下さい!", 3, true, true}
+                        : MessageText{" SLIP RATE NO. ", " SHOULD BE < 1.0!", 3, true, true};
+    case MessageId::BottomProperties:
+        return japanese ? MessageText{" エラー！ ", "層の特性", 3, true, true}
+                        : MessageText{" ERROR: PROPERTIES OF LAYER-", "!", 3, true, true};
+    case MessageId::BottomPoissonRatio:
+        return japanese ? MessageText{" MU(", ")を0.5以下にして下さい!", 12, true, true}
+                        : MessageText{" MU(", ") SHOULD BE <= 0.50", 3, true, true};
+    case MessageId::Load:
+        return japanese ? MessageText{" エラー！　", "の載荷点!", 3, true, true}
+                        : MessageText{" ERROR: DATA OF LOAD-", "!", 3, true, true};
+    case MessageId::PointRecord:
+        return japanese ? MessageText{" エラー！　", "の注目点!", 5, true, true}
+                        : MessageText{" ERROR: MEASUREMENT POINT-", "!", 4, true, true};
+    case MessageId::PointLayerNumber:
+        return japanese ? MessageText{" エラー！　", "の注目点の層数番号", 5, true, true}
+                        : MessageText{" ERROR: LAYER NUMBER FOR MEASUREMENT POINT-", "", 5, true, true};
+    case MessageId::PointDepth:
+        return japanese ? MessageText{" エラー！　", "注目点の層数番号もしくはZ-座標", 5, true, true}
+                        : MessageText{" ERROR: LAYER NUMBER OR Z-COORDINATE OF MEASUREMENT POINT-", "", 5, true, true};
+    }
+    return {};
+}
+
+std::string MessageTable::format(MessageId id, long long number) const {
+    const MessageText t = text(id);
+    std::string out;
+    if (t.emptyBefore) out += '\n';
+    out += t.first;
+    if (t.width > 0) out += rightAligned(number, t.width);
+    out += t.second;
+    out += '\n';
+    if (t.emptyAfter) out += '\n';
+    return out;
+}
+
+}  // namespace torvi

@@ -1,0 +1,74 @@
+// Free-form (list-directed) reading of the solver's input files, and whole-line reads.
+//
+// A read starts at the beginning of the next line and takes values separated by blanks, tabs, a comma
+// (with or without blanks around it) or the end of a line; empty lines are passed over while a value
+// is still wanted; a slash ends the read at once; once the read has all its values the rest of its
+// last line is skipped. Lines end in LF or CR LF.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvi {
+
+// What a read ended with.
+enum class ReadStatus {
+    Ok,          // every item got a value
+    Slash,       // a slash ended the read; items not reached keep what they held
+    EndOfFile,   // the file ended while a value was still wanted
+    BadValue,    // a field is not a value of the item's kind (or an empty field between commas)
+};
+
+// One item of a read: where its value goes. Only one of the pointers is set.
+struct ReadItem {
+    int* integer = nullptr;
+    double* real = nullptr;
+    std::string* text = nullptr;  // text items keep their first 50 bytes, padded with blanks
+
+    static ReadItem of(int& v) { return ReadItem{&v, nullptr, nullptr}; }
+    static ReadItem of(double& v) { return ReadItem{nullptr, &v, nullptr}; }
+    static ReadItem of(std::string& v) { return ReadItem{nullptr, nullptr, &v}; }
+};
+
+// Width of a text item and of a whole-line read, in bytes of the file's code page.
+inline constexpr std::size_t kNameWidth = 50;
+
+// Strict decimal grammar: [sign] digits [. [digits]] | [sign] . digits, then optionally an exponent
+// E or D, [sign] digits. No "nan", "inf" or hexadecimal forms; a value too large for a double is
+// refused, one too small becomes zero. Returns false when the field is not such a number.
+bool parseReal(std::string_view field, double& value);
+// [sign] digits, within the range of a 32-bit integer.
+bool parseInteger(std::string_view field, int& value);
+
+class FreeFormReader {
+public:
+    // The whole content of a file, as bytes.
+    explicit FreeFormReader(std::string content);
+
+    // One free-form read of the given items.
+    ReadStatus read(const std::vector<ReadItem>& items);
+    // A label: one text item read into a scratch value and discarded.
+    ReadStatus readLabel();
+    // The next line whole: its first 50 bytes, padded with blanks; nothing trimmed, no field rules.
+    ReadStatus readWholeLine(std::string& line);
+
+    // Number of lines taken so far (the 1-based number of the last line a read took).
+    std::size_t lineNumber() const { return next_; }
+
+private:
+    struct Line {
+        std::size_t begin, length;
+    };
+    bool nextLine(std::string_view& line);
+
+    std::string content_;
+    std::vector<Line> lines_;  // line ends (LF, and a CR before it) not included
+    std::size_t next_ = 0;     // index of the next line to read
+};
+
+// Pads with blanks or cuts to kNameWidth bytes.
+std::string fitToNameWidth(std::string_view text);
+
+}  // namespace torvi

@@ -1,0 +1,216 @@
+#include "solver/input/input_data.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "solver/input/console_messages.h"
+#include "solver/input/free_form_reader.h"
+#include "solver/input/input_checks.h"
+#include "solver/input/input_file.h"
+#include "solver/input/sublayering.h"
+#include "solver/input/table_creation.h"
+#include "solver/input/unit_conversion.h"
+
+namespace torvi {
+
+namespace {
+
+constexpr int kGoOn = 0;
+constexpr int kRefused = 1;
+constexpr int kFileFailure = 2;
+
+std::size_t at(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
+
+// One reading of an analysis input file; each step returns kGoOn or the exit status of the run.
+class AnalysisInputReading {
+public:
+    AnalysisInputReading(SolverBuild build, const RunParameters& parameters, const std::string& content,
+                         std::ostream& console, std::ostream& errors, SolverInput& input)
+        : build_(build), name_(parameters.inputName), messages_(DATAFORMAT(parameters.language, build)),
+          reader_(content), console_(console), errors_(errors), in_(input) {
+        in_.language = parameters.language;
+        in_.unitSystem = parameters.unitSystem;
+        in_.inputName = parameters.inputName;
+    }
+
+    int run() {
+        int status = kGoOn;
+        for (auto step : {&AnalysisInputReading::readNames, &AnalysisInputReading::readCounts,
+                          &AnalysisInputReading::readLayers, &AnalysisInputReading::readLoads,
+                          &AnalysisInputReading::readPoints, &AnalysisInputReading::settleLayers}) {
+            status = (this->*step)();
+            if (status != kGoOn) break;
+        }
+        return status;
+    }
+
+private:
+    int refuse(const CheckResult& refusal) {
+        console_ << messages_.format(refusal->id, refusal->number);
+        console_.flush();
+        return kRefused;
+    }
+
+    int fileFailure(const std::string& what) {
+        reportFileFailure(errors_, build_, InputFileFailure{name_, what});
+        return kFileFailure;
+    }
+
+    // A label or whole-line read: only the end of the file can stop it.
+    int expect(ReadStatus status, const char* what) {
+        if (status == ReadStatus::EndOfFile)
+            return fileFailure("the file ends after " + std::to_string(reader_.lineNumber()) + " lines, before the " +
+                               what);
+        return kGoOn;
+    }
+
+    int readLabels(int count, const char* what) {
+        for (int n = 0; n < count; ++n)
+            if (int s = expect(reader_.readLabel(), what); s != kGoOn) return s;
+        return kGoOn;
+    }
+
+    int readNames() {
+        if (int s = readLabels(1, "output file name title"); s != kGoOn) return s;
+        if (int s = expect(reader_.readWholeLine(in_.resultsName), "results file name"); s != kGoOn) return s;
+        if (auto r = checkOutputName(in_.resultsName, MessageId::ResultsFileName)) return refuse(r);
+        if (build_ == SolverBuild::Grid) return kGoOn;  // one output name only
+        if (int s = expect(reader_.readWholeLine(in_.principalName), "principal-values file name"); s != kGoOn)
+            return s;
+        if (auto r = checkOutputName(in_.principalName, MessageId::PrincipalFileName)) return refuse(r);
+        return kGoOn;
+    }
+
+    int readCounts() {
+        if (int s = readLabels(1, "counts title"); s != kGoOn) return s;
+        const ReadStatus status =
+            reader_.read({ReadItem::of(in_.NL), ReadItem::of(in_.NLOAD), ReadItem::of(in_.NPOINT)});
+        if (auto r = checkCounts(status, in_.NL, in_.NLOAD, in_.NPOINT)) return refuse(r);
+        in_.NLREAD = in_.NL;
+        try {
+            createSolverTables(in_);
+        } catch (const std::bad_alloc&) {
+            return refuse(Refusal{MessageId::Memory});
+        } catch (const std::length_error&) {
+            return refuse(Refusal{MessageId::Memory});
+        }
+        return kGoOn;
+    }
+
+    int readLayers() {
+        if (int s = readLabels(2, "layer title"); s != kGoOn) return s;
+        const int unit = in_.unitSystem;
+        for (int i = 1; i < in_.NL; ++i) {
+            double E = 0, MU = 0, H = 0, SLIP = 0;
+            const ReadStatus status =
+                reader_.read({ReadItem::of(E), ReadItem::of(MU), ReadItem::of(H), ReadItem::of(SLIP)});
+            if (auto r = checkLayer(status, i, E, MU, H, SLIP)) return refuse(r);
+            const std::size_t k = at(i);
+            in_.layers.E[k] = in_.profile.E[k] = modulusToMPa(E, unit);
+            in_.layers.MU[k] = in_.profile.MU[k] = MU;
+            in_.layers.H[k] = in_.profile.H[k] = lengthToMetres(H);
+            in_.layers.SLIP[k] = in_.profile.SLIP[k] = SLIP;
+        }
+        double E = 0, MU = 0;
+        const ReadStatus status = reader_.read({ReadItem::of(E), ReadItem::of(MU)});
+        if (auto r = checkBottomLayer(status, in_.NL, E, MU)) return refuse(r);
+        const std::size_t k = at(in_.NL);
+        in_.layers.E[k] = in_.profile.E[k] = modulusToMPa(E, unit);
+        in_.layers.MU[k] = in_.profile.MU[k] = MU;
+        return kGoOn;
+    }
+
+    int readLoads() {
+        if (int s = readLabels(2, "load title"); s != kGoOn) return s;
+        for (int i = 1; i <= in_.NLOAD; ++i) {
+            LoadRecord load;
+            const ReadStatus status =
+                reader_.read({ReadItem::of(load.P), ReadItem::of(load.A), ReadItem::of(load.X),
+                              ReadItem::of(load.Y), ReadItem::of(load.Q), ReadItem::of(load.ANG)});
+            const double radiusAsRead = load.A;
+            convertLoad(load, in_.unitSystem);
+            if (auto r = checkLoad(status, i, radiusAsRead, load)) return refuse(r);
+            const std::size_t k = at(i);
+            in_.loads.P[k] = load.P;
+            in_.loads.A[k] = load.A;
+            in_.loads.X[k] = load.X;
+            in_.loads.Y[k] = load.Y;
+            in_.loads.Q[k] = load.Q;
+            in_.loads.ANG[k] = load.ANG;
+            if (i == 1 || in_.RMAX <= load.A) in_.RMAX = load.A;
+        }
+        return kGoOn;
+    }
+
+    int readPoints() {
+        if (int s = readLabels(2, "point title"); s != kGoOn) return s;
+        for (int j = 1; j <= in_.NPOINT; ++j) {
+            int layer = 0;
+            double X = 0, Y = 0, Z = 0;
+            const ReadStatus status =
+                reader_.read({ReadItem::of(layer), ReadItem::of(X), ReadItem::of(Y), ReadItem::of(Z)});
+            if (auto r = checkPointRecord(status, j)) return refuse(r);
+            const std::size_t k = at(j);
+            in_.points.LAY[k] = in_.points.layerAsRead[k] = layer;
+            in_.points.X[k] = lengthToMetres(X);
+            in_.points.Y[k] = lengthToMetres(Y);
+            in_.points.Z[k] = in_.points.ZLOC[k] = lengthToMetres(Z);
+        }
+        return kGoOn;
+    }
+
+    // Checks the points against the layers as read, then splits the layers and places the points.
+    int settleLayers() {
+        computeLayerDepths(in_.layers, in_.NL);
+        for (int j = 1; j <= in_.NPOINT; ++j) {
+            const std::size_t k = at(j);
+            if (auto r = checkPointPlace(j, in_.points.LAY[k], in_.points.Z[k], in_.layers.DEPTH, in_.NL))
+                return refuse(r);
+        }
+        computeLocalDepths(in_);
+        try {
+            splitLayers(in_);
+        } catch (const std::bad_alloc&) {
+            return refuse(Refusal{MessageId::Memory});
+        } catch (const std::length_error&) {
+            return refuse(Refusal{MessageId::Memory});
+        }
+        computeLoadPointGeometry(in_);
+        return kGoOn;
+    }
+
+    SolverBuild build_;
+    std::string name_;
+    MessageTable messages_;
+    FreeFormReader reader_;
+    std::ostream& console_;
+    std::ostream& errors_;
+    SolverInput& in_;
+};
+
+}  // namespace
+
+InputOutcome readAnalysisInput(SolverBuild build, const RunParameters& parameters, const std::string& content,
+                               std::ostream& console, std::ostream& errors) {
+    InputOutcome outcome;
+    outcome.exitStatus = AnalysisInputReading(build, parameters, content, console, errors, outcome.input).run();
+    return outcome;
+}
+
+InputOutcome INPUTDATA(SolverBuild build, std::ostream& console, std::ostream& errors,
+                       const std::filesystem::path& folder) {
+    InputFileFailure failure;
+    const std::optional<RunParameters> parameters = readRunParameters(folder, failure);
+    if (!parameters) {
+        reportFileFailure(errors, build, failure);
+        return InputOutcome{kFileFailure, {}};
+    }
+    const std::optional<std::string> content = readInputFile(folder, parameters->inputName, failure);
+    if (!content) {
+        reportFileFailure(errors, build, failure);
+        return InputOutcome{kFileFailure, {}};
+    }
+    return readAnalysisInput(build, *parameters, *content, console, errors);
+}
+
+}  // namespace torvi

@@ -1,0 +1,63 @@
+// Test helpers of the analysis front-end: the label texts of the analysis input file in both languages
+// (as the user-interface text table holds them), and a scratch folder per test.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/analysis/text_source.h"
+
+namespace torvi::analysis::testing {
+
+inline std::string fileLabel(int k, bool japanese) {
+    switch (k) {
+        case 66: return japanese ? "出力ﾌｧｲﾙ名" : "OUTPUT FILENAME";
+        case 67: return japanese ? "層数　　載荷点数　　着目点数" : "LAYERS  　LOADS     POINTS";
+        case 68: return japanese ? "層特性" : "LAYER PROPERTIES";
+        case 69: return japanese ? "弾性係数(kgf/cm2)　   ポアソン比　   　層厚(cm)　    層間すべり率" : "MODULUS(kgf/cm2)　   　　   MU　       THICKNESS(cm)　   SLIP RATE";
+        case 70: return japanese ? " 弾性係数(MPa)　      ポアソン比　   　層厚(cm)　    層間すべり率" : " MODULUS(MPa)　      　　   MU  　      THICKNESS(cm)　  SLIP RATE";
+        case 71: return japanese ? "載荷点" : "LOAD POINT";
+        case 72: return japanese ? "鉛直荷重(kgf)      半径(cm)       X-座標(cm)      Y-座標(cm)     水平荷重(kgf)   X-軸との角度(deg) " : "VERT. LOAD(kgf)   RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kgf)    ANGLE FROM X(deg)";
+        case 73: return japanese ? "鉛直荷重(kN)       半径(cm)       X-座標(cm)      Y-座標(cm)     水平荷重(kN)    X-軸との角度(deg)" : "VERT. LOAD(kN)    RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kN)    ANGLE FROM X(deg)";
+        case 74: return japanese ? "層番号　     X-座標(cm)   Y-座標(cm)   Z-座標(cm)" : "LAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)";
+        case 75: return japanese ? "着目点" : "POINT OF INTEREST";
+        default: return "TEXT " + std::to_string(k);
+    }
+}
+
+inline TextSource fileLabels(bool japanese) {
+    return [japanese](int k) { return fileLabel(k, japanese); };
+}
+
+// A fresh empty folder under the system's temporary folder, removed at the end of the test.
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("torvi_analysis_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    void writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    std::string readBytes(const std::string& name) const {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace torvi::analysis::testing

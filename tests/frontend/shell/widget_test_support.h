@@ -1,0 +1,45 @@
+#pragma once
+// Support for widget tests: one QApplication for the test program, key and mouse input sent to a
+// widget as the platform would deliver it, and a window made active so that the focus moves.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace torvi::test {
+
+inline void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "torvi_shell_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+inline void Activate(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+}
+
+// Sends one key press to the widget that has the focus (or to target when given).
+inline void PressKey(Qt::Key key, const QString& text = {}, QWidget* target = nullptr) {
+  QWidget* to = target ? target : QApplication::focusWidget();
+  if (!to) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &release);
+}
+
+// Types one character: the key code of its key and the character as text.
+inline void TypeChar(QChar c, QWidget* target = nullptr) {
+  Qt::Key key = Qt::Key_unknown;
+  const char16_t u = c.toUpper().unicode();
+  if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ') key = static_cast<Qt::Key>(u);
+  if (u == '+') key = Qt::Key_Plus;
+  if (u == '-') key = Qt::Key_Minus;
+  if (u == '.') key = Qt::Key_Period;
+  PressKey(key, QString(c), target);
+}
+
+}  // namespace torvi::test
