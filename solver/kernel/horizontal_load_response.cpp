@@ -16,64 +16,82 @@ constexpr double kEps = 1e-8;
 constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};
 }  // namespace
 
-HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL)
-    : layers_(layers), NL_(NL), system_(layers, NL), quadrature_(kTableLength, kTiny, kEps) {}
+HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
+    : layers_(layers),
+      NL_(NL),
+      path_(path),
+      system_(layers, NL),
+      quadrature_(kTableLength, kTiny, kEps),
+      coefficientCache_(static_cast<std::size_t>(NL)) {}
 
-double HorizontalLoadResponse::pointIntegrand(const IntegrationContext& ctx, double m,
-                                              const HorizontalLayerSystem::Coefficients& c) const {
+HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
+}
+
+HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
+                                                            const HorizontalLayerSystem::Coefficients& c) const {
     const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
-    const double nu = layers_.MU[L];
+    HorizontalPointFactors f;
+    f.m = m;
+    f.nu = layers_.MU[L];
     const double E = layers_.E[L];
-    const double z = ctx.ZA;
-    const double r = ctx.RA;
+    f.z = ctx.ZA;
+    f.r = ctx.RA;
     const double alpha = ctx.AA;
-    const double mr = r * m;
-    const double em = std::exp(-(z * m));
-    const double ep = std::exp(z * m);
-    const double m2 = m * m;
-    const double m3 = m2 * m;
-    const double D = dampingFactor(ctx, m2);
-    const double J1a = bessel::J1(alpha * m);
-    const double c1 = c[0], c2 = c[1], c3 = c[2], c4 = c[3], c5 = c[4], c6 = c[5];
+    const double mr = f.r * m;
+    f.em = std::exp(-(f.z * m));
+    f.ep = std::exp(f.z * m);
+    f.m2 = m * m;
+    f.m3 = f.m2 * m;
+    f.J1a = bessel::J1(alpha * m);
+    f.J0r = bessel::J0(mr);
+    f.J1r = bessel::J1(mr);
+    f.J2r = bessel::J2(mr);
+    f.c = c;
+    const Matrix6 S = HorizontalLayerSystem::stateMatrix(m, f.z, f.nu, E);
+    for (int i = 1; i <= 6; ++i) {
+        f.Sc[static_cast<std::size_t>(i - 1)] =
+            S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3] + S(i, 5) * c[4] + S(i, 6) * c[5];
+    }
+    return f;
+}
 
-    auto Sc = [&](int i) {
-        const Matrix6 S = HorizontalLayerSystem::stateMatrix(m, z, nu, E);
-        return S(i, 1) * c1 + S(i, 2) * c2 + S(i, 3) * c3 + S(i, 4) * c4 + S(i, 5) * c5 + S(i, 6) * c6;
-    };
-
+double HorizontalLoadResponse::componentValue(int ICH, const HorizontalPointFactors& f, double D) {
+    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, r = f.r, nu = f.nu, em = f.em, ep = f.ep;
+    const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3], c5 = f.c[4], c6 = f.c[5];
     double v = 0.0;
-    switch (ctx.ICH) {
+    switch (ICH) {
         case 1:
-            v = Sc(1) * bessel::J2(mr) * J1a * D;
+            v = f.Sc[0] * f.J2r * f.J1a * D;
             break;
         case 2:
-            v = Sc(2) * bessel::J0(mr) * J1a * D;
+            v = f.Sc[1] * f.J0r * f.J1a * D;
             break;
         case 3:
-            v = Sc(3) * bessel::J1(mr) * J1a * D;
+            v = f.Sc[2] * f.J1r * f.J1a * D;
             break;
         case 4:
-            v = Sc(4) * bessel::J1(mr) * J1a * D;
+            v = f.Sc[3] * f.J1r * f.J1a * D;
             break;
         case 5:
-            v = Sc(5) * bessel::J2(mr) * J1a * D;
+            v = f.Sc[4] * f.J2r * f.J1a * D;
             break;
         case 6:
-            v = Sc(6) * bessel::J0(mr) * J1a * D;
+            v = f.Sc[5] * f.J0r * f.J1a * D;
             break;
         case 7:
             v = (ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4) *
-                bessel::J1(mr) * J1a * D;
+                f.J1r * f.J1a * D;
             break;
         case 8:
             v = (ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4) *
-                bessel::J1(mr) * J1a * D;
+                f.J1r * f.J1a * D;
             break;
         case 9:
-            v = (em * m2 * c5 + ep * m2 * c6) * bessel::J1(mr) * J1a * D;
+            v = (em * m2 * c5 + ep * m2 * c6) * f.J1r * f.J1a * D;
             break;
         case 10:
-            v = (r == 0.0) ? 0.0 : Sc(1) * bessel::J2(mr) * J1a * D / r;
+            v = (r == 0.0) ? 0.0 : f.Sc[0] * f.J2r * f.J1a * D / r;
             break;
         default:
             v = 0.0;
@@ -83,14 +101,32 @@ double HorizontalLoadResponse::pointIntegrand(const IntegrationContext& ctx, dou
 }
 
 double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
-    const HorizontalLayerSystem::Coefficients c = system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
-    return pointIntegrand(ctx, m, c);
+    const HorizontalPointFactors f = pointFactors(ctx, m, layerCoefficients(ctx, m));
+    return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
+}
+
+double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
+    const HorizontalPointFactors& f = pointCache_.get(m, [&] {
+        auto& layerCache = coefficientCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
+        return pointFactors(ctx, m, layerCache.get(m, [&] { return layerCoefficients(ctx, m); }));
+    });
+    return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
 
 CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
     std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
-    auto integrand = [this, &ctx](double m) { return F11(ctx, m); };
+    if (path_ == KernelPath::Shared) {
+        const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
+        if (!(key == loadKey_)) {
+            for (auto& cache : coefficientCache_) cache.clear();
+            loadKey_ = key;
+        }
+        pointCache_.clear();
+    }
+    auto literal = [this, &ctx](double m) { return F11(ctx, m); };
+    auto shared = [this, &ctx](double m) { return sharedIntegrand(ctx, m); };
+    const IntegrandRef integrand = path_ == KernelPath::Shared ? IntegrandRef(shared) : IntegrandRef(literal);
     for (int ich = 1; ich <= kIntegrals; ++ich) {
         ctx.ICH = ich;
         QuadratureResult q;

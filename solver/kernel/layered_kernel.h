@@ -11,7 +11,9 @@
 // Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa) about the load
 // axis; the optional second argument receives the error estimates of the integrals. The kernel writes
 // ctx.ICV, ctx.ICH and ctx.NDAMP. It throws SolverStop (solver_stop.h) on an internal numerical failure.
-// Not reentrant: one kernel per thread.
+// Construct it once per run: the quadrature tables are built in the constructor, and on the shared path
+// (the default, kernel_path.h) the layer solutions of the current load are kept between calls, so the
+// calls for the points of one load should follow each other. Not reentrant: one kernel per thread.
 #pragma once
 
 #include "solver/kernel/horizontal_load_response.h"
@@ -21,7 +23,8 @@ namespace torvi {
 
 class LayeredKernel {
 public:
-    LayeredKernel(const LayerTable& layers, int NL) : vertical_(layers, NL), horizontal_(layers, NL) {}
+    LayeredKernel(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath())
+        : vertical_(layers, NL, path), horizontal_(layers, NL, path) {}
 
     CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }
     CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
