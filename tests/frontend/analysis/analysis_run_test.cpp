@@ -78,7 +78,7 @@ std::string blanksToCommas(const std::string& line) {
     return out;
 }
 
-class AnalysisRun : public testing::ScratchFolder {
+class AnalysisRun : public test_support::ScratchFolder {
 protected:
     AnalysisRunRequest request() const {
         AnalysisRunRequest r;
@@ -202,7 +202,7 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
     EXPECT_EQ(solverRuns, 1);
 }
 
-class SolverProcess : public testing::ScratchFolder {
+class SolverProcess : public test_support::ScratchFolder {
 protected:
     std::filesystem::path script(const std::string& body) {
         const std::filesystem::path program = folder() / "bin" / "fake_solver";

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "frontend/analysis/analysis_problem.h"
-#include "frontend/analysis/number_text.h"
 
-namespace torvi::analysis::testing {
+namespace torvi::analysis::test_support {
 
 inline AnalysisProblem exampleProblem() {
     AnalysisProblem problem = newProblem();
@@ -18,4 +17,4 @@ inline AnalysisProblem exampleProblem() {
     return problem;
 }
 
-}  // namespace torvi::analysis::testing
+}  // namespace torvi::analysis::test_support

@@ -10,7 +10,7 @@
 namespace torvi::analysis {
 namespace {
 
-using testing::exampleProblem;
+using test_support::exampleProblem;
 
 struct CheckCase {
     const char* what;

@@ -16,9 +16,9 @@
 namespace torvi::analysis {
 namespace {
 
-using testing::exampleProblem;
-using testing::fileLabel;
-using testing::fileLabels;
+using test_support::exampleProblem;
+using test_support::fileLabel;
+using test_support::fileLabels;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -150,7 +150,7 @@ TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
     EXPECT_EQ(read.problem.loads[0][5], "-1.23456789012345E+100");
 }
 
-class InputFileOnDisk : public testing::ScratchFolder {};
+class InputFileOnDisk : public test_support::ScratchFolder {};
 
 TEST_F(InputFileOnDisk, SavingReplacesTheWholeFile) {
     writeBytes("Untitled.eva", std::string(5000, 'x') + "\r\nold line\r\n");
@@ -303,7 +303,7 @@ TEST(InputFileReader, PointsAreCheckedOnlyAfterAllAreRead) {
     EXPECT_EQ(readAnalysisInputFile(joinLines(lines), "x.eva").kind, OpenOutcome::Kind::Failed);
 }
 
-class ChosenFile : public testing::ScratchFolder {};
+class ChosenFile : public test_support::ScratchFolder {};
 
 TEST_F(ChosenFile, MustLieInTheWorkingFolderAndHoldSomething) {
     std::filesystem::create_directories(folder() / "work");
