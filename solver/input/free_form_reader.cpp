@@ -82,15 +82,15 @@ bool parseReal(std::string_view field, double& value) {
 }
 
 bool parseInteger(std::string_view field, int& value) {
-    std::size_t i = 0;
-    if (!field.empty() && field[0] == '+') i = 1;  // from_chars takes "-" but not "+"
-    if (i < field.size() && field[i] == '-' && i == 1) return false;
-    if (i == field.size()) return false;
+    // from_chars takes a leading "-" but not "+"; a "+" is allowed once, before a digit.
+    if (!field.empty() && field[0] == '+') {
+        field.remove_prefix(1);
+        if (field.empty() || !isDigit(field[0])) return false;
+    }
     int parsed = 0;
-    const char* first = field.data() + i;
     const char* last = field.data() + field.size();
-    const auto [end, ec] = std::from_chars(first, last, parsed, 10);
-    if (ec != std::errc() || end != last) return false;
+    const auto [end, ec] = std::from_chars(field.data(), last, parsed, 10);
+    if (ec != std::errc() || end != last || field.empty()) return false;
     value = parsed;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "input_test_support.h"
@@ -26,6 +27,13 @@ SolverInput settle(const std::vector<std::string>& layers, const std::vector<std
     return std::move(o.input);
 }
 
+// A value in its shortest exact text form.
+std::string text(double v) {
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, r.ptr);
+}
+
 }  // namespace
 
 TEST(InputSublayering, SublayerCountsAndThicknesses) {
@@ -33,11 +41,13 @@ TEST(InputSublayering, SublayerCountsAndThicknesses) {
         double h;   // m
         int count;  // sublayers
         double t;   // their thickness, m
-    } cases[] = {{0.5, 1, 0.5},       {1.00005, 1, 1.00005}, {1.0002, 2, 0.5001},  {3.0, 3, 1.0},
-                 {2.5, 3, 2.5 / 3},   {2.00005, 2, 1.000025}, {1.0, 1, 1.0},        {0.2, 1, 0.2}};
+    } cases[] = {{0.5, 1, 0.5},     {1.00005, 1, 1.00005},  {1.0002, 2, 0.5001}, {3.0, 3, 1.0},
+                 {2.5, 3, 2.5 / 3}, {2.00005, 2, 1.000025}, {1.0, 1, 1.0},       {0.2, 1, 0.2},
+                 // Not a whole number of metres although its single-precision value is: no thickness is lost.
+                 {2.0000000001, 2, 1.00000000005}};
     for (const Case& c : cases) {
         EXPECT_EQ(sublayerCount(c.h), c.count) << c.h;
-        const std::string hcm = std::to_string(c.h * 100);
+        const std::string hcm = text(c.h * 100);
         const SolverInput in = settle({"3000 0.35 " + hcm + " 0.3", "100 0.4"}, {"1 0 0 0"});
         ASSERT_EQ(in.NL, c.count + 1) << c.h;
         EXPECT_EQ(in.NLREAD, 2);
@@ -98,11 +108,12 @@ TEST(InputSublayering, PointsOnSublayerBoundariesGoToTheLowerSublayer) {
 // Every point of a split layer is placed, and its local depth is measured from the top of its own
 // sublayer, whatever the thickness: the local depth always lies within its sublayer.
 TEST(InputSublayering, EveryPointIsPlacedWithinItsSublayer) {
-    for (const char* h : {"100.02", "250", "300", "333.3", "1000.7", "200.005"}) {
+    for (double h : {100.02, 250.0, 300.0, 333.3, 1000.7, 200.005, 200.00000001, 299.99999999}) {
         std::vector<std::string> points;
-        const double hm = std::stod(h) / 100;
-        for (int k = 0; k <= 40; ++k) points.push_back("2 0 0 " + std::to_string(10 + std::stod(h) * k / 40));
-        const SolverInput in = settle({"3000 0.35 10 0", "1000 0.3 " + std::string(h) + " 0.2", "100 0.4"}, points);
+        const double hm = h / 100;
+        for (int k = 0; k <= 40; ++k) points.push_back("2 0 0 " + text(10 + h * k / 40));
+        points.push_back("2 0 0 " + text(10 + h + 0.000000005));  // 5e-11 m below the layer
+        const SolverInput in = settle({"3000 0.35 10 0", "1000 0.3 " + text(h) + " 0.2", "100 0.4"}, points);
         for (int j = 0; j < in.NPOINT; ++j) {
             const int k = in.points.LAY[j];
             ASSERT_GE(k, 2) << h;

@@ -11,7 +11,7 @@
 
 #include "frontend/analysis/text_source.h"
 
-namespace torvi::analysis::testing {
+namespace torvi::analysis::test_support {
 
 inline std::string fileLabel(int k, bool japanese) {
     switch (k) {
@@ -60,4 +60,4 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace torvi::analysis::testing
+}  // namespace torvi::analysis::test_support

@@ -1,0 +1,34 @@
+// File helpers shared by the windows: presence tests, whole-file reading, safe writing.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace torvi {
+
+// True when the length of the entry named by path can be read: an empty file and an existing folder
+// count as present; a missing path or a bad name gives false. Never raises.
+bool FileExists(const QString& path);
+
+// The whole file decoded from code page 932. When it cannot be read the result is the error number
+// (errno) written as decimal digits and nothing else.
+QString ReadWholeFile(const QString& path);
+
+// True when path is a folder that can be written to (the platform's read-only attribute is taken as
+// "no write access"); false for a file or a read-only folder. Throws ShellError (errno) when the path
+// cannot be examined, for example when it does not exist.
+bool IsWritableFolder(const QString& path);
+
+// Writes bytes to path through a temporary file in the same folder, renamed over path only when
+// complete. Throws ShellError on failure; the old file is then left whole.
+void WriteFileSafely(const QString& path, const QByteArray& bytes);
+
+// Splits file content into lines without their line ends; CR LF, LF and a lone CR end a line, and a
+// last line without a line end counts as a line. Empty content gives no lines.
+QList<QByteArray> SplitLines(const QByteArray& content);
+
+// Joins lines, each ended by CR LF.
+QByteArray JoinLinesCrLf(const QList<QByteArray>& lines);
+
+}  // namespace torvi

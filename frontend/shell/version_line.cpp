@@ -1,0 +1,100 @@
+#include "frontend/shell/version_line.h"
+
+#include "frontend/shell/file_helpers.h"
+#include "frontend/shell/program_title.h"
+#include "frontend/shell/shell_error.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torvi {
+namespace {
+
+const QString kSource = QStringLiteral("TORVI_WIN.Module1");
+
+[[noreturn]] void fail(int error) { throw ShellError(error, kSource, SystemErrorText(error)); }
+
+QByteArray readAll(const QByteArray& name) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail(errno);
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            fail(error);
+        }
+        content.append(buffer, static_cast<qsizetype>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+// Writes content to a fresh temp file and makes it durable; returns 0 or the errno of the failure.
+int writeTemp(const QByteArray& name, const QByteArray& content, mode_t mode) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) return errno;
+    const char* p = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    if (::close(fd) != 0) return errno;
+    return 0;
+}
+
+}  // namespace
+
+QByteArray VersionLine() {
+    return QByteArrayLiteral("   ") + ProgramTitle(1).toLatin1();
+}
+
+void PrependVersionLine(const QString& file, const QString& temp) {
+    const QByteArray fileName = QFile::encodeName(file);
+    const QByteArray tempName = QFile::encodeName(temp);
+
+    struct stat st {};
+    if (::stat(fileName.constData(), &st) != 0) fail(errno);
+    if (S_ISDIR(st.st_mode)) fail(EISDIR);
+
+    QList<QByteArray> lines = SplitLines(readAll(fileName));
+    lines.prepend(VersionLine());
+    const QByteArray content = JoinLinesCrLf(lines);
+
+    // A stale temp file of an earlier failure is replaced; a folder of that name is not touched.
+    struct stat tst {};
+    if (::lstat(tempName.constData(), &tst) == 0 && !S_ISREG(tst.st_mode)) fail(EEXIST);
+
+    if (const int error = writeTemp(tempName, content, st.st_mode & 07777)) {
+        ::unlink(tempName.constData());
+        fail(error);
+    }
+    if (::rename(tempName.constData(), fileName.constData()) != 0) {
+        const int error = errno;
+        ::unlink(tempName.constData());
+        fail(error);
+    }
+}
+
+}  // namespace torvi

@@ -1,0 +1,60 @@
+// Moving between windows and the workflow by enabling.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+
+class QRadioButton;
+class QWidget;
+
+namespace torvi {
+
+// Shows a window and brings it to the front.
+void ShowAndRaise(QWidget& window);
+// Forward (NEXT, ANALYZE, TO GRAPHICS): hides the window the user leaves, which stays loaded, and
+// shows the next one in front.
+void GoForward(QWidget& leaving, QWidget& next);
+// PREVIOUS: shows the earlier window in front; the caller then unloads the window it leaves
+// (LoadedWindow::unload).
+void GoBack(QWidget& earlier);
+// Enables the control of the next step and gives it the focus.
+void EnableAndFocus(QWidget& control);
+
+// Switches an option button on or off. Switching one off leaves its whole group off when it was the
+// one on (an option group can be all off); toggled fires as for a click.
+void SetOptionValue(QRadioButton& option, bool on);
+// Switches off every option button directly inside container.
+void ClearOptionGroup(QWidget& container);
+
+// A window that is loaded on first use and can be unloaded and loaded again (a fresh instance).
+template <class W>
+class LoadedWindow {
+public:
+    explicit LoadedWindow(std::function<W*()> factory = [] { return new W(); }) : factory_(std::move(factory)) {}
+    ~LoadedWindow() { delete window_.data(); }
+    LoadedWindow(const LoadedWindow&) = delete;
+    LoadedWindow& operator=(const LoadedWindow&) = delete;
+
+    // The window, loading it when it is not loaded.
+    W& get() {
+        if (!window_) window_ = factory_();
+        return *window_;
+    }
+    bool isLoaded() const { return !window_.isNull(); }
+    // The loaded window or nullptr.
+    W* ifLoaded() const { return window_.data(); }
+    // Hides and destroys the window (after the current event, so a handler of it may call this).
+    void unload() {
+        if (!window_) return;
+        W* w = window_.data();
+        window_.clear();
+        w->hide();
+        w->deleteLater();
+    }
+
+private:
+    std::function<W*()> factory_;
+    QPointer<W> window_;
+};
+
+}  // namespace torvi

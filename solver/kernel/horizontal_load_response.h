@@ -1,0 +1,69 @@
+// Response of the layered system to the horizontal part of a circular load (uniform horizontal pressure
+// PRES on a circle of radius ALOAD, in the load's direction) at one point: nine cylindrical components
+// about the load axis from ten integrals over the dimensionless wave number m. The direction enters only
+// through COSPHI and SINPHI of the context.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "solver/kernel/abscissa_cache.h"
+#include "solver/kernel/de_quadrature.h"
+#include "solver/kernel/horizontal_layer_system.h"
+#include "solver/kernel/kernel_path.h"
+#include "solver/model/integration_context.h"
+#include "solver/model/result_tables.h"
+#include "solver/model/solver_tables.h"
+
+namespace torvi {
+
+// Everything the integrand of one point needs at one wave number, apart from the damping factor.
+struct HorizontalPointFactors {
+    double m = 0, m2 = 0, m3 = 0, z = 0, r = 0, nu = 0, em = 0, ep = 0;
+    double J1a = 0, J0r = 0, J1r = 0, J2r = 0;  // J1(alpha m), J0(m r), J1(m r), J2(m r)
+    std::array<double, 6> Sc{};                  // rows of PROD1(z) c
+    HorizontalLayerSystem::Coefficients c{};
+};
+
+class HorizontalLoadResponse {
+public:
+    static constexpr int kIntegrals = 10;
+
+    HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath());
+
+    // VELKA: reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP of ctx; writes ctx.ICH and
+    // ctx.NDAMP. Returns the nine cylindrical components (m, MPa); errors (optional) receives the error
+    // estimates.
+    CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
+
+    // F11: the integrand of integral ctx.ICH at wave number m (0 where its value is not finite).
+    double F11(const IntegrationContext& ctx, double m);
+
+    // The integrand split as in the vertical response: layer solution, point factors, component value.
+    HorizontalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);
+    HorizontalPointFactors pointFactors(const IntegrationContext& ctx, double m, const HorizontalLayerSystem::Coefficients& c) const;
+    static double componentValue(int ICH, const HorizontalPointFactors& f, double D);
+
+    const std::vector<double>& slipCompliances() const { return KSLIP_; }
+    KernelPath path() const { return path_; }
+
+private:
+    double sharedIntegrand(const IntegrationContext& ctx, double m);
+
+    LayerTable layers_;
+    int NL_;
+    KernelPath path_;
+    HorizontalLayerSystem system_;
+    OscillatoryDEQuadrature quadrature_;
+    std::vector<double> KSLIP_;
+
+    struct LoadKey {
+        double ALOAD = -1, PRES = 0, AA = 0, RMAXA = 0;
+        bool operator==(const LoadKey&) const = default;
+    };
+    LoadKey loadKey_;
+    std::vector<AbscissaCache<HorizontalLayerSystem::Coefficients>> coefficientCache_;  // per layer
+    AbscissaCache<HorizontalPointFactors> pointCache_;
+};
+
+}  // namespace torvi

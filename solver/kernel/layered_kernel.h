@@ -1,0 +1,40 @@
+// The numerical kernel of the solver: the response of the layered system to the vertical and to the
+// horizontal part of one circular load at one point.
+//
+// Usage by the main program, per (load, point) pair and load part:
+//     LayeredKernel kernel(input.layers, input.NL);   // once, after the input stage
+//     ctx.ALOAD = a; ctx.RMAXA = RMAX / a; ctx.AA = a * (1 / a); ctx.ZA = ZLOC / a; ctx.RA = R / a;
+//     ctx.LAYP = LAY; ctx.PRES = Q (horizontal) or P (vertical);
+//     ctx.SINPHI, ctx.COSPHI (horizontal part only);
+//     CylRow h = kernel.VELKA(ctx);    // horizontal part
+//     CylRow v = kernel.VVELKA(ctx);   // vertical part
+// Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa) about the load
+// axis; the optional second argument receives the error estimates of the integrals. The kernel writes
+// ctx.ICV, ctx.ICH and ctx.NDAMP. It throws SolverStop (solver_stop.h) on an internal numerical failure.
+// Construct it once per run: the quadrature tables are built in the constructor, and on the shared path
+// (the default, kernel_path.h) the layer solutions of the current load are kept between calls, so the
+// calls for the points of one load should follow each other. Not reentrant: one kernel per thread.
+#pragma once
+
+#include "solver/kernel/horizontal_load_response.h"
+#include "solver/kernel/vertical_load_response.h"
+
+namespace torvi {
+
+class LayeredKernel {
+public:
+    LayeredKernel(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath())
+        : vertical_(layers, NL, path), horizontal_(layers, NL, path) {}
+
+    CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }
+    CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
+
+    VerticalLoadResponse& vertical() { return vertical_; }
+    HorizontalLoadResponse& horizontal() { return horizontal_; }
+
+private:
+    VerticalLoadResponse vertical_;
+    HorizontalLoadResponse horizontal_;
+};
+
+}  // namespace torvi

@@ -1,0 +1,17 @@
+// Interface slip compliances of the layers in force.
+#pragma once
+
+#include <vector>
+
+#include "solver/model/solver_tables.h"
+
+namespace torvi {
+
+// KSLIP, entry k-1 for layer k = 1..NL: the dimensionless compliance of the interface at the top of
+// layer k (horizontal displacement above minus below = -KSLIP(k) x interface shear, in lengths divided
+// by the load radius). KSLIP(1) = 0: the surface is no interface. For k >= 2, with s the slip rate of
+// the interface between layers k-1 and k:
+//     KSLIP(k) = ((1 + MU(k))/E(k) + (1 + MU(k-1))/E(k-1)) * (RMAXA * s)/(1 - s)
+void computeSlipCompliances(const LayerTable& layers, int NL, double RMAXA, std::vector<double>& KSLIP);
+
+}  // namespace torvi

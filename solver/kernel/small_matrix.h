@@ -1,0 +1,39 @@
+// Fixed-size square matrices of the layer systems, indexed (row, column) from 1.
+#pragma once
+
+#include <array>
+
+namespace torvi {
+
+template <int N>
+struct SquareMatrix {
+    std::array<double, N * N> a{};
+
+    double& operator()(int i, int j) { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
+    double operator()(int i, int j) const { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
+
+    static SquareMatrix identity() {
+        SquareMatrix m;
+        for (int i = 1; i <= N; ++i) m(i, i) = 1.0;
+        return m;
+    }
+};
+
+using Matrix4 = SquareMatrix<4>;
+using Matrix6 = SquareMatrix<6>;
+
+// NAISEKI: the product A*B formed in a temporary, sums over the inner index in increasing order.
+template <int N>
+SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
+    SquareMatrix<N> C;
+    for (int i = 1; i <= N; ++i) {
+        for (int j = 1; j <= N; ++j) {
+            double s = 0.0;
+            for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
+            C(i, j) = s;
+        }
+    }
+    return C;
+}
+
+}  // namespace torvi

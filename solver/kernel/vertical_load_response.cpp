@@ -1,0 +1,142 @@
+#include "solver/kernel/vertical_load_response.h"
+
+#include <array>
+#include <cmath>
+
+#include "solver/kernel/bessel.h"
+#include "solver/kernel/near_surface_damping.h"
+#include "solver/kernel/slip_compliance.h"
+
+namespace torvi {
+
+namespace {
+constexpr int kTableLength = 10000;
+constexpr double kTiny = 2.22507385851e-308;
+constexpr double kEps = 1e-8;
+constexpr std::array<int, 2> kDampingExponents{9, 10};
+}  // namespace
+
+VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
+    : layers_(layers),
+      NL_(NL),
+      path_(path),
+      system_(layers, NL),
+      quadrature_(kTableLength, kTiny, kEps),
+      coefficientCache_(static_cast<std::size_t>(NL)) {}
+
+VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
+}
+
+VerticalPointFactors VerticalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
+                                                        const VerticalLayerSystem::Coefficients& c) const {
+    const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
+    VerticalPointFactors f;
+    f.m = m;
+    f.nu = layers_.MU[L];
+    const double E = layers_.E[L];
+    f.G = E / (2 * f.nu + 2);
+    f.z = ctx.ZA;
+    f.r = ctx.RA;
+    const double alpha = ctx.AA;
+    const double mr = f.r * m;
+    f.e1 = std::exp(m * f.z);
+    f.e2 = std::exp(2 * m * f.z);
+    f.m2 = m * m;
+    f.m3 = f.m2 * m;
+    f.J1a = bessel::J1(alpha * m);
+    f.J0r = bessel::J0(mr);
+    f.J1r = bessel::J1(mr);
+    f.c = c;
+    const Matrix4 S = VerticalLayerSystem::stateMatrix(m, f.z, f.nu, E);
+    for (int i = 1; i <= 4; ++i) f.Sc[static_cast<std::size_t>(i - 1)] = S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3];
+    return f;
+}
+
+double VerticalLoadResponse::componentValue(int ICV, const VerticalPointFactors& f, double D) {
+    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, r = f.r, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
+    const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3];
+    double v = 0.0;
+    switch (ICV) {
+        case 1:  // u_r
+            v = f.Sc[0] * f.J1r * f.J1a * D;
+            break;
+        case 2:  // u_z
+            v = f.Sc[1] * f.J0r * f.J1a * D;
+            break;
+        case 3:  // s_z
+            v = f.Sc[2] * f.J0r * f.J1a * D;
+            break;
+        case 4:  // t_rz
+            v = f.Sc[3] * f.J1r * f.J1a * D;
+            break;
+        case 5:    // s_r
+        case 6: {  // s_theta
+            double F;
+            if (r != 0.0) {
+                const double A = m * r * (m * c1 + (m * z - 2 * nu - 1) * c2 - (m * (z * c4 + c3) + (2 * nu + 1) * c4) * e2);
+                const double B = c2 - m * (z * c2 + c1) + (m * (z * c4 + c3) + c4) * e2;
+                if (ICV == 5) {
+                    F = -(f.J1r * B + f.J0r * A) * 2 * G * m2 / (e1 * r);
+                } else {
+                    F = (f.J1r * B + 2 * f.J0r * nu * m * r * (e2 * c4 + c2)) * 2 * G * m2 / (e1 * r);
+                }
+            } else {
+                // On the load axis both take the common limit.
+                F = G * m3 * (e2 * c4 * (4 * nu + z * m + 1) + (4 * nu - z * m + 1) * c2 + (e2 * c3 - c1) * m) / e1;
+            }
+            v = f.J1a * F * D / m;
+            break;
+        }
+        default:
+            v = 0.0;
+    }
+    if (!std::isfinite(v)) return 0.0;
+    return v;
+}
+
+double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
+    const VerticalPointFactors f = pointFactors(ctx, m, layerCoefficients(ctx, m));
+    return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
+}
+
+double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
+    const VerticalPointFactors& f = pointCache_.get(m, [&] {
+        auto& layerCache = coefficientCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
+        return pointFactors(ctx, m, layerCache.get(m, [&] { return layerCoefficients(ctx, m); }));
+    });
+    return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
+}
+
+CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
+    std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
+    computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
+    if (path_ == KernelPath::Shared) {
+        const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
+        if (!(key == loadKey_)) {
+            for (auto& cache : coefficientCache_) cache.clear();
+            loadKey_ = key;
+        }
+        pointCache_.clear();
+    }
+    auto literal = [this, &ctx](double m) { return F21(ctx, m); };
+    auto shared = [this, &ctx](double m) { return sharedIntegrand(ctx, m); };
+    const IntegrandRef integrand = path_ == KernelPath::Shared ? IntegrandRef(shared) : IntegrandRef(literal);
+    for (int icv = 1; icv <= kIntegrals; ++icv) {
+        ctx.ICV = icv;
+        QuadratureResult q;
+        if (nearLayerTop(ctx)) {
+            q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
+        } else {
+            q = quadrature_.integrate(integrand, 0.0, 1.0);
+        }
+        I[icv] = q.value;
+        e[icv] = q.error;
+    }
+    const double a = ctx.ALOAD;
+    CylRow res{a * I[1], 0.0, a * I[2], I[5], I[6], I[3], 0.0, I[4], 0.0};
+    if (errors != nullptr) *errors = CylRow{e[1], 0.0, e[2], e[5], e[6], e[3], 0.0, e[4], 0.0};
+    return res;
+}
+
+}  // namespace torvi

@@ -1,0 +1,70 @@
+// Response of the layered system to the vertical part of a circular load (uniform pressure PRES on a
+// circle of radius ALOAD) at one point: nine cylindrical components about the load axis, each an
+// integral over the dimensionless wave number m of a layer kernel times Bessel functions.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "solver/kernel/abscissa_cache.h"
+#include "solver/kernel/de_quadrature.h"
+#include "solver/kernel/kernel_path.h"
+#include "solver/kernel/vertical_layer_system.h"
+#include "solver/model/integration_context.h"
+#include "solver/model/result_tables.h"
+#include "solver/model/solver_tables.h"
+
+namespace torvi {
+
+// Everything the integrand of one point needs at one wave number, apart from the damping factor.
+struct VerticalPointFactors {
+    double m = 0, m2 = 0, m3 = 0, z = 0, r = 0, nu = 0, G = 0, e1 = 0, e2 = 0;
+    double J1a = 0, J0r = 0, J1r = 0;   // J1(alpha m), J0(m r), J1(m r)
+    std::array<double, 4> Sc{};          // rows of S(z) c
+    VerticalLayerSystem::Coefficients c{};
+};
+
+class VerticalLoadResponse {
+public:
+    static constexpr int kIntegrals = 6;
+
+    VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath());
+
+    // VVELKA: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx; writes ctx.ICV and ctx.NDAMP.
+    // Returns u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa); u_theta,
+    // t_rtheta and t_thetaz are 0. errors (optional) receives the error estimate behind each component.
+    CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
+
+    // F21: the integrand of integral ctx.ICV at wave number m (0 where its value is not finite).
+    double F21(const IntegrationContext& ctx, double m);
+
+    // The integrand split into the layer solution at m (coefficients of the point's layer, depending on
+    // the load and the layer only), the point's factors at m, and the value of one component.
+    VerticalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);
+    VerticalPointFactors pointFactors(const IntegrationContext& ctx, double m, const VerticalLayerSystem::Coefficients& c) const;
+    static double componentValue(int ICV, const VerticalPointFactors& f, double D);
+
+    const std::vector<double>& slipCompliances() const { return KSLIP_; }
+    KernelPath path() const { return path_; }
+
+private:
+    double sharedIntegrand(const IntegrationContext& ctx, double m);
+
+    LayerTable layers_;
+    int NL_;
+    KernelPath path_;
+    VerticalLayerSystem system_;
+    OscillatoryDEQuadrature quadrature_;
+    std::vector<double> KSLIP_;
+
+    // Shared path: layer coefficients per layer for the current load, and the current point's factors.
+    struct LoadKey {
+        double ALOAD = -1, PRES = 0, AA = 0, RMAXA = 0;
+        bool operator==(const LoadKey&) const = default;
+    };
+    LoadKey loadKey_;
+    std::vector<AbscissaCache<VerticalLayerSystem::Coefficients>> coefficientCache_;  // per layer
+    AbscissaCache<VerticalPointFactors> pointCache_;
+};
+
+}  // namespace torvi

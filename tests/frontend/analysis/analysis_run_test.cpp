@@ -1,0 +1,234 @@
+// ANALYZE: the run parameter file, the files of a run, the solver process and the post-processing of
+// the result files, with a fake solver standing in for the real one.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis_test_support.h"
+#include "frontend/analysis/analysis_run.h"
+#include "frontend/analysis/file_name_form.h"
+#include "frontend/analysis/run_parameter_file.h"
+
+namespace torvi::analysis {
+namespace {
+
+TEST(RunParameterFile, EightLinesForEachLanguageAndUnitSystem) {
+    for (Language language : {Language::Japanese, Language::English}) {
+        for (int unitSystem : {1, 2, 3}) {
+            const std::string expected = "LANGUAGE PREFERENCE\r\n " + std::to_string(static_cast<int>(language)) +
+                                         " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " + std::to_string(unitSystem) +
+                                         " \r\n\r\nINPUT FILENAME\r\nUntitled.eva\r\n";
+            EXPECT_EQ(runParameterFileBytes(language, unitSystem, "Untitled.eva"), expected);
+        }
+    }
+}
+
+TEST(RunParameterFile, QuotesANameWithABlankOrAComma) {
+    const auto line8 = [](const std::string& name) {
+        const std::string bytes = runParameterFileBytes(Language::English, 3, name);
+        const std::size_t start = bytes.find("INPUT FILENAME\r\n") + 16;
+        return bytes.substr(start, bytes.size() - start - 2);
+    };
+    EXPECT_EQ(line8("my road.eva"), "\"my road.eva\"");
+    EXPECT_EQ(line8("a,b.eva"), "\"a,b.eva\"");
+    EXPECT_EQ(line8("road.eva"), "road.eva");
+    EXPECT_EQ(line8("it's.eva"), "it's.eva");
+    const std::string grid = runParameterFileBytes(Language::English, 3, "TORVI_PX.EVA", "Input FileName");
+    EXPECT_TRUE(grid.ends_with("\r\nInput FileName\r\nTORVI_PX.EVA\r\n")) << grid;
+}
+
+TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
+    EXPECT_EQ(csvCopyName("Untitled.bre"), "Untitled_bre.csv");
+    EXPECT_EQ(csvCopyName("Untitled.san"), "Untitled_san.csv");
+    EXPECT_EQ(csvCopyName("r.1.bre"), "r_1_bre.csv");
+    const RunResultFiles files = runResultFiles("Untitled.bre", "Untitled.san");
+    EXPECT_EQ(filesToDeleteBeforeRun("Untitled.eva", files),
+              (std::vector<std::string>{"Untitled.bre", "Untitled.san", "Untitled_bre.csv", "Untitled_san.csv"}));
+    // The analysis input file itself is never among them.
+    EXPECT_EQ(filesToDeleteBeforeRun("Untitled_bre.csv", files),
+              (std::vector<std::string>{"Untitled.bre", "Untitled.san", "Untitled_san.csv"}));
+}
+
+// Stand-ins for the shared procedures: the version line through the temporary file, and blank runs
+// turned into commas.
+bool prependVersionLine(const std::filesystem::path& file, const std::filesystem::path& temp) {
+    std::error_code error;
+    std::filesystem::rename(file, temp, error);
+    if (error) return false;
+    std::ifstream in(temp, std::ios::binary);
+    std::ofstream out(file, std::ios::binary);
+    out << "   <TORVI Ver2.3>\r\n" << in.rdbuf();
+    in.close();
+    std::filesystem::remove(temp);
+    return true;
+}
+
+std::string blanksToCommas(const std::string& line) {
+    std::string out;
+    for (char c : line) {
+        if (c == ' ') {
+            if (!out.empty() && out.back() != ',') out += ',';
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ',') out.pop_back();
+    return out;
+}
+
+class AnalysisRun : public test_support::ScratchFolder {
+protected:
+    AnalysisRunRequest request() const {
+        AnalysisRunRequest r;
+        r.workingFolder = folder();
+        r.language = Language::Japanese;
+        r.unitSystem = 3;
+        r.inputName = "Untitled.eva";
+        r.resultsName = "Untitled.bre";
+        r.principalName = "Untitled.san";
+        return r;
+    }
+
+    // A fake solver that writes the given result files (and records the run parameter file it found).
+    AnalysisRunServices services(bool writesResults, bool writesPrincipal) {
+        AnalysisRunServices s;
+        s.runSolver = [this, writesResults, writesPrincipal] {
+            ++solverRuns;
+            runParameters = exists("Initial_File") ? readBytes("Initial_File") : "<none>";
+            if (writesPrincipal) writeBytes("Untitled.san", " \r\n   =======  layer  =======\r\n");
+            if (writesResults) writeBytes("Untitled.bre", " \r\n   ====  LAYER PROFILE ====\r\n    1   2.00\r\n");
+            return SolverStart::Finished;
+        };
+        s.postProcessing.prependVersionLine = prependVersionLine;
+        s.postProcessing.spacedLineToCsv = blanksToCommas;
+        return s;
+    }
+
+    int solverRuns = 0;
+    std::string runParameters;
+};
+
+TEST_F(AnalysisRun, CompletedRun) {
+    writeBytes("Untitled.eva", "anything");
+    const AnalysisRunReport report = runPointAnalysis(request(), services(true, true));
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::Completed);
+    EXPECT_EQ(report.messageId(), 0);
+    EXPECT_TRUE(report.solverStarted);
+    EXPECT_EQ(runParameters, runParameterFileBytes(Language::Japanese, 3, "Untitled.eva"));
+    EXPECT_FALSE(exists("Initial_File"));
+    EXPECT_FALSE(exists("TORVI_PX.TMP"));
+    EXPECT_EQ(readBytes("Untitled.bre"), "   <TORVI Ver2.3>\r\n \r\n   ====  LAYER PROFILE ====\r\n    1   2.00\r\n");
+    EXPECT_EQ(readBytes("Untitled_bre.csv"), "<TORVI,Ver2.3>\r\n\r\n====,LAYER,PROFILE,====\r\n1,2.00\r\n");
+    EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 16), "<TORVI,Ver2.3>\r\n");
+
+    // The same data run again: each file still has exactly one version line.
+    EXPECT_EQ(runPointAnalysis(request(), services(true, true)).outcome, AnalysisRunOutcome::Completed);
+    EXPECT_EQ(readBytes("Untitled.bre").find("<TORVI Ver2.3>", 5), std::string::npos);
+    EXPECT_EQ(readBytes("Untitled.san").find("<TORVI Ver2.3>", 5), std::string::npos);
+}
+
+TEST_F(AnalysisRun, MissingInputFileStartsNothing) {
+    writeBytes("Untitled.bre", "earlier results");
+    const AnalysisRunReport report = runPointAnalysis(request(), services(true, true));
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::InputFileMissing);
+    EXPECT_EQ(report.messageId(), 172);
+    EXPECT_EQ(solverRuns, 0);
+    EXPECT_FALSE(exists("Initial_File"));
+    EXPECT_EQ(readBytes("Untitled.bre"), "earlier results");
+}
+
+TEST_F(AnalysisRun, EmptyInputFilePassesAndARunWithoutResultsIsUncompleted) {
+    writeBytes("Untitled.eva", "");
+    for (const char* stale : {"Untitled.bre", "Untitled.san", "Untitled_bre.csv", "Untitled_san.csv"}) {
+        writeBytes(stale, "   <TORVI Ver2.3>\r\nearlier run\r\n");
+    }
+    const AnalysisRunReport report = runPointAnalysis(request(), services(false, false));
+    EXPECT_EQ(solverRuns, 1);
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
+    EXPECT_EQ(report.messageId(), 173);
+    for (const char* stale : {"Untitled.bre", "Untitled.san", "Untitled_bre.csv", "Untitled_san.csv", "Initial_File"}) {
+        EXPECT_FALSE(exists(stale)) << stale;
+    }
+    EXPECT_TRUE(exists("Untitled.eva"));
+}
+
+TEST_F(AnalysisRun, PrincipalValuesWithoutResultsAreProcessedButTheRunIsUncompleted) {
+    writeBytes("Untitled.eva", "x");
+    const AnalysisRunReport report = runPointAnalysis(request(), services(false, true));
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
+    EXPECT_EQ(readBytes("Untitled.san").substr(0, 19), "   <TORVI Ver2.3>\r\n");
+    EXPECT_TRUE(exists("Untitled_san.csv"));
+    EXPECT_FALSE(exists("Untitled_bre.csv"));
+}
+
+TEST_F(AnalysisRun, ResultsWithoutPrincipalValuesAreLeftUntouched) {
+    writeBytes("Untitled.eva", "x");
+    EXPECT_EQ(runPointAnalysis(request(), services(true, false)).outcome, AnalysisRunOutcome::Uncompleted);
+    EXPECT_EQ(readBytes("Untitled.bre").substr(0, 3), " \r\n");
+    EXPECT_FALSE(exists("Untitled_bre.csv"));
+}
+
+TEST_F(AnalysisRun, SolverThatCannotStart) {
+    writeBytes("Untitled.eva", "x");
+    AnalysisRunServices s = services(true, true);
+    s.runSolver = [] { return SolverStart::NotStarted; };
+    const AnalysisRunReport report = runPointAnalysis(request(), s);
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
+    EXPECT_FALSE(report.solverStarted);
+    EXPECT_FALSE(exists("Initial_File"));
+}
+
+TEST_F(AnalysisRun, WriteFailuresAreReported) {
+    writeBytes("Untitled.eva", "x");
+    std::filesystem::create_directory(folder() / "Initial_File");
+    AnalysisRunReport report = runPointAnalysis(request(), services(true, true));
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::RunParametersFailed);
+    EXPECT_NE(report.error.find("Initial_File"), std::string::npos);
+    EXPECT_EQ(solverRuns, 0);
+    std::filesystem::remove(folder() / "Initial_File");
+
+    AnalysisRunServices s = services(true, true);
+    s.postProcessing.prependVersionLine = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
+    report = runPointAnalysis(request(), s);
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::PostProcessingFailed);
+    EXPECT_NE(report.error.find("Untitled.san"), std::string::npos);
+
+    std::filesystem::create_directory(folder() / "Untitled_san.csv");
+    std::filesystem::create_directory(folder() / "Untitled_san.csv" / "keep");
+    report = runPointAnalysis(request(), services(true, true));
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::StaleFilesRemain);
+    EXPECT_EQ(solverRuns, 1);
+}
+
+class SolverProcess : public test_support::ScratchFolder {
+protected:
+    std::filesystem::path script(const std::string& body) {
+        const std::filesystem::path program = folder() / "bin" / "fake_solver";
+        std::filesystem::create_directories(program.parent_path());
+        std::ofstream(program) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program;
+    }
+};
+
+TEST_F(SolverProcess, RunsInTheWorkingFolderWithoutArgumentsOrInput) {
+    std::filesystem::create_directories(folder() / "work");
+    const auto program = script("pwd > where.txt\necho $# > args.txt\ncat > input.txt\nexit 3\n");
+    EXPECT_EQ(runSolverProgram(program, folder() / "work"), SolverStart::Finished);
+    EXPECT_EQ(readBytes("work/where.txt"), (folder() / "work").string() + "\n");
+    EXPECT_EQ(readBytes("work/args.txt"), "0\n");
+    EXPECT_EQ(readBytes("work/input.txt"), "");
+}
+
+TEST_F(SolverProcess, AProgramThatCannotRunIsNotStarted) {
+    EXPECT_EQ(runSolverProgram(folder() / "missing", folder()), SolverStart::NotStarted);
+    writeBytes("not_a_program", "text");
+    EXPECT_EQ(runSolverProgram(folder() / "not_a_program", folder()), SolverStart::NotStarted);
+    const auto program = script("exit 0\n");
+    EXPECT_EQ(runSolverProgram(program, folder() / "no_such_folder"), SolverStart::NotStarted);
+}
+
+}  // namespace
+}  // namespace torvi::analysis

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/kernel/horizontal_layer_system.h"
+#include "solver/kernel/vertical_layer_system.h"
+
+namespace {
+
+using torvi::HorizontalLayerSystem;
+using torvi::Matrix4;
+using torvi::Matrix6;
+using torvi::VerticalLayerSystem;
+
+template <int N>
+void expectMatrixNear(const torvi::SquareMatrix<N>& a, const torvi::SquareMatrix<N>& b, double rel, const char* what) {
+    double scale = 0;
+    for (double v : b.a) scale = std::fmax(scale, std::fabs(v));
+    for (int i = 1; i <= N; ++i)
+        for (int j = 1; j <= N; ++j) EXPECT_NEAR(a(i, j), b(i, j), rel * scale) << what << " (" << i << "," << j << ")";
+}
+
+struct Layer {
+    double m, h, nu, E;
+};
+const Layer kLayers[] = {{0.4, 0.9, 0.35, 3000.0}, {1.7, 2.0, 0.25, 150.0}, {3.0, 0.5, 0.5, 40.0}};
+
+// The closed forms must be the products they stand for: the scaled inverse inverts the state matrix, and
+// the transfer matrix maps the state at the bottom of the layer to its top.
+TEST(VerticalLayerSystem, ClosedFormsAreScaledInverseAndTransfer) {
+    for (const auto& L : kLayers) {
+        const double eq = std::exp(-L.m * L.h);
+        Matrix4 scaledIdentity;
+        for (int i = 1; i <= 4; ++i) scaledIdentity(i, i) = eq;
+        expectMatrixNear(torvi::product(VerticalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E),
+                                        VerticalLayerSystem::stateMatrix(L.m, L.h, L.nu, L.E)),
+                         scaledIdentity, 1e-12, "P(h) S(h)");
+        expectMatrixNear(VerticalLayerSystem::transferMatrix(L.m, L.h, L.nu, L.E, 0.0),
+                         torvi::product(VerticalLayerSystem::stateMatrix(L.m, 0.0, L.nu, L.E),
+                                        VerticalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E)),
+                         1e-12, "T0");
+    }
+}
+
+TEST(HorizontalLayerSystem, ClosedFormsAreScaledInverseAndTransferWithSlip) {
+    const double K = 0.37;
+    Matrix6 J = Matrix6::identity();  // U2 -> U2 - K T2, U0 -> U0 + K T0
+    J(1, 5) = -K;
+    J(2, 6) = K;
+    for (const auto& L : kLayers) {
+        const double eq = std::exp(-L.m * L.h);
+        Matrix6 scaledIdentity;
+        for (int i = 1; i <= 6; ++i) scaledIdentity(i, i) = eq;
+        expectMatrixNear(torvi::product(HorizontalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E),
+                                        HorizontalLayerSystem::stateMatrix(L.m, L.h, L.nu, L.E)),
+                         scaledIdentity, 1e-12, "P(h) S(h)");
+        const Matrix6 transfer = torvi::product(
+            J, torvi::product(HorizontalLayerSystem::stateMatrix(L.m, 0.0, L.nu, L.E),
+                              HorizontalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E)));
+        expectMatrixNear(HorizontalLayerSystem::transferMatrix(L.m, L.h, L.nu, L.E, K), transfer, 1e-12, "T(K)");
+        expectMatrixNear(HorizontalLayerSystem::bottomMatrix(L.m, L.nu, L.E, K),
+                         torvi::product(J, HorizontalLayerSystem::stateMatrix(L.m, 0.0, L.nu, L.E)), 1e-14, "W(K)");
+    }
+}
+
+// Thick layers at large wave numbers: every entry stays finite (the antiplane block is formed from
+// exp(-2 m h), not from cosh and sinh of m h).
+TEST(LayerSystems, TransferMatricesStayFiniteForLargeWaveNumbers) {
+    for (const double mh : {400.0, 800.0, 5000.0}) {
+        const Matrix4 t4 = VerticalLayerSystem::transferMatrix(mh, 1.0, 0.35, 300.0, 0.2);
+        const Matrix6 t6 = HorizontalLayerSystem::transferMatrix(mh, 1.0, 0.35, 300.0, 0.2);
+        for (double v : t4.a) EXPECT_TRUE(std::isfinite(v)) << mh;
+        for (double v : t6.a) EXPECT_TRUE(std::isfinite(v)) << mh;
+        // Row T2 holds (T44 + B22)/2 and (T44 - B22)/2 with B22 = e^-q cosh q -> 1/2.
+        EXPECT_NEAR(t6(5, 5) - t6(5, 6), 0.5, 1e-9) << mh;
+    }
+}
+
+}  // namespace
