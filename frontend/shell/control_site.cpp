@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include "frontend/shell/window_base.h"
-
 namespace torvi {
 
 namespace {
@@ -38,44 +36,6 @@ class ChildWidgetSite final : public QObject, public ControlSite {
   QWidget* window_;
 };
 
-// For the designed windows: their registry of designed controls, in the order of the design.
-class DesignedWindowSite final : public QObject, public ControlSite {
- public:
-  explicit DesignedWindowSite(DesignedWindow* window) : QObject(window), window_(window) {}
-
-  QList<Control> Controls() const override {
-    QList<Control> list;
-    for (int i = 0; i < window_->controlCount(); ++i) {
-      const DesignedControl& c = window_->controlAt(i);
-      list.append({c.name, -1, c.widget.data()});
-    }
-    return list;
-  }
-
-  bool AddControl(const QString& name, QWidget* widget) override {
-    if (window_->hasControl(name)) return false;
-    window_->registerControl(name, widget, TwipGeometry(*widget), ControlKind::TextBox);
-    return true;
-  }
-
-  // The widget is not destroyed here: its owner releases it once its events have finished.
-  void RemoveControl(const QString& name) override { window_->releaseControl(name); }
-
- private:
-  DesignedWindow* window_;
-};
-
-template <class Site, class Window>
-ControlSite* SiteOf(Window* window) {
-  static const QString kName = QStringLiteral("torvi_control_site");
-  if (auto* site = dynamic_cast<Site*>(window->template findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))) {
-    return site;
-  }
-  auto* site = new Site(window);
-  site->setObjectName(kName);
-  return site;
-}
-
 }  // namespace
 
 QWidget* ControlSite::Find(const QString& name, int index) const {
@@ -89,8 +49,14 @@ ControlSite* ControlSite::Of(QWidget* widget) {
   if (!widget) return nullptr;
   QWidget* window = widget->window();
   if (auto* site = dynamic_cast<ControlSite*>(window)) return site;
-  if (auto* designed = qobject_cast<DesignedWindow*>(window)) return SiteOf<DesignedWindowSite>(designed);
-  return SiteOf<ChildWidgetSite>(window);  // one site per window, owned by it
+  // One fallback site per window, owned by it.
+  static const QString kName = QStringLiteral("torvi_control_site");
+  if (auto* site = dynamic_cast<ChildWidgetSite*>(window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))) {
+    return site;
+  }
+  auto* site = new ChildWidgetSite(window);
+  site->setObjectName(kName);
+  return site;
 }
 
 }  // namespace torvi
