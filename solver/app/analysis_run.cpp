@@ -66,7 +66,8 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         console << messages.format(MessageId::ResultsFileName) << std::flush;
         return 1;
     }
-    if (principal && namesAnInput(values.name, in)) {
+    // Both reports under one name would leave one of them, with no sign that the other is lost.
+    if (principal && (namesAnInput(values.name, in) || values.name == results.name)) {
         console << messages.format(MessageId::PrincipalFileName) << std::flush;
         return 1;
     }

@@ -89,10 +89,11 @@ TEST(SolverRunFiles, GridBuildHasItsOwnJapaneseNegativeSlipText) {
     expectNoResults(f, {"neg.bre", "neg.san", "TORVI_PX.BRE"});
 }
 
-TEST(SolverRunFiles, OutputNamesThatWouldDestroyAnInputAreRefused) {
+TEST(SolverRunFiles, OutputNamesThatWouldDestroyAFileAreRefused) {
     struct Case { int line; const char* name; const char* message; };
     for (const Case c : {Case{2, "first.eva", " ERROR: XYZ-FILE IS MISSING!"}, Case{3, "Initial_File", " ERROR: EIGEN-FILE IS MISSING!"},
-                         Case{2, "Initial_File", " ERROR: XYZ-FILE IS MISSING!"}}) {
+                         Case{2, "Initial_File", " ERROR: XYZ-FILE IS MISSING!"},
+                         Case{3, "first.bre", " ERROR: EIGEN-FILE IS MISSING!"}}) {
         RunFolder f("two-loads-first");
         f.replaceLine("first.eva", c.line, c.name);
         const std::string input = f.read("first.eva"), parameters = f.read("Initial_File");
