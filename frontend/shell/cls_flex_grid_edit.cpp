@@ -138,9 +138,9 @@ void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
     }
   }
   if (!fg_ || !tb_) return;
-  const int left = fg_->x() * kFlexTwipsPerPixel + fg_->CellLeft();
+  const int left = fg_->x() * kTwipsPerPixel + fg_->CellLeft();
   if (!self || !fg_ || !tb_) return;
-  const int top = fg_->y() * kFlexTwipsPerPixel + fg_->CellTop();
+  const int top = fg_->y() * kTwipsPerPixel + fg_->CellTop();
   if (!self || !fg_ || !tb_) return;
   tb_->Move(left, top, fg_->CellWidth(), fg_->CellHeight());
   tb_->show();
@@ -264,8 +264,8 @@ void clsFlexGridEdit::OnGridScroll() {
   QPointer<clsFlexGridEdit> self(this);
   FlexGrid& g = *fg_;
   if (g.RowIsVisible(g.Row()) && g.ColIsVisible(g.Col())) {
-    const int left = static_cast<int>(std::lround(g.x() * kFlexTwipsPerPixel + g.CellLeftInView()));
-    const int top = static_cast<int>(std::lround(g.y() * kFlexTwipsPerPixel + g.CellTopInView()));
+    const int left = static_cast<int>(std::lround(g.x() * kTwipsPerPixel + g.CellLeftInView()));
+    const int top = static_cast<int>(std::lround(g.y() * kTwipsPerPixel + g.CellTopInView()));
     GridTakesFocus();  // the box commits and hides on losing the focus
     if (!self || !tb_) return;
     tb_->Move(left, top, tb_->Width(), tb_->Height());

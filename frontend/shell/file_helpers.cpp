@@ -3,7 +3,9 @@
 #include "frontend/shell/cp932_text.h"
 #include "frontend/shell/shell_error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -51,6 +53,15 @@ bool IsWritableFolder(const QString& path) {
         throw ShellError(error, kSource, SystemErrorText(error));
     }
     return S_ISDIR(st.st_mode) && ::access(name.constData(), W_OK) == 0;
+}
+
+bool IsSameFolder(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    auto normal = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    return normal(a) == normal(b);
 }
 
 void WriteFileSafely(const QString& path, const QByteArray& bytes) {

@@ -20,6 +20,11 @@ QString ReadWholeFile(const QString& path);
 // cannot be examined, for example when it does not exist.
 bool IsWritableFolder(const QString& path);
 
+// True when two paths name the same folder. Existing folders are compared by their canonical paths
+// (symbolic links resolved, as the current directory is reported); others by their cleaned absolute
+// paths.
+bool IsSameFolder(const QString& a, const QString& b);
+
 // Writes bytes to path through a temporary file in the same folder, renamed over path only when
 // complete. Throws ShellError on failure; the old file is then left whole.
 void WriteFileSafely(const QString& path, const QByteArray& bytes);

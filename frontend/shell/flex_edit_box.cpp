@@ -13,14 +13,14 @@ FlexEditBox::FlexEditBox(QWidget* container) : QLineEdit(container) {
   hide();
 }
 
-int FlexEditBox::Left() const { return x() * kFlexTwipsPerPixel; }
-int FlexEditBox::Top() const { return y() * kFlexTwipsPerPixel; }
-int FlexEditBox::Width() const { return width() * kFlexTwipsPerPixel; }
-int FlexEditBox::Height() const { return height() * kFlexTwipsPerPixel; }
+int FlexEditBox::Left() const { return x() * kTwipsPerPixel; }
+int FlexEditBox::Top() const { return y() * kTwipsPerPixel; }
+int FlexEditBox::Width() const { return width() * kTwipsPerPixel; }
+int FlexEditBox::Height() const { return height() * kTwipsPerPixel; }
 
 void FlexEditBox::Move(int left, int top, int width, int height) {
   // Round towards minus infinity so that a box moved out of sight stays out of sight.
-  auto px = [](int twips) { return twips >= 0 ? twips / kFlexTwipsPerPixel : -((-twips + kFlexTwipsPerPixel - 1) / kFlexTwipsPerPixel); };
+  auto px = [](int twips) { return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel); };
   setGeometry(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
 }
 

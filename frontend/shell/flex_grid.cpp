@@ -196,12 +196,12 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 }
 
 int FlexGrid::ColWidth(int col) const {
-  if (col == 0) return verticalHeader()->width() * kFlexTwipsPerPixel;
-  return columnWidth(col - 1) * kFlexTwipsPerPixel;
+  if (col == 0) return verticalHeader()->width() * kTwipsPerPixel;
+  return columnWidth(col - 1) * kTwipsPerPixel;
 }
 
 void FlexGrid::SetColWidth(int col, int twips) {
-  const int px = std::max(0, (twips + kFlexTwipsPerPixel / 2) / kFlexTwipsPerPixel);
+  const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   if (col == 0) {
     verticalHeader()->setFixedWidth(px);
   } else if (col > 0 && col < Cols()) {
@@ -210,12 +210,12 @@ void FlexGrid::SetColWidth(int col, int twips) {
 }
 
 int FlexGrid::RowHeight(int row) const {
-  if (row == 0) return horizontalHeader()->height() * kFlexTwipsPerPixel;
-  return rowHeight(row - 1) * kFlexTwipsPerPixel;
+  if (row == 0) return horizontalHeader()->height() * kTwipsPerPixel;
+  return rowHeight(row - 1) * kTwipsPerPixel;
 }
 
 void FlexGrid::SetRowHeight(int row, int twips) {
-  const int px = std::max(0, (twips + kFlexTwipsPerPixel / 2) / kFlexTwipsPerPixel);
+  const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   if (row == 0) {
     horizontalHeader()->setFixedHeight(px);
   } else if (row > 0 && row < Rows()) {
@@ -234,13 +234,13 @@ int FlexGrid::CellTop() {
 }
 
 int FlexGrid::CellLeftInView() const {
-  if (col_ == 0) return verticalHeader()->geometry().x() * kFlexTwipsPerPixel;
-  return (viewport()->geometry().x() + columnViewportPosition(col_ - 1)) * kFlexTwipsPerPixel;
+  if (col_ == 0) return verticalHeader()->geometry().x() * kTwipsPerPixel;
+  return (viewport()->geometry().x() + columnViewportPosition(col_ - 1)) * kTwipsPerPixel;
 }
 
 int FlexGrid::CellTopInView() const {
-  if (row_ == 0) return horizontalHeader()->geometry().y() * kFlexTwipsPerPixel;
-  return (viewport()->geometry().y() + rowViewportPosition(row_ - 1)) * kFlexTwipsPerPixel;
+  if (row_ == 0) return horizontalHeader()->geometry().y() * kTwipsPerPixel;
+  return (viewport()->geometry().y() + rowViewportPosition(row_ - 1)) * kTwipsPerPixel;
 }
 
 int FlexGrid::CellWidth() const { return ColWidth(col_); }

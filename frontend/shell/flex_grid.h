@@ -17,6 +17,8 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "frontend/shell/window_base.h"  // kTwipsPerPixel
+
 class QKeyEvent;
 
 namespace torvi {
@@ -43,8 +45,6 @@ int KeyCodeOf(const QKeyEvent& e);
 // 13 Enter, 27 Esc, the ASCII code of a printable or control character, the Unicode value (above 127)
 // of any other character; -1 when the key types no character (arrows, Delete, function keys).
 int CharCodeOf(const QKeyEvent& e);
-
-constexpr int kFlexTwipsPerPixel = 15;
 
 class FlexGrid : public QTableWidget {
   Q_OBJECT

@@ -51,22 +51,22 @@ ControlKind KindOfWidget(const QWidget* w) {
 DesignedWindow::DesignedWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void DesignedWindow::registerControl(const QString& name, QWidget* widget, const TwipRect& twips,
-                                     ControlKind kind) {
+                                     ControlKind kind, int index) {
     if (kind == ControlKind::Auto) kind = KindOfWidget(widget);
     widget->setObjectName(name);
     TwipRect r = twips;
     if (kind == ControlKind::ComboBox && r.height <= 0)
         r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
     SetTwipGeometry(*widget, r);
-    controls_.push_back({name, kind, widget});
+    controls_.push_back({name, kind, widget, index});
 }
 
 void DesignedWindow::registerControlWithoutPosition(const QString& name) {
-    controls_.push_back({name, ControlKind::NoPosition, nullptr});
+    controls_.push_back({name, ControlKind::NoPosition, nullptr, -1});
 }
 
-bool DesignedWindow::removeControl(const QString& name) {
-    const int i = indexOf(name);
+bool DesignedWindow::deleteControl(const QString& name, int index) {
+    const int i = indexOf(name, index);
     if (i < 0) return false;
     QPointer<QWidget> w = controls_[static_cast<size_t>(i)].widget;
     controls_.erase(controls_.begin() + i);
@@ -74,14 +74,21 @@ bool DesignedWindow::removeControl(const QString& name) {
     return true;
 }
 
-int DesignedWindow::indexOf(const QString& name) const {
+int DesignedWindow::indexOf(const QString& name, int index) const {
     for (size_t i = 0; i < controls_.size(); ++i)
-        if (controls_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (controls_[i].index == index && controls_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
-QWidget* DesignedWindow::control(const QString& name) const {
-    const int i = indexOf(name);
+bool DesignedWindow::hasControl(const QString& name) const {
+    for (const DesignedControl& c : controls_)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QWidget* DesignedWindow::control(const QString& name, int index) const {
+    const int i = indexOf(name, index);
     return i < 0 ? nullptr : controls_[static_cast<size_t>(i)].widget.data();
 }
 
@@ -89,6 +96,25 @@ QString DesignedWindow::firstFreeName(const QString& name) const {
     QString candidate = name;
     while (hasControl(candidate)) candidate += QLatin1Char('1');
     return candidate;
+}
+
+QList<ControlSite::Control> DesignedWindow::Controls() const {
+    QList<Control> list;
+    for (const DesignedControl& c : controls_)
+        if (c.widget) list.append({c.name, c.index, c.widget.data()});
+    return list;
+}
+
+bool DesignedWindow::AddControl(const QString& name, QWidget* widget) {
+    if (!widget || hasControl(name)) return false;
+    widget->setObjectName(name);
+    controls_.push_back({name, KindOfWidget(widget), widget, -1});
+    return true;
+}
+
+void DesignedWindow::RemoveControl(const QString& name) {
+    const int i = indexOf(name);
+    if (i >= 0) controls_.erase(controls_.begin() + i);
 }
 
 TwipRect DesignedWindow::windowTwips() const { return TwipGeometry(*this); }

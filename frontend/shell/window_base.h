@@ -4,6 +4,8 @@
 // layouts. ScaleFormControls and the grid cell editor walk this registry, not Qt's children.
 #pragma once
 
+#include "frontend/shell/control_site.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -51,12 +53,15 @@ struct DesignedControl {
     QString name;
     ControlKind kind;
     QPointer<QWidget> widget;  // null for NoPosition controls or after the widget was destroyed
+    int index = -1;            // index in its control array, -1 when it is not a member of one
 };
 
 // Kind of a widget from its class (QPushButton a command button, QRadioButton an option button, ...).
 ControlKind KindOfWidget(const QWidget* widget);
 
-class DesignedWindow : public QWidget {
+// Also the ControlSite of its window: code that adds controls at run time (the grid cell editor's
+// edit box) adds them to this registry.
+class DesignedWindow : public QWidget, public ControlSite {
     Q_OBJECT
 public:
     explicit DesignedWindow(QWidget* parent = nullptr);
@@ -71,22 +76,33 @@ public:
         registerControl(name, w, twips, kind);
         return w;
     }
-    // Registers a widget made elsewhere (its parent must be the window or one of its containers).
+    // The same for member index of the control array name.
+    template <class W>
+    W* addArrayControl(const QString& name, int index, const TwipRect& twips, QWidget* container = nullptr,
+                       ControlKind kind = ControlKind::Auto) {
+        auto* w = new W(container ? container : this);
+        registerControl(name, w, twips, kind, index);
+        return w;
+    }
+    // Registers a widget made elsewhere (its parent must be the window or one of its containers) and
+    // places it at twips.
     void registerControl(const QString& name, QWidget* widget, const TwipRect& twips,
-                         ControlKind kind = ControlKind::Auto);
+                         ControlKind kind = ControlKind::Auto, int index = -1);
     // Registers a control without a place on the window.
     void registerControlWithoutPosition(const QString& name);
     // Removes a control from the registry and destroys its widget; false when no such name.
-    bool removeControl(const QString& name);
+    bool deleteControl(const QString& name, int index = -1);
 
     int controlCount() const { return static_cast<int>(controls_.size()); }
     const DesignedControl& controlAt(int index) const { return controls_.at(static_cast<size_t>(index)); }
-    bool hasControl(const QString& name) const { return indexOf(name) >= 0; }
-    int indexOf(const QString& name) const;
-    // The widget of a control; nullptr when no control has that name.
-    QWidget* control(const QString& name) const;
+    // True when a control (or a member of a control array) has that name.
+    bool hasControl(const QString& name) const;
+    // Position of a control in the registry, -1 when there is none (names compare without case).
+    int indexOf(const QString& name, int index = -1) const;
+    // The widget of a control; nullptr when there is no such control.
+    QWidget* control(const QString& name, int index = -1) const;
     template <class W>
-    W* control(const QString& name) const { return qobject_cast<W*>(control(name)); }
+    W* control(const QString& name, int index = -1) const { return qobject_cast<W*>(control(name, index)); }
     // The first of name, name + "1", name + "11", ... that no control has (controls added at run time).
     QString firstFreeName(const QString& name) const;
 
@@ -104,6 +120,12 @@ public:
     int languageBase() const { return languageBase_; }
     // Text k of the table in the window's language.
     QString text(int k) const;
+
+    // ControlSite: the registry as run-time code sees it. AddControl registers a widget already placed
+    // (false when the name is taken); RemoveControl takes it out of the registry without destroying it.
+    QList<Control> Controls() const override;
+    bool AddControl(const QString& name, QWidget* widget) override;
+    void RemoveControl(const QString& name) override;
 
 private:
     std::vector<DesignedControl> controls_;

@@ -121,8 +121,8 @@ TEST_F(GridEditFixture, BoxLiesExactlyOverTheCurrentCell) {
   PressKey(Qt::Key_5, "5", grid_);
   ASSERT_TRUE(Box()->isVisible());
   EXPECT_EQ(Box()->parentWidget(), frame_);
-  EXPECT_EQ(Box()->Left(), grid_->x() * kFlexTwipsPerPixel + grid_->CellLeftInView());
-  EXPECT_EQ(Box()->Top(), grid_->y() * kFlexTwipsPerPixel + grid_->CellTopInView());
+  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->CellLeftInView());
+  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->CellTopInView());
   EXPECT_EQ(Box()->Width(), grid_->CellWidth());
   EXPECT_EQ(Box()->Height(), grid_->CellHeight());
   const QRect cell = grid_->visualRect(grid_->model()->index(1, 1));
@@ -251,8 +251,8 @@ TEST_F(GridEditFixture, ScrollingCommitsAndReplacesTheBox) {
   QApplication::processEvents();
   EXPECT_EQ(Cell(3, 1), "7");
   EXPECT_FALSE(Box()->isVisible());
-  EXPECT_EQ(Box()->Top(), grid_->y() * kFlexTwipsPerPixel + grid_->CellTopInView());
-  EXPECT_EQ(Box()->Left(), grid_->x() * kFlexTwipsPerPixel + grid_->CellLeftInView());
+  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->CellTopInView());
+  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->CellLeftInView());
 
   // A scroll that takes the cell out of view puts the box out of sight.
   PressKey(Qt::Key_8, "8", grid_);

@@ -368,3 +368,20 @@ TEST_F(QtDialogTest, HelpViewerShowsFileAndMissingFileFails) {
 
 }  // namespace
 }  // namespace torvi
+
+namespace torvi {
+namespace {
+
+TEST(HelpViewer, ShowsTheShippedHelpFilesOfBothLanguages) {
+    test::App();
+    for (const char* name : {"TORVI1.HLP", "TORVI2.HLP"}) {
+        const QString path = QString(TORVI_PROGRAM_DIR) + "/" + name;
+        ASSERT_TRUE(QFile::exists(path)) << name;
+        HelpViewer viewer;
+        EXPECT_EQ(viewer.openFile(path), 0) << name;
+        EXPECT_TRUE(viewer.browser()->toPlainText().contains("TORVI")) << name;
+    }
+}
+
+}  // namespace
+}  // namespace torvi

@@ -90,6 +90,20 @@ TEST(IsWritableFolder, FolderFileAndMissingPath) {
     }
 }
 
+TEST(IsSameFolder, ComparesCanonicalPaths) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("real");
+    QFile::link(dir.filePath("real"), dir.filePath("link"));
+    EXPECT_TRUE(IsSameFolder(dir.filePath("real"), dir.filePath("link")));
+    EXPECT_TRUE(IsSameFolder(dir.filePath("real") + "/", dir.filePath("real/../real")));
+    EXPECT_FALSE(IsSameFolder(dir.filePath("real"), dir.path()));
+    EXPECT_FALSE(IsSameFolder(dir.filePath("real"), QString()));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.filePath("link"));
+    EXPECT_TRUE(IsSameFolder(QDir::currentPath(), dir.filePath("link")));
+    QDir::setCurrent(before);
+}
+
 TEST(WriteFileSafely, ReplacesWholeAndFailureKeepsOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("torvi_px.ini");

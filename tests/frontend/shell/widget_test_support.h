@@ -1,19 +1,15 @@
 #pragma once
-// Support for widget tests: one QApplication for the test program, key and mouse input sent to a
+// Support for widget tests: the test program's QApplication, key and mouse input sent to a
 // widget as the platform would deliver it, and a window made active so that the focus moves.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "shell_test_app.h"
+
 namespace torvi::test {
 
-inline void EnsureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "torvi_shell_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+inline void EnsureApplication() { App(); }
 
 inline void Activate(QWidget& window) {
   window.show();

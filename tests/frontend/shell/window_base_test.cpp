@@ -79,9 +79,37 @@ TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {
     auto* edit = w.addControl<QLineEdit>(w.firstFreeName("tbFgEdit"), {0, 0, 600, 300}, w.Frame1);
     EXPECT_EQ(edit->objectName(), "tbFgEdit");
     EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit1");
-    EXPECT_TRUE(w.removeControl("tbFgEdit"));
+    EXPECT_TRUE(w.deleteControl("tbFgEdit"));
     EXPECT_FALSE(w.hasControl("tbFgEdit"));
     EXPECT_EQ(w.controlCount(), 7);
+
+    // Members of a control array are told apart by their index.
+    auto* first = w.addArrayControl<QLabel>("Label9", 0, {0, 0, 300, 300});
+    auto* second = w.addArrayControl<QLabel>("Label9", 1, {300, 0, 300, 300});
+    EXPECT_EQ(w.control("Label9", 0), first);
+    EXPECT_EQ(w.control("Label9", 1), second);
+    EXPECT_EQ(w.control("Label9"), nullptr);
+    EXPECT_TRUE(w.hasControl("Label9"));
+}
+
+TEST_F(WindowBaseTest, ControlsAddedAtRunTimeJoinTheRegistry) {
+    SampleWindow w;
+    ControlSite* site = ControlSite::Of(w.Option1);
+    ASSERT_EQ(site, static_cast<ControlSite*>(&w));
+    auto* box = new QLineEdit(w.Frame1);
+    box->setGeometry(10, 20, 30, 40);
+    EXPECT_FALSE(site->AddControl("Command1", box));  // a name that is taken
+    ASSERT_TRUE(site->AddControl("tbFgEdit1", box));
+    EXPECT_EQ(site->Find("tbFgEdit1"), box);
+    EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "tbFgEdit1");
+    EXPECT_EQ(box->geometry(), QRect(10, 20, 30, 40));  // registered where it stands
+    gScaleFormToo = false;
+    ScaleFormControls(2.0f, 2.0f, w);
+    EXPECT_EQ(box->geometry(), QRect(20, 40, 60, 80));
+    site->RemoveControl("tbFgEdit1");
+    EXPECT_FALSE(w.hasControl("tbFgEdit1"));
+    EXPECT_EQ(box->parentWidget(), w.Frame1);  // the widget itself is left to its owner
+    delete box;
 }
 
 TEST_F(WindowBaseTest, CaptionAndLanguageBase) {

@@ -1,0 +1,11 @@
+// Where the initial-setting window's NEXT leads: the analysis window (objective 1) and the graphics
+// data window (objective 2), registered with the program's windows as their libraries join TORVI_WIN.
+#pragma once
+
+namespace torvi {
+
+class ProgramWindows;
+
+void RegisterWindowOpeners(ProgramWindows& windows);
+
+}  // namespace torvi

@@ -1,0 +1,152 @@
+#include "solver/app/analysis_run.h"
+
+#include "solver/app/load_loop.h"
+#include "solver/input/console_messages.h"
+#include "solver/input/run_parameters.h"
+#include "solver/kernel/layered_kernel.h"
+#include "solver/kernel/solver_stop.h"
+#include "solver/report/pending_file.h"
+#include "solver/report/principal_values.h"
+#include "solver/report/report_texts.h"
+#include "solver/report/report_writer.h"
+
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace torvi {
+namespace {
+
+constexpr std::size_t kFlushBytes = 1 << 20;
+
+// One result file on its way: the text not yet written and the temporary file it goes to.
+struct ReportOutput {
+    std::string name;
+    std::string buffer;
+    PendingFile file;
+
+    bool flush(bool always = false) {
+        if (!always && buffer.size() < kFlushBytes) return true;
+        const bool ok = file.write(buffer);
+        buffer.clear();
+        return ok;
+    }
+};
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+std::string outputName(const std::string& field) {
+    const auto end = field.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : field.substr(0, end + 1);
+}
+
+bool namesAnInput(const std::string& name, const SolverInput& in) {
+    const std::string input = outputName(in.inputName);
+    return name == input || name == kRunParameterFile || sameFile(name, input) || sameFile(name, kRunParameterFile);
+}
+
+int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::ostream& errors) {
+    const bool principal = build == SolverBuild::Point;
+    const ReportTexts texts = FILEFORMAT(in.language);
+    if (!texts.filled()) {
+        errors << "TORVI: language number " << in.language << " has no report texts\n";
+        return 2;
+    }
+
+    // An output name must not name an input file: writing it would destroy the input.
+    const MessageTable messages = DATAFORMAT(in.language, build);
+    ReportOutput results{outputName(in.resultsName), {}, {}};
+    ReportOutput values{principal ? outputName(in.principalName) : std::string(), {}, {}};
+    if (namesAnInput(results.name, in)) {
+        console << messages.format(MessageId::ResultsFileName) << std::flush;
+        return 1;
+    }
+    // Both reports under one name would leave one of them, with no sign that the other is lost.
+    if (principal && (namesAnInput(values.name, in) || values.name == results.name)) {
+        console << messages.format(MessageId::PrincipalFileName) << std::flush;
+        return 1;
+    }
+
+    const auto fail = [&errors](const std::string& what) {
+        errors << "TORVI: " << what << "\n" << std::flush;
+        return 2;
+    };
+
+    // The run replaces the files of these names: the old ones go now, so that a run that fails from
+    // here on leaves none behind; the new ones take the names only at the end.
+    installPendingFileCleanup();
+    std::string error;
+    for (ReportOutput* out : {&results, &values}) {
+        if (out->name.empty()) continue;
+        if (!removeIfPresent(out->name, error)) return fail(error);
+        if (!out->file.open(out->name)) return fail(out->file.error());
+    }
+
+    try {
+        const ReportWriter writer(texts, in.unitSystem);
+        ResultTables& tables = in.results;  // created with the input tables; zero before the loads
+        tables.resize(static_cast<std::size_t>(in.NPOINT));
+        IntegrationContext ctx;
+        ctx.IMODE = 2;
+
+        writer.layerProfile(results.buffer, in.profile, in.NLREAD);
+        if (principal) writer.layerProfile(values.buffer, in.profile, in.NLREAD);
+
+        LayeredKernel kernel(in.layers, in.NL);
+        const auto npoint = static_cast<std::size_t>(in.NPOINT);
+        const auto nload = static_cast<std::size_t>(in.NLOAD);
+        const auto writeRows = [&](const std::vector<CartRow>& rows, bool totals) {
+            writer.resultsHeading(results.buffer, totals);
+            for (std::size_t j = 0; j < npoint; ++j) {
+                writer.resultRow(results.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], rows[j], totals);
+                if (!results.flush()) return false;
+            }
+            return true;
+        };
+
+        for (std::size_t i = 0; i < nload; ++i) {
+            computeLoad(i, in, kernel, ctx, tables);
+            if (nload == 1 && !writeRows(tables.CARTRES, false)) return fail(results.file.error());
+        }
+
+        if (principal) {
+            for (std::size_t j = 0; j < npoint; ++j) {
+                const CartRow& t = tables.TOTRES[j];
+                const auto lay = static_cast<std::size_t>(in.points.LAY[j] - 1);
+                const PrincipalValues p =
+                    NORMAL({t[3], t[4], t[5], t[6], t[7], t[8]}, in.layers.E[lay], in.layers.MU[lay]);
+                writer.pointBlock(values.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], p);
+                if (!values.flush()) return fail(values.file.error());
+            }
+        }
+
+        if (nload > 1 && !writeRows(tables.TOTRES, true)) return fail(results.file.error());
+    } catch (const SolverStop& stop) {
+        console << stop.consoleLines() << std::flush;
+        return 2;
+    } catch (const std::bad_alloc&) {
+        return fail("not enough memory for the results");
+    } catch (const std::exception& e) {
+        return fail(std::string("the computation stopped: ") + e.what());
+    }
+
+    // Everything is written: close both files, then give them their names.
+    for (ReportOutput* out : {&results, &values}) {
+        if (out->name.empty()) continue;
+        if (!out->flush(true) || !out->file.finish()) return fail(out->file.error());
+    }
+    if (!results.file.commit()) return fail(results.file.error());
+    if (principal && !values.file.commit()) {
+        std::string ignored;
+        removeIfPresent(results.name, ignored);  // no half of a run under final names
+        return fail(values.file.error());
+    }
+    return 0;
+}
+
+}  // namespace torvi

@@ -1,0 +1,31 @@
+// The work of one load of the run: the response of every point to the load's horizontal and vertical
+// parts, their sum in cylindrical components, the Cartesian row with its strains and the surface
+// correction, and the running total over the loads.
+#pragma once
+
+#include "solver/kernel/layered_kernel.h"
+#include "solver/model/integration_context.h"
+#include "solver/model/result_tables.h"
+#include "solver/model/solver_tables.h"
+
+#include <cstddef>
+
+namespace torvi {
+
+// Summed cylindrical values of magnitude below this are set to zero before the rotation.
+inline constexpr double kCylindricalZero = 0.0000000001;
+
+// Sets the scalars of ctx for the pair (load, point) as the response routines expect them.
+// SINPHI and COSPHI are set only when horizontal is true.
+void prepareContext(IntegrationContext& ctx, const SolverInput& in, std::size_t load, std::size_t point,
+                    bool horizontal);
+
+// CYLRES = HRES + VRES, each value of magnitude below kCylindricalZero set to zero.
+void sumCylindrical(ResultTables& t);
+
+// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES.
+// The kernel may throw SolverStop.
+void computeLoad(std::size_t load, const SolverInput& in, LayeredKernel& kernel, IntegrationContext& ctx,
+                 ResultTables& t);
+
+}  // namespace torvi

@@ -1,0 +1,144 @@
+#include "solver/report/pending_file.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torvi {
+namespace {
+
+// Temporary names that a signal handler removes; plain char arrays so the handler touches no heap.
+constexpr int kSlots = 8;
+constexpr std::size_t kPathBytes = 4096;
+char gTempPaths[kSlots][kPathBytes];
+volatile std::sig_atomic_t gTempUsed[kSlots];
+
+int claimSlot(const std::string& path) {
+    if (path.size() >= kPathBytes) return -1;
+    for (int i = 0; i < kSlots; ++i) {
+        if (!gTempUsed[i]) {
+            std::memcpy(gTempPaths[i], path.c_str(), path.size() + 1);
+            gTempUsed[i] = 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void releaseSlot(int slot) {
+    if (slot >= 0) gTempUsed[slot] = 0;
+}
+
+extern "C" void removeTempFilesAndDie(int sig) {
+    for (int i = 0; i < kSlots; ++i)
+        if (gTempUsed[i]) ::unlink(gTempPaths[i]);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+std::string folderOf(const std::string& name) {
+    const auto slash = name.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return name.substr(0, slash);
+}
+
+}  // namespace
+
+PendingFile::~PendingFile() { discard(); }
+
+void PendingFile::fail(const char* what, int err) {
+    if (!error_.empty()) return;
+    error_ = std::string(what) + " " + finalName_;
+    if (!tempName_.empty()) error_ += " (temporary file " + tempName_ + ")";
+    error_ += std::string(": ") + std::strerror(err);
+}
+
+bool PendingFile::open(const std::string& finalName) {
+    finalName_ = finalName;
+    std::string pattern = folderOf(finalName) + "/TORVI_PX-XXXXXX.TMP";
+    int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0) {
+        fail("cannot create a temporary file for", errno);
+        return false;
+    }
+    tempName_ = pattern;
+    fd_ = fd;
+    slot_ = claimSlot(tempName_);
+    // mkstemp makes the file private; a result file gets the usual permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd_, 0666 & ~mask) != 0) fail("cannot set the permissions of", errno);
+    return ok();
+}
+
+bool PendingFile::write(std::string_view bytes) {
+    if (!ok() || fd_ < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write", errno);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool PendingFile::finish() {
+    if (fd_ < 0) return ok() && finished_;
+    if (ok() && ::fsync(fd_) != 0 && errno != EINVAL) fail("cannot flush", errno);
+    if (::close(fd_) != 0) fail("cannot close", errno);
+    fd_ = -1;
+    finished_ = ok();
+    return finished_;
+}
+
+bool PendingFile::commit() {
+    if (!finished_ || committed_) return committed_;
+    if (::rename(tempName_.c_str(), finalName_.c_str()) != 0) {
+        fail("cannot rename", errno);
+        return false;
+    }
+    committed_ = true;
+    releaseSlot(slot_);
+    slot_ = -1;
+    return true;
+}
+
+void PendingFile::discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!committed_ && !tempName_.empty()) ::unlink(tempName_.c_str());
+    releaseSlot(slot_);
+    slot_ = -1;
+    tempName_.clear();
+    finished_ = false;
+}
+
+bool removeIfPresent(const std::string& name, std::string& error) {
+    if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
+    error = "cannot replace " + name + ": " + std::strerror(errno);
+    return false;
+}
+
+void installPendingFileCleanup() {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+        struct sigaction current {};
+        if (::sigaction(sig, nullptr, &current) != 0) continue;
+        if (current.sa_handler == SIG_IGN) continue;  // an ignored signal stays ignored
+        struct sigaction action {};
+        action.sa_handler = removeTempFilesAndDie;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(sig, &action, nullptr);
+    }
+}
+
+}  // namespace torvi

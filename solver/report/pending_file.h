@@ -1,0 +1,55 @@
+// A result file that is written under a temporary name beside its final name and takes the final
+// name only when the whole run has finished: a run that fails part-way, or is killed, never leaves a
+// partial file that looks like a finished one. Every write, flush and close is checked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvi {
+
+class PendingFile {
+public:
+    PendingFile() = default;
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile();  // a file never committed is removed
+
+    // Creates the temporary file in the folder of finalName. False (with error()) when it cannot.
+    bool open(const std::string& finalName);
+
+    // Appends bytes; the first failure sticks and every later write is refused.
+    bool write(std::string_view bytes);
+
+    // Flushes to the disk and closes the temporary file; false on any failure.
+    bool finish();
+
+    // Renames the finished temporary file to its final name.
+    bool commit();
+
+    // Removes the temporary file (if still there) without committing.
+    void discard();
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::string& finalName() const { return finalName_; }
+    const std::string& tempName() const { return tempName_; }
+
+private:
+    void fail(const char* what, int err);
+
+    std::string finalName_, tempName_, error_;
+    int fd_ = -1;
+    int slot_ = -1;  // place in the list that the signal handlers clean up
+    bool finished_ = false, committed_ = false;
+};
+
+// Removes the named file when it exists. False (with a message in error) when an existing file
+// cannot be removed.
+bool removeIfPresent(const std::string& name, std::string& error);
+
+// Installs handlers that remove every open temporary file when the process is interrupted or
+// terminated (SIGINT, SIGTERM, SIGHUP, SIGXFSZ), then let the signal end the process.
+void installPendingFileCleanup();
+
+}  // namespace torvi
