@@ -31,4 +31,6 @@ void RegisterAnalysisWindow(ProgramWindows& windows) {
 
 Form3* LoadedAnalysisWindow() { return AnalysisWindow().ifLoaded(); }
 
+void UnloadAnalysisWindow() { AnalysisWindow().unload(); }
+
 }  // namespace torvi

@@ -11,7 +11,8 @@ class ProgramWindows;
 
 void RegisterAnalysisWindow(ProgramWindows& windows);
 
-// The program's analysis window when it is loaded (tests).
+// The program's analysis window when it is loaded, and its unloading (tests).
 Form3* LoadedAnalysisWindow();
+void UnloadAnalysisWindow();
 
 }  // namespace torvi

@@ -77,12 +77,13 @@ protected:
         context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
         unit_ = unitSystem;
         window_ = std::make_unique<Form3>(context);
+        current_ = window_.get();
         window_->show();
         window_->activateWindow();
         QApplication::processEvents();
         return *window_;
     }
-    Form3& w() { return *window_; }
+    Form3& w() { return *current_; }
 
     // Types text into a cell through the in-cell editor, ending with Enter.
     void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
@@ -131,6 +132,7 @@ protected:
     ScopedScriptedMessageBoxes boxes_;
     ScopedScriptedDialogs dialogs_;
     std::unique_ptr<Form3> window_;
+    Form3* current_ = nullptr;  // the window the helpers type into
     int unit_ = 3;
     bool previousPressed_ = false;
 };
