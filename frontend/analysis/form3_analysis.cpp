@@ -1,6 +1,7 @@
 #include "frontend/analysis/form3_analysis.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,17 @@ void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
     p.setColor(role, color);
     w.setPalette(p);
     if (role == QPalette::Window) w.setAutoFillBackground(true);
+}
+
+// A caption wider than its label is shown in a smaller size of its font, so that the label keeps its
+// designed place and the whole caption stays readable.
+void FitCaptionToWidth(QLabel& label, double designPointSize) {
+    QFont font = label.font();
+    font.setPointSizeF(designPointSize);
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
 }
 
 }  // namespace
@@ -243,6 +255,7 @@ void Form3::setCaptions() {
     Command7->setText(text(34));
     Command8->setText(text(35));
     Command9->setText(text(36));
+    for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) FitCaptionToWidth(*l, 11.25);
 }
 
 QString Form3::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
