@@ -90,6 +90,7 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 15), "<TORVI,Ver2.3>\r");
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_EQ(f.Text9->text(), "COMPUTING NOW...");
     EXPECT_EQ(Enabling(f), kAfterRun);
 
     Form4* v = f.resultViewer();

@@ -136,6 +136,19 @@ TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
+TEST_F(Form3Window, AFailedSaveIsReportedAndLeavesTheWindowUsable) {
+    Form3& f = open();
+    std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
+    enterExample();
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
+    EXPECT_EQ(Enabling(f), kDataOkPassed);  // SAVE DATA can be tried again
+}
+
 TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
     Form3& f = open();
     f.Option1->click();
