@@ -202,33 +202,5 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
     EXPECT_EQ(solverRuns, 1);
 }
 
-class SolverProcess : public test_support::ScratchFolder {
-protected:
-    std::filesystem::path script(const std::string& body) {
-        const std::filesystem::path program = folder() / "bin" / "fake_solver";
-        std::filesystem::create_directories(program.parent_path());
-        std::ofstream(program) << "#!/bin/sh\n" << body;
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-        return program;
-    }
-};
-
-TEST_F(SolverProcess, RunsInTheWorkingFolderWithoutArgumentsOrInput) {
-    std::filesystem::create_directories(folder() / "work");
-    const auto program = script("pwd > where.txt\necho $# > args.txt\ncat > input.txt\nexit 3\n");
-    EXPECT_EQ(runSolverProgram(program, folder() / "work"), SolverStart::Finished);
-    EXPECT_EQ(readBytes("work/where.txt"), (folder() / "work").string() + "\n");
-    EXPECT_EQ(readBytes("work/args.txt"), "0\n");
-    EXPECT_EQ(readBytes("work/input.txt"), "");
-}
-
-TEST_F(SolverProcess, AProgramThatCannotRunIsNotStarted) {
-    EXPECT_EQ(runSolverProgram(folder() / "missing", folder()), SolverStart::NotStarted);
-    writeBytes("not_a_program", "text");
-    EXPECT_EQ(runSolverProgram(folder() / "not_a_program", folder()), SolverStart::NotStarted);
-    const auto program = script("exit 0\n");
-    EXPECT_EQ(runSolverProgram(program, folder() / "no_such_folder"), SolverStart::NotStarted);
-}
-
 }  // namespace
 }  // namespace torvi::analysis

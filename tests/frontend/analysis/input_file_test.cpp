@@ -19,8 +19,10 @@ namespace {
 using test_support::exampleProblem;
 using test_support::fileLabel;
 using test_support::fileLabels;
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using test_support::blanks;
+using test_support::cp932;
+using test_support::expectedExampleFile;
+using test_support::joinLines;
 
 std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -35,39 +37,6 @@ std::vector<std::string> linesOf(const std::string& bytes) {
         start = end + 2;
     }
     return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
-}
-
-std::string cp932(const std::string& utf8) { return *utf8ToCp932(utf8); }
-
-// The example in English, unit system 3, exactly as the solver reads it.
-std::string expectedExampleFile() {
-    return joinLines({
-        "OUTPUT FILENAME",
-        "Untitled.bre",
-        "Untitled.san",
-        "",
-        cp932("LAYERS  　LOADS     POINTS"),
-        blanks(2) + "2" + blanks(9) + "1" + blanks(10) + "1",
-        "",
-        "LAYER PROPERTIES",
-        cp932(" MODULUS(MPa)　      　　   MU  　      THICKNESS(cm)　  SLIP RATE"),
-        blanks(9) + "3000" + blanks(13) + "0.35" + blanks(15) + "10" + blanks(15) + "0",
-        blanks(10) + "100" + blanks(14) + "0.4",
-        "",
-        "LOAD POINT",
-        "VERT. LOAD(kN)    RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kN)    ANGLE FROM X(deg)",
-        blanks(8) + "49" + blanks(15) + "15" + blanks(16) + "0" + blanks(15) + "0" + blanks(14) + "0" + blanks(18) + "0",
-        "",
-        "POINT OF INTEREST",
-        "LAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)",
-        blanks(4) + "1" + blanks(15) + "0" + blanks(12) + "0" + blanks(12) + "5",
-    });
 }
 
 TEST(InputFileWriter, ExampleByteForByte) {
