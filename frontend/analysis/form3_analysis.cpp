@@ -1,6 +1,7 @@
 #include "frontend/analysis/form3_analysis.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/shell/close_command.h"
 #include "frontend/shell/common_dialog.h"
@@ -22,7 +24,6 @@
 #include "frontend/shell/language_base.h"
 #include "frontend/shell/message_box.h"
 #include "frontend/shell/program_folder.h"
-#include "frontend/shell/shell_error.h"
 
 namespace torvi {
 
@@ -264,6 +265,14 @@ int Form3::unitSystem() const { return context_.unitSystem ? context_.unitSystem
 
 clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
 
+analysis::Language Form3::language() const {
+    return languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
+}
+
+QString Form3::failureMessage(analysis::Failure failure, const std::string& detail) const {
+    return QString::fromStdString(analysis::failureText(failure, language(), detail));
+}
+
 void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
     Text7->setText(input);
     Text8->setText(results);
@@ -284,7 +293,8 @@ void Form3::onNewData() {
     // inherits it. A folder that has disappeared since it was chosen is reported; the window stays usable.
     const QString folder = workingFolder();
     if (!QDir::setCurrent(folder)) {
-        throw ShellError(2, QString(), QStringLiteral("THE WORKING FOLDER CANNOT BE OPENED: ") + folder);
+        MsgBox(this, failureMessage(analysis::Failure::OpenWorkingFolder, QFile::encodeName(folder).toStdString()),
+               MsgStyle::Critical);
     }
 }
 
