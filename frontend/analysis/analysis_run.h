@@ -10,9 +10,15 @@
 #include "frontend/analysis/analysis_problem.h"
 #include "frontend/analysis/result_post_processing.h"
 #include "frontend/analysis/run_files.h"
-#include "frontend/analysis/solver_process.h"
 
 namespace torvi::analysis {
+
+// How the solver run went, as far as ANALYZE cares: the exit status is not used, success is judged by
+// the files the run leaves.
+enum class SolverStart {
+    NotStarted,  // the program is missing or cannot be run: nothing was awaited
+    Finished     // the process ran and has ended
+};
 
 struct AnalysisRunRequest {
     std::filesystem::path workingFolder;
@@ -24,8 +30,8 @@ struct AnalysisRunRequest {
 };
 
 struct AnalysisRunServices {
-    // Starts the solver in the working folder and waits for it (runSolverProgram with the program
-    // folder's TORVI_PX12, wrapped by the window to disable its buttons while it waits).
+    // Starts the solver in the working folder and waits for it (the shell's hidden program start of
+    // the program folder's TORVI_PX12, wrapped by the window to disable its buttons while it waits).
     std::function<SolverStart()> runSolver;
     PostProcessingServices postProcessing;
 };
@@ -42,7 +48,7 @@ enum class AnalysisRunOutcome {
 struct AnalysisRunReport {
     AnalysisRunOutcome outcome = AnalysisRunOutcome::Completed;
     bool solverStarted = false;  // the buttons then take the state "after the wait"
-    std::string error;           // for the three write failures: what failed, naming the file
+    std::string error;           // for the three write failures: the file's name and the system's reason
     // Text offset k of the message to show (172, 173), or 0 for Completed and for the write failures.
     int messageId() const;
 };

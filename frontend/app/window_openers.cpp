@@ -2,13 +2,18 @@
 
 #include "frontend/shell/program_windows.h"
 
+#ifdef TORVI_HAVE_ANALYSIS
+#include "frontend/analysis/analysis_window_opener.h"
+#endif
+
 namespace torvi {
 
 void RegisterWindowOpeners(ProgramWindows& windows) {
-    // The analysis window and the graphics data window register here, for example:
-    //   static LoadedWindow<Form3> form3;
-    //   windows.setAnalysisWindowOpener([] { return &form3.get(); });
-    // Until a window is registered, NEXT with its objective reports that it is not available.
+#ifdef TORVI_HAVE_ANALYSIS
+    RegisterAnalysisWindow(windows);
+#endif
+    // The graphics data window registers here once it joins the program. Until then NEXT with the
+    // graphics objective reports that its window is not available.
     (void)windows;
 }
 

@@ -2,7 +2,11 @@
 // layer 100, 0.4), one load (49 on a radius of 15 at the origin) and one point (layer 1 at depth 5).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "frontend/analysis/analysis_problem.h"
+#include "solver/text/cp932.h"
 
 namespace torvi::analysis::test_support {
 
@@ -15,6 +19,41 @@ inline AnalysisProblem exampleProblem() {
     problem.loads = {{"49", "15", "0", "0", "0", "0"}};
     problem.points = {{"1", "0", "0", "5"}};
     return problem;
+}
+
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+inline std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return out;
+}
+
+inline std::string cp932(const std::string& utf8) { return *utf8ToCp932(utf8); }
+
+// The example in English, unit system 3, exactly as the solver reads it.
+inline std::string expectedExampleFile() {
+    return joinLines({
+        "OUTPUT FILENAME",
+        "Untitled.bre",
+        "Untitled.san",
+        "",
+        cp932("LAYERS  　LOADS     POINTS"),
+        blanks(2) + "2" + blanks(9) + "1" + blanks(10) + "1",
+        "",
+        "LAYER PROPERTIES",
+        cp932(" MODULUS(MPa)　      　　   MU  　      THICKNESS(cm)　  SLIP RATE"),
+        blanks(9) + "3000" + blanks(13) + "0.35" + blanks(15) + "10" + blanks(15) + "0",
+        blanks(10) + "100" + blanks(14) + "0.4",
+        "",
+        "LOAD POINT",
+        "VERT. LOAD(kN)    RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kN)    ANGLE FROM X(deg)",
+        blanks(8) + "49" + blanks(15) + "15" + blanks(16) + "0" + blanks(15) + "0" + blanks(14) + "0" + blanks(18) + "0",
+        "",
+        "POINT OF INTEREST",
+        "LAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)",
+        blanks(4) + "1" + blanks(15) + "0" + blanks(12) + "0" + blanks(12) + "5",
+    });
 }
 
 }  // namespace torvi::analysis::test_support

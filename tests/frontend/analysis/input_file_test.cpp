@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <locale>
+
 #include "analysis_test_support.h"
 #include "example_problem.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
+#include "frontend/analysis/cell_value.h"
+#include "frontend/analysis/number_text.h"
 #include "solver/text/cp932.h"
 
 namespace torvi::analysis {
@@ -19,8 +24,10 @@ namespace {
 using test_support::exampleProblem;
 using test_support::fileLabel;
 using test_support::fileLabels;
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using test_support::blanks;
+using test_support::cp932;
+using test_support::expectedExampleFile;
+using test_support::joinLines;
 
 std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -35,39 +42,6 @@ std::vector<std::string> linesOf(const std::string& bytes) {
         start = end + 2;
     }
     return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
-}
-
-std::string cp932(const std::string& utf8) { return *utf8ToCp932(utf8); }
-
-// The example in English, unit system 3, exactly as the solver reads it.
-std::string expectedExampleFile() {
-    return joinLines({
-        "OUTPUT FILENAME",
-        "Untitled.bre",
-        "Untitled.san",
-        "",
-        cp932("LAYERS  　LOADS     POINTS"),
-        blanks(2) + "2" + blanks(9) + "1" + blanks(10) + "1",
-        "",
-        "LAYER PROPERTIES",
-        cp932(" MODULUS(MPa)　      　　   MU  　      THICKNESS(cm)　  SLIP RATE"),
-        blanks(9) + "3000" + blanks(13) + "0.35" + blanks(15) + "10" + blanks(15) + "0",
-        blanks(10) + "100" + blanks(14) + "0.4",
-        "",
-        "LOAD POINT",
-        "VERT. LOAD(kN)    RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kN)    ANGLE FROM X(deg)",
-        blanks(8) + "49" + blanks(15) + "15" + blanks(16) + "0" + blanks(15) + "0" + blanks(14) + "0" + blanks(18) + "0",
-        "",
-        "POINT OF INTEREST",
-        "LAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)",
-        blanks(4) + "1" + blanks(15) + "0" + blanks(12) + "0" + blanks(12) + "5",
-    });
 }
 
 TEST(InputFileWriter, ExampleByteForByte) {
@@ -148,6 +122,35 @@ TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
     ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded);
     EXPECT_EQ(read.problem.layers[0][1], "0.333333333333333");
     EXPECT_EQ(read.problem.loads[0][5], "-1.23456789012345E+100");
+}
+
+// The program runs under the user's locale (Qt sets it at start-up); a locale whose decimal point is ","
+// must reach neither the numbers written nor the numbers read.
+TEST(InputFileWriter, NumbersDoNotFollowTheLocale) {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    const QLocale qtBefore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    AnalysisProblem problem = exampleProblem();
+    problem.layers[0] = {"3000.5", "0.35", "12345.25", "0.5"};
+    const std::string bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
+    const OpenOutcome read = readAnalysisInputFile(bytes, "x.eva");
+    const double cell = cellNumericValue("1.5");
+    const std::string text = generalNumberText(1234567.5);
+
+    std::locale::global(before);
+    QLocale::setDefault(qtBefore);
+    EXPECT_NE(bytes.find(" 3000.5"), std::string::npos);
+    EXPECT_NE(bytes.find(" 12345.25"), std::string::npos);
+    ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded);
+    EXPECT_EQ(read.problem.layers[0], (LayerCells{"3000.5", "0.35", "12345.25", "0.5"}));
+    EXPECT_EQ(cell, 1.5);
+    EXPECT_EQ(text, "1234567.5");
 }
 
 class InputFileOnDisk : public test_support::ScratchFolder {};

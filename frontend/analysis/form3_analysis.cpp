@@ -1,0 +1,387 @@
+#include "frontend/analysis/form3_analysis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "frontend/analysis/failure_texts.h"
+#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/shell/close_command.h"
+#include "frontend/shell/common_dialog.h"
+#include "frontend/shell/design_fonts.h"
+#include "frontend/shell/fixed_texts.h"
+#include "frontend/shell/flex_edit_box.h"
+#include "frontend/shell/flex_grid.h"
+#include "frontend/shell/form_scaling.h"
+#include "frontend/shell/grid_editor_holder.h"
+#include "frontend/shell/guarded_handler.h"
+#include "frontend/shell/language_base.h"
+#include "frontend/shell/message_box.h"
+#include "frontend/shell/program_folder.h"
+
+namespace torvi {
+
+using analysis::WorkflowControl;
+using analysis::WorkflowEvent;
+
+namespace {
+
+const QColor kLightOrange(255, 192, 128);
+const QColor kDarkBlue(0, 0, 128);
+const QColor kFrameCaption(0, 0, 192);
+
+// Help viewer command of the contents.
+constexpr std::uint32_t kHelpContents = 11;
+
+void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w.palette();
+    p.setColor(role, color);
+    w.setPalette(p);
+    if (role == QPalette::Window) w.setAutoFillBackground(true);
+}
+
+// A caption wider than its label is shown in a smaller size of its font, so that the label keeps its
+// designed place and the whole caption stays readable.
+void FitCaptionToWidth(QLabel& label, double designPointSize) {
+    QFont font = label.font();
+    font.setPointSizeF(designPointSize);
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
+}
+
+}  // namespace
+
+Form3::Form3(AnalysisWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)), viewer_([this] { return new Form4(*this); }) {
+    setDesignClientSize(12000, 9000);
+    createControls();
+    applyAppearance();
+    connectSignals();
+    load();
+}
+
+Form3::~Form3() = default;
+
+void Form3::createControls() {
+    Label1 = addControl<QLabel>("Label1", {0, 60, 11655, 495});
+    Frame1 = addControl<QGroupBox>("Frame1", {300, 600, 2895, 1875});
+    Option1 = addControl<QRadioButton>("Option1", {120, 360, 2655, 375}, Frame1);
+    Option2 = addControl<QRadioButton>("Option2", {120, 780, 2655, 375}, Frame1);
+    Command1 = addControl<QPushButton>("Command1", {360, 1260, 2295, 375}, Frame1);
+    Frame2 = addControl<QGroupBox>("Frame2", {3300, 600, 4575, 1875});
+    Label2 = addControl<QLabel>("Label2", {120, 660, 1275, 255}, Frame2);
+    Label3 = addControl<QLabel>("Label3", {1620, 660, 1275, 255}, Frame2);
+    Label4 = addControl<QLabel>("Label4", {3120, 660, 1275, 255}, Frame2);
+    Label7 = addControl<QLabel>("Label7", {120, 960, 1035, 375}, Frame2);
+    Label8 = addControl<QLabel>("Label8", {1620, 960, 1035, 375}, Frame2);
+    Label9 = addControl<QLabel>("Label9", {3120, 960, 1035, 375}, Frame2);
+    VScroll1 = addControl<QScrollBar>("VScroll1", {1140, 960, 255, 375}, Frame2);
+    VScroll2 = addControl<QScrollBar>("VScroll2", {2640, 960, 255, 375}, Frame2);
+    VScroll3 = addControl<QScrollBar>("VScroll3", {4140, 960, 255, 375}, Frame2);
+    Frame6 = addControl<QGroupBox>("Frame6", {7980, 600, 3915, 1875});
+    Label5 = addControl<QLabel>("Label5", {1560, 360, 735, 225}, Frame6);
+    Text7 = addControl<QLineEdit>("Text7", {120, 660, 3615, 285}, Frame6);
+    Label6 = addControl<QLabel>("Label6", {660, 1080, 735, 225}, Frame6);
+    Label10 = addControl<QLabel>("Label10", {2520, 1080, 855, 225}, Frame6);
+    Text8 = addControl<QLineEdit>("Text8", {120, 1380, 1815, 300}, Frame6);
+    Text1 = addControl<QLineEdit>("Text1", {2100, 1380, 1695, 300}, Frame6);
+    Frame3 = addControl<QGroupBox>("Frame3", {300, 2580, 11595, 1755});
+    MSFlexGrid1 = addControl<FlexGrid>("MSFlexGrid1", {120, 360, 11355, 1305}, Frame3, ControlKind::Grid);
+    Frame4 = addControl<QGroupBox>("Frame4", {300, 4440, 11595, 1515});
+    MSFlexGrid2 = addControl<FlexGrid>("MSFlexGrid2", {120, 360, 11355, 1035}, Frame4, ControlKind::Grid);
+    Frame5 = addControl<QGroupBox>("Frame5", {300, 6060, 11595, 2235});
+    MSFlexGrid3 = addControl<FlexGrid>("MSFlexGrid3", {120, 300, 11355, 1815}, Frame5, ControlKind::Grid);
+    Text9 = addControl<QLabel>("Text9", {3600, 4860, 6615, 735}, nullptr, ControlKind::TextBox);
+    Command3 = addControl<QPushButton>("Command3", {240, 8460, 1275, 375});
+    Command4 = addControl<QPushButton>("Command4", {1620, 8460, 1995, 375});
+    Command5 = addControl<QPushButton>("Command5", {3720, 8460, 2055, 375});
+    Command6 = addControl<QPushButton>("Command6", {5880, 8460, 2415, 375});
+    Command7 = addControl<QPushButton>("Command7", {8400, 8460, 1335, 375});
+    Command8 = addControl<QPushButton>("Command8", {9840, 8460, 975, 375});
+    Command9 = addControl<QPushButton>("Command9", {10920, 8460, 915, 375});
+
+    for (QScrollBar* s : {VScroll1, VScroll2, VScroll3}) {
+        s->setOrientation(Qt::Vertical);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setValue(0);
+        s->setEnabled(false);
+    }
+    VScroll1->setRange(0, analysis::maxCount(analysis::DataGrid::Layers));
+    VScroll2->setRange(0, analysis::maxCount(analysis::DataGrid::Loads));
+    VScroll3->setRange(0, analysis::maxCount(analysis::DataGrid::Points));
+    const analysis::DataGrid grids[] = {analysis::DataGrid::Layers, analysis::DataGrid::Loads,
+                                        analysis::DataGrid::Points};
+    for (analysis::DataGrid g : grids) {
+        grid(g).SetCols(analysis::dataColumnCount(g) + 1);
+        grid(g).SetRows(1);
+    }
+    // The busy box shows over the grids while the solver runs.
+    Text9->raise();
+
+    // Keyboard order: the options, OPEN FILE, the scroll bars, the grids, the buttons from left to
+    // right, then the name boxes from right to left.
+    QWidget* order[] = {Option1,  Option2,  Command1, VScroll1, VScroll2, VScroll3, MSFlexGrid1,
+                        MSFlexGrid2, MSFlexGrid3, Command3, Command4, Command5, Command6, Command7,
+                        Command8, Command9, Text1,    Text8,    Text7};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    editors_ = new GridEditorHolder(this);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) editors_->Track(g);
+}
+
+void Form3::applyAppearance() {
+    ApplyDesignFont(*this, 9.75, true);
+    Label1->setFont(DesignFont(20.25, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Paint(*Label1, QPalette::Window, kLightOrange);
+    Paint(*Label1, QPalette::WindowText, kDarkBlue);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6}) {
+        f->setFont(DesignFont(12, true));
+        Paint(*f, QPalette::Window, kLightOrange);
+        Paint(*f, QPalette::WindowText, f == Frame6 ? QColor(Qt::red) : kFrameCaption);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)}) {
+        w->setFont(DesignFont(11.25, true));
+        Paint(*w, QPalette::Window, kLightOrange);
+        Paint(*w, QPalette::WindowText, Qt::black);
+    }
+    for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) {
+        l->setFont(DesignFont(11.25, true));
+        l->setAlignment(Qt::AlignCenter);
+        Paint(*l, QPalette::WindowText, Qt::black);
+    }
+    for (QLabel* l : {Label7, Label8, Label9}) {
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSizeF(12);
+        arial.setBold(true);
+        l->setFont(arial);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setFrameShadow(QFrame::Plain);
+        Paint(*l, QPalette::Window, palette().color(QPalette::Base));
+        Paint(*l, QPalette::WindowText, Qt::black);
+    }
+    for (QLineEdit* t : {Text7, Text8, Text1}) {
+        t->setFont(DesignFont(12, true));
+        t->setAlignment(Qt::AlignCenter);
+    }
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) {
+        g->setFont(DesignFont(9.75, true));
+        Paint(*g, QPalette::WindowText, Qt::black);
+    }
+    Text9->setFont(DesignFont(36, true));
+    Text9->setAlignment(Qt::AlignCenter);
+    Text9->setFrameShape(QFrame::Box);
+    Paint(*Text9, QPalette::Window, Qt::white);
+    Paint(*Text9, QPalette::WindowText, Qt::black);
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
+        b->setFont(DesignFont(9.75, false));
+        Paint(*b, QPalette::ButtonText, Qt::black);
+    }
+}
+
+void Form3::connectSignals() {
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onNewData(); });
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onImportFromFile(); });
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onOpenFile(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onClearForm(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onDataOk(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onSaveData(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onAnalyze(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
+    connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this,
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Layers, v); }); });
+    connect(VScroll2, &QScrollBar::valueChanged, this,
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Loads, v); }); });
+    connect(VScroll3, &QScrollBar::valueChanged, this,
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Points, v); }); });
+}
+
+void Form3::load() {
+    applyWindowCaption();
+    RemoveCloseCommand(*this);
+    if (context_.scaleWindow) {
+        context_.scaleWindow(*this);
+    } else {
+        ScaleWindowToScreen(*this);
+    }
+    const int base = context_.languageBase ? context_.languageBase() : kEnglishBase;
+    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+    setCaptions();
+    Text9->hide();
+    SetOptionValue(*Option1, false);
+    SetOptionValue(*Option2, false);
+    setAllCounts(QStringLiteral("0"));
+    setNameBoxes(QString(), QString(), QString());
+    ClearGridHeaders();
+    setWorkflowState(analysis::loadedWorkflowState());
+}
+
+void Form3::setCaptions() {
+    Label1->setText(text(14));
+    Frame1->setTitle(text(15));
+    Option1->setText(text(16));
+    Option2->setText(text(17));
+    Command1->setText(text(18));
+    Frame2->setTitle(text(19));
+    Label2->setText(text(20));
+    Label3->setText(text(21));
+    Label4->setText(text(22));
+    Frame3->setTitle(text(23));
+    Frame4->setTitle(text(24));
+    Frame5->setTitle(text(25));
+    Frame6->setTitle(text(26));
+    Label5->setText(text(27));
+    Label6->setText(text(158));
+    Label10->setText(text(159));
+    Command3->setText(text(30));
+    Command4->setText(text(31));
+    Command5->setText(text(32));
+    Command6->setText(text(33));
+    Command7->setText(text(34));
+    Command8->setText(text(35));
+    Command9->setText(text(36));
+    for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) FitCaptionToWidth(*l, 11.25);
+}
+
+QString Form3::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
+
+int Form3::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
+
+clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
+
+analysis::Language Form3::language() const {
+    return languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
+}
+
+QString Form3::failureMessage(analysis::Failure failure, const std::string& detail) const {
+    return QString::fromStdString(analysis::failureText(failure, language(), detail));
+}
+
+void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
+    Text7->setText(input);
+    Text8->setText(results);
+    Text1->setText(principal);
+}
+
+void Form3::onNewData() {
+    VScroll1->setEnabled(true);
+    VScroll2->setEnabled(true);
+    VScroll3->setEnabled(true);
+    for (QScrollBar* s : {VScroll1, VScroll2, VScroll3}) s->setValue(0);
+    setAllCounts(QStringLiteral("0"));
+    setNameBoxes(QString::fromLatin1(analysis::kDefaultInputName), QString::fromLatin1(analysis::kDefaultResultsName),
+                 QString::fromLatin1(analysis::kDefaultPrincipalName));
+    applyWorkflow(WorkflowEvent::NewData);
+    SetGridHeaders();
+    // Every file of the problem is named relative to the working folder from here on, and the solver
+    // inherits it. A folder that has disappeared since it was chosen is reported; the window stays usable.
+    const QString folder = workingFolder();
+    if (!QDir::setCurrent(folder)) {
+        MsgBox(this, failureMessage(analysis::Failure::OpenWorkingFolder, QFile::encodeName(folder).toStdString()),
+               MsgStyle::Critical);
+    }
+}
+
+void Form3::onImportFromFile() {
+    setAllCounts(QStringLiteral("0"));
+    setNameBoxes(QString(), QString(), QString());
+    applyWorkflow(WorkflowEvent::ImportFromFile);
+    SetGridHeaders();
+}
+
+void Form3::onClearForm() {
+    SetOptionValue(*Option1, false);
+    SetOptionValue(*Option2, false);
+    setAllCounts(QStringLiteral("0"));
+    setNameBoxes(QString(), QString(), QString());
+    // The scroll bars go back to 0 while they are still enabled (their change sets the counts again).
+    for (QScrollBar* s : {VScroll1, VScroll2, VScroll3}) s->setValue(0);
+    applyWorkflow(WorkflowEvent::ClearForm);
+    ClearGridHeaders();
+}
+
+void Form3::onPrevious() {
+    if (context_.previous) {
+        context_.previous();
+    } else {
+        hide();
+    }
+}
+
+void Form3::onHelp() {
+    cCommonDialog dlg;
+    dlg.HelpCommand = kHelpContents;
+    dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(languageBase() == kJapaneseBase ? kHelpFileJapanese
+                                                                                         : kHelpFileEnglish));
+    dlg.ShowHelp();
+}
+
+analysis::WorkflowState Form3::workflowState() const {
+    analysis::WorkflowState s;
+    auto set = [&s](WorkflowControl c, bool on) { s.enabled[static_cast<std::size_t>(c)] = on; };
+    set(WorkflowControl::Options, Option1->isEnabled() && Option2->isEnabled());
+    set(WorkflowControl::OpenFile, Command1->isEnabled());
+    set(WorkflowControl::Previous, Command3->isEnabled());
+    set(WorkflowControl::ClearForm, Command4->isEnabled());
+    set(WorkflowControl::DataOk, Command5->isEnabled());
+    set(WorkflowControl::SaveData, Command6->isEnabled());
+    set(WorkflowControl::Analyze, Command7->isEnabled());
+    set(WorkflowControl::HelpQuit, Command8->isEnabled() && Command9->isEnabled());
+    set(WorkflowControl::Names, Text7->isEnabled() && Text8->isEnabled() && Text1->isEnabled());
+    set(WorkflowControl::Scrolls, VScroll1->isEnabled() && VScroll2->isEnabled() && VScroll3->isEnabled());
+    set(WorkflowControl::Grids, MSFlexGrid1->isEnabled() && MSFlexGrid2->isEnabled() && MSFlexGrid3->isEnabled());
+    return s;
+}
+
+void Form3::setWorkflowState(const analysis::WorkflowState& s) {
+    auto on = [&s](WorkflowControl c) { return s.isEnabled(c); };
+    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)})
+        w->setEnabled(on(WorkflowControl::Options));
+    Command1->setEnabled(on(WorkflowControl::OpenFile));
+    Command3->setEnabled(on(WorkflowControl::Previous));
+    Command4->setEnabled(on(WorkflowControl::ClearForm));
+    Command5->setEnabled(on(WorkflowControl::DataOk));
+    Command6->setEnabled(on(WorkflowControl::SaveData));
+    Command7->setEnabled(on(WorkflowControl::Analyze));
+    Command8->setEnabled(on(WorkflowControl::HelpQuit));
+    Command9->setEnabled(on(WorkflowControl::HelpQuit));
+    for (QWidget* w : {static_cast<QWidget*>(Text7), static_cast<QWidget*>(Text8), static_cast<QWidget*>(Text1)})
+        w->setEnabled(on(WorkflowControl::Names));
+    for (QWidget* w : {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(VScroll2),
+                       static_cast<QWidget*>(VScroll3)})
+        w->setEnabled(on(WorkflowControl::Scrolls));
+    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(MSFlexGrid2),
+                       static_cast<QWidget*>(MSFlexGrid3)})
+        w->setEnabled(on(WorkflowControl::Grids));
+}
+
+void Form3::applyWorkflow(WorkflowEvent event) {
+    std::optional<WorkflowControl> focus;
+    setWorkflowState(analysis::applyWorkflowEvent(workflowState(), event, &focus));
+    if (!focus) return;
+    switch (*focus) {
+        case WorkflowControl::OpenFile: EnableAndFocus(*Command1); break;
+        case WorkflowControl::DataOk: EnableAndFocus(*Command5); break;
+        case WorkflowControl::SaveData: EnableAndFocus(*Command6); break;
+        case WorkflowControl::Analyze: EnableAndFocus(*Command7); break;
+        default: break;
+    }
+}
+
+}  // namespace torvi

@@ -1,0 +1,124 @@
+// The analysis window's counts and grids: scroll bars set the counts, a count sets its grid's rows and
+// row labels, the headers follow the unit system, and the columns are as wide as their headers.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/analysis/cell_value.h"
+#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/number_text.h"
+#include "frontend/shell/flex_grid.h"
+
+namespace torvi {
+
+using analysis::DataGrid;
+
+namespace {
+
+constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::Points};
+
+// Width of a text in twips, in a font.
+int TextWidthTwips(const QFont& font, const QString& text) {
+    return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * kTwipsPerPixel));
+}
+
+}  // namespace
+
+FlexGrid& Form3::grid(DataGrid which) const {
+    switch (which) {
+        case DataGrid::Layers: return *MSFlexGrid1;
+        case DataGrid::Loads: return *MSFlexGrid2;
+        case DataGrid::Points: break;
+    }
+    return *MSFlexGrid3;
+}
+
+QLabel& Form3::countLabel(DataGrid which) const {
+    switch (which) {
+        case DataGrid::Layers: return *Label7;
+        case DataGrid::Loads: return *Label8;
+        case DataGrid::Points: break;
+    }
+    return *Label9;
+}
+
+QScrollBar& Form3::scrollBar(DataGrid which) const {
+    switch (which) {
+        case DataGrid::Layers: return *VScroll1;
+        case DataGrid::Loads: return *VScroll2;
+        case DataGrid::Points: break;
+    }
+    return *VScroll3;
+}
+
+void Form3::setCountCaption(DataGrid which, const QString& caption) {
+    countLabel(which).setText(caption);
+    resizeGridToCount(which);
+}
+
+void Form3::setAllCounts(const QString& caption) {
+    for (DataGrid g : kAllGrids) setCountCaption(g, caption);
+}
+
+void Form3::onScrollChanged(DataGrid which, int value) {
+    setCountCaption(which, QString::fromStdString(analysis::countCaptionText(value)));
+}
+
+void Form3::resizeGridToCount(DataGrid which) {
+    FlexGrid& g = grid(which);
+    g.setEnabled(true);
+    const long long count = analysis::countFromCaption(countLabel(which).text().toStdString());
+    const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
+    g.SetRows(rows + 1);
+    const QString label = text(analysis::rowLabelTextId(which));
+    for (int i = 1; i <= rows; ++i)
+        g.SetTextMatrix(i, 0, QString::fromStdString(analysis::rowLabel(label.toStdString(), i)));
+    RA_AutosizeRows(g, -1, -1, false);
+}
+
+void Form3::SetGridHeaders() {
+    const int unit = unitSystem();
+    for (DataGrid which : kAllGrids) {
+        FlexGrid& g = grid(which);
+        g.SetRow(0);
+        const std::vector<int> ids = analysis::headerTextIds(which, unit);
+        for (std::size_t c = 0; c < ids.size(); ++c) g.SetTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
+        CA_AutosizeCols(g, -1, -1, false);
+    }
+}
+
+void Form3::ClearGridHeaders() {
+    for (DataGrid which : kAllGrids) {
+        FlexGrid& g = grid(which);
+        g.SetRow(0);
+        for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(0, c, QString());
+    }
+}
+
+void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
+    // Cells keep the grid's font here, so measuring in the cell fonts measures in the same font.
+    (void)useCellFonts;
+    const int first = firstRow == -1 ? 1 : firstRow;
+    const int last = lastRow == -1 ? g.Rows() - 1 : lastRow;
+    const QFont font = g.font();
+    int widest = 0;
+    for (int r = first; r <= last; ++r) {
+        widest = std::max(widest, TextWidthTwips(font, g.TextMatrix(r, 0)));
+        g.SetColWidth(0, widest + TextWidthTwips(font, QStringLiteral("J")));
+    }
+}
+
+void Form3::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
+    (void)useCellFonts;
+    const int first = firstCol == -1 ? 1 : firstCol;
+    const int last = lastCol == -1 ? g.Cols() - 1 : lastCol;
+    const QFont font = g.font();
+    for (int c = first; c <= last; ++c) {
+        const int w = TextWidthTwips(font, g.TextMatrix(0, c));
+        g.SetColWidth(c, w + TextWidthTwips(font, QStringLiteral("J")));
+    }
+}
+
+}  // namespace torvi

@@ -1,0 +1,169 @@
+#include "frontend/analysis/form4_result_viewer.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frontend/analysis/cell_value.h"
+#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/subdivision_view.h"
+#include "frontend/analysis/text_ids.h"
+#include "frontend/shell/close_command.h"
+#include "frontend/shell/cp932_text.h"
+#include "frontend/shell/design_fonts.h"
+#include "frontend/shell/file_helpers.h"
+#include "frontend/shell/form_scaling.h"
+#include "frontend/shell/guarded_handler.h"
+#include "frontend/shell/language_base.h"
+#include "frontend/shell/message_box.h"
+#include "frontend/shell/window_navigation.h"
+
+namespace torvi {
+
+namespace {
+
+const QColor kLightOrange(255, 192, 128);
+const QColor kFrameCaption(0, 0, 192);
+
+void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w.palette();
+    p.setColor(role, color);
+    w.setPalette(p);
+    if (role == QPalette::Window) w.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+Form4::Form4(Form3& analysisWindow, QWidget* parent) : DesignedWindow(parent), analysis_(analysisWindow) {
+    setDesignClientSize(12000, 9000);
+    createControls();
+    connectSignals();
+    load();
+}
+
+void Form4::createControls() {
+    Frame1 = addControl<QGroupBox>("Frame1", {300, 120, 3855, 1335});
+    Option3 = addControl<QRadioButton>("Option3", {240, 360, 3375, 375}, Frame1);
+    Option4 = addControl<QRadioButton>("Option4", {240, 780, 3375, 375}, Frame1);
+    Frame2 = addControl<QGroupBox>("Frame2", {4320, 120, 4215, 1335});
+    Option1 = addControl<QRadioButton>("Option1", {240, 360, 3735, 375}, Frame2);
+    Option2 = addControl<QRadioButton>("Option2", {240, 780, 3735, 375}, Frame2);
+    Command2 = addControl<QPushButton>("Command2", {8880, 720, 1335, 375});
+    Command3 = addControl<QPushButton>("Command3", {10380, 720, 1335, 375});
+    txtContents = addControl<QPlainTextEdit>("txtContents", {300, 1620, 11415, 7140}, nullptr, ControlKind::TextBox);
+
+    txtContents->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    ApplyDesignFont(*this, 9.75, true);
+    for (QGroupBox* f : {Frame1, Frame2}) {
+        f->setFont(DesignFont(12, true));
+        Paint(*f, QPalette::Window, kLightOrange);
+        Paint(*f, QPalette::WindowText, kFrameCaption);
+    }
+    for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
+        o->setFont(DesignFont(11.25, true));
+        Paint(*o, QPalette::WindowText, Qt::black);
+    }
+    for (QPushButton* b : {Command2, Command3}) b->setFont(DesignFont(9.75, false));
+}
+
+void Form4::connectSignals() {
+    for (QRadioButton* file : {Option3, Option4}) {
+        connect(file, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RunGuarded(this, [&] { onFileChosen(); });
+        });
+    }
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onViewAll(); });
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onViewSubdivisions(); });
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
+    connect(Command3, &QPushButton::clicked, this, [] { EndProgram(); });
+}
+
+void Form4::load() {
+    applyWindowCaption();
+    RemoveCloseCommand(*this);
+    const int base = analysis_.languageBase();
+    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+    // A fixed-pitch font, so that the report's columns line up.
+    QFont fixed(base == kJapaneseBase ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("Courier"));
+    fixed.setPointSize(10);
+    fixed.setBold(false);
+    fixed.setStyleHint(QFont::TypeWriter);
+    txtContents->setFont(fixed);
+    setCaptions();
+    Option3->setChecked(true);
+    SetOptionValue(*Option1, true);
+    if (analysis_.context().scaleWindow) {
+        analysis_.context().scaleWindow(*this);
+    } else {
+        ScaleWindowToScreen(*this);
+    }
+}
+
+void Form4::setCaptions() {
+    Frame1->setTitle(text(28));
+    Option3->setText(text(158));
+    Option4->setText(text(159));
+    Frame2->setTitle(text(29));
+    Option1->setText(text(167));
+    Option2->setText(text(168));
+    Command2->setText(text(78));
+    Command3->setText(text(79));
+}
+
+QString Form4::chosenFilePath(bool results) const {
+    QString folder = analysis_.workingFolder();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + (results ? analysis_.Text8->text() : analysis_.Text1->text());
+}
+
+void Form4::showText(const QString& textWithCrLf) {
+    shown_ = textWithCrLf;
+    QString lines = textWithCrLf;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtContents->setPlainText(lines);
+}
+
+void Form4::onFileChosen() {
+    SetOptionValue(*Option2, false);
+    Option2->setEnabled(Option3->isChecked());
+    onViewAll();
+    SetOptionValue(*Option1, true);
+}
+
+void Form4::onViewAll() {
+    txtContents->setEnabled(true);
+    showText(ReadWholeFile(chosenFilePath(Option3->isChecked())));
+}
+
+void Form4::onViewSubdivisions() {
+    txtContents->setEnabled(true);
+    const QString path = chosenFilePath(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showText(ReadWholeFile(path));  // the error number, as the whole view shows it
+        return;
+    }
+    const QString decoded = FromCp932Lenient(file.readAll());
+    const int points = static_cast<int>(analysis::countFromCaption(analysis_.Label9->text().toStdString()));
+    const std::string view =
+        analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
+    showText(QString::fromStdString(view));
+}
+
+void Form4::onPrevious() {
+    const bool unlock = MsgBox(this, text(analysis::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
+    analysis_.returnFromViewer(unlock);
+}
+
+}  // namespace torvi

@@ -1,0 +1,57 @@
+// Form4, the result viewer: the results file or the principal-values file of the last run, shown whole
+// or (the results file only) in its five column bands. It reads the file again from disk on every
+// choice and writes nothing. PREVIOUS asks "UPDATE INPUT DATA?" and returns to the analysis window;
+// QUIT ends the program.
+#pragma once
+
+#include "frontend/shell/window_base.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace torvi {
+
+class Form3;
+
+class Form4 : public DesignedWindow {
+    Q_OBJECT
+public:
+    // The analysis window stays loaded while the viewer is shown: the viewer reads its file names and
+    // its point count, and its PREVIOUS sets the analysis window's inputs.
+    explicit Form4(Form3& analysisWindow, QWidget* parent = nullptr);
+
+    QGroupBox* Frame1;
+    QRadioButton* Option3;  // RESULTS
+    QRadioButton* Option4;  // PRINC. VAL.
+    QGroupBox* Frame2;
+    QRadioButton* Option1;  // VIEW ALL
+    QRadioButton* Option2;  // VIEW IN SUB-DIVISIONS
+    QPushButton* Command2;  // PREVIOUS
+    QPushButton* Command3;  // QUIT
+    QPlainTextEdit* txtContents;
+
+    // The shown text with CR LF line ends, as the viewer built it.
+    QString shownText() const { return shown_; }
+
+private:
+    void createControls();
+    void connectSignals();
+    void load();
+    void setCaptions();
+
+    void onFileChosen();
+    void onViewAll();
+    void onViewSubdivisions();
+    void onPrevious();
+
+    // Folder and name of the chosen file, as the analysis window and the initial-setting window hold them.
+    QString chosenFilePath(bool results) const;
+    void showText(const QString& textWithCrLf);
+
+    Form3& analysis_;
+    QString shown_;
+};
+
+}  // namespace torvi

@@ -1,0 +1,197 @@
+// The analysis road end to end with the real point-analysis solver, offscreen: the start-up window, the
+// initial-setting window's NEXT with the analysis objective, the example typed into the analysis
+// window, DATA OK!, SAVE DATA, ANALYZE, and the result viewer on the results file. The results must
+// be those of the command-line solver run on the same input file, with the version line on top.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <cstdio>
+#include <charconv>
+
+#include "example_problem.h"
+#include "frontend/analysis/analysis_window_opener.h"
+#include "frontend/analysis/run_parameter_file.h"
+#include "frontend/shell/cp932_text.h"
+#include "frontend/shell/program_windows.h"
+#include "window_test_support.h"
+
+namespace torvi::analysis {
+namespace {
+
+using test_support::AnalysisWindowTest;
+using test_support::Q;
+
+std::vector<std::string> crLfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+double field(const std::string& line, std::size_t from, std::size_t width) {
+    std::string text = line.substr(from, width);
+    const std::size_t first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(ec, std::errc()) << "field '" << line.substr(from, width) << "'";
+    (void)end;
+    return value;
+}
+
+class AnalysisRoad : public AnalysisWindowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        UnloadAnalysisWindow();
+        ProgramWindows::instance().unloadAll();
+        ProgramWindows::instance().setAnalysisWindowOpener(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AnalysisWindowTest::TearDown();
+    }
+
+    // The command-line solver on an input file in its own folder; what it printed.
+    std::string runSolverByHand(const std::string& inputBytes, bool japanese) {
+        std::filesystem::create_directories(folder() / "by_hand");
+        writeBytes("by_hand/Untitled.eva", inputBytes);
+        writeBytes("by_hand/Initial_File",
+                   runParameterFileBytes(japanese ? Language::Japanese : Language::English, 3, "Untitled.eva"));
+        const std::string command = "cd '" + (folder() / "by_hand").string() + "' && '" TORVI_PROGRAM_DIR
+                                    "/TORVI_PX12' </dev/null 2>&1";
+        std::string output;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+            ::pclose(pipe);
+        }
+        return output;
+    }
+};
+
+TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
+    const bool japanese = GetParam();
+    // The program folder holds the solver; the working folder is chosen in the initial-setting window.
+    std::filesystem::create_directories(folder() / "program");
+    std::filesystem::create_directories(folder() / "work");
+    std::filesystem::create_symlink(TORVI_PROGRAM_DIR "/TORVI_PX12", folder() / "program" / "TORVI_PX12");
+    SetProgramFolder(Q(folder() / "program"));
+    ProgramWindows& windows = ProgramWindows::instance();
+    RegisterAnalysisWindow(windows);
+
+    Form1& start = windows.form1.get();
+    ShowAndRaise(start);
+    (japanese ? start.Option1 : start.Option2)->click();
+    start.Command2->click();
+    Form2& setting = windows.form2.get();
+    setting.activateWindow();
+    dialogs_->chooseFolder(Q(folder() / "work"));
+    setting.Command1->click();
+    setting.Option3->click();
+    setting.Option4->click();
+    setting.Command4->click();
+    current_ = LoadedAnalysisWindow();
+    ASSERT_NE(current_, nullptr);
+    Form3& f = *current_;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(setting.isVisible());
+    EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
+
+    enterExample();
+    f.Command5->click();
+    f.Command6->click();
+
+    // The solver as the command line runs it on the same input: the reference, and whether it computes yet.
+    // No reader interprets the label lines, so the English file serves both languages.
+    const std::string printed = runSolverByHand(test_support::expectedExampleFile(), japanese);
+    if (printed.find("not built yet") != std::string::npos) {
+        GTEST_SKIP() << "the solver's computation is not on this branch yet: " << printed;
+    }
+    const std::string reference = readBytes("by_hand/Untitled.bre");
+    ASSERT_FALSE(reference.empty()) << printed;
+
+    f.Command7->click();
+    EXPECT_TRUE(boxes_->shown.empty()) << (boxes_->shown.empty() ? "" : boxes_->shown[0].text.toStdString());
+
+    // The window saved the file the command-line run read (the labels differ in Japanese only).
+    if (!japanese) {
+        EXPECT_EQ(readBytes("work/Untitled.eva"), test_support::expectedExampleFile());
+    }
+    const std::string results = readBytes("work/Untitled.bre");
+    EXPECT_EQ(results, "   <TORVI Ver2.3>\r\n" + reference);
+    const std::vector<std::string> lines = crLfLines(results);
+    EXPECT_EQ(lines.size(), crLfLines(reference).size() + 1);
+    EXPECT_FALSE(exists("work/Initial_File"));
+    EXPECT_TRUE(exists("work/Untitled_bre.csv"));
+    EXPECT_TRUE(exists("work/Untitled_san.csv"));
+
+    // The row of the point: after the second marker line, the column names, the units, then the point.
+    int markers = 0;
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("   ===", 0) == 0 && ++markers == 2) {
+            row = i + 3;
+            break;
+        }
+    }
+    ASSERT_LT(row, lines.size());
+    const std::string& point = lines[row];
+    ASSERT_GE(point.size(), 30u + 15u * 12u) << point;
+    EXPECT_DOUBLE_EQ(field(point, 20, 10), 5.0);
+    EXPECT_GT(field(point, 30 + 24, 12), 0.0) << "Uz";
+    EXPECT_LT(field(point, 30 + 36 + 24, 12), 0.0) << "STRz";
+
+    Form4* viewer = f.resultViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->shownText(), FromCp932Lenient(QByteArray::fromStdString(results)));
+    viewer->Option2->click();
+    EXPECT_TRUE(viewer->shownText().contains(QString::fromStdString(point.substr(0, 30 + 36))));
+}
+
+TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadState) {
+    SetProgramFolder(Q(folder()));
+    ProgramWindows& windows = ProgramWindows::instance();
+    RegisterAnalysisWindow(windows);
+    Form1& start = windows.form1.get();
+    ShowAndRaise(start);
+    start.Option2->click();
+    start.Command2->click();
+    Form2& setting = windows.form2.get();
+    dialogs_->chooseFolder(Q(folder()));
+    setting.Command1->click();
+    setting.Option1->click();
+    setting.Option4->click();
+    setting.Command4->click();
+    current_ = LoadedAnalysisWindow();
+    ASSERT_NE(current_, nullptr);
+    enterExample();
+    EXPECT_EQ(w().MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
+
+    w().Command3->click();
+    EXPECT_EQ(LoadedAnalysisWindow(), nullptr);
+    EXPECT_TRUE(setting.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setting.Command4->click();
+    Form3* again = LoadedAnalysisWindow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Label7->text(), "0");
+    EXPECT_EQ(again->Text7->text(), "");
+    EXPECT_EQ(test_support::Enabling(*again), "10100001000");
+
+    UnloadAnalysisWindow();
+    windows.unloadAll();
+    windows.setAnalysisWindowOpener(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, AnalysisRoad, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Japanese") : std::string("English");
+                         });
+
+}  // namespace
+}  // namespace torvi::analysis

@@ -1,0 +1,265 @@
+// ANALYZE from the analysis window with a stand-in solver (a script that leaves canned result files),
+// and the result viewer it opens: RESULTS and PRINC. VAL. shown whole, the results table in its five
+// column bands, PREVIOUS answered Yes and No; failed runs reported in the window.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+
+#include "example_problem.h"
+#include "frontend/analysis/input_file_writer.h"
+#include "frontend/analysis/run_parameter_file.h"
+#include "window_test_support.h"
+
+namespace torvi::analysis {
+namespace {
+
+using test_support::AnalysisWindowTest;
+using test_support::blanks;
+using test_support::Enabling;
+using test_support::joinLines;
+using test_support::Q;
+
+constexpr const char* kSaveWritten = "00110011000";
+constexpr const char* kAfterRun = "00110001000";
+constexpr const char* kViewerNo = "00110011000";
+constexpr const char* kViewerYes = "00111001111";
+
+std::string padded(const std::string& text, int width) {
+    return text + blanks(width - static_cast<int>(text.size()));
+}
+
+// A results file of 3 points: head, first marker, profile, second marker, the column-name and unit
+// lines and one line per point; every column group holds its own letter.
+std::vector<std::string> cannedResultLines() {
+    std::vector<std::string> lines = {"TORVI RESULTS", "   ===== LAYER PROFILE =====", "profile line", "",
+                                      "   ===== RESULTS ====="};
+    const char* rowNames[5] = {"names", "units", "p1", "p2", "p3"};
+    for (const char* name : rowNames) {
+        std::string line = padded(name, 30);
+        for (char group = 'a'; group <= 'e'; ++group) line += std::string(36, group);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class AnalyzeAndView : public AnalysisWindowTest {
+protected:
+    void SetUp() override {
+        AnalysisWindowTest::SetUp();
+        std::filesystem::create_directories(folder() / "canned");
+        writeBytes("canned/Untitled.bre", joinLines(cannedResultLines()));
+        writeBytes("canned/Untitled.san", joinLines({"PRINCIPAL VALUES", "row"}));
+        solver_ = folder() / "bin" / "fake_solver";
+        std::filesystem::create_directories(solver_.parent_path());
+    }
+    // The stand-in solver: keeps a copy of the run parameter file and copies what canned holds.
+    void solverCopies(const std::string& files, const std::string& alsoRuns = "") {
+        writeBytes("bin/fake_solver", "#!/bin/sh\ncp Initial_File seen_Initial_File\ncp " + files + " . 2>/dev/null\n" +
+                                          alsoRuns + "exit 0\n");
+        std::filesystem::permissions(solver_, std::filesystem::perms::owner_all);
+    }
+    Form3& openWithSolver(int languageBase = 273, int unitSystem = 3) {
+        Form3& f = open(languageBase, unitSystem);
+        const_cast<AnalysisWindowContext&>(f.context()).solverProgram = Q(solver_);
+        return f;
+    }
+    // NEW DATA, the example with 3 points, DATA OK!, SAVE DATA, ANALYZE.
+    void runExample(Form3& f) {
+        enterExample();
+        f.VScroll3->setValue(3);
+        for (int r = 2; r <= 3; ++r) {
+            const char* point[4] = {"2", "0", "0", r == 2 ? "20" : "40"};
+            for (int c = 0; c < 4; ++c) f.MSFlexGrid3->SetTextMatrix(r, c + 1, QString::fromLatin1(point[c]));
+        }
+        f.Command5->click();
+        f.Command6->click();
+        ASSERT_EQ(Enabling(f), kSaveWritten);
+        f.Command7->click();
+    }
+
+    std::filesystem::path solver_;
+};
+
+TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
+    solverCopies("canned/*");
+    Form3& f = openWithSolver();
+    runExample(f);
+    EXPECT_TRUE(boxes_->shown.empty());
+    EXPECT_EQ(readBytes("seen_Initial_File"),
+              "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\nINPUT FILENAME\r\n"
+              "Untitled.eva\r\n");
+    EXPECT_FALSE(exists("Initial_File"));
+    EXPECT_FALSE(exists("TORVI_PX.TMP"));
+    EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 15), "<TORVI,Ver2.3>\r");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_EQ(f.Text9->text(), "COMPUTING NOW...");
+    EXPECT_EQ(Enabling(f), kAfterRun);
+
+    Form4* v = f.resultViewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_EQ(v->Frame1->title(), "1. Output File");
+    EXPECT_EQ(v->Option2->text(), "VIEW IN SUB-DIVISIONS");
+    EXPECT_TRUE(v->Option3->isChecked());
+    EXPECT_TRUE(v->Option1->isChecked());
+    std::vector<std::string> withVersion = cannedResultLines();
+    withVersion.insert(withVersion.begin(), "   <TORVI Ver2.3>");
+    EXPECT_EQ(v->shownText().toStdString(), joinLines(withVersion));
+    EXPECT_TRUE(v->txtContents->toPlainText().startsWith("   <TORVI Ver2.3>\n"));
+    EXPECT_EQ(v->txtContents->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
+    solverCopies("canned/*");
+    Form3& f = openWithSolver();
+    runExample(f);
+    Form4* v = f.resultViewer();
+    ASSERT_NE(v, nullptr);
+
+    v->Option2->click();
+    std::vector<std::string> expected = {"   <TORVI Ver2.3>", "TORVI RESULTS", "   ===== LAYER PROFILE =====",
+                                         "profile line", "", "", "   ===== RESULTS =====", ""};
+    const char* rowNames[5] = {"names", "units", "p1", "p2", "p3"};
+    for (char group = 'a'; group <= 'e'; ++group) {
+        for (const char* name : rowNames) expected.push_back(padded(name, 30) + std::string(36, group));
+        expected.push_back("");
+    }
+    EXPECT_EQ(v->shownText().toStdString(), joinLines(expected));
+
+    v->Option4->click();
+    EXPECT_EQ(v->shownText().toStdString(), joinLines({"   <TORVI Ver2.3>", "PRINCIPAL VALUES", "row"}));
+    EXPECT_FALSE(v->Option2->isEnabled());
+    EXPECT_FALSE(v->Option2->isChecked());
+    EXPECT_TRUE(v->Option1->isChecked());
+
+    v->Option3->click();
+    EXPECT_TRUE(v->Option2->isEnabled());
+    EXPECT_TRUE(v->shownText().startsWith("   <TORVI Ver2.3>\r\nTORVI RESULTS\r\n"));
+
+    // A file gone from the disk shows the error number in place of its text.
+    std::filesystem::remove(folder() / "Untitled.san");
+    v->Option4->click();
+    EXPECT_EQ(v->shownText(), "2");
+}
+
+TEST_F(AnalyzeAndView, PreviousAnsweredNoKeepsTheInputsLockedAndYesUnlocksThem) {
+    solverCopies("canned/*");
+    Form3& f = openWithSolver();
+    runExample(f);
+    Form4* v = f.resultViewer();
+    ASSERT_NE(v, nullptr);
+    boxes_->answer(MsgAnswer::No);
+    v->Command2->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT DATA?");
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
+    EXPECT_EQ(Enabling(f), kViewerNo);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.resultViewer(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    f.Command7->click();  // the same file again: one version line only
+    v = f.resultViewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(readBytes("Untitled.bre").rfind("<TORVI Ver2.3>"), 3u);
+    boxes_->answer(MsgAnswer::Yes);
+    v->Command2->click();
+    EXPECT_EQ(Enabling(f), kViewerYes);
+    EXPECT_EQ(f.Text7->text(), "Untitled.eva");
+    EXPECT_EQ(f.Label9->text(), " 3");
+}
+
+TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
+    // The solver writes only the principal-values file: ANALYSIS UNCOMPLETED, and the results of an
+    // earlier run under the same names are gone before it starts.
+    writeBytes("Untitled.bre", "stale results\r\n");
+    solverCopies("canned/Untitled.san");
+    Form3& f = openWithSolver(100);
+    runExample(f);
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("解析が失敗しました！"));
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.resultViewer(), nullptr);
+    EXPECT_EQ(Enabling(f), kAfterRun);
+    EXPECT_FALSE(exists("Untitled.bre"));
+    EXPECT_EQ(readBytes("seen_Initial_File").substr(0, 25), "LANGUAGE PREFERENCE\r\n 1 \r");
+}
+
+TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSystem) {
+    // The window's texts at its language base give the label lines; its unit system the two unit
+    // headers and line 5 of Initial_File.
+    const struct {
+        int languageBase;
+        int unitSystem;
+    } cases[] = {{273, 3}, {273, 1}, {100, 3}, {100, 2}};
+    for (const auto& c : cases) {
+        const bool japanese = c.languageBase == 100;
+        std::filesystem::remove(folder() / "Untitled.eva");
+        solverCopies("canned/*");
+        Form3& f = openWithSolver(c.languageBase, c.unitSystem);
+        enterExample();
+        f.Command5->click();
+        f.Command6->click();
+        EXPECT_EQ(readBytes("Untitled.eva"),
+                  analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem, test_support::fileLabels(japanese)))
+            << "language base " << c.languageBase << ", unit system " << c.unitSystem;
+        f.Command7->click();
+        EXPECT_EQ(readBytes("seen_Initial_File"),
+                  runParameterFileBytes(japanese ? Language::Japanese : Language::English, c.unitSystem, "Untitled.eva"))
+            << "language base " << c.languageBase << ", unit system " << c.unitSystem;
+        EXPECT_NE(f.resultViewer(), nullptr);
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AnalyzeAndView, AResultFileThatCannotBeCompletedIsReportedInTheLanguageOfTheRun) {
+    // The solver leaves a folder where the CSV copy of the results file belongs.
+    solverCopies("canned/*", "mkdir -p Untitled_bre.csv/keep\n");
+    Form3& f = openWithSolver(100);
+    runExample(f);
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_TRUE(boxes_->shown[0].text.startsWith(
+        QString::fromUtf8("結果ファイルのバージョン行または CSV ファイルを書き込めませんでした。\n")))
+        << boxes_->shown[0].text.toStdString();
+    EXPECT_TRUE(boxes_->shown[0].text.contains("Untitled_bre.csv"));
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.resultViewer(), nullptr);
+    EXPECT_EQ(Enabling(f), kAfterRun);  // PREVIOUS, CLEAR FORM, HELP and QUIT lead on
+    EXPECT_FALSE(exists("Initial_File"));
+}
+
+TEST_F(AnalyzeAndView, AMissingInputFileStartsNothing) {
+    solverCopies("canned/*");
+    Form3& f = openWithSolver();
+    enterExample();
+    f.Command5->click();
+    f.Command6->click();
+    std::filesystem::remove(folder() / "Untitled.eva");
+    f.Command7->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "INPUT FILE DOES NOT EXIST OR EMPTY");
+    EXPECT_FALSE(exists("seen_Initial_File"));
+    EXPECT_FALSE(exists("Initial_File"));
+    EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_EQ(Enabling(f), kSaveWritten);  // only SAVE DATA is touched, and it was off already
+}
+
+TEST_F(AnalyzeAndView, ASolverThatCannotStartIsUncompletedAndDisablesNothing) {
+    Form3& f = openWithSolver();  // no script written: the program file is missing
+    enterExample();
+    f.Command5->click();
+    f.Command6->click();
+    f.Command7->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
+    EXPECT_FALSE(exists("Initial_File"));
+    EXPECT_EQ(Enabling(f), kSaveWritten);  // ANALYZE can be pressed again
+}
+
+}  // namespace
+}  // namespace torvi::analysis

@@ -1,0 +1,375 @@
+// The analysis window on screen (offscreen): its controls as designed, the road NEW DATA -> counts ->
+// grids -> DATA OK! -> SAVE DATA with the enabling table after each step, the overwrite question, the
+// grids following the counts and the unit system, CLEAR FORM, and OPEN FILE with its answers and refusals.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGroupBox>
+
+#include "example_problem.h"
+#include "frontend/shell/cls_flex_grid_edit.h"
+#include "frontend/shell/flex_edit_box.h"
+#include "frontend/shell/common_dialog.h"
+#include "frontend/shell/ui_text_table.h"
+#include "window_test_support.h"
+
+namespace torvi::analysis {
+namespace {
+
+using test_support::AnalysisWindowTest;
+using test_support::Enabling;
+using test_support::expectedExampleFile;
+using test_support::Q;
+
+// Enabling texts of the workflow table (Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA,
+// ANALYZE, HELP+QUIT, names, scroll bars, grids).
+constexpr const char* kLoaded = "10100001000";
+constexpr const char* kNewData = "10111001111";
+constexpr const char* kDataOkPassed = "00110101000";
+constexpr const char* kSaveWritten = "00110011000";
+constexpr const char* kOverwriteDeclined = "00111001000";
+constexpr const char* kImport = "11110001000";
+constexpr const char* kOpenedAnalyse = "00110011000";
+constexpr const char* kOpenedEdit = "00111001111";
+constexpr const char* kCleared = "10100001001";
+
+class Form3Window : public AnalysisWindowTest {};
+
+TEST_F(Form3Window, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
+    Form3& f = open();
+    struct Placed {
+        const char* name;
+        const char* in;  // the frame that holds it; "" for the window
+        TwipRect rect;
+    };
+    const Placed placed[] = {
+        {"Label1", "", {0, 60, 11655, 495}},
+        {"Frame1", "", {300, 600, 2895, 1875}},
+        {"Option1", "Frame1", {120, 360, 2655, 375}},
+        {"Option2", "Frame1", {120, 780, 2655, 375}},
+        {"Command1", "Frame1", {360, 1260, 2295, 375}},
+        {"Frame2", "", {3300, 600, 4575, 1875}},
+        {"Label2", "Frame2", {120, 660, 1275, 255}},
+        {"Label3", "Frame2", {1620, 660, 1275, 255}},
+        {"Label4", "Frame2", {3120, 660, 1275, 255}},
+        {"Label7", "Frame2", {120, 960, 1035, 375}},
+        {"Label8", "Frame2", {1620, 960, 1035, 375}},
+        {"Label9", "Frame2", {3120, 960, 1035, 375}},
+        {"VScroll1", "Frame2", {1140, 960, 255, 375}},
+        {"VScroll2", "Frame2", {2640, 960, 255, 375}},
+        {"VScroll3", "Frame2", {4140, 960, 255, 375}},
+        {"Frame6", "", {7980, 600, 3915, 1875}},
+        {"Label5", "Frame6", {1560, 360, 735, 225}},
+        {"Text7", "Frame6", {120, 660, 3615, 285}},
+        {"Label6", "Frame6", {660, 1080, 735, 225}},
+        {"Label10", "Frame6", {2520, 1080, 855, 225}},
+        {"Text8", "Frame6", {120, 1380, 1815, 300}},
+        {"Text1", "Frame6", {2100, 1380, 1695, 300}},
+        {"Frame3", "", {300, 2580, 11595, 1755}},
+        {"MSFlexGrid1", "Frame3", {120, 360, 11355, 1305}},
+        {"Frame4", "", {300, 4440, 11595, 1515}},
+        {"MSFlexGrid2", "Frame4", {120, 360, 11355, 1035}},
+        {"Frame5", "", {300, 6060, 11595, 2235}},
+        {"MSFlexGrid3", "Frame5", {120, 300, 11355, 1815}},
+        {"Text9", "", {3600, 4860, 6615, 735}},
+        {"Command3", "", {240, 8460, 1275, 375}},
+        {"Command4", "", {1620, 8460, 1995, 375}},
+        {"Command5", "", {3720, 8460, 2055, 375}},
+        {"Command6", "", {5880, 8460, 2415, 375}},
+        {"Command7", "", {8400, 8460, 1335, 375}},
+        {"Command8", "", {9840, 8460, 975, 375}},
+        {"Command9", "", {10920, 8460, 915, 375}},
+    };
+    for (const Placed& p : placed) {
+        QWidget* widget = f.control(QString::fromLatin1(p.name));
+        ASSERT_NE(widget, nullptr) << p.name;
+        EXPECT_EQ(TwipGeometry(*widget), p.rect) << p.name;
+        const QWidget* container = widget->parentWidget();
+        ASSERT_NE(container, nullptr) << p.name;
+        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
+    }
+    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_TRUE(IsCloseCommandRemoved(f));
+    EXPECT_EQ(f.Label1->text(), "INITIAL SETTING FOR ANALYSIS ONLY");
+    EXPECT_EQ(f.Frame6->title(), "In/Output File");
+    EXPECT_EQ(f.Label10->text(), "PRINC. VAL.");
+    EXPECT_EQ(f.Command5->text(), "DATA OK!");
+    EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_EQ(f.Label7->text(), "0");
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "");
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_EQ(Enabling(f), kLoaded);
+}
+
+TEST_F(Form3Window, JapaneseCaptionsAndHeaders) {
+    Form3& f = open(100, 1);
+    EXPECT_EQ(f.Command7->text(), QString::fromUtf8("解　析"));
+    EXPECT_EQ(f.Frame3->title(), QString::fromUtf8("３．層　特　性"));
+    f.Option1->click();
+    f.VScroll1->setValue(1);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 0), QString::fromUtf8("層 1"));
+    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(0, 1), QString::fromUtf8("層番号"));
+}
+
+TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
+    Form3& f = open();
+    f.Option1->click();
+    EXPECT_EQ(Enabling(f), kNewData);
+    EXPECT_EQ(f.Text7->text(), "Untitled.eva");
+    EXPECT_EQ(f.Text8->text(), "Untitled.bre");
+    EXPECT_EQ(f.Text1->text(), "Untitled.san");
+    EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 1), "VERT. LOAD(kN)");
+
+    enterExample();
+    EXPECT_EQ(f.Label7->text(), " 2");
+    EXPECT_EQ(f.Label8->text(), " 1");
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 3);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 0), "LAYER 2");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 2), "0.35");
+    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(1, 4), "5");
+    ASSERT_NE(f.cellEditor(), nullptr);
+    EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid3);  // one editor, on the grid that last had the focus
+
+    f.Command5->click();
+    EXPECT_TRUE(boxes_->shown.empty());
+    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command6);
+
+    f.Command6->click();
+    EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
+    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+}
+
+TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
+    Form3& f = open();
+    writeBytes("Untitled.eva", "old content that is longer than nothing\r\n");
+    enterExample();
+    f.Command5->click();
+
+    boxes_->answer(MsgAnswer::No);
+    f.Command6->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
+    EXPECT_EQ(boxes_->shown[1].text, "CHANGE FILENAME!");
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
+    EXPECT_EQ(readBytes("Untitled.eva"), "old content that is longer than nothing\r\n");
+    EXPECT_EQ(Enabling(f), kOverwriteDeclined);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+
+    f.Command5->click();
+    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
+    EXPECT_EQ(Enabling(f), kSaveWritten);
+}
+
+TEST_F(Form3Window, AFailedSaveIsReportedAndLeavesTheWindowUsable) {
+    Form3& f = open();
+    std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
+    enterExample();
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
+    EXPECT_EQ(Enabling(f), kDataOkPassed);  // SAVE DATA can be tried again
+}
+
+TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
+    Form3& f = open();
+    f.Option1->click();
+    f.Command5->click();  // counts 0
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[0].text, "INITIAL SETTING ERROR!");
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Exclamation);
+    EXPECT_EQ(boxes_->shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
+    EXPECT_EQ(Enabling(f), kNewData);
+
+    enterExample();
+    f.Text8->setText(QStringLiteral("x.y.bre"));
+    typeCell(*f.MSFlexGrid1, 1, 4, QStringLiteral("0.995"));
+    boxes_->shown.clear();
+    f.Command5->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[0].text, "LAYER PROPERTIES ERROR!");
+    EXPECT_EQ(f.Text8->text(), "x.y.bre");  // no name is normalised after a refusal
+    EXPECT_EQ(Enabling(f), kNewData);
+
+    typeCell(*f.MSFlexGrid1, 1, 4, QStringLiteral("0.99"));
+    f.Text7->setText(QStringLiteral("road.EVA"));
+    boxes_->shown.clear();
+    f.Command5->click();
+    EXPECT_TRUE(boxes_->shown.empty());
+    EXPECT_EQ(f.Text7->text(), "road_EVA.eva");
+    EXPECT_EQ(f.Text8->text(), "x_y_bre.bre");
+    EXPECT_EQ(Enabling(f), kDataOkPassed);
+}
+
+TEST_F(Form3Window, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
+    Form3& f = open(100);
+    std::filesystem::remove_all(folder());
+    f.Option1->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("作業フォルダを開けません。\n") + Q(folder()));
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
+    EXPECT_EQ(Enabling(f), kNewData);  // the window stays usable
+}
+
+TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
+    Form3& f = open(273, 1);
+    f.Option1->click();
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kgf)");
+    const int headerWidth = f.MSFlexGrid1->ColWidth(1);
+    const QFontMetricsF metrics(f.MSFlexGrid1->font());
+    EXPECT_NEAR(headerWidth, (metrics.horizontalAdvance("MODULUS(kgf/cm2)") + metrics.horizontalAdvance("J")) * 15, 30);
+
+    f.VScroll1->setValue(3);
+    for (int r = 1; r <= 3; ++r) f.MSFlexGrid1->SetTextMatrix(r, 1, QString::number(r * 100));
+    f.VScroll1->setValue(5);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(3, 1), "300");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(5, 0), "LAYER 5");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(5, 1), "");
+    f.VScroll1->setValue(2);
+    f.VScroll1->setValue(3);
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(3, 1), "");
+
+    const int narrow = f.MSFlexGrid3->ColWidth(0);
+    f.VScroll3->setValue(f.VScroll3->maximum());
+    EXPECT_EQ(f.Label9->text(), " 10000");
+    EXPECT_EQ(f.MSFlexGrid3->Rows(), 10001);
+    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(10000, 0), "POINT 10000");
+    EXPECT_GT(f.MSFlexGrid3->ColWidth(0), narrow);
+    EXPECT_EQ(f.VScroll1->maximum(), 100);
+    EXPECT_EQ(f.VScroll2->maximum(), 100);
+}
+
+TEST_F(Form3Window, ImportThenClearFormGoesBackToTheLoadState) {
+    Form3& f = open();
+    f.Option1->click();
+    f.VScroll2->setValue(2);
+    f.Option2->click();
+    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(f.Label8->text(), "0");  // switching the data source discards the grids
+    EXPECT_EQ(f.MSFlexGrid2->Rows(), 1);
+    EXPECT_EQ(f.Text7->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f.Command1);
+
+    f.Command4->click();
+    EXPECT_EQ(Enabling(f), kCleared);
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.VScroll2->value(), 0);
+}
+
+TEST_F(Form3Window, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
+    Form3& f = open(100);
+    f.Command8->click();
+    ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
+    EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith("/TORVI1.HLP"));
+    EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
+    f.Command3->click();
+    EXPECT_TRUE(previousPressed_);
+}
+
+// OPEN FILE: a saved file opened from the working folder, answered No and Yes; refusals.
+class Form3OpenFile : public AnalysisWindowTest {
+protected:
+    void SetUp() override {
+        AnalysisWindowTest::SetUp();
+        writeBytes("road.eva", test_support::expectedExampleFile());
+    }
+};
+
+TEST_F(Form3OpenFile, AnsweredNoAnalysesTheFileUnchanged) {
+    Form3& f = open();
+    f.Option2->click();
+    dialogs_->chooseFile(Q(folder() / "road.eva"));
+    boxes_->answer(MsgAnswer::No);
+    f.Command1->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
+    ASSERT_EQ(dialogs_->fileRequests.size(), 1u);
+    EXPECT_EQ(Enabling(f), kOpenedAnalyse);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+    EXPECT_EQ(f.Text7->text(), "road.eva");
+    EXPECT_EQ(f.Text8->text(), "Untitled.bre");
+    EXPECT_EQ(f.Label7->text(), " 2");
+    EXPECT_EQ(f.VScroll1->value(), 2);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 2), "0.35");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 3), "");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 2), "15");
+    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(1, 4), "5");
+    EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
+}
+
+TEST_F(Form3OpenFile, AnsweredYesEditsAndSavesTheSameBytes) {
+    Form3& f = open();
+    f.Option2->click();
+    dialogs_->chooseFile(Q(folder() / "road.eva"));
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command1->click();
+    EXPECT_EQ(Enabling(f), kOpenedEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
+    EXPECT_EQ(Enabling(f), kSaveWritten);
+}
+
+TEST_F(Form3OpenFile, RefusalsLeaveTheWindowAsItWas) {
+    Form3& f = open();
+    f.Option2->click();
+    std::filesystem::create_directories(folder() / "other");
+    writeBytes("other/road.eva", test_support::expectedExampleFile());
+    writeBytes("empty.eva", "");
+    std::string badName = test_support::expectedExampleFile();
+    badName.replace(badName.find("Untitled.bre"), 12, "road.BRE");
+    writeBytes("bad.eva", badName);
+    writeBytes("cut.eva", test_support::expectedExampleFile().substr(0, 300));
+    struct Case {
+        const char* file;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {"other/road.eva", {"USE DATA FROM DESIGNATED FOLDER"}},
+        {"missing.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
+        {"empty.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
+        {"bad.eva", {"OUTPUT FILE ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
+        {"cut.eva", {}},  // cut off in its rows: nothing shown, nothing changed
+    };
+    for (const Case& c : cases) {
+        boxes_->shown.clear();
+        dialogs_->chooseFile(Q(folder() / c.file));
+        f.Command1->click();
+        ASSERT_EQ(boxes_->shown.size(), c.texts.size()) << c.file;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(boxes_->shown[i].text, c.texts[i]) << c.file;
+        if (c.texts.size() == 1) {
+            EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
+        }
+        EXPECT_EQ(Enabling(f), kImport) << c.file;
+        EXPECT_EQ(f.Text7->text(), "") << c.file;
+        EXPECT_EQ(f.Label7->text(), "0") << c.file;
+    }
+    // A cancelled dialog changes nothing and shows nothing.
+    boxes_->shown.clear();
+    dialogs_->cancelFile();
+    f.Command1->click();
+    EXPECT_TRUE(boxes_->shown.empty());
+    EXPECT_EQ(Enabling(f), kImport);
+}
+
+}  // namespace
+}  // namespace torvi::analysis
