@@ -1,24 +1,70 @@
-// Speed of the two solver programs, run in-process on problems written to a temporary folder:
-//   point solver: 3 layers, 1 load (vertical and horizontal parts), 10000 points on an X-Z section;
-//   grid solver:  the same structure, 100000 points on an X-Y section 5 cm below the surface.
-// Prints the load-point pairs per second of each. An optional argument scales the point counts
-// (solver_bench 0.1 runs a tenth of each).
-#include "solver/app/solver_main.h"
+// Speed of the solver, printed side by side in one run:
+//   1. literal against shared kernel path on the same problems (grid solver stages in-process, one
+//      thread): X-Y sections under one load with vertical and horizontal parts, for a 3-layer and a
+//      6-layer structure, near the surface (damped integrals) and deeper; the result files of both
+//      paths are compared byte for byte;
+//   2. the point solver stages in-process: 3 layers, 1 load, 10000 points on an X-Z section;
+//   3. TORVI_PX22 as a child process: a 100000-point X-Y section 5 cm below the surface, its time and
+//      its peak memory (maximum resident set size of the child).
+// Prints load-point pairs per second. An optional argument scales the point counts (solver_bench 0.1
+// runs a tenth of each).
+#include "solver/app/analysis_run.h"
+#include "solver/input/input_data.h"
+#include "solver/kernel/kernel_path.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 struct Point { int layer; double x, y, z; };
+
+// A layered structure in the input file's units (MPa, cm).
+struct Structure {
+    const char* name;
+    std::vector<double> E, nu, h, slip;
+
+    int layerOf(double z) const {
+        double top = 0;
+        for (std::size_t k = 0; k < h.size(); ++k) {
+            if (z < top + h[k]) return static_cast<int>(k) + 1;
+            top += h[k];
+        }
+        return static_cast<int>(E.size());
+    }
+    // Depth below the top of the layer that holds z.
+    double localDepth(double z) const {
+        double top = 0;
+        for (int k = 1; k < layerOf(z); ++k) top += h[static_cast<std::size_t>(k - 1)];
+        return z - top;
+    }
+};
+
+const Structure kThreeLayers{"3 layers", {3000, 300, 80}, {0.35, 0.4, 0.45}, {15, 25}, {0, 0.2}};
+const Structure kSixLayers{"6 layers", {3000, 2000, 800, 300, 150, 60}, {0.35, 0.35, 0.35, 0.4, 0.4, 0.45},
+                           {5, 10, 15, 20, 30}, {0, 0.1, 0, 0.3, 0}};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -29,35 +75,51 @@ void writeFile(const fs::path& path, const std::string& text) {
     }
 }
 
-// An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm).
-std::string inputFile(bool grid, const std::vector<Point>& points) {
-    std::string s = "OUTPUT FILENAME\r\n";
-    s += grid ? "TORVI_PX.BRE\r\n\r\n" : "bench.bre\r\nbench.san\r\n";
-    s += "\r\nLAYERS  LOADS     POINTS\r\n  3         1" + std::string(11 - std::to_string(points.size()).size(), ' ') +
-         std::to_string(points.size()) + "\r\n\r\nLAYER PROPERTIES\r\n MODULUS(MPa) MU THICKNESS(cm) SLIP RATE\r\n";
-    s += "         3000             0.35               15               0\r\n";
-    s += "          300              0.4               25             0.2\r\n";
-    s += "           80             0.45\r\n\r\nLOAD POINT\r\nVERT. LOAD(kN) RADIUS(cm) X-AXIS(cm) Y-AXIS(cm) HORIZ. LOAD(kN) ANGLE FROM X(deg)\r\n";
-    s += "        49               15                0               0             10                 30\r\n";
-    s += "\r\nPOINT OF INTEREST\r\nLAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)\r\n";
-    char line[96];
+// An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm); one load of 49 kN on
+// a radius of 15 cm with a horizontal part of 10 kN at 30 degrees.
+std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points) {
+    char line[160];
+    std::string text = "OUTPUT FILENAME\r\n";
+    text += grid ? "TORVI_PX.BRE\r\n\r\n" : "bench.bre\r\nbench.san\r\n";
+    std::snprintf(line, sizeof line, "\r\nLAYERS  LOADS     POINTS\r\n%3zu%10d%11zu\r\n\r\n", s.E.size(), 1, points.size());
+    text += line;
+    text += "LAYER PROPERTIES\r\n MODULUS(MPa) MU THICKNESS(cm) SLIP RATE\r\n";
+    for (std::size_t k = 0; k < s.E.size(); ++k) {
+        if (k + 1 < s.E.size())
+            std::snprintf(line, sizeof line, "%13g%17g%17g%17g\r\n", s.E[k], s.nu[k], s.h[k], s.slip[k]);
+        else
+            std::snprintf(line, sizeof line, "%13g%17g\r\n", s.E[k], s.nu[k]);
+        text += line;
+    }
+    text += "\r\nLOAD POINT\r\nVERT. LOAD(kN) RADIUS(cm) X-AXIS(cm) Y-AXIS(cm) HORIZ. LOAD(kN) ANGLE FROM X(deg)\r\n";
+    text += "        49               15                0               0             10                 30\r\n";
+    text += "\r\nPOINT OF INTEREST\r\nLAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)\r\n";
     for (const Point& p : points) {
         std::snprintf(line, sizeof line, "%5d%16.4f%13.4f%13.4f\r\n", p.layer, p.x, p.y, p.z);
-        s += line;
+        text += line;
     }
-    return s;
+    return text;
 }
 
-int layerOf(double z) { return z <= 15 ? 1 : (z <= 40 ? 2 : 3); }
-
-double run(const fs::path& folder, torvi::SolverBuild build, const std::string& input) {
+void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::string& inputName, const std::string& input) {
+    const bool grid = build == torvi::SolverBuild::Grid;
+    writeFile(folder / inputName, input);
     writeFile(folder / "Initial_File", "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\n" +
-                                           std::string(build == torvi::SolverBuild::Grid ? "Input FileName" : "INPUT FILENAME") +
-                                           "\r\n" + input + "\r\n");
-    if (::chdir(folder.c_str()) != 0) std::exit(2);
-    const auto start = std::chrono::steady_clock::now();
-    const int status = torvi::solverMain(build);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                                           std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
+}
+
+// Runs the solver stages in-process in `folder` on the given kernel path; seconds.
+double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(folder);
+    torvi::setDefaultKernelPath(path);
+    const auto start = Clock::now();
+    torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
+    int status = outcome.exitStatus;
+    if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
+    fs::current_path(cwd);
     if (status != 0) {
         std::fprintf(stderr, "solver run failed with status %d\n", status);
         std::exit(2);
@@ -65,39 +127,91 @@ double run(const fs::path& folder, torvi::SolverBuild build, const std::string& 
     return took.count();
 }
 
+// Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes).
+double runChild(const fs::path& folder, const char* program, long& peakBytes) {
+    const std::string exe = (fs::path(TORVI_PROGRAM_DIR) / program).string();
+    const auto start = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed (status %d)\n", exe.c_str(), status);
+        std::exit(2);
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    peakBytes = usage.ru_maxrss * 1024L;  // kilobytes on Linux
+    return took.count();
+}
+
+// An X-Y section of nx x ny points over 200 cm x 120 cm at depth z (cm).
+std::vector<Point> xySection(const Structure& s, int nx, int ny, double z) {
+    std::vector<Point> points;
+    for (int i = 0; i < nx; ++i)
+        for (int k = 0; k < ny; ++k) points.push_back({s.layerOf(z), -100 + 200.0 * i / nx, -60 + 120.0 * k / ny, z});
+    return points;
+}
+
+void comparePaths(const fs::path& folder, const Structure& s, double z, int n) {
+    const std::vector<Point> points = xySection(s, n, n, z);
+    writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, s, points));
+    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
+    const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
+    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
+    const double np = static_cast<double>(points.size());
+    std::printf("  %-8s at %4.1f cm%-9s  literal %8.0f pairs/s   shared %8.0f pairs/s   x%5.1f   %s\n", s.name, z,
+                s.localDepth(z) <= 10 ? " (damped)" : "", np / literal, np / shared, literal / shared,
+                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
+    const auto scaled = [scale](int n) { return std::max(1, static_cast<int>(n * scale + 0.5)); };
     std::string pattern = (fs::temp_directory_path() / "torvi-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const fs::path folder = pattern;
+    std::printf("TORVI solver benchmark (this machine: %u cores; every run uses one)\n", std::thread::hardware_concurrency());
 
-    // Point solver: 100 columns x 100 depths of an X-Z section through the load.
+    // 1. Both kernel paths on the same problems.
+    const int n = scaled(20);
+    std::printf("literal against shared kernel path, grid solver in-process, 1 load (vertical and horizontal parts),\n"
+                "X-Y sections of %d points:\n", n * n);
+    comparePaths(folder, kThreeLayers, 5, n);
+    comparePaths(folder, kThreeLayers, 30, n);
+    comparePaths(folder, kSixLayers, 5, n);
+    comparePaths(folder, kSixLayers, 45, n);
+
+    // 2. Point solver: columns x 100 depths of an X-Z section through the load.
     std::vector<Point> points;
-    const int columns = std::max(1, static_cast<int>(100 * scale)), depths = 100;
+    const int columns = scaled(100), depths = 100;
     for (int i = 0; i < columns; ++i)
         for (int k = 0; k < depths; ++k) {
             const double x = -50 + 100.0 * i / columns, z = 1.5 * k;
-            points.push_back({layerOf(z), x, 0.0, z});
+            points.push_back({kThreeLayers.layerOf(z), x, 0.0, z});
         }
-    writeFile(folder / "bench.eva", inputFile(false, points));
-    const double pointSeconds = run(folder, torvi::SolverBuild::Point, "bench.eva");
-    std::printf("point solver: 3 layers, 1 load, %zu points: %.2f s, %.0f load-point pairs per second\n",
+    writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, kThreeLayers, points));
+    const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared);
+    std::printf("point solver in-process: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s\n",
                 points.size(), pointSeconds, points.size() / pointSeconds);
 
-    // Grid solver: an X-Y section of 400 x 250 points 5 cm below the surface.
-    points.clear();
-    const int nx = std::max(1, static_cast<int>(400 * scale)), ny = 250;
-    for (int i = 0; i < nx; ++i)
-        for (int k = 0; k < ny; ++k) points.push_back({1, -100 + 200.0 * i / nx, -60 + 120.0 * k / ny, 5.0});
-    writeFile(folder / "TORVI_PX.EVA", inputFile(true, points));
-    const double gridSeconds = run(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA");
-    std::printf("grid solver: 3 layers, 1 load, %zu points: %.2f s, %.0f load-point pairs per second\n",
-                points.size(), gridSeconds, points.size() / gridSeconds);
+    // 3. Grid solver program: an X-Y section of 400 x 250 points 5 cm below the surface.
+    points = xySection(kThreeLayers, scaled(400), 250, 5.0);
+    writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, kThreeLayers, points));
+    long peak = 0;
+    const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
+    std::printf("TORVI_PX22: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s, peak memory %.1f MB\n",
+                points.size(), gridSeconds, points.size() / gridSeconds, peak / 1048576.0);
 
     std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(folder, ec);
     return 0;
 }

@@ -48,7 +48,7 @@ enum class AnalysisRunOutcome {
 struct AnalysisRunReport {
     AnalysisRunOutcome outcome = AnalysisRunOutcome::Completed;
     bool solverStarted = false;  // the buttons then take the state "after the wait"
-    std::string error;           // for the three write failures: what failed, naming the file
+    std::string error;           // for the three write failures: the file's name and the system's reason
     // Text offset k of the message to show (172, 173), or 0 for Completed and for the write failures.
     int messageId() const;
 };

@@ -1,6 +1,8 @@
 #include "frontend/analysis/form3_analysis.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/shell/close_command.h"
 #include "frontend/shell/common_dialog.h"
@@ -21,7 +24,6 @@
 #include "frontend/shell/language_base.h"
 #include "frontend/shell/message_box.h"
 #include "frontend/shell/program_folder.h"
-#include "frontend/shell/shell_error.h"
 
 namespace torvi {
 
@@ -42,6 +44,17 @@ void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
     p.setColor(role, color);
     w.setPalette(p);
     if (role == QPalette::Window) w.setAutoFillBackground(true);
+}
+
+// A caption wider than its label is shown in a smaller size of its font, so that the label keeps its
+// designed place and the whole caption stays readable.
+void FitCaptionToWidth(QLabel& label, double designPointSize) {
+    QFont font = label.font();
+    font.setPointSizeF(designPointSize);
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
 }
 
 }  // namespace
@@ -243,6 +256,7 @@ void Form3::setCaptions() {
     Command7->setText(text(34));
     Command8->setText(text(35));
     Command9->setText(text(36));
+    for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) FitCaptionToWidth(*l, 11.25);
 }
 
 QString Form3::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
@@ -250,6 +264,14 @@ QString Form3::workingFolder() const { return context_.workingFolder ? context_.
 int Form3::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
 
 clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
+
+analysis::Language Form3::language() const {
+    return languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
+}
+
+QString Form3::failureMessage(analysis::Failure failure, const std::string& detail) const {
+    return QString::fromStdString(analysis::failureText(failure, language(), detail));
+}
 
 void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
     Text7->setText(input);
@@ -271,7 +293,8 @@ void Form3::onNewData() {
     // inherits it. A folder that has disappeared since it was chosen is reported; the window stays usable.
     const QString folder = workingFolder();
     if (!QDir::setCurrent(folder)) {
-        throw ShellError(2, QString(), QStringLiteral("THE WORKING FOLDER CANNOT BE OPENED: ") + folder);
+        MsgBox(this, failureMessage(analysis::Failure::OpenWorkingFolder, QFile::encodeName(folder).toStdString()),
+               MsgStyle::Critical);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "frontend/analysis/analysis_problem.h"
 #include "frontend/analysis/analysis_window_context.h"
 #include "frontend/analysis/analysis_workflow.h"
+#include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/grid_rules.h"
 #include "frontend/shell/window_base.h"
 #include "frontend/shell/window_navigation.h"
@@ -91,6 +92,10 @@ public:
     const AnalysisWindowContext& context() const { return context_; }
     QString workingFolder() const;
     int unitSystem() const;
+    // The language chosen in the start-up window.
+    analysis::Language language() const;
+    // The analysis road's own failure message in that language, with the library's detail under it.
+    QString failureMessage(analysis::Failure failure, const std::string& detail) const;
     // The window's cell editor (none until a grid first takes the focus).
     clsFlexGridEdit* cellEditor() const;
 

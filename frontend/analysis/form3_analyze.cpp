@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "frontend/analysis/analysis_run.h"
+#include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/analysis/text_ids.h"
@@ -54,7 +55,7 @@ void Form3::onAnalyze() {
     const QString folder = workingFolder();
     analysis::AnalysisRunRequest request;
     request.workingFolder = std::filesystem::path(QFile::encodeName(folder).toStdString());
-    request.language = languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
+    request.language = language();
     request.unitSystem = unitSystem();
     request.inputName = QFile::encodeName(Text7->text()).toStdString();
     request.resultsName = QFile::encodeName(Text8->text()).toStdString();
@@ -88,8 +89,8 @@ void Form3::onAnalyze() {
     }
     if (report.messageId() != 0) {
         MsgBox(this, text(report.messageId()), MsgStyle::Critical);
-    } else {
-        MsgBox(this, QString::fromStdString(report.error), MsgStyle::Critical);
+    } else if (const auto failure = analysis::runFailure(report.outcome)) {
+        MsgBox(this, failureMessage(*failure, report.error), MsgStyle::Critical);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "frontend/analysis/cell_value.h"
+#include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/input_checks.h"
 #include "frontend/analysis/input_file_reader.h"
@@ -116,7 +117,7 @@ void Form3::onSaveData() {
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.
-        MsgBox(this, QString::fromStdString(report.error), MsgStyle::Critical);
+        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Critical);
         return;
     }
     applyWorkflow(WorkflowEvent::SaveWritten);

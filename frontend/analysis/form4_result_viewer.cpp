@@ -97,6 +97,7 @@ void Form4::load() {
     // A fixed-pitch font, so that the report's columns line up.
     QFont fixed(base == kJapaneseBase ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("Courier"));
     fixed.setPointSize(10);
+    fixed.setBold(false);
     fixed.setStyleHint(QFont::TypeWriter);
     txtContents->setFont(fixed);
     setCaptions();

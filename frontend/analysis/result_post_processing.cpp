@@ -1,13 +1,16 @@
 #include "frontend/analysis/result_post_processing.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace torvi::analysis {
 
 WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::filesystem::path& csvFile,
                          const std::function<std::string(const std::string&)>& spacedLineToCsv) {
+    errno = 0;
     const std::optional<std::string> bytes = readFileBytes(resultFile);
-    if (!bytes) return {false, "Cannot read " + resultFile.string()};
+    if (!bytes) return {false, resultFile.string() + (errno != 0 ? ": " + std::string(std::strerror(errno)) : "")};
     std::string out;
     std::size_t start = 0;
     while (start < bytes->size()) {
@@ -37,7 +40,7 @@ PostProcessingReport postProcessResultFiles(const std::filesystem::path& working
         std::error_code error;
         if (!std::filesystem::exists(file, error)) return {step.whenMissing, {}};
         if (!services.prependVersionLine(file, temp)) {
-            return {PostProcessingOutcome::VersionLineFailed, "Cannot write the version line of " + file.string()};
+            return {PostProcessingOutcome::VersionLineFailed, file.string()};
         }
         const WriteReport csv = writeCsvCopy(file, workingFolder / step.csv, services.spacedLineToCsv);
         if (!csv.ok) return {PostProcessingOutcome::CsvCopyFailed, csv.error};

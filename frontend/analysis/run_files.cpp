@@ -24,7 +24,7 @@ WriteReport deleteFilesBeforeRun(const std::filesystem::path& workingFolder, con
     for (const std::string& name : names) {
         std::error_code error;
         std::filesystem::remove(workingFolder / name, error);
-        if (error) return {false, "Cannot delete " + (workingFolder / name).string() + ": " + error.message()};
+        if (error) return {false, (workingFolder / name).string() + ": " + error.message()};
     }
     return {true, {}};
 }

@@ -11,8 +11,9 @@
 namespace torvi::analysis {
 namespace {
 
-WriteReport failure(const std::filesystem::path& target, const char* step, int error) {
-    return {false, "Cannot " + std::string(step) + " " + target.string() + ": " + std::strerror(error)};
+// The detail of a failure: the file's name and the system's reason; the caller words the headline.
+WriteReport failure(const std::filesystem::path& target, int error) {
+    return {false, target.string() + ": " + std::strerror(error)};
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ WriteReport writeFileSafely(const std::filesystem::path& target, std::string_vie
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return failure(target, "create a temporary file for", errno);
+    if (fd < 0) return failure(target, errno);
 
     // A new file gets the usual permissions (mkstemp makes it private to the owner).
     const mode_t mask = ::umask(0);
@@ -36,19 +37,21 @@ WriteReport writeFileSafely(const std::filesystem::path& target, std::string_vie
             const int error = errno;
             ::close(fd);
             ::unlink(pattern.c_str());
-            return failure(target, "write", error);
+            return failure(target, error);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
+    // The descriptor is closed whatever fsync says.
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
         ::unlink(pattern.c_str());
-        return failure(target, "write", error);
+        return failure(target, synced != 0 ? synced : closed);
     }
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
-        return failure(target, "replace", error);
+        return failure(target, error);
     }
     return {true, {}};
 }

@@ -11,7 +11,7 @@ namespace torvi::analysis {
 
 struct WriteReport {
     bool ok = false;
-    std::string error;  // what failed, with the file's name, when not ok (English, for the message box)
+    std::string error;  // when not ok: the file's name and the system's reason (the window adds a headline)
 };
 
 WriteReport writeFileSafely(const std::filesystem::path& target, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "solver/kernel/horizontal_load_response.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "solver/kernel/bessel.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kTableLength = 10000;
 constexpr double kTiny = 2.22507385852e-308;
 constexpr double kEps = 1e-8;
-constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};
+constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};  // consecutive, at most four
 }  // namespace
 
 HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
@@ -22,7 +23,7 @@ HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL,
       path_(path),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
-      coefficientCache_(static_cast<std::size_t>(NL)) {}
+      loadCache_(static_cast<std::size_t>(NL)) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
@@ -30,23 +31,24 @@ HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(co
 
 HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
                                                             const HorizontalLayerSystem::Coefficients& c) const {
+    HorizontalPointFactors f = depthFactors(ctx, m, c, bessel::J1(ctx.AA * m));
+    addRadialFactors(f, ctx.RA);
+    return f;
+}
+
+HorizontalPointFactors HorizontalLoadResponse::depthFactors(const IntegrationContext& ctx, double m,
+                                                            const HorizontalLayerSystem::Coefficients& c, double J1a) const {
     const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
     HorizontalPointFactors f;
     f.m = m;
     f.nu = layers_.MU[L];
     const double E = layers_.E[L];
     f.z = ctx.ZA;
-    f.r = ctx.RA;
-    const double alpha = ctx.AA;
-    const double mr = f.r * m;
     f.em = std::exp(-(f.z * m));
     f.ep = std::exp(f.z * m);
     f.m2 = m * m;
     f.m3 = f.m2 * m;
-    f.J1a = bessel::J1(alpha * m);
-    f.J0r = bessel::J0(mr);
-    f.J1r = bessel::J1(mr);
-    f.J2r = bessel::J2(mr);
+    f.J1a = J1a;
     f.c = c;
     const Matrix6 S = HorizontalLayerSystem::stateMatrix(m, f.z, f.nu, E);
     for (int i = 1; i <= 6; ++i) {
@@ -56,45 +58,55 @@ HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationCon
     return f;
 }
 
+void HorizontalLoadResponse::addRadialFactors(HorizontalPointFactors& f, double r) {
+    f.r = r;
+    const double mr = f.r * f.m;
+    f.J0r = bessel::J0(mr);
+    f.J1r = bessel::J1(mr);
+    f.J2r = bessel::J2(mr);
+}
+
 double HorizontalLoadResponse::componentValue(int ICH, const HorizontalPointFactors& f, double D) {
+    return dampedValue(ICH, undampedValue(ICH, f), D, f.r);
+}
+
+double HorizontalLoadResponse::undampedValue(int ICH, const HorizontalPointFactors& f) {
     const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, r = f.r, nu = f.nu, em = f.em, ep = f.ep;
     const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3], c5 = f.c[4], c6 = f.c[5];
-    double v = 0.0;
     switch (ICH) {
         case 1:
-            v = f.Sc[0] * f.J2r * f.J1a * D;
-            break;
+            return f.Sc[0] * f.J2r * f.J1a;
         case 2:
-            v = f.Sc[1] * f.J0r * f.J1a * D;
-            break;
+            return f.Sc[1] * f.J0r * f.J1a;
         case 3:
-            v = f.Sc[2] * f.J1r * f.J1a * D;
-            break;
+            return f.Sc[2] * f.J1r * f.J1a;
         case 4:
-            v = f.Sc[3] * f.J1r * f.J1a * D;
-            break;
+            return f.Sc[3] * f.J1r * f.J1a;
         case 5:
-            v = f.Sc[4] * f.J2r * f.J1a * D;
-            break;
+            return f.Sc[4] * f.J2r * f.J1a;
         case 6:
-            v = f.Sc[5] * f.J0r * f.J1a * D;
-            break;
+            return f.Sc[5] * f.J0r * f.J1a;
         case 7:
-            v = (ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4) *
-                f.J1r * f.J1a * D;
-            break;
+            return (ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4) *
+                   f.J1r * f.J1a;
         case 8:
-            v = (ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4) *
-                f.J1r * f.J1a * D;
-            break;
+            return (ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4) *
+                   f.J1r * f.J1a;
         case 9:
-            v = (em * m2 * c5 + ep * m2 * c6) * f.J1r * f.J1a * D;
-            break;
+            return (em * m2 * c5 + ep * m2 * c6) * f.J1r * f.J1a;
         case 10:
-            v = (r == 0.0) ? 0.0 : f.Sc[0] * f.J2r * f.J1a * D / r;
-            break;
+            return (r == 0.0) ? 0.0 : f.Sc[0] * f.J2r * f.J1a;
         default:
-            v = 0.0;
+            return 0.0;
+    }
+}
+
+double HorizontalLoadResponse::dampedValue(int ICH, double P, double D, double r) {
+    double v = 0.0;
+    if (ICH >= 1 && ICH <= 9) {
+        v = P * D;
+    } else if (ICH == 10) {
+        v = (r == 0.0) ? 0.0 : P * D / r;
     }
     if (!std::isfinite(v)) return 0.0;
     return v;
@@ -105,25 +117,57 @@ double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
 
-double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
-    const HorizontalPointFactors& f = pointCache_.get(m, [&] {
-        auto& layerCache = coefficientCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
-        return pointFactors(ctx, m, layerCache.get(m, [&] { return layerCoefficients(ctx, m); }));
+void HorizontalLoadResponse::prepareSharedPath(const IntegrationContext& ctx) {
+    const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
+    const DepthKey depth{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA)};
+    if (!(key == loadKey_)) {
+        for (auto& cache : loadCache_) cache.clear();
+        loadKey_ = key;
+        depthKey_ = DepthKey{};
+    }
+    if (!(depth == depthKey_)) {
+        depthCache_.clear();
+        depthKey_ = depth;
+    }
+    damped_ = nearLayerTop(ctx);
+    pointCache_.clear();
+}
+
+HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
+    const DepthFactors& d = depthCache_.get(m, [&] {
+        auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
+        const LoadFactors& l = layerCache.get(m, [&] { return LoadFactors{layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
+        DepthFactors e;
+        e.f = depthFactors(ctx, m, l.c, l.J1a);
+        if (damped_)
+            for (std::size_t k = 0; k < kDampingExponents.size(); ++k) e.D[k] = dampingFactor(kDampingExponents[k], e.f.m2);
+        return e;
     });
-    return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
+    HorizontalPointFactors f = d.f;
+    addRadialFactors(f, ctx.RA);
+    PointValues v;
+    for (int ich = 1; ich <= kIntegrals; ++ich) v.P[static_cast<std::size_t>(ich - 1)] = undampedValue(ich, f);
+    v.D = d.D;
+    v.r = f.r;
+    return v;
+}
+
+double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
+    const PointValues& v = pointCache_.get(m, [&] { return pointValues(ctx, m); });
+    const int ich = ctx.ICH;
+    if (ich < 1 || ich > kIntegrals) return 0.0;
+    double D = 1.0;
+    if (damped_) {
+        const std::size_t k = static_cast<std::size_t>(ctx.NDAMP - kDampingExponents[0]);
+        D = k < kDampingExponents.size() && kDampingExponents[k] == ctx.NDAMP ? v.D[k] : dampingFactor(ctx.NDAMP, m * m);
+    }
+    return dampedValue(ich, v.P[static_cast<std::size_t>(ich - 1)], D, v.r);
 }
 
 CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
     std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
-    if (path_ == KernelPath::Shared) {
-        const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
-        if (!(key == loadKey_)) {
-            for (auto& cache : coefficientCache_) cache.clear();
-            loadKey_ = key;
-        }
-        pointCache_.clear();
-    }
+    if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
     auto literal = [this, &ctx](double m) { return F11(ctx, m); };
     auto shared = [this, &ctx](double m) { return sharedIntegrand(ctx, m); };
     const IntegrandRef integrand = path_ == KernelPath::Shared ? IntegrandRef(shared) : IntegrandRef(literal);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "solver/kernel/abscissa_cache.h"
@@ -43,6 +44,16 @@ public:
     HorizontalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);
     HorizontalPointFactors pointFactors(const IntegrationContext& ctx, double m, const HorizontalLayerSystem::Coefficients& c) const;
     static double componentValue(int ICH, const HorizontalPointFactors& f, double D);
+    // componentValue in two steps: the value before the damping factor D (the same for every damping
+    // exponent), then the value with it, 0 where it is not finite.
+    static double undampedValue(int ICH, const HorizontalPointFactors& f);
+    static double dampedValue(int ICH, double undamped, double D, double r);
+
+    // pointFactors in two steps: the factors shared by every point of the layer at the depth ZA
+    // (J1a = J1(AA m) is given), then the Bessel functions of m r of the point at r.
+    HorizontalPointFactors depthFactors(const IntegrationContext& ctx, double m,
+                                        const HorizontalLayerSystem::Coefficients& c, double J1a) const;
+    static void addRadialFactors(HorizontalPointFactors& f, double r);
 
     const std::vector<double>& slipCompliances() const { return KSLIP_; }
     KernelPath path() const { return path_; }
@@ -57,13 +68,40 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
+    // Shared path, per abscissa: the layer coefficients and J1(AA m) per layer for the current load; the
+    // factors of the current depth (layer and ZA) with the damping factors of its integrals; the
+    // current point's factors.
+    struct LoadFactors {
+        HorizontalLayerSystem::Coefficients c{};
+        double J1a = 0;
+    };
+    struct DepthFactors {
+        HorizontalPointFactors f;   // without the Bessel functions of m r
+        std::array<double, 4> D{};  // damping factor per exponent of the damped integrals
+    };
+    struct PointValues {
+        std::array<double, kIntegrals> P{};  // undamped value per integral
+        std::array<double, 4> D{};
+        double r = 0;
+    };
     struct LoadKey {
         double ALOAD = -1, PRES = 0, AA = 0, RMAXA = 0;
         bool operator==(const LoadKey&) const = default;
     };
+    struct DepthKey {
+        int LAYP = 0;
+        std::uint64_t ZA = 0;  // bits
+        bool operator==(const DepthKey&) const = default;
+    };
+    void prepareSharedPath(const IntegrationContext& ctx);
+    PointValues pointValues(const IntegrationContext& ctx, double m);
+
     LoadKey loadKey_;
-    std::vector<AbscissaCache<HorizontalLayerSystem::Coefficients>> coefficientCache_;  // per layer
-    AbscissaCache<HorizontalPointFactors> pointCache_;
+    DepthKey depthKey_;
+    bool damped_ = false;
+    std::vector<AbscissaCache<LoadFactors>> loadCache_;  // per layer
+    AbscissaCache<DepthFactors> depthCache_;
+    AbscissaCache<PointValues> pointCache_;
 };
 
 }  // namespace torvi

@@ -8,8 +8,10 @@
 
 namespace torvi {
 
+double dampingFactor(int NDAMP, double m2) { return std::exp(-(std::pow(2.0, -NDAMP) * m2)); }
+
 double dampingFactor(const IntegrationContext& ctx, double m2) {
-    if (nearLayerTop(ctx)) return std::exp(-(std::pow(2.0, -ctx.NDAMP) * m2));
+    if (nearLayerTop(ctx)) return dampingFactor(ctx.NDAMP, m2);
     return 1.0;
 }
 

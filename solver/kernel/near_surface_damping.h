@@ -18,6 +18,8 @@ inline bool nearLayerTop(const IntegrationContext& ctx) { return !(ctx.ZA > 0.1 
 
 // Damping factor of the integrands: exp(-(2^-NDAMP) m^2) near a layer top, 1 elsewhere.
 double dampingFactor(const IntegrationContext& ctx, double m2);
+// exp(-(2^-NDAMP) m^2) itself.
+double dampingFactor(int NDAMP, double m2);
 
 // Integrates `integrand` once per exponent of `exponents` (in increasing order), with ctx.NDAMP set to
 // the exponent, and extrapolates the single-precision pairs (2^-n, integral) to x = 0.

@@ -1,6 +1,7 @@
 #include "solver/kernel/vertical_load_response.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "solver/kernel/bessel.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kTableLength = 10000;
 constexpr double kTiny = 2.22507385851e-308;
 constexpr double kEps = 1e-8;
-constexpr std::array<int, 2> kDampingExponents{9, 10};
+constexpr std::array<int, 2> kDampingExponents{9, 10};  // consecutive, at most four
 }  // namespace
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
@@ -22,7 +23,7 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, Ker
       path_(path),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
-      coefficientCache_(static_cast<std::size_t>(NL)) {}
+      loadCache_(static_cast<std::size_t>(NL)) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
@@ -30,6 +31,13 @@ VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const 
 
 VerticalPointFactors VerticalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
                                                         const VerticalLayerSystem::Coefficients& c) const {
+    VerticalPointFactors f = depthFactors(ctx, m, c, bessel::J1(ctx.AA * m));
+    addRadialFactors(f, ctx.RA);
+    return f;
+}
+
+VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext& ctx, double m,
+                                                        const VerticalLayerSystem::Coefficients& c, double J1a) const {
     const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
     VerticalPointFactors f;
     f.m = m;
@@ -37,39 +45,40 @@ VerticalPointFactors VerticalLoadResponse::pointFactors(const IntegrationContext
     const double E = layers_.E[L];
     f.G = E / (2 * f.nu + 2);
     f.z = ctx.ZA;
-    f.r = ctx.RA;
-    const double alpha = ctx.AA;
-    const double mr = f.r * m;
     f.e1 = std::exp(m * f.z);
     f.e2 = std::exp(2 * m * f.z);
     f.m2 = m * m;
     f.m3 = f.m2 * m;
-    f.J1a = bessel::J1(alpha * m);
-    f.J0r = bessel::J0(mr);
-    f.J1r = bessel::J1(mr);
+    f.J1a = J1a;
     f.c = c;
     const Matrix4 S = VerticalLayerSystem::stateMatrix(m, f.z, f.nu, E);
     for (int i = 1; i <= 4; ++i) f.Sc[static_cast<std::size_t>(i - 1)] = S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3];
     return f;
 }
 
+void VerticalLoadResponse::addRadialFactors(VerticalPointFactors& f, double r) {
+    f.r = r;
+    const double mr = f.r * f.m;
+    f.J0r = bessel::J0(mr);
+    f.J1r = bessel::J1(mr);
+}
+
 double VerticalLoadResponse::componentValue(int ICV, const VerticalPointFactors& f, double D) {
+    return dampedValue(ICV, undampedValue(ICV, f), D, f.m);
+}
+
+double VerticalLoadResponse::undampedValue(int ICV, const VerticalPointFactors& f) {
     const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, r = f.r, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
     const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3];
-    double v = 0.0;
     switch (ICV) {
         case 1:  // u_r
-            v = f.Sc[0] * f.J1r * f.J1a * D;
-            break;
+            return f.Sc[0] * f.J1r * f.J1a;
         case 2:  // u_z
-            v = f.Sc[1] * f.J0r * f.J1a * D;
-            break;
+            return f.Sc[1] * f.J0r * f.J1a;
         case 3:  // s_z
-            v = f.Sc[2] * f.J0r * f.J1a * D;
-            break;
+            return f.Sc[2] * f.J0r * f.J1a;
         case 4:  // t_rz
-            v = f.Sc[3] * f.J1r * f.J1a * D;
-            break;
+            return f.Sc[3] * f.J1r * f.J1a;
         case 5:    // s_r
         case 6: {  // s_theta
             double F;
@@ -85,11 +94,19 @@ double VerticalLoadResponse::componentValue(int ICV, const VerticalPointFactors&
                 // On the load axis both take the common limit.
                 F = G * m3 * (e2 * c4 * (4 * nu + z * m + 1) + (4 * nu - z * m + 1) * c2 + (e2 * c3 - c1) * m) / e1;
             }
-            v = f.J1a * F * D / m;
-            break;
+            return f.J1a * F;
         }
         default:
-            v = 0.0;
+            return 0.0;
+    }
+}
+
+double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) {
+    double v = 0.0;
+    if (ICV >= 1 && ICV <= 4) {
+        v = P * D;
+    } else if (ICV == 5 || ICV == 6) {
+        v = P * D / m;
     }
     if (!std::isfinite(v)) return 0.0;
     return v;
@@ -100,25 +117,57 @@ double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
 }
 
-double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
-    const VerticalPointFactors& f = pointCache_.get(m, [&] {
-        auto& layerCache = coefficientCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
-        return pointFactors(ctx, m, layerCache.get(m, [&] { return layerCoefficients(ctx, m); }));
+void VerticalLoadResponse::prepareSharedPath(const IntegrationContext& ctx) {
+    const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
+    const DepthKey depth{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA)};
+    if (!(key == loadKey_)) {
+        for (auto& cache : loadCache_) cache.clear();
+        loadKey_ = key;
+        depthKey_ = DepthKey{};
+    }
+    if (!(depth == depthKey_)) {
+        depthCache_.clear();
+        depthKey_ = depth;
+    }
+    damped_ = nearLayerTop(ctx);
+    pointCache_.clear();
+}
+
+VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
+    const DepthFactors& d = depthCache_.get(m, [&] {
+        auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
+        const LoadFactors& l = layerCache.get(m, [&] { return LoadFactors{layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
+        DepthFactors e;
+        e.f = depthFactors(ctx, m, l.c, l.J1a);
+        if (damped_)
+            for (std::size_t k = 0; k < kDampingExponents.size(); ++k) e.D[k] = dampingFactor(kDampingExponents[k], e.f.m2);
+        return e;
     });
-    return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
+    VerticalPointFactors f = d.f;
+    addRadialFactors(f, ctx.RA);
+    PointValues v;
+    for (int icv = 1; icv <= kIntegrals; ++icv) v.P[static_cast<std::size_t>(icv - 1)] = undampedValue(icv, f);
+    v.D = d.D;
+    v.m = m;
+    return v;
+}
+
+double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
+    const PointValues& v = pointCache_.get(m, [&] { return pointValues(ctx, m); });
+    const int icv = ctx.ICV;
+    if (icv < 1 || icv > kIntegrals) return 0.0;
+    double D = 1.0;
+    if (damped_) {
+        const std::size_t k = static_cast<std::size_t>(ctx.NDAMP - kDampingExponents[0]);
+        D = k < kDampingExponents.size() && kDampingExponents[k] == ctx.NDAMP ? v.D[k] : dampingFactor(ctx.NDAMP, m * m);
+    }
+    return dampedValue(icv, v.P[static_cast<std::size_t>(icv - 1)], D, v.m);
 }
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
     std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
-    if (path_ == KernelPath::Shared) {
-        const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
-        if (!(key == loadKey_)) {
-            for (auto& cache : coefficientCache_) cache.clear();
-            loadKey_ = key;
-        }
-        pointCache_.clear();
-    }
+    if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
     auto literal = [this, &ctx](double m) { return F21(ctx, m); };
     auto shared = [this, &ctx](double m) { return sharedIntegrand(ctx, m); };
     const IntegrandRef integrand = path_ == KernelPath::Shared ? IntegrandRef(shared) : IntegrandRef(literal);

@@ -152,6 +152,42 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     EXPECT_TRUE(viewer->shownText().contains(QString::fromStdString(point.substr(0, 30 + 36))));
 }
 
+TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadState) {
+    SetProgramFolder(Q(folder()));
+    ProgramWindows& windows = ProgramWindows::instance();
+    RegisterAnalysisWindow(windows);
+    Form1& start = windows.form1.get();
+    ShowAndRaise(start);
+    start.Option2->click();
+    start.Command2->click();
+    Form2& setting = windows.form2.get();
+    dialogs_->chooseFolder(Q(folder()));
+    setting.Command1->click();
+    setting.Option1->click();
+    setting.Option4->click();
+    setting.Command4->click();
+    current_ = LoadedAnalysisWindow();
+    ASSERT_NE(current_, nullptr);
+    enterExample();
+    EXPECT_EQ(w().MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
+
+    w().Command3->click();
+    EXPECT_EQ(LoadedAnalysisWindow(), nullptr);
+    EXPECT_TRUE(setting.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setting.Command4->click();
+    Form3* again = LoadedAnalysisWindow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Label7->text(), "0");
+    EXPECT_EQ(again->Text7->text(), "");
+    EXPECT_EQ(test_support::Enabling(*again), "10100001000");
+
+    UnloadAnalysisWindow();
+    windows.unloadAll();
+    windows.setAnalysisWindowOpener(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AnalysisRoad, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Japanese") : std::string("English");

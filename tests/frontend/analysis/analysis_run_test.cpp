@@ -2,12 +2,14 @@
 // the result files, with a fake solver standing in for the real one.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "analysis_test_support.h"
 #include "frontend/analysis/analysis_run.h"
+#include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/run_parameter_file.h"
 
@@ -195,11 +197,49 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::PostProcessingFailed);
     EXPECT_NE(report.error.find("Untitled.san"), std::string::npos);
 
-    std::filesystem::create_directory(folder() / "Untitled_san.csv");
-    std::filesystem::create_directory(folder() / "Untitled_san.csv" / "keep");
+    // A CSV copy that cannot be written: the solver leaves a folder under the copy's name.
+    s = services(true, true);
+    s.runSolver = [this, inner = s.runSolver] {
+        const SolverStart started = inner();
+        std::filesystem::create_directories(folder() / "Untitled_bre.csv" / "keep");
+        return started;
+    };
+    report = runPointAnalysis(request(), s);
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::PostProcessingFailed);
+    EXPECT_NE(report.error.find("Untitled_bre.csv"), std::string::npos) << report.error;
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled_bre.csv" / "keep"));
+
+    // The folder now stands where a copy of an earlier run would be, and cannot be deleted.
+    const int runsBefore = solverRuns;
     report = runPointAnalysis(request(), services(true, true));
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::StaleFilesRemain);
-    EXPECT_EQ(solverRuns, 1);
+    EXPECT_NE(report.error.find("Untitled_bre.csv"), std::string::npos) << report.error;
+    EXPECT_EQ(solverRuns, runsBefore);
+}
+
+TEST(FailureTexts, HeadlineInTheLanguageThenTheDetail) {
+    EXPECT_EQ(failureText(Failure::SaveInputFile, Language::English, "/w/a.eva: Is a directory"),
+              "THE INPUT FILE COULD NOT BE SAVED.\n/w/a.eva: Is a directory");
+    EXPECT_EQ(failureText(Failure::SaveInputFile, Language::Japanese, "/w/a.eva: Is a directory"),
+              "入力ファイルを保存できませんでした。\n/w/a.eva: Is a directory");
+    EXPECT_EQ(failureText(Failure::OpenWorkingFolder, Language::English, ""), "THE WORKING FOLDER CANNOT BE OPENED.");
+    // Every failure has its own headline in each language.
+    std::set<std::string> headlines;
+    for (Failure f : {Failure::SaveInputFile, Failure::DeleteEarlierResults, Failure::WriteRunParameters,
+                      Failure::FinishResultFiles, Failure::OpenWorkingFolder}) {
+        for (Language l : {Language::English, Language::Japanese}) headlines.insert(failureText(f, l, ""));
+    }
+    EXPECT_EQ(headlines.size(), 10u);
+    EXPECT_EQ(headlines.count(""), 0u);
+
+    // The outcomes that have no table text of their own.
+    EXPECT_EQ(runFailure(AnalysisRunOutcome::StaleFilesRemain), Failure::DeleteEarlierResults);
+    EXPECT_EQ(runFailure(AnalysisRunOutcome::RunParametersFailed), Failure::WriteRunParameters);
+    EXPECT_EQ(runFailure(AnalysisRunOutcome::PostProcessingFailed), Failure::FinishResultFiles);
+    for (AnalysisRunOutcome o : {AnalysisRunOutcome::Completed, AnalysisRunOutcome::InputFileMissing,
+                                 AnalysisRunOutcome::Uncompleted}) {
+        EXPECT_FALSE(runFailure(o));
+    }
 }
 
 }  // namespace

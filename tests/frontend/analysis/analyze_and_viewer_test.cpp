@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "example_problem.h"
+#include "frontend/analysis/input_file_writer.h"
+#include "frontend/analysis/run_parameter_file.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -51,12 +53,13 @@ protected:
         std::filesystem::create_directories(solver_.parent_path());
     }
     // The stand-in solver: keeps a copy of the run parameter file and copies what canned holds.
-    void solverCopies(const std::string& files) {
-        writeBytes("bin/fake_solver", "#!/bin/sh\ncp Initial_File seen_Initial_File\ncp " + files + " . 2>/dev/null\nexit 0\n");
+    void solverCopies(const std::string& files, const std::string& alsoRuns = "") {
+        writeBytes("bin/fake_solver", "#!/bin/sh\ncp Initial_File seen_Initial_File\ncp " + files + " . 2>/dev/null\n" +
+                                          alsoRuns + "exit 0\n");
         std::filesystem::permissions(solver_, std::filesystem::perms::owner_all);
     }
-    Form3& openWithSolver(int languageBase = 273) {
-        Form3& f = open(languageBase);
+    Form3& openWithSolver(int languageBase = 273, int unitSystem = 3) {
+        Form3& f = open(languageBase, unitSystem);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = Q(solver_);
         return f;
     }
@@ -90,12 +93,14 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 15), "<TORVI,Ver2.3>\r");
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_EQ(f.Text9->text(), "COMPUTING NOW...");
     EXPECT_EQ(Enabling(f), kAfterRun);
 
     Form4* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_TRUE(IsCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
     EXPECT_EQ(v->Frame1->title(), "1. Output File");
     EXPECT_EQ(v->Option2->text(), "VIEW IN SUB-DIVISIONS");
     EXPECT_TRUE(v->Option3->isChecked());
@@ -182,6 +187,51 @@ TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
     EXPECT_EQ(Enabling(f), kAfterRun);
     EXPECT_FALSE(exists("Untitled.bre"));
     EXPECT_EQ(readBytes("seen_Initial_File").substr(0, 25), "LANGUAGE PREFERENCE\r\n 1 \r");
+}
+
+TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSystem) {
+    // The window's texts at its language base give the label lines; its unit system the two unit
+    // headers and line 5 of Initial_File.
+    const struct {
+        int languageBase;
+        int unitSystem;
+    } cases[] = {{273, 3}, {273, 1}, {100, 3}, {100, 2}};
+    for (const auto& c : cases) {
+        const bool japanese = c.languageBase == 100;
+        std::filesystem::remove(folder() / "Untitled.eva");
+        solverCopies("canned/*");
+        Form3& f = openWithSolver(c.languageBase, c.unitSystem);
+        enterExample();
+        f.Command5->click();
+        f.Command6->click();
+        EXPECT_EQ(readBytes("Untitled.eva"),
+                  analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem, test_support::fileLabels(japanese)))
+            << "language base " << c.languageBase << ", unit system " << c.unitSystem;
+        f.Command7->click();
+        EXPECT_EQ(readBytes("seen_Initial_File"),
+                  runParameterFileBytes(japanese ? Language::Japanese : Language::English, c.unitSystem, "Untitled.eva"))
+            << "language base " << c.languageBase << ", unit system " << c.unitSystem;
+        EXPECT_NE(f.resultViewer(), nullptr);
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AnalyzeAndView, AResultFileThatCannotBeCompletedIsReportedInTheLanguageOfTheRun) {
+    // The solver leaves a folder where the CSV copy of the results file belongs.
+    solverCopies("canned/*", "mkdir -p Untitled_bre.csv/keep\n");
+    Form3& f = openWithSolver(100);
+    runExample(f);
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_TRUE(boxes_->shown[0].text.startsWith(
+        QString::fromUtf8("結果ファイルのバージョン行または CSV ファイルを書き込めませんでした。\n")))
+        << boxes_->shown[0].text.toStdString();
+    EXPECT_TRUE(boxes_->shown[0].text.contains("Untitled_bre.csv"));
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.resultViewer(), nullptr);
+    EXPECT_EQ(Enabling(f), kAfterRun);  // PREVIOUS, CLEAR FORM, HELP and QUIT lead on
+    EXPECT_FALSE(exists("Initial_File"));
 }
 
 TEST_F(AnalyzeAndView, AMissingInputFileStartsNothing) {

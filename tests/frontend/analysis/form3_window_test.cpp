@@ -39,20 +39,54 @@ TEST_F(Form3Window, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     Form3& f = open();
     struct Placed {
         const char* name;
+        const char* in;  // the frame that holds it; "" for the window
         TwipRect rect;
     };
     const Placed placed[] = {
-        {"Label1", {0, 60, 11655, 495}},        {"Frame1", {300, 600, 2895, 1875}},
-        {"Option2", {120, 780, 2655, 375}},     {"Command1", {360, 1260, 2295, 375}},
-        {"Label9", {3120, 960, 1035, 375}},     {"VScroll3", {4140, 960, 255, 375}},
-        {"Text7", {120, 660, 3615, 285}},       {"Text1", {2100, 1380, 1695, 300}},
-        {"MSFlexGrid1", {120, 360, 11355, 1305}}, {"MSFlexGrid3", {120, 300, 11355, 1815}},
-        {"Text9", {3600, 4860, 6615, 735}},     {"Command9", {10920, 8460, 915, 375}},
+        {"Label1", "", {0, 60, 11655, 495}},
+        {"Frame1", "", {300, 600, 2895, 1875}},
+        {"Option1", "Frame1", {120, 360, 2655, 375}},
+        {"Option2", "Frame1", {120, 780, 2655, 375}},
+        {"Command1", "Frame1", {360, 1260, 2295, 375}},
+        {"Frame2", "", {3300, 600, 4575, 1875}},
+        {"Label2", "Frame2", {120, 660, 1275, 255}},
+        {"Label3", "Frame2", {1620, 660, 1275, 255}},
+        {"Label4", "Frame2", {3120, 660, 1275, 255}},
+        {"Label7", "Frame2", {120, 960, 1035, 375}},
+        {"Label8", "Frame2", {1620, 960, 1035, 375}},
+        {"Label9", "Frame2", {3120, 960, 1035, 375}},
+        {"VScroll1", "Frame2", {1140, 960, 255, 375}},
+        {"VScroll2", "Frame2", {2640, 960, 255, 375}},
+        {"VScroll3", "Frame2", {4140, 960, 255, 375}},
+        {"Frame6", "", {7980, 600, 3915, 1875}},
+        {"Label5", "Frame6", {1560, 360, 735, 225}},
+        {"Text7", "Frame6", {120, 660, 3615, 285}},
+        {"Label6", "Frame6", {660, 1080, 735, 225}},
+        {"Label10", "Frame6", {2520, 1080, 855, 225}},
+        {"Text8", "Frame6", {120, 1380, 1815, 300}},
+        {"Text1", "Frame6", {2100, 1380, 1695, 300}},
+        {"Frame3", "", {300, 2580, 11595, 1755}},
+        {"MSFlexGrid1", "Frame3", {120, 360, 11355, 1305}},
+        {"Frame4", "", {300, 4440, 11595, 1515}},
+        {"MSFlexGrid2", "Frame4", {120, 360, 11355, 1035}},
+        {"Frame5", "", {300, 6060, 11595, 2235}},
+        {"MSFlexGrid3", "Frame5", {120, 300, 11355, 1815}},
+        {"Text9", "", {3600, 4860, 6615, 735}},
+        {"Command3", "", {240, 8460, 1275, 375}},
+        {"Command4", "", {1620, 8460, 1995, 375}},
+        {"Command5", "", {3720, 8460, 2055, 375}},
+        {"Command6", "", {5880, 8460, 2415, 375}},
+        {"Command7", "", {8400, 8460, 1335, 375}},
+        {"Command8", "", {9840, 8460, 975, 375}},
+        {"Command9", "", {10920, 8460, 915, 375}},
     };
     for (const Placed& p : placed) {
         QWidget* widget = f.control(QString::fromLatin1(p.name));
         ASSERT_NE(widget, nullptr) << p.name;
         EXPECT_EQ(TwipGeometry(*widget), p.rect) << p.name;
+        const QWidget* container = widget->parentWidget();
+        ASSERT_NE(container, nullptr) << p.name;
+        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
     }
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(IsCloseCommandRemoved(f));
@@ -136,6 +170,19 @@ TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
+TEST_F(Form3Window, AFailedSaveIsReportedAndLeavesTheWindowUsable) {
+    Form3& f = open();
+    std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
+    enterExample();
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
+    EXPECT_EQ(Enabling(f), kDataOkPassed);  // SAVE DATA can be tried again
+}
+
 TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
     Form3& f = open();
     f.Option1->click();
@@ -165,6 +212,16 @@ TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
     EXPECT_EQ(f.Text7->text(), "road_EVA.eva");
     EXPECT_EQ(f.Text8->text(), "x_y_bre.bre");
     EXPECT_EQ(Enabling(f), kDataOkPassed);
+}
+
+TEST_F(Form3Window, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
+    Form3& f = open(100);
+    std::filesystem::remove_all(folder());
+    f.Option1->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("作業フォルダを開けません。\n") + Q(folder()));
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
+    EXPECT_EQ(Enabling(f), kNewData);  // the window stays usable
 }
 
 TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {

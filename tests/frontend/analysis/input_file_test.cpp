@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <locale>
+
 #include "analysis_test_support.h"
 #include "example_problem.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
+#include "frontend/analysis/cell_value.h"
+#include "frontend/analysis/number_text.h"
 #include "solver/text/cp932.h"
 
 namespace torvi::analysis {
@@ -117,6 +122,35 @@ TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
     ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded);
     EXPECT_EQ(read.problem.layers[0][1], "0.333333333333333");
     EXPECT_EQ(read.problem.loads[0][5], "-1.23456789012345E+100");
+}
+
+// The program runs under the user's locale (Qt sets it at start-up); a locale whose decimal point is ","
+// must reach neither the numbers written nor the numbers read.
+TEST(InputFileWriter, NumbersDoNotFollowTheLocale) {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    const QLocale qtBefore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    AnalysisProblem problem = exampleProblem();
+    problem.layers[0] = {"3000.5", "0.35", "12345.25", "0.5"};
+    const std::string bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
+    const OpenOutcome read = readAnalysisInputFile(bytes, "x.eva");
+    const double cell = cellNumericValue("1.5");
+    const std::string text = generalNumberText(1234567.5);
+
+    std::locale::global(before);
+    QLocale::setDefault(qtBefore);
+    EXPECT_NE(bytes.find(" 3000.5"), std::string::npos);
+    EXPECT_NE(bytes.find(" 12345.25"), std::string::npos);
+    ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded);
+    EXPECT_EQ(read.problem.layers[0], (LayerCells{"3000.5", "0.35", "12345.25", "0.5"}));
+    EXPECT_EQ(cell, 1.5);
+    EXPECT_EQ(text, "1234567.5");
 }
 
 class InputFileOnDisk : public test_support::ScratchFolder {};

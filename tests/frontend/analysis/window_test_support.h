@@ -88,9 +88,9 @@ protected:
     // NEW DATA, the counts set by the scroll bars and the example problem typed into the grids.
     void enterExample() {
         w().Option1->click();
-        w().VScroll1->setValue(2);
-        w().VScroll2->setValue(1);
-        w().VScroll3->setValue(1);
+        for (int i = 0; i < 2; ++i) w().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        w().VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        w().VScroll3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", nullptr, nullptr}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 4; ++c)

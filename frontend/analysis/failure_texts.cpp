@@ -1,0 +1,46 @@
+#include "frontend/analysis/failure_texts.h"
+
+namespace torvi::analysis {
+namespace {
+
+struct Headline {
+    Failure failure;
+    const char* english;
+    const char* japanese;
+};
+
+constexpr Headline kHeadlines[] = {
+    {Failure::SaveInputFile, "THE INPUT FILE COULD NOT BE SAVED.", "入力ファイルを保存できませんでした。"},
+    {Failure::DeleteEarlierResults, "THE RESULT FILES OF AN EARLIER RUN COULD NOT BE DELETED.",
+     "前回の結果ファイルを削除できませんでした。"},
+    {Failure::WriteRunParameters, "THE RUN PARAMETER FILE Initial_File COULD NOT BE WRITTEN.",
+     "解析条件ファイル Initial_File を書き込めませんでした。"},
+    {Failure::FinishResultFiles, "THE VERSION LINE OR THE CSV COPY OF A RESULT FILE COULD NOT BE WRITTEN.",
+     "結果ファイルのバージョン行または CSV ファイルを書き込めませんでした。"},
+    {Failure::OpenWorkingFolder, "THE WORKING FOLDER CANNOT BE OPENED.", "作業フォルダを開けません。"},
+};
+
+}  // namespace
+
+std::optional<Failure> runFailure(AnalysisRunOutcome outcome) {
+    switch (outcome) {
+        case AnalysisRunOutcome::StaleFilesRemain: return Failure::DeleteEarlierResults;
+        case AnalysisRunOutcome::RunParametersFailed: return Failure::WriteRunParameters;
+        case AnalysisRunOutcome::PostProcessingFailed: return Failure::FinishResultFiles;
+        case AnalysisRunOutcome::Completed:
+        case AnalysisRunOutcome::InputFileMissing:
+        case AnalysisRunOutcome::Uncompleted: break;
+    }
+    return std::nullopt;
+}
+
+std::string failureText(Failure failure, Language language, const std::string& detail) {
+    std::string text;
+    for (const Headline& h : kHeadlines) {
+        if (h.failure == failure) text = language == Language::Japanese ? h.japanese : h.english;
+    }
+    if (!detail.empty()) text += "\n" + detail;
+    return text;
+}
+
+}  // namespace torvi::analysis

@@ -1,0 +1,30 @@
+// The analysis road's own failure messages, which the user-interface text table does not hold: a file
+// that could not be written or deleted, or a working folder that is gone. Each message is a headline in
+// the chosen language followed, on its own line, by the detail the library reports (the file's name and
+// the system's reason).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frontend/analysis/analysis_problem.h"
+#include "frontend/analysis/analysis_run.h"
+
+namespace torvi::analysis {
+
+enum class Failure {
+    SaveInputFile,         // SAVE DATA could not write the analysis input file
+    DeleteEarlierResults,  // ANALYZE could not delete a result file or CSV copy of an earlier run
+    WriteRunParameters,    // ANALYZE could not write Initial_File
+    FinishResultFiles,     // ANALYZE could not write a version line or a CSV copy
+    OpenWorkingFolder      // NEW DATA could not make the working folder the current directory
+};
+
+// The failure an unsuccessful run reports in its own words; empty for the outcomes that show a text of
+// the user-interface table (172, 173) and for a completed run.
+std::optional<Failure> runFailure(AnalysisRunOutcome outcome);
+
+// The message as UTF-8: the headline in the language, then a line break and the detail when there is one.
+std::string failureText(Failure failure, Language language, const std::string& detail);
+
+}  // namespace torvi::analysis

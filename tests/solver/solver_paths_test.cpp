@@ -1,0 +1,111 @@
+// Whole runs on the literal kernel path and on the shared path write the same bytes: results and
+// principal values of the point solver, results of the grid solver, in both languages and in the unit
+// systems of kgf and kN. The fixture has five layers with slip, a thick layer split into sublayers,
+// three loads of different radii (two with a horizontal part at an angle, one without), points on a
+// load's axis, points at most 0.1 m below a layer or sublayer top and points deeper. The total results
+// of the run are compared in their bits as well.
+#include "solver_run_support.h"
+
+#include "solver/app/analysis_run.h"
+#include "solver/input/input_data.h"
+#include "solver/kernel/kernel_path.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <sstream>
+
+using namespace torvi;
+using namespace torvi::test;
+
+namespace {
+
+// The totals over the loads, as bits (the reports show five digits; the tables keep every bit).
+std::vector<std::uint64_t> totalBits(const ResultTables& t) {
+    std::vector<std::uint64_t> bits;
+    for (const CartRow& row : t.TOTRES)
+        for (const double v : row) bits.push_back(std::bit_cast<std::uint64_t>(v));
+    return bits;
+}
+
+// Runs the solver stages in-process in `folder` on the given kernel path; `totals` receives the bits
+// of the total results.
+int runInFolder(const fs::path& folder, SolverBuild build, KernelPath path, std::string& messages,
+                std::vector<std::uint64_t>& totals) {
+    struct Restore {
+        fs::path cwd = fs::current_path();
+        KernelPath path = defaultKernelPath();
+        ~Restore() {
+            setDefaultKernelPath(path);
+            fs::current_path(cwd);
+        }
+    } restore;
+    fs::current_path(folder);
+    setDefaultKernelPath(path);
+    std::ostringstream console, errors;
+    InputOutcome outcome = INPUTDATA(build, console, errors, ".");
+    int status = outcome.exitStatus;
+    if (status == 0) status = runAnalysis(build, outcome.input, console, errors);
+    totals = totalBits(outcome.input.results);
+    messages = console.str() + errors.str();
+    return status;
+}
+
+struct PathCase {
+    int language;
+    int units;
+    friend std::ostream& operator<<(std::ostream& out, const PathCase& c) {
+        return out << "language " << c.language << ", unit system " << c.units;
+    }
+};
+
+class SolverPaths : public testing::TestWithParam<PathCase> {};
+
+TEST_P(SolverPaths, PointSolverWritesTheSameBytesOnBothPaths) {
+    const PathCase c = GetParam();
+    RunFolder f("kernel-paths");
+    f.initialFile(c.language, c.units, "paths.eva");
+    std::string files[2][2], messages;
+    std::vector<std::uint64_t> totals[2];
+    for (const KernelPath path : {KernelPath::Literal, KernelPath::Shared}) {
+        const int k = path == KernelPath::Shared;
+        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, path, messages, totals[k]), 0) << messages;
+        files[k][0] = f.read("paths.bre");
+        files[k][1] = f.read("paths.san");
+        fs::remove(f / "paths.bre");
+        fs::remove(f / "paths.san");
+    }
+    EXPECT_EQ(resultRows(files[0][0]).size(), 10u);
+    EXPECT_EQ(pointBlocks(files[0][1]).size(), 10u);
+    EXPECT_TRUE(files[0][0] == files[1][0]) << "results files differ";
+    EXPECT_TRUE(files[0][1] == files[1][1]) << "principal-values files differ";
+    EXPECT_EQ(totals[0].size(), 150u);
+    EXPECT_TRUE(totals[0] == totals[1]) << "total results differ in their bits";
+}
+
+TEST_P(SolverPaths, GridSolverWritesTheSameBytesOnBothPaths) {
+    const PathCase c = GetParam();
+    RunFolder f("kernel-paths");
+    f.initialFile(c.language, c.units, "TORVI_PX.EVA", true);
+    std::string results[2], messages;
+    std::vector<std::uint64_t> totals[2];
+    for (const KernelPath path : {KernelPath::Literal, KernelPath::Shared}) {
+        const int k = path == KernelPath::Shared;
+        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Grid, path, messages, totals[k]), 0) << messages;
+        results[k] = f.read("TORVI_PX.BRE");
+        fs::remove(f / "TORVI_PX.BRE");
+    }
+    EXPECT_EQ(resultRows(results[0]).size(), 10u);
+    EXPECT_TRUE(results[0] == results[1]) << "results files differ";
+    EXPECT_TRUE(totals[0] == totals[1]) << "total results differ in their bits";
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndUnits, SolverPaths,
+                         testing::Values(PathCase{1, 1}, PathCase{2, 3}, PathCase{1, 3}, PathCase{2, 1}),
+                         [](const testing::TestParamInfo<PathCase>& i) {
+                             return "Language" + std::to_string(i.param.language) + "Units" +
+                                    std::to_string(i.param.units);
+                         });
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Renders the analysis window holding the example problem, and the result viewer on the results file
+// (VIEW ALL and VIEW IN SUB-DIVISIONS), to PNG files. The solver of the program folder computes the
+// results in a scratch working folder; message boxes answer themselves.
+//
+//   QT_QPA_PLATFORM=offscreen build/tools/torvi_analysis_screenshots docs [ja]
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/shell/close_command.h"
+#include "frontend/shell/flex_grid.h"
+#include "frontend/shell/form_scaling.h"
+#include "frontend/shell/message_box.h"
+
+namespace {
+
+void Save(QWidget& window, const QString& file) {
+    window.grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    torvi::ConfigureApplication(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
+    const QString suffix = japanese ? QStringLiteral("_ja") : QString();
+    torvi::ScopedScriptedMessageBoxes boxes;
+
+    QTemporaryDir work;
+    torvi::AnalysisWindowContext context;
+    context.languageBase = [japanese] { return japanese ? 100 : 273; };
+    context.unitSystem = [] { return 3; };
+    context.workingFolder = [&work] { return work.path(); };
+    // The tool lies in build/tools, the solver in the program folder build/bin.
+    context.solverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX12");
+    context.scaleWindow = [](torvi::DesignedWindow& w) { torvi::ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+    torvi::Form3 form3(context);
+    form3.show();
+
+    form3.Option1->click();
+    form3.VScroll1->setValue(2);
+    form3.VScroll2->setValue(1);
+    form3.VScroll3->setValue(3);
+    const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", "", ""}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) form3.MSFlexGrid1->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+    const char* load[6] = {"49", "15", "0", "0", "0", "0"};
+    for (int c = 0; c < 6; ++c) form3.MSFlexGrid2->SetTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
+    const char* points[3][4] = {{"1", "0", "0", "5"}, {"2", "0", "0", "20"}, {"2", "30", "0", "40"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) form3.MSFlexGrid3->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
+    app.processEvents();
+    Save(form3, out + "/analysis_window" + suffix + ".png");
+    form3.Command5->click();
+    form3.Command6->click();
+
+    form3.Command7->click();
+    torvi::Form4* viewer = form3.resultViewer();
+    if (!viewer) {
+        std::fprintf(stderr, "the analysis did not complete: %s\n",
+                     boxes->shown.empty() ? "" : qPrintable(boxes->shown.back().text));
+        return 1;
+    }
+    app.processEvents();
+    Save(*viewer, out + "/result_viewer_all" + suffix + ".png");
+    viewer->Option2->click();
+    app.processEvents();
+    Save(*viewer, out + "/result_viewer_bands" + suffix + ".png");
+    return 0;
+}
