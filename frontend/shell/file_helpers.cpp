@@ -23,11 +23,10 @@ bool FileExists(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-QString ReadWholeFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return QString::number(errno);
-    QByteArray content;
+int ReadFileBytes(const QString& path, QByteArray& content) {
+    if (path.isEmpty()) return ENOENT;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -36,11 +35,17 @@ QString ReadWholeFile(const QString& path) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            return QString::number(error);
+            return error;
         }
         content.append(buffer, static_cast<qsizetype>(n));
     }
     ::close(fd);
+    return 0;
+}
+
+QString ReadWholeFile(const QString& path) {
+    QByteArray content;
+    if (const int error = ReadFileBytes(path, content)) return QString::number(error);
     return FromCp932Lenient(content);
 }
 

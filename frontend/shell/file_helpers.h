@@ -11,6 +11,10 @@ namespace torvi {
 // count as present; a missing path or a bad name gives false. Never raises.
 bool FileExists(const QString& path);
 
+// Reads the whole file as bytes into content. Returns 0, or the error number (errno) when the file
+// cannot be opened or read; an empty path gives ENOENT.
+int ReadFileBytes(const QString& path, QByteArray& content);
+
 // The whole file decoded from code page 932. When it cannot be read the result is the error number
 // (errno) written as decimal digits and nothing else.
 QString ReadWholeFile(const QString& path);

@@ -18,26 +18,6 @@ const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 
 [[noreturn]] void fail(int error) { throw ShellError(error, kSource, SystemErrorText(error)); }
 
-QByteArray readAll(const QByteArray& name) {
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail(errno);
-    QByteArray content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            fail(error);
-        }
-        content.append(buffer, static_cast<qsizetype>(n));
-    }
-    ::close(fd);
-    return content;
-}
-
 // Writes content to a fresh temp file and makes it durable; returns 0 or the errno of the failure.
 int writeTemp(const QByteArray& name, const QByteArray& content, mode_t mode) {
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
@@ -78,7 +58,9 @@ void PrependVersionLine(const QString& file, const QString& temp) {
     if (::stat(fileName.constData(), &st) != 0) fail(errno);
     if (S_ISDIR(st.st_mode)) fail(EISDIR);
 
-    QList<QByteArray> lines = SplitLines(readAll(fileName));
+    QByteArray old;
+    if (const int error = ReadFileBytes(file, old)) fail(error);
+    QList<QByteArray> lines = SplitLines(old);
     lines.prepend(VersionLine());
     const QByteArray content = JoinLinesCrLf(lines);
 

@@ -2,7 +2,6 @@
 // and runs of the built solver programs.
 #pragma once
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "program_run.h"
 
 namespace torvi::input_testing {
 
@@ -105,12 +106,9 @@ struct ProgramRun {
 // input from /dev/null; its console output is collected outside the folder.
 inline ProgramRun runSolver(const std::string& program, const fs::path& folder) {
     ScratchFolder capture;
-    const fs::path exe = fs::path(TORVI_PROGRAM_DIR) / program;
-    const std::string command = "cd '" + folder.string() + "' && '" + exe.string() + "' </dev/null >'" +
-                                (capture.path() / "out").string() + "' 2>'" + (capture.path() / "err").string() + "'";
-    const int raw = std::system(command.c_str());
+    const test::ProgramEnd end = test::runProgram(program, folder, capture.path() / "out", capture.path() / "err");
     ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.status = end.exitStatus;
     run.out = readFile(capture.path() / "out");
     run.err = readFile(capture.path() / "err");
     return run;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "program_run.h"
+
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -95,25 +97,10 @@ public:
     // childSetup runs in the child just before the program starts.
     RunResult run(const std::string& program, const std::function<void()>& childSetup = {}) const {
         const fs::path outFile = base_ / "stdout", errFile = base_ / "stderr";
-        const std::string exe = (fs::path(TORVI_PROGRAM_DIR) / program).string();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int in = ::open("/dev/null", O_RDONLY);
-            const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (in < 0 || out < 0 || err < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(127);
-            ::dup2(in, 0);
-            ::dup2(out, 1);
-            ::dup2(err, 2);
-            if (childSetup) childSetup();
-            ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        const ProgramEnd end = runProgram(program, dir_, outFile, errFile, childSetup);
         RunResult r;
-        if (WIFEXITED(status)) r.exitStatus = WEXITSTATUS(status);
-        if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+        r.exitStatus = end.exitStatus;
+        r.signal = end.signal;
         r.out = readBytes(outFile);
         r.err = readBytes(errFile);
         return r;

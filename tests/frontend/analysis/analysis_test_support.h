@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "frontend/analysis/text_source.h"
 
@@ -33,13 +34,15 @@ inline TextSource fileLabels(bool japanese) {
     return [japanese](int k) { return fileLabel(k, japanese); };
 }
 
-// A fresh empty folder under the system's temporary folder, removed at the end of the test.
+// A fresh empty folder under the system's temporary folder, removed at the end of the test; the
+// process number keeps test runs of other build folders that run at the same time apart.
 class ScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("torvi_analysis_" + std::string(info->test_suite_name()) + "_" + info->name());
+                  ("torvi_analysis_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -100,6 +100,7 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_TRUE(IsCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
     EXPECT_EQ(v->Frame1->title(), "1. Output File");
     EXPECT_EQ(v->Option2->text(), "VIEW IN SUB-DIVISIONS");
     EXPECT_TRUE(v->Option3->isChecked());

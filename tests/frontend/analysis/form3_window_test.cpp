@@ -359,6 +359,10 @@ TEST_F(Form3OpenFile, RefusalsLeaveTheWindowAsItWas) {
         if (c.texts.size() == 1) {
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
         }
+        if (c.texts.size() == 2) {
+            EXPECT_EQ(QApplication::focusWidget(), f.Command9) << c.file;  // a refused file leaves QUIT in focus
+            f.Command1->setFocus(Qt::OtherFocusReason);
+        }
         EXPECT_EQ(Enabling(f), kImport) << c.file;
         EXPECT_EQ(f.Text7->text(), "") << c.file;
         EXPECT_EQ(f.Label7->text(), "0") << c.file;

@@ -24,22 +24,11 @@
 #include "frontend/shell/message_box.h"
 #include "frontend/shell/program_folder.h"
 #include "frontend/shell/scripted_dialogs.h"
+#include "tests/frontend/shell/shell_test_app.h"
 
 namespace torvi::analysis::test_support {
 
-inline QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "TORVI_WIN";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        ConfigureApplication(*a);
-        return a;
-    }();
-    return *app;
-}
+using torvi::test::App;  // the one offscreen QApplication of a widget test program
 
 inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
