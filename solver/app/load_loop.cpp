@@ -6,7 +6,10 @@
 #include "solver/report/strains.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace torvi {
 
@@ -52,6 +55,44 @@ std::vector<LayeredKernel> makeRunKernels(const SolverInput& in) {
     return kernels;
 }
 
+PointGroups groupPoints(const SolverInput& in, std::size_t load) {
+    struct Key {
+        int LAYP;
+        std::uint64_t ZA, RA;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t h = static_cast<std::uint64_t>(k.LAYP);
+            h = h * 0x9E3779B97F4A7C15ull ^ k.ZA;
+            h = h * 0x9E3779B97F4A7C15ull ^ k.RA;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    const auto npoint = static_cast<std::size_t>(in.NPOINT);
+    PointGroups g;
+    g.groupOf.resize(npoint);
+    std::unordered_map<Key, std::size_t, KeyHash> groups;
+    groups.reserve(npoint);
+    IntegrationContext ctx;
+    for (std::size_t j = 0; j < npoint; ++j) {
+        prepareContext(ctx, in, load, j, false);
+        const Key key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
+        const auto [it, added] = groups.try_emplace(key, g.first.size());
+        if (added) g.first.push_back(j);
+        g.groupOf[j] = it->second;
+    }
+    return g;
+}
+
+PointGroups separatePoints(std::size_t npoint) {
+    PointGroups g;
+    g.first.resize(npoint);
+    g.groupOf.resize(npoint);
+    for (std::size_t j = 0; j < npoint; ++j) g.first[j] = g.groupOf[j] = j;
+    return g;
+}
+
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t) {
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     const LoadTable& L = in.loads;
@@ -59,23 +100,38 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         t.HRES[j] = CylRow{};
         t.VRES[j] = CylRow{};
     }
-    // Each thread works with its own kernel and context.
-    const int workers = static_cast<int>(kernels.size());
-    std::vector<IntegrationContext> contexts(kernels.size());
-    for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
-    if (L.Q[load] != 0.0) {
-        forEachPoint(npoint, workers, [&](int w, std::size_t j) {
-            IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
-            prepareContext(ctx, in, load, j, true);
-            t.HRES[j] = kernels[static_cast<std::size_t>(w)].VELKA(ctx);
-        });
-    }
-    if (L.P[load] != 0.0) {
-        forEachPoint(npoint, workers, [&](int w, std::size_t j) {
-            IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
-            prepareContext(ctx, in, load, j, false);
-            t.VRES[j] = kernels[static_cast<std::size_t>(w)].VVELKA(ctx);
-        });
+    if (L.Q[load] != 0.0 || L.P[load] != 0.0) {
+        // The integrals are computed once per group of points that see the load alike (on the literal
+        // kernel path, once per point), the groups shared out among the threads, each with its own
+        // kernel and context.
+        const PointGroups groups =
+            kernels[0].path() == KernelPath::Shared ? groupPoints(in, load) : separatePoints(npoint);
+        const std::size_t ngroup = groups.first.size();
+        const int workers = static_cast<int>(kernels.size());
+        std::vector<IntegrationContext> contexts(kernels.size());
+        for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
+        if (L.Q[load] != 0.0) {
+            std::vector<HorizontalIntegrals> integrals(ngroup);
+            forEachPoint(ngroup, workers, [&](int w, std::size_t g) {
+                IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
+                prepareContext(ctx, in, load, groups.first[g], true);
+                integrals[g] = kernels[static_cast<std::size_t>(w)].horizontal().integrals(ctx);
+            });
+            IntegrationContext& ctx = contexts[0];
+            for (std::size_t j = 0; j < npoint; ++j) {
+                prepareContext(ctx, in, load, j, true);
+                t.HRES[j] = kernels[0].horizontal().assemble(ctx, integrals[groups.groupOf[j]]);
+            }
+        }
+        if (L.P[load] != 0.0) {
+            std::vector<CylRow> rows(ngroup);
+            forEachPoint(ngroup, workers, [&](int w, std::size_t g) {
+                IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
+                prepareContext(ctx, in, load, groups.first[g], false);
+                rows[g] = kernels[static_cast<std::size_t>(w)].VVELKA(ctx);
+            });
+            for (std::size_t j = 0; j < npoint; ++j) t.VRES[j] = rows[groups.groupOf[j]];
+        }
     }
     sumCylindrical(t);
 

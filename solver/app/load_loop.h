@@ -24,13 +24,25 @@ void prepareContext(IntegrationContext& ctx, const SolverInput& in, std::size_t 
 // CYLRES = HRES + VRES, each value of magnitude below kCylindricalZero set to zero.
 void sumCylindrical(ResultTables& t);
 
+// The points of one load grouped by what the response integrals read of them: the layer, ZA and RA
+// (bits). The integrals of a group are those of its first point; groups are numbered in order of
+// their first points.
+struct PointGroups {
+    std::vector<std::size_t> first;    // first point of each group
+    std::vector<std::size_t> groupOf;  // group of each point
+};
+PointGroups groupPoints(const SolverInput& in, std::size_t load);
+// Every point a group of its own.
+PointGroups separatePoints(std::size_t npoint);
+
 // The kernels of a run, one per thread of its load loop (point_threads.h), built once so that each
 // keeps its layer solutions from point to point.
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in);
 
-// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The points
-// of each load part are shared out among the kernels' threads. A kernel may throw SolverStop: the
-// failure of the first failing point is rethrown.
+// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The
+// integrals are computed once per group of points (groupPoints; on the literal kernel path once per
+// point), the groups of each load part shared out among the kernels' threads; the horizontal part's
+// components are then formed for each point's own direction. A kernel may throw SolverStop: the failure of the first failing point is rethrown.
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t);
 
 }  // namespace torvi

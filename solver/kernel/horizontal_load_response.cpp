@@ -10,6 +10,8 @@
 
 namespace torvi {
 
+static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
+
 namespace {
 constexpr int kTableLength = 10000;
 constexpr double kTiny = 2.22507385852e-308;
@@ -165,7 +167,11 @@ double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, do
 }
 
 CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
-    std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
+    return assemble(ctx, integrals(ctx), errors);
+}
+
+HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
+    HorizontalIntegrals v;
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
     if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
     auto literal = [this, &ctx](double m) { return F11(ctx, m); };
@@ -179,9 +185,15 @@ CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
         } else {
             q = quadrature_.integrate(integrand, 0.0, 1.0);
         }
-        I[ich] = q.value;
-        e[ich] = q.error;
+        v.I[static_cast<std::size_t>(ich)] = q.value;
+        v.e[static_cast<std::size_t>(ich)] = q.error;
     }
+    return v;
+}
+
+CylRow HorizontalLoadResponse::assemble(const IntegrationContext& ctx, const HorizontalIntegrals& v, CylRow* errors) const {
+    const auto& I = v.I;
+    const auto& e = v.e;
     const double a = ctx.ALOAD;
     const double C = ctx.COSPHI;
     const double S = ctx.SINPHI;

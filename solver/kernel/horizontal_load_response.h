@@ -26,6 +26,12 @@ struct HorizontalPointFactors {
     HorizontalLayerSystem::Coefficients c{};
 };
 
+// The ten integrals of one point (1-based) and their error estimates. They depend on the load, the
+// layer, ZA and RA, not on the direction of the point from the load's direction.
+struct HorizontalIntegrals {
+    std::array<double, 11> I{}, e{};
+};
+
 class HorizontalLoadResponse {
 public:
     static constexpr int kIntegrals = 10;
@@ -36,6 +42,11 @@ public:
     // ctx.NDAMP. Returns the nine cylindrical components (m, MPa); errors (optional) receives the error
     // estimates.
     CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
+
+    // VELKA in two steps: the integrals (reading all of the above but COSPHI and SINPHI), then the nine
+    // components from them for the direction of ctx.
+    HorizontalIntegrals integrals(IntegrationContext& ctx);
+    CylRow assemble(const IntegrationContext& ctx, const HorizontalIntegrals& v, CylRow* errors = nullptr) const;
 
     // F11: the integrand of integral ctx.ICH at wave number m (0 where its value is not finite).
     double F11(const IntegrationContext& ctx, double m);

@@ -30,6 +30,7 @@ public:
     CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
 
     VerticalLoadResponse& vertical() { return vertical_; }
+    KernelPath path() const { return vertical_.path(); }
     HorizontalLoadResponse& horizontal() { return horizontal_; }
 
 private:

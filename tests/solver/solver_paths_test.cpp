@@ -2,8 +2,9 @@
 // principal values of the point solver, results of the grid solver, in both languages and in the unit
 // systems of kgf and kN. The fixture has five layers with slip, a thick layer split into sublayers,
 // three loads of different radii (two with a horizontal part at an angle, one without), points on a
-// load's axis, points at most 0.1 m below a layer or sublayer top and points deeper. The total results
-// of the run are compared in their bits as well.
+// load's axis, points at most 0.1 m below a layer or sublayer top and points deeper, and points
+// mirrored about a load's axis (the shared path computes their integrals once, the literal path once
+// for each). The total results of the run are compared in their bits as well.
 #include "solver_run_support.h"
 
 #include "solver/app/analysis_run.h"
@@ -80,11 +81,11 @@ TEST_P(SolverPaths, PointSolverWritesTheSameBytesOnBothPaths) {
         fs::remove(f / "paths.bre");
         fs::remove(f / "paths.san");
     }
-    EXPECT_EQ(resultRows(files[0][0]).size(), 10u);
-    EXPECT_EQ(pointBlocks(files[0][1]).size(), 10u);
+    EXPECT_EQ(resultRows(files[0][0]).size(), 13u);
+    EXPECT_EQ(pointBlocks(files[0][1]).size(), 13u);
     EXPECT_TRUE(files[0][0] == files[1][0]) << "results files differ";
     EXPECT_TRUE(files[0][1] == files[1][1]) << "principal-values files differ";
-    EXPECT_EQ(totals[0].size(), 150u);
+    EXPECT_EQ(totals[0].size(), 195u);
     EXPECT_TRUE(totals[0] == totals[1]) << "total results differ in their bits";
 }
 
@@ -100,7 +101,7 @@ TEST_P(SolverPaths, GridSolverWritesTheSameBytesOnBothPaths) {
         results[k] = f.read("TORVI_PX.BRE");
         fs::remove(f / "TORVI_PX.BRE");
     }
-    EXPECT_EQ(resultRows(results[0]).size(), 10u);
+    EXPECT_EQ(resultRows(results[0]).size(), 13u);
     EXPECT_TRUE(results[0] == results[1]) << "results files differ";
     EXPECT_TRUE(totals[0] == totals[1]) << "total results differ in their bits";
 }
