@@ -3,12 +3,15 @@
 //      thread): X-Y sections under one load with vertical and horizontal parts, for a 3-layer and a
 //      6-layer structure, near the surface (damped integrals) and deeper; the result files of both
 //      paths are compared byte for byte;
-//   2. the point solver stages in-process: 3 layers, 1 load, 10000 points on an X-Z section;
-//   3. TORVI_PX22 as a child process: a 100000-point X-Y section 5 cm below the surface, its time and
-//      its peak memory (maximum resident set size of the child).
+//   2. the point solver stages in-process on one thread: 3 layers, 1 load, 10000 points on an X-Z
+//      section;
+//   3. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
+//      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
+//      memory (maximum resident set size of the child); both result files are compared.
 // Prints load-point pairs per second. An optional argument scales the point counts (solver_bench 0.1
 // runs a tenth of each).
 #include "solver/app/analysis_run.h"
+#include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
 #include "solver/kernel/kernel_path.h"
 
@@ -108,17 +111,19 @@ void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::strin
                                            std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
 }
 
-// Runs the solver stages in-process in `folder` on the given kernel path; seconds.
+// Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds.
 double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
     torvi::setDefaultKernelPath(path);
+    torvi::setSolverThreads(1);
     const auto start = Clock::now();
     torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
     const std::chrono::duration<double> took = Clock::now() - start;
     torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
+    torvi::setSolverThreads(0);
     fs::current_path(cwd);
     if (status != 0) {
         std::fprintf(stderr, "solver run failed with status %d\n", status);
@@ -179,7 +184,7 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "torvi-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const fs::path folder = pattern;
-    std::printf("TORVI solver benchmark (this machine: %u cores; every run uses one)\n", std::thread::hardware_concurrency());
+    std::printf("TORVI solver benchmark (this machine: %u cores)\n", std::thread::hardware_concurrency());
 
     // 1. Both kernel paths on the same problems.
     const int n = scaled(20);
@@ -200,16 +205,21 @@ int main(int argc, char** argv) {
         }
     writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, kThreeLayers, points));
     const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared);
-    std::printf("point solver in-process: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s\n",
+    std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s\n",
                 points.size(), pointSeconds, points.size() / pointSeconds);
 
-    // 3. Grid solver program: an X-Y section of 400 x 250 points 5 cm below the surface.
+    // 3. Grid solver: an X-Y section of 400 x 250 points 5 cm below the surface.
     points = xySection(kThreeLayers, scaled(400), 250, 5.0);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, kThreeLayers, points));
+    const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    const std::string oneThreadBytes = readFile(folder / "TORVI_PX.BRE");
+    std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s\n",
+                points.size(), oneThread, points.size() / oneThread);
     long peak = 0;
     const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
-    std::printf("TORVI_PX22: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s, peak memory %.1f MB\n",
-                points.size(), gridSeconds, points.size() / gridSeconds, peak / 1048576.0);
+    std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",
+                torvi::threadsFor(points.size()), gridSeconds, points.size() / gridSeconds, peak / 1048576.0,
+                readFile(folder / "TORVI_PX.BRE") == oneThreadBytes ? "same bytes" : "RESULT FILES DIFFER");
 
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -91,13 +91,11 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         const ReportWriter writer(texts, in.unitSystem);
         ResultTables& tables = in.results;  // created with the input tables; zero before the loads
         tables.resize(static_cast<std::size_t>(in.NPOINT));
-        IntegrationContext ctx;
-        ctx.IMODE = 2;
 
         writer.layerProfile(results.buffer, in.profile, in.NLREAD);
         if (principal) writer.layerProfile(values.buffer, in.profile, in.NLREAD);
 
-        LayeredKernel kernel(in.layers, in.NL);
+        std::vector<LayeredKernel> kernels = makeRunKernels(in);
         const auto npoint = static_cast<std::size_t>(in.NPOINT);
         const auto nload = static_cast<std::size_t>(in.NLOAD);
         const auto writeRows = [&](const std::vector<CartRow>& rows, bool totals) {
@@ -110,7 +108,7 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         };
 
         for (std::size_t i = 0; i < nload; ++i) {
-            computeLoad(i, in, kernel, ctx, tables);
+            computeLoad(i, in, kernels, tables);
             if (nload == 1 && !writeRows(tables.CARTRES, false)) return fail(results.file.error());
         }
 

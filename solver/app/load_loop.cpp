@@ -1,9 +1,11 @@
 #include "solver/app/load_loop.h"
 
+#include "solver/app/point_threads.h"
 #include "solver/app/surface_correction.h"
 #include "solver/report/coordinate_change.h"
 #include "solver/report/strains.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvi {
@@ -42,25 +44,38 @@ void sumCylindrical(ResultTables& t) {
     }
 }
 
-void computeLoad(std::size_t load, const SolverInput& in, LayeredKernel& kernel, IntegrationContext& ctx,
-                 ResultTables& t) {
+std::vector<LayeredKernel> makeRunKernels(const SolverInput& in) {
+    const int threads = threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)));
+    std::vector<LayeredKernel> kernels;
+    kernels.reserve(static_cast<std::size_t>(threads));
+    for (int k = 0; k < threads; ++k) kernels.emplace_back(in.layers, in.NL);
+    return kernels;
+}
+
+void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t) {
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     const LoadTable& L = in.loads;
     for (std::size_t j = 0; j < npoint; ++j) {
         t.HRES[j] = CylRow{};
         t.VRES[j] = CylRow{};
     }
+    // Each thread works with its own kernel and context.
+    const int workers = static_cast<int>(kernels.size());
+    std::vector<IntegrationContext> contexts(kernels.size());
+    for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
     if (L.Q[load] != 0.0) {
-        for (std::size_t j = 0; j < npoint; ++j) {
+        forEachPoint(npoint, workers, [&](int w, std::size_t j) {
+            IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
             prepareContext(ctx, in, load, j, true);
-            t.HRES[j] = kernel.VELKA(ctx);
-        }
+            t.HRES[j] = kernels[static_cast<std::size_t>(w)].VELKA(ctx);
+        });
     }
     if (L.P[load] != 0.0) {
-        for (std::size_t j = 0; j < npoint; ++j) {
+        forEachPoint(npoint, workers, [&](int w, std::size_t j) {
+            IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
             prepareContext(ctx, in, load, j, false);
-            t.VRES[j] = kernel.VVELKA(ctx);
-        }
+            t.VRES[j] = kernels[static_cast<std::size_t>(w)].VVELKA(ctx);
+        });
     }
     sumCylindrical(t);
 

@@ -9,6 +9,7 @@
 #include "solver/model/solver_tables.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace torvi {
 
@@ -23,9 +24,13 @@ void prepareContext(IntegrationContext& ctx, const SolverInput& in, std::size_t 
 // CYLRES = HRES + VRES, each value of magnitude below kCylindricalZero set to zero.
 void sumCylindrical(ResultTables& t);
 
-// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES.
-// The kernel may throw SolverStop.
-void computeLoad(std::size_t load, const SolverInput& in, LayeredKernel& kernel, IntegrationContext& ctx,
-                 ResultTables& t);
+// The kernels of a run, one per thread of its load loop (point_threads.h), built once so that each
+// keeps its layer solutions from point to point.
+std::vector<LayeredKernel> makeRunKernels(const SolverInput& in);
+
+// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The points
+// of each load part are shared out among the kernels' threads. A kernel may throw SolverStop: the
+// failure of the first failing point is rethrown.
+void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t);
 
 }  // namespace torvi

@@ -7,6 +7,7 @@
 #include "solver_run_support.h"
 
 #include "solver/app/analysis_run.h"
+#include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
 #include "solver/kernel/kernel_path.h"
 
@@ -29,20 +30,23 @@ std::vector<std::uint64_t> totalBits(const ResultTables& t) {
     return bits;
 }
 
-// Runs the solver stages in-process in `folder` on the given kernel path; `totals` receives the bits
-// of the total results.
+// Runs the solver stages in-process in `folder` on the given kernel path and number of threads;
+// `totals` receives the bits of the total results.
 int runInFolder(const fs::path& folder, SolverBuild build, KernelPath path, std::string& messages,
-                std::vector<std::uint64_t>& totals) {
+                std::vector<std::uint64_t>& totals, int threads = 1) {
     struct Restore {
         fs::path cwd = fs::current_path();
         KernelPath path = defaultKernelPath();
+        int threads = solverThreads();
         ~Restore() {
             setDefaultKernelPath(path);
+            setSolverThreads(threads);
             fs::current_path(cwd);
         }
     } restore;
     fs::current_path(folder);
     setDefaultKernelPath(path);
+    setSolverThreads(threads);
     std::ostringstream console, errors;
     InputOutcome outcome = INPUTDATA(build, console, errors, ".");
     int status = outcome.exitStatus;
@@ -99,6 +103,25 @@ TEST_P(SolverPaths, GridSolverWritesTheSameBytesOnBothPaths) {
     EXPECT_EQ(resultRows(results[0]).size(), 10u);
     EXPECT_TRUE(results[0] == results[1]) << "results files differ";
     EXPECT_TRUE(totals[0] == totals[1]) << "total results differ in their bits";
+}
+
+// The points shared out among threads (one each, and unevenly) give the bits of one thread.
+TEST(SolverThreads, RunsOnSeveralThreadsWriteTheSameBytesAsOnOne) {
+    RunFolder f("kernel-paths");
+    f.initialFile(2, 3, "paths.eva");
+    std::string messages;
+    std::vector<std::string> files;
+    std::vector<std::vector<std::uint64_t>> totals;
+    for (const int threads : {1, 10, 3}) {
+        totals.emplace_back();
+        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, KernelPath::Shared, messages, totals.back(), threads), 0)
+            << messages;
+        files.push_back(f.read("paths.bre") + f.read("paths.san"));
+    }
+    for (std::size_t k = 1; k < files.size(); ++k) {
+        EXPECT_TRUE(files[k] == files[0]) << "run " << k << ": result files differ";
+        EXPECT_TRUE(totals[k] == totals[0]) << "run " << k << ": total results differ in their bits";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndUnits, SolverPaths,

@@ -1,0 +1,26 @@
+// The points of one load part are independent of each other, so the load loop hands them out to
+// several threads, each with its own kernel and context. Every point's values are computed by the same
+// operations whichever thread computes them, so the results do not depend on the number of threads.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace torvi {
+
+// Threads of a run: 0 (the default) chooses from the number of cores, with at least a few points per
+// thread; n > 0 uses n threads, or one per point when there are fewer points. Tests and benchmarks set
+// 1 to keep the whole run on the calling thread.
+int solverThreads();
+void setSolverThreads(int threads);
+
+// The number of threads a load loop over npoint points uses under the current setting.
+int threadsFor(std::size_t npoint);
+
+// Calls work(worker, j) for every j in [0, n), on `workers` threads (worker 0 is the calling thread,
+// worker w uses only its own data). Indices go out in increasing order, in chunks. When calls throw,
+// every index below the smallest throwing one has been worked, and the exception thrown at the smallest
+// is rethrown, as a loop on one thread would have thrown it.
+void forEachPoint(std::size_t n, int workers, const std::function<void(int worker, std::size_t j)>& work);
+
+}  // namespace torvi
