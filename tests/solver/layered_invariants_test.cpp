@@ -115,6 +115,15 @@ TEST(LayeredInvariants, NearlyFreeInterfaceCarriesNoShear) {
     // (K of order 1e4 here) needs for the slip, about -jump/K: some 1e-5 of the bonded shear.
     EXPECT_LT(std::fabs(f.h[7]), 1e-4 * std::fabs(b.h[7]));
     EXPECT_LT(std::fabs(f.h[8]), 1e-4 * std::fabs(b.h[8]));
+    // Nearer to 1, less shear. Under the vertical load it goes with 1 - slip rate. The horizontal load's
+    // whole force must still cross the interface, so its shear spreads wider as the slip rate nears 1
+    // and falls somewhat more slowly where the load stands.
+    LayeredKernel lessFree(makeLayers({1000.0, 300.0, 60.0}, {0.35, 0.4, 0.45}, {h1, 0.3}, {0.9999, 0.0}), 3);
+    const Responses l = respond(lessFree, offAxis(1, h1), p, q);
+    EXPECT_NEAR(f.v[7] / l.v[7], 0.01, 1e-4);
+    EXPECT_LT(f.h[7] / l.h[7], 0.02);
+    EXPECT_LT(f.h[8] / l.h[8], 0.02);
+    EXPECT_GT(f.h[7] / l.h[7], 0.0);
 }
 
 }  // namespace
