@@ -154,7 +154,7 @@ HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const In
     return v;
 }
 
-double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
+[[gnu::always_inline]] inline double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
     const PointValues& v = pointCache_.get(m, [&] { return pointValues(ctx, m); });
     const int ich = ctx.ICH;
     if (ich < 1 || ich > kIntegrals) return 0.0;
@@ -174,19 +174,24 @@ HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
     HorizontalIntegrals v;
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
     if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
-    auto literal = [this, &ctx](double m) { return F11(ctx, m); };
-    auto shared = [this, &ctx](double m) { return sharedIntegrand(ctx, m); };
-    const IntegrandRef integrand = path_ == KernelPath::Shared ? IntegrandRef(shared) : IntegrandRef(literal);
-    for (int ich = 1; ich <= kIntegrals; ++ich) {
-        ctx.ICH = ich;
-        QuadratureResult q;
-        if (nearLayerTop(ctx)) {
-            q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
-        } else {
-            q = quadrature_.integrate(integrand, 0.0, 1.0);
+    // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
+    const auto integrateAll = [&](auto&& integrand) {
+        for (int ich = 1; ich <= kIntegrals; ++ich) {
+            ctx.ICH = ich;
+            QuadratureResult q;
+            if (nearLayerTop(ctx)) {
+                q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
+            } else {
+                q = quadrature_.integrate(integrand, 0.0, 1.0);
+            }
+            v.I[static_cast<std::size_t>(ich)] = q.value;
+            v.e[static_cast<std::size_t>(ich)] = q.error;
         }
-        v.I[static_cast<std::size_t>(ich)] = q.value;
-        v.e[static_cast<std::size_t>(ich)] = q.error;
+    };
+    if (path_ == KernelPath::Shared) {
+        integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });
+    } else {
+        integrateAll([this, &ctx](double m) { return F11(ctx, m); });
     }
     return v;
 }

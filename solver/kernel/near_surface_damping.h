@@ -5,9 +5,13 @@
 // to zero damping by a polynomial in x = 2^-n (in single precision).
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <span>
 
 #include "solver/kernel/de_quadrature.h"
+#include "solver/kernel/polynomial_extrapolation.h"
+#include "solver/kernel/solver_stop.h"
 #include "solver/model/integration_context.h"
 
 namespace torvi {
@@ -23,7 +27,20 @@ double dampingFactor(int NDAMP, double m2);
 
 // Integrates `integrand` once per exponent of `exponents` (in increasing order), with ctx.NDAMP set to
 // the exponent, and extrapolates the single-precision pairs (2^-n, integral) to x = 0.
-QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuadrature& quadrature,
-                                IntegrandRef integrand, std::span<const int> exponents);
+template <class F>
+QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuadrature& quadrature, F&& integrand,
+                                std::span<const int> exponents) {
+    constexpr std::size_t kMax = 8;
+    if (exponents.empty() || exponents.size() > kMax) throw SolverStop("polint: calculation failure");
+    std::array<float, kMax> x{}, y{};
+    for (std::size_t k = 0; k < exponents.size(); ++k) {
+        ctx.NDAMP = exponents[k];
+        x[k] = static_cast<float>(1.0 / std::ldexp(1.0, exponents[k]));
+        y[k] = static_cast<float>(quadrature.integrate(integrand, 0.0, 1.0).value);
+    }
+    const std::size_t n = exponents.size();
+    const ExtrapolationResult e = POLINT(std::span<const float>(x.data(), n), std::span<const float>(y.data(), n), 0.0f);
+    return QuadratureResult{static_cast<double>(e.value), static_cast<double>(e.error)};
+}
 
 }  // namespace torvi

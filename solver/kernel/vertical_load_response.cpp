@@ -152,7 +152,7 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
     return v;
 }
 
-double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
+[[gnu::always_inline]] inline double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
     const PointValues& v = pointCache_.get(m, [&] { return pointValues(ctx, m); });
     const int icv = ctx.ICV;
     if (icv < 1 || icv > kIntegrals) return 0.0;
@@ -168,19 +168,24 @@ CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
     std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
     if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
-    auto literal = [this, &ctx](double m) { return F21(ctx, m); };
-    auto shared = [this, &ctx](double m) { return sharedIntegrand(ctx, m); };
-    const IntegrandRef integrand = path_ == KernelPath::Shared ? IntegrandRef(shared) : IntegrandRef(literal);
-    for (int icv = 1; icv <= kIntegrals; ++icv) {
-        ctx.ICV = icv;
-        QuadratureResult q;
-        if (nearLayerTop(ctx)) {
-            q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
-        } else {
-            q = quadrature_.integrate(integrand, 0.0, 1.0);
+    // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
+    const auto integrateAll = [&](auto&& integrand) {
+        for (int icv = 1; icv <= kIntegrals; ++icv) {
+            ctx.ICV = icv;
+            QuadratureResult q;
+            if (nearLayerTop(ctx)) {
+                q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
+            } else {
+                q = quadrature_.integrate(integrand, 0.0, 1.0);
+            }
+            I[icv] = q.value;
+            e[icv] = q.error;
         }
-        I[icv] = q.value;
-        e[icv] = q.error;
+    };
+    if (path_ == KernelPath::Shared) {
+        integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });
+    } else {
+        integrateAll([this, &ctx](double m) { return F21(ctx, m); });
     }
     const double a = ctx.ALOAD;
     CylRow res{a * I[1], 0.0, a * I[2], I[5], I[6], I[3], 0.0, I[4], 0.0};
