@@ -9,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <utility>
 #include <unordered_map>
 
 namespace torvi {
@@ -93,6 +95,39 @@ PointGroups separatePoints(std::size_t npoint) {
     return g;
 }
 
+std::vector<std::size_t> depthOrder(const SolverInput& in, const PointGroups& g) {
+    std::vector<std::size_t> order(g.first.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    const auto key = [&](std::size_t group) {
+        const std::size_t j = g.first[group];
+        return std::pair{in.points.LAY[j], std::bit_cast<std::uint64_t>(in.points.ZLOC[j])};
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    return order;
+}
+
+namespace {
+
+// Calls work(worker, group) for every group, in the given order, on `workers` threads. A failure does
+// not stop the others; the failure of the first failing group (by number) is rethrown at the end, as
+// a loop over the points in their order would have met it first.
+template <class Work>
+void computeGroups(const std::vector<std::size_t>& order, int workers, Work&& work) {
+    std::vector<std::exception_ptr> failures(order.size());
+    forEachPoint(order.size(), workers, [&](int w, std::size_t k) {
+        const std::size_t group = order[k];
+        try {
+            work(w, group);
+        } catch (...) {
+            failures[group] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t) {
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     const LoadTable& L = in.loads;
@@ -103,16 +138,17 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
     if (L.Q[load] != 0.0 || L.P[load] != 0.0) {
         // The integrals are computed once per group of points that see the load alike (on the literal
         // kernel path, once per point), the groups shared out among the threads, each with its own
-        // kernel and context.
+        // kernel and context, depth by depth so that a kernel keeps the factors of one depth.
         const PointGroups groups =
             kernels[0].path() == KernelPath::Shared ? groupPoints(in, load) : separatePoints(npoint);
         const std::size_t ngroup = groups.first.size();
+        const std::vector<std::size_t> order = depthOrder(in, groups);
         const int workers = static_cast<int>(kernels.size());
         std::vector<IntegrationContext> contexts(kernels.size());
         for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
         if (L.Q[load] != 0.0) {
             std::vector<HorizontalIntegrals> integrals(ngroup);
-            forEachPoint(ngroup, workers, [&](int w, std::size_t g) {
+            computeGroups(order, workers, [&](int w, std::size_t g) {
                 IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
                 prepareContext(ctx, in, load, groups.first[g], true);
                 integrals[g] = kernels[static_cast<std::size_t>(w)].horizontal().integrals(ctx);
@@ -125,7 +161,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         }
         if (L.P[load] != 0.0) {
             std::vector<CylRow> rows(ngroup);
-            forEachPoint(ngroup, workers, [&](int w, std::size_t g) {
+            computeGroups(order, workers, [&](int w, std::size_t g) {
                 IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
                 prepareContext(ctx, in, load, groups.first[g], false);
                 rows[g] = kernels[static_cast<std::size_t>(w)].VVELKA(ctx);

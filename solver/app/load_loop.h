@@ -34,6 +34,9 @@ struct PointGroups {
 PointGroups groupPoints(const SolverInput& in, std::size_t load);
 // Every point a group of its own.
 PointGroups separatePoints(std::size_t npoint);
+// The groups ordered by the layer and local depth of their first points, in their order within one
+// depth.
+std::vector<std::size_t> depthOrder(const SolverInput& in, const PointGroups& groups);
 
 // The kernels of a run, one per thread of its load loop (point_threads.h), built once so that each
 // keeps its layer solutions from point to point.

@@ -51,6 +51,11 @@ TEST(PointGroups, MirroredPointsShareAGroup) {
     // Around the second load the mirror images are no longer alike.
     const PointGroups h = groupPoints(in, 1);
     EXPECT_NE(h.groupOf[1], h.groupOf[0]);
+    // The groups are computed depth by depth, in their own order within a depth.
+    const std::vector<std::size_t> order = depthOrder(in, g);
+    std::vector<std::size_t> expected;
+    for (const std::size_t j : {9u, 0u, 6u, 8u, 5u}) expected.push_back(g.groupOf[j]);
+    EXPECT_EQ(order, expected);
 }
 
 TEST(PointGroups, EveryPointGetsTheBitsOfItsOwnResponseCalls) {
