@@ -1,8 +1,9 @@
 // Speed of the solver, printed side by side in one run:
 //   1. literal against shared kernel path on the same problems (grid solver stages in-process, one
 //      thread): X-Y sections under one load with vertical and horizontal parts, for a 3-layer and a
-//      6-layer structure, near the surface (damped integrals) and deeper; the result files of both
-//      paths are compared byte for byte;
+//      6-layer structure, near the surface (damped integrals) and deeper, the load at the centre of
+//      the section (points mirrored about its axis share their integrals on the shared path) and,
+//      for 3 layers, off it; the result files of both paths are compared byte for byte;
 //   2. the point solver stages in-process on one thread: 3 layers, 1 load, 10000 points on an X-Z
 //      section;
 //   3. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
@@ -79,8 +80,8 @@ void writeFile(const fs::path& path, const std::string& text) {
 }
 
 // An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm); one load of 49 kN on
-// a radius of 15 cm with a horizontal part of 10 kN at 30 degrees.
-std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points) {
+// a radius of 15 cm with a horizontal part of 10 kN at 30 degrees, centred at (x, y).
+std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points, double x = 0, double y = 0) {
     char line[160];
     std::string text = "OUTPUT FILENAME\r\n";
     text += grid ? "TORVI_PX.BRE\r\n\r\n" : "bench.bre\r\nbench.san\r\n";
@@ -95,7 +96,8 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
         text += line;
     }
     text += "\r\nLOAD POINT\r\nVERT. LOAD(kN) RADIUS(cm) X-AXIS(cm) Y-AXIS(cm) HORIZ. LOAD(kN) ANGLE FROM X(deg)\r\n";
-    text += "        49               15                0               0             10                 30\r\n";
+    std::snprintf(line, sizeof line, "        49               15%17g%16g             10                 30\r\n", x, y);
+    text += line;
     text += "\r\nPOINT OF INTEREST\r\nLAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)\r\n";
     for (const Point& p : points) {
         std::snprintf(line, sizeof line, "%5d%16.4f%13.4f%13.4f\r\n", p.layer, p.x, p.y, p.z);
@@ -163,16 +165,22 @@ std::vector<Point> xySection(const Structure& s, int nx, int ny, double z) {
     return points;
 }
 
-void comparePaths(const fs::path& folder, const Structure& s, double z, int n) {
+// Both paths on an X-Y section at depth z; the load at the section's centre, or off it, where no two
+// points lie at the same distance from its axis.
+void comparePaths(const fs::path& folder, const Structure& s, double z, int n, bool offCentre = false) {
     const std::vector<Point> points = xySection(s, n, n, z);
-    writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, s, points));
+    writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA",
+             offCentre ? inputFile(true, s, points, 3.7, 2.1) : inputFile(true, s, points));
     const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
     const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
     const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
     const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
     const double np = static_cast<double>(points.size());
-    std::printf("  %-8s at %4.1f cm%-9s  literal %8.0f pairs/s   shared %8.0f pairs/s   x%5.1f   %s\n", s.name, z,
-                s.localDepth(z) <= 10 ? " (damped)" : "", np / literal, np / shared, literal / shared,
+    char name[64];
+    std::snprintf(name, sizeof name, "%s at %.1f cm%s%s", s.name, z, s.localDepth(z) <= 10 ? " (damped)" : "",
+                  offCentre ? ", load off-centre" : "");
+    std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s\n", name, np / literal, np / shared,
+                literal / shared,
                 literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER");
 }
 
@@ -191,7 +199,9 @@ int main(int argc, char** argv) {
     std::printf("literal against shared kernel path, grid solver in-process, 1 load (vertical and horizontal parts),\n"
                 "X-Y sections of %d points:\n", n * n);
     comparePaths(folder, kThreeLayers, 5, n);
+    comparePaths(folder, kThreeLayers, 5, n, true);
     comparePaths(folder, kThreeLayers, 30, n);
+    comparePaths(folder, kThreeLayers, 30, n, true);
     comparePaths(folder, kSixLayers, 5, n);
     comparePaths(folder, kSixLayers, 45, n);
 
