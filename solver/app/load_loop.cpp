@@ -108,20 +108,7 @@ std::vector<std::size_t> depthOrder(const SolverInput& in, const PointGroups& g)
 
 namespace {
 
-// Calls work(worker, group) for every group, in the given order, on `workers` threads. A failure does
-// not stop the others; the failure of the first failing group (by number) is rethrown at the end, as
-// a loop over the points in their order would have met it first.
-template <class Work>
-void computeGroups(const std::vector<std::size_t>& order, int workers, Work&& work) {
-    std::vector<std::exception_ptr> failures(order.size());
-    forEachPoint(order.size(), workers, [&](int w, std::size_t k) {
-        const std::size_t group = order[k];
-        try {
-            work(w, group);
-        } catch (...) {
-            failures[group] = std::current_exception();
-        }
-    });
+void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
 }
@@ -146,27 +133,43 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         const int workers = static_cast<int>(kernels.size());
         std::vector<IntegrationContext> contexts(kernels.size());
         for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
-        if (L.Q[load] != 0.0) {
-            std::vector<HorizontalIntegrals> integrals(ngroup);
-            computeGroups(order, workers, [&](int w, std::size_t g) {
-                IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
-                prepareContext(ctx, in, load, groups.first[g], true);
-                integrals[g] = kernels[static_cast<std::size_t>(w)].horizontal().integrals(ctx);
-            });
-            IntegrationContext& ctx = contexts[0];
-            for (std::size_t j = 0; j < npoint; ++j) {
+        // Both parts of a group one after the other, so that they share their Bessel functions. A
+        // failure does not stop the other groups; at the end the failure a loop over the points would
+        // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.
+        const bool horizontal = L.Q[load] != 0.0, vertical = L.P[load] != 0.0;
+        std::vector<HorizontalIntegrals> integrals(horizontal ? ngroup : 0);
+        std::vector<CylRow> rows(vertical ? ngroup : 0);
+        std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
+        forEachPoint(ngroup, workers, [&](int w, std::size_t k) {
+            const std::size_t g = order[k];
+            IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
+            LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
+            if (horizontal) {
+                try {
+                    prepareContext(ctx, in, load, groups.first[g], true);
+                    integrals[g] = kernel.horizontal().integrals(ctx);
+                } catch (...) {
+                    horizontalFailures[g] = std::current_exception();
+                }
+            }
+            if (vertical) {
+                try {
+                    prepareContext(ctx, in, load, groups.first[g], false);
+                    rows[g] = kernel.VVELKA(ctx);
+                } catch (...) {
+                    verticalFailures[g] = std::current_exception();
+                }
+            }
+        });
+        rethrowFirst(horizontalFailures);
+        rethrowFirst(verticalFailures);
+        IntegrationContext& ctx = contexts[0];
+        for (std::size_t j = 0; j < npoint; ++j) {
+            if (horizontal) {
                 prepareContext(ctx, in, load, j, true);
                 t.HRES[j] = kernels[0].horizontal().assemble(ctx, integrals[groups.groupOf[j]]);
             }
-        }
-        if (L.P[load] != 0.0) {
-            std::vector<CylRow> rows(ngroup);
-            computeGroups(order, workers, [&](int w, std::size_t g) {
-                IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
-                prepareContext(ctx, in, load, groups.first[g], false);
-                rows[g] = kernels[static_cast<std::size_t>(w)].VVELKA(ctx);
-            });
-            for (std::size_t j = 0; j < npoint; ++j) t.VRES[j] = rows[groups.groupOf[j]];
+            if (vertical) t.VRES[j] = rows[groups.groupOf[j]];
         }
     }
     sumCylindrical(t);

@@ -146,7 +146,15 @@ HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const In
         return e;
     });
     HorizontalPointFactors f = d.f;
-    addRadialFactors(f, ctx.RA);
+    if (radialBessel_ != nullptr) {
+        f.r = ctx.RA;
+        const RadialBesselCache::Values& b = radialBessel_->get(f.r, f.m);
+        f.J0r = b.J0;
+        f.J1r = b.J1;
+        f.J2r = bessel::J2(f.r * f.m);
+    } else {
+        addRadialFactors(f, ctx.RA);
+    }
     PointValues v;
     for (int ich = 1; ich <= kIntegrals; ++ich) v.P[static_cast<std::size_t>(ich - 1)] = undampedValue(ich, f);
     v.D = d.D;

@@ -13,10 +13,14 @@
 // ctx.ICV, ctx.ICH and ctx.NDAMP. It throws SolverStop (solver_stop.h) on an internal numerical failure.
 // Construct it once per run: the quadrature tables are built in the constructor, and on the shared path
 // (the default, kernel_path.h) the layer solutions of the current load are kept between calls, so the
-// calls for the points of one load should follow each other. Not reentrant: one kernel per thread.
+// calls for the points of one load should follow each other, and the two parts of one point share their
+// Bessel functions of m r when called one after the other. Not reentrant: one kernel per thread.
 #pragma once
 
+#include <memory>
+
 #include "solver/kernel/horizontal_load_response.h"
+#include "solver/kernel/radial_bessel_cache.h"
 #include "solver/kernel/vertical_load_response.h"
 
 namespace torvi {
@@ -24,7 +28,12 @@ namespace torvi {
 class LayeredKernel {
 public:
     LayeredKernel(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath())
-        : vertical_(layers, NL, path), horizontal_(layers, NL, path) {}
+        : vertical_(layers, NL, path), horizontal_(layers, NL, path), radialBessel_(std::make_unique<RadialBesselCache>()) {
+        if (path == KernelPath::Shared) {
+            vertical_.shareRadialBessel(radialBessel_.get());
+            horizontal_.shareRadialBessel(radialBessel_.get());
+        }
+    }
 
     CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }
     CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
@@ -36,6 +45,7 @@ public:
 private:
     VerticalLoadResponse vertical_;
     HorizontalLoadResponse horizontal_;
+    std::unique_ptr<RadialBesselCache> radialBessel_;  // on the heap: stays put when the kernel moves
 };
 
 }  // namespace torvi

@@ -144,7 +144,14 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
         return e;
     });
     VerticalPointFactors f = d.f;
-    addRadialFactors(f, ctx.RA);
+    if (radialBessel_ != nullptr) {
+        f.r = ctx.RA;
+        const RadialBesselCache::Values& b = radialBessel_->get(f.r, f.m);
+        f.J0r = b.J0;
+        f.J1r = b.J1;
+    } else {
+        addRadialFactors(f, ctx.RA);
+    }
     PointValues v;
     for (int icv = 1; icv <= kIntegrals; ++icv) v.P[static_cast<std::size_t>(icv - 1)] = undampedValue(icv, f);
     v.D = d.D;

@@ -10,6 +10,7 @@
 #include "solver/kernel/abscissa_cache.h"
 #include "solver/kernel/de_quadrature.h"
 #include "solver/kernel/kernel_path.h"
+#include "solver/kernel/radial_bessel_cache.h"
 #include "solver/kernel/vertical_layer_system.h"
 #include "solver/model/integration_context.h"
 #include "solver/model/result_tables.h"
@@ -57,6 +58,9 @@ public:
 
     const std::vector<double>& slipCompliances() const { return KSLIP_; }
     KernelPath path() const { return path_; }
+    // Shared path: J0(m r) and J1(m r) come from (and go to) this cache, shared with the other load
+    // part of the same kernel; null: computed here.
+    void shareRadialBessel(RadialBesselCache* cache) { radialBessel_ = cache; }
 
 private:
     double sharedIntegrand(const IntegrationContext& ctx, double m);
@@ -98,6 +102,7 @@ private:
 
     LoadKey loadKey_;
     DepthKey depthKey_;
+    RadialBesselCache* radialBessel_ = nullptr;
     bool damped_ = false;
     std::vector<AbscissaCache<LoadFactors>> loadCache_;  // per layer
     AbscissaCache<DepthFactors> depthCache_;
