@@ -1,7 +1,6 @@
 #include "solver/kernel/horizontal_load_response.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "solver/kernel/bessel.h"
@@ -16,7 +15,6 @@ namespace {
 constexpr int kTableLength = 10000;
 constexpr double kTiny = 2.22507385852e-308;
 constexpr double kEps = 1e-8;
-constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};  // consecutive, at most four
 }  // namespace
 
 HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
@@ -25,7 +23,7 @@ HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL,
       path_(path),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
-      loadCache_(static_cast<std::size_t>(NL)) {}
+      caches_(NL, kDampingExponents) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
@@ -119,32 +117,8 @@ double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
 
-void HorizontalLoadResponse::prepareSharedPath(const IntegrationContext& ctx) {
-    const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
-    const DepthKey depth{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA)};
-    if (!(key == loadKey_)) {
-        for (auto& cache : loadCache_) cache.clear();
-        loadKey_ = key;
-        depthKey_ = DepthKey{};
-    }
-    if (!(depth == depthKey_)) {
-        depthCache_.clear();
-        depthKey_ = depth;
-    }
-    damped_ = nearLayerTop(ctx);
-    pointCache_.clear();
-}
-
 HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
-    const DepthFactors& d = depthCache_.get(m, [&] {
-        auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
-        const LoadFactors& l = layerCache.get(m, [&] { return LoadFactors{layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
-        DepthFactors e;
-        e.f = depthFactors(ctx, m, l.c, l.J1a);
-        if (damped_)
-            for (std::size_t k = 0; k < kDampingExponents.size(); ++k) e.D[k] = dampingFactor(kDampingExponents[k], e.f.m2);
-        return e;
-    });
+    const auto& d = caches_.depthFactors(ctx, m, *this);
     HorizontalPointFactors f = d.f;
     if (radialBessel_ != nullptr) {
         f.r = ctx.RA;
@@ -163,14 +137,10 @@ HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const In
 }
 
 [[gnu::always_inline]] inline double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
-    const PointValues& v = pointCache_.get(m, [&] { return pointValues(ctx, m); });
+    const PointValues& v = caches_.pointValues(m, [&] { return pointValues(ctx, m); });
     const int ich = ctx.ICH;
     if (ich < 1 || ich > kIntegrals) return 0.0;
-    double D = 1.0;
-    if (damped_) {
-        const std::size_t k = static_cast<std::size_t>(ctx.NDAMP - kDampingExponents[0]);
-        D = k < kDampingExponents.size() && kDampingExponents[k] == ctx.NDAMP ? v.D[k] : dampingFactor(ctx.NDAMP, m * m);
-    }
+    const double D = caches_.damping(ctx, v.D, m);
     return dampedValue(ich, v.P[static_cast<std::size_t>(ich - 1)], D, v.r);
 }
 
@@ -181,20 +151,10 @@ CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
 HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
     HorizontalIntegrals v;
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
-    if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
+    if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {
-        for (int ich = 1; ich <= kIntegrals; ++ich) {
-            ctx.ICH = ich;
-            QuadratureResult q;
-            if (nearLayerTop(ctx)) {
-                q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
-            } else {
-                q = quadrature_.integrate(integrand, 0.0, 1.0);
-            }
-            v.I[static_cast<std::size_t>(ich)] = q.value;
-            v.e[static_cast<std::size_t>(ich)] = q.error;
-        }
+        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, integrand, kDampingExponents, v.I, v.e);
     };
     if (path_ == KernelPath::Shared) {
         integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });

@@ -43,4 +43,23 @@ QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuad
     return QuadratureResult{static_cast<double>(e.value), static_cast<double>(e.error)};
 }
 
+// Integrals 1..N-1 of a point over m (index: the context's field that tells the integrand which
+// integral it computes, ICV or ICH): damped and extrapolated near a layer top, plain elsewhere. I[n] and
+// e[n] receive integral n and its error estimate.
+template <std::size_t N, class F>
+void integrateEach(IntegrationContext& ctx, int IntegrationContext::*index, const OscillatoryDEQuadrature& quadrature,
+                   F&& integrand, std::span<const int> exponents, std::array<double, N>& I, std::array<double, N>& e) {
+    for (int n = 1; n < static_cast<int>(N); ++n) {
+        ctx.*index = n;
+        QuadratureResult q;
+        if (nearLayerTop(ctx)) {
+            q = dampedIntegral(ctx, quadrature, integrand, exponents);
+        } else {
+            q = quadrature.integrate(integrand, 0.0, 1.0);
+        }
+        I[static_cast<std::size_t>(n)] = q.value;
+        e[static_cast<std::size_t>(n)] = q.error;
+    }
+}
+
 }  // namespace torvi

@@ -1,7 +1,6 @@
 #include "solver/kernel/vertical_load_response.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "solver/kernel/bessel.h"
@@ -14,7 +13,6 @@ namespace {
 constexpr int kTableLength = 10000;
 constexpr double kTiny = 2.22507385851e-308;
 constexpr double kEps = 1e-8;
-constexpr std::array<int, 2> kDampingExponents{9, 10};  // consecutive, at most four
 }  // namespace
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
@@ -23,7 +21,7 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, Ker
       path_(path),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
-      loadCache_(static_cast<std::size_t>(NL)) {}
+      caches_(NL, kDampingExponents) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
@@ -117,32 +115,8 @@ double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
 }
 
-void VerticalLoadResponse::prepareSharedPath(const IntegrationContext& ctx) {
-    const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
-    const DepthKey depth{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA)};
-    if (!(key == loadKey_)) {
-        for (auto& cache : loadCache_) cache.clear();
-        loadKey_ = key;
-        depthKey_ = DepthKey{};
-    }
-    if (!(depth == depthKey_)) {
-        depthCache_.clear();
-        depthKey_ = depth;
-    }
-    damped_ = nearLayerTop(ctx);
-    pointCache_.clear();
-}
-
 VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
-    const DepthFactors& d = depthCache_.get(m, [&] {
-        auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
-        const LoadFactors& l = layerCache.get(m, [&] { return LoadFactors{layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
-        DepthFactors e;
-        e.f = depthFactors(ctx, m, l.c, l.J1a);
-        if (damped_)
-            for (std::size_t k = 0; k < kDampingExponents.size(); ++k) e.D[k] = dampingFactor(kDampingExponents[k], e.f.m2);
-        return e;
-    });
+    const auto& d = caches_.depthFactors(ctx, m, *this);
     VerticalPointFactors f = d.f;
     if (radialBessel_ != nullptr) {
         f.r = ctx.RA;
@@ -160,34 +134,20 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
 }
 
 [[gnu::always_inline]] inline double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
-    const PointValues& v = pointCache_.get(m, [&] { return pointValues(ctx, m); });
+    const PointValues& v = caches_.pointValues(m, [&] { return pointValues(ctx, m); });
     const int icv = ctx.ICV;
     if (icv < 1 || icv > kIntegrals) return 0.0;
-    double D = 1.0;
-    if (damped_) {
-        const std::size_t k = static_cast<std::size_t>(ctx.NDAMP - kDampingExponents[0]);
-        D = k < kDampingExponents.size() && kDampingExponents[k] == ctx.NDAMP ? v.D[k] : dampingFactor(ctx.NDAMP, m * m);
-    }
+    const double D = caches_.damping(ctx, v.D, m);
     return dampedValue(icv, v.P[static_cast<std::size_t>(icv - 1)], D, v.m);
 }
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
     std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
     computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
-    if (path_ == KernelPath::Shared) prepareSharedPath(ctx);
+    if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {
-        for (int icv = 1; icv <= kIntegrals; ++icv) {
-            ctx.ICV = icv;
-            QuadratureResult q;
-            if (nearLayerTop(ctx)) {
-                q = dampedIntegral(ctx, quadrature_, integrand, kDampingExponents);
-            } else {
-                q = quadrature_.integrate(integrand, 0.0, 1.0);
-            }
-            I[icv] = q.value;
-            e[icv] = q.error;
-        }
+        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, integrand, kDampingExponents, I, e);
     };
     if (path_ == KernelPath::Shared) {
         integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
-#include "solver/kernel/abscissa_cache.h"
 #include "solver/kernel/de_quadrature.h"
 #include "solver/kernel/kernel_path.h"
 #include "solver/kernel/radial_bessel_cache.h"
+#include "solver/kernel/shared_path_caches.h"
 #include "solver/kernel/vertical_layer_system.h"
 #include "solver/model/integration_context.h"
 #include "solver/model/result_tables.h"
@@ -72,41 +71,19 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
-    // Shared path, per abscissa: the layer coefficients and J1(AA m) per layer for the current load; the
-    // factors of the current depth (layer and ZA) with the damping factors of its integrals; the
-    // current point's factors.
-    struct LoadFactors {
-        VerticalLayerSystem::Coefficients c{};
-        double J1a = 0;
-    };
-    struct DepthFactors {
-        VerticalPointFactors f;     // without the Bessel functions of m r
-        std::array<double, 4> D{};  // damping factor per exponent of the damped integrals
-    };
+    static constexpr std::array<int, 2> kDampingExponents{9, 10};  // consecutive, at most four
+
+    // Shared path: per point, the undamped value of every integral, the damping factors of its depth
+    // and m (the divisor of integrals 5 and 6).
     struct PointValues {
-        std::array<double, kIntegrals> P{};  // undamped value per integral
+        std::array<double, kIntegrals> P{};
         std::array<double, 4> D{};
         double m = 0;
     };
-    struct LoadKey {
-        double ALOAD = -1, PRES = 0, AA = 0, RMAXA = 0;
-        bool operator==(const LoadKey&) const = default;
-    };
-    struct DepthKey {
-        int LAYP = 0;
-        std::uint64_t ZA = 0;  // bits
-        bool operator==(const DepthKey&) const = default;
-    };
-    void prepareSharedPath(const IntegrationContext& ctx);
     PointValues pointValues(const IntegrationContext& ctx, double m);
 
-    LoadKey loadKey_;
-    DepthKey depthKey_;
     RadialBesselCache* radialBessel_ = nullptr;
-    bool damped_ = false;
-    std::vector<AbscissaCache<LoadFactors>> loadCache_;  // per layer
-    AbscissaCache<DepthFactors> depthCache_;
-    AbscissaCache<PointValues> pointCache_;
+    SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalPointFactors, PointValues, kDampingExponents.size()> caches_;
 };
 
 }  // namespace torvi

@@ -1,0 +1,111 @@
+// The values a load response keeps on its shared path, per abscissa m of the quadrature table:
+//   - per layer, for the current load: the layer coefficients and J1(AA m);
+//   - for the current depth (layer and ZA): the point factors without the Bessel functions of m r, with
+//     the damping factors of the damped integrals;
+//   - for the current point: what the response makes of them (its undamped values per integral).
+// The vertical and the horizontal response keep the same caches; only their factors differ.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/kernel/abscissa_cache.h"
+#include "solver/kernel/bessel.h"
+#include "solver/kernel/near_surface_damping.h"
+#include "solver/model/integration_context.h"
+
+namespace torvi {
+
+// Coefficients: the layer solution at m; PointFactors: the point factors of the response; PointValues:
+// what the response keeps per point; NExponents: the damping exponents (consecutive, at most four).
+template <class Coefficients, class PointFactors, class PointValues, std::size_t NExponents>
+class SharedPathCaches {
+    static_assert(NExponents >= 1 && NExponents <= 4);
+
+public:
+    struct DepthFactors {
+        PointFactors f;             // without the Bessel functions of m r
+        std::array<double, 4> D{};  // damping factor per exponent of the damped integrals
+    };
+
+    SharedPathCaches(int NL, const std::array<int, NExponents>& exponents)
+        : exponents_(exponents), loadCache_(static_cast<std::size_t>(NL)) {}
+
+    // Before the integrals of a point: forgets the values of another load or depth, and of the last point.
+    void prepare(const IntegrationContext& ctx) {
+        const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
+        const DepthKey depth{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA)};
+        if (!(key == loadKey_)) {
+            for (auto& cache : loadCache_) cache.clear();
+            loadKey_ = key;
+            depthKey_ = DepthKey{};
+        }
+        if (!(depth == depthKey_)) {
+            depthCache_.clear();
+            depthKey_ = depth;
+        }
+        damped_ = nearLayerTop(ctx);
+        pointCache_.clear();
+    }
+
+    // The factors of the current depth at m. On first use they come from response.depthFactors on the
+    // load factors of the layer (response.layerCoefficients and J1(AA m), kept per layer).
+    template <class Response>
+    const DepthFactors& depthFactors(const IntegrationContext& ctx, double m, Response& response) {
+        return depthCache_.get(m, [&] {
+            auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
+            const LoadFactors& l =
+                layerCache.get(m, [&] { return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
+            DepthFactors e;
+            e.f = response.depthFactors(ctx, m, l.c, l.J1a);
+            if (damped_)
+                for (std::size_t k = 0; k < exponents_.size(); ++k) e.D[k] = torvi::dampingFactor(exponents_[k], e.f.m2);
+            return e;
+        });
+    }
+
+    // The values of the current point at m, made by make() on first use.
+    template <class Make>
+    const PointValues& pointValues(double m, Make&& make) {
+        return pointCache_.get(m, make);
+    }
+
+    // The damping factor of the integral being computed at m: 1 away from a layer top, else the kept
+    // factor D[k] of exponent ctx.NDAMP (computed for an exponent that is not kept).
+    double damping(const IntegrationContext& ctx, const std::array<double, 4>& D, double m) const {
+        double factor = 1.0;
+        if (damped_) {
+            const std::size_t k = static_cast<std::size_t>(ctx.NDAMP - exponents_[0]);
+            factor = k < exponents_.size() && exponents_[k] == ctx.NDAMP ? D[k] : torvi::dampingFactor(ctx.NDAMP, m * m);
+        }
+        return factor;
+    }
+
+private:
+    struct LoadFactors {
+        Coefficients c{};
+        double J1a = 0;
+    };
+    struct LoadKey {
+        double ALOAD = -1, PRES = 0, AA = 0, RMAXA = 0;
+        bool operator==(const LoadKey&) const = default;
+    };
+    struct DepthKey {
+        int LAYP = 0;
+        std::uint64_t ZA = 0;  // bits
+        bool operator==(const DepthKey&) const = default;
+    };
+
+    std::array<int, NExponents> exponents_;
+    LoadKey loadKey_;
+    DepthKey depthKey_;
+    bool damped_ = false;
+    std::vector<AbscissaCache<LoadFactors>> loadCache_;  // per layer
+    AbscissaCache<DepthFactors> depthCache_;
+    AbscissaCache<PointValues> pointCache_;
+};
+
+}  // namespace torvi
