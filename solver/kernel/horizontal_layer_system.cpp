@@ -10,13 +10,7 @@ namespace {
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 }  // namespace
 
-HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL)
-    : NL_(NL),
-      E_(layers.E.begin(), layers.E.begin() + NL),
-      MU_(layers.MU.begin(), layers.MU.begin() + NL),
-      H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
-      TH_(static_cast<std::size_t>(NL)),
-      UH_(static_cast<std::size_t>(NL)) {}
+HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL) {}
 
 Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
     const Matrix4 V = VerticalLayerSystem::stateMatrix(m, z, nu, E);
@@ -133,18 +127,10 @@ Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double nu, dou
 
 HorizontalLayerSystem::Bottom HorizontalLayerSystem::MATRIX1(double m, int LAYP, double ALOAD, double L,
                                                              const std::vector<double>& KSLIP) {
-    for (int k = 1; k <= NL_ - 1; ++k) TH_[at(k)] = transferMatrix(m, H_[at(k)] / ALOAD, MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
+    const int NL = chain_.NL();
     Bottom bottom;
-    bottom.W = bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
-    Matrix6 P = bottom.W;
-    if (NL_ > 1) {
-        Matrix6 S = TH_[at(NL_ - 1)];
-        for (int k = NL_ - 2; k >= 1; --k) {
-            S = product(TH_[at(k)], S);
-            if (k == LAYP + 1) UH_[at(LAYP)] = S;
-        }
-        P = product(S, bottom.W);
-    }
+    bottom.W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
+    const Matrix6 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, transferMatrix);
     // Surface state P (X1, X2, 0, 0, X3, 0): rows 4, 5, 6 must equal (0, 0, L); Cramer's rule.
     const double det = (P(4, 2) * P(5, 5) - P(4, 5) * P(5, 2)) * P(6, 1) +
                        (P(4, 1) * P(5, 2) - P(4, 2) * P(5, 1)) * P(6, 5) +
@@ -157,27 +143,14 @@ HorizontalLayerSystem::Bottom HorizontalLayerSystem::MATRIX1(double m, int LAYP,
 
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::FIX1(double m, int LAYP, double ALOAD,
                                                                 const Bottom& bottom) const {
-    double f = 1;
-    if (LAYP != 1) {
-        double D = 0;
-        for (int j = 1; j <= LAYP - 1; ++j) D = D + H_[at(j)] / ALOAD;
-        f = std::exp(-m * D);
-    }
+    const double f = chain_.topFactor(m, LAYP, ALOAD);
     Coefficients c{};
-    if (LAYP == NL_) {
+    if (LAYP == chain_.NL()) {
         c = {f * bottom.X1, f * bottom.X2, 0.0, 0.0, f * bottom.X3, 0.0};
         return c;
     }
-    Matrix6 U;
-    if (LAYP == NL_ - 1) {
-        U = Matrix6::identity();
-    } else if (LAYP == NL_ - 2) {
-        U = TH_[at(LAYP + 1)];
-    } else {
-        U = UH_[at(LAYP)];
-    }
-    U = product(U, bottom.W);
-    const Matrix6 V = product(scaledInverse(m, H_[at(LAYP)] / ALOAD, MU_[at(LAYP)], E_[at(LAYP)]), U);
+    const Matrix6 U = product(chain_.below(LAYP), bottom.W);
+    const Matrix6 V = product(scaledInverse(m, chain_.H(LAYP) / ALOAD, chain_.MU(LAYP), chain_.E(LAYP)), U);
     for (int i = 1; i <= 6; ++i) c[at(i)] = (V(i, 1) * bottom.X1 + V(i, 2) * bottom.X2 + V(i, 5) * bottom.X3) * f;
     return c;
 }

@@ -18,6 +18,7 @@
 #include <array>
 #include <vector>
 
+#include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
 #include "solver/model/solver_tables.h"
 
@@ -51,10 +52,7 @@ private:
     Bottom MATRIX1(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
     Coefficients FIX1(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
 
-    int NL_;
-    std::vector<double> E_, MU_, H_;
-    std::vector<Matrix6> TH_;  // transfer matrix of layer k (entry k-1), k = 1..NL-1
-    std::vector<Matrix6> UH_;  // TH(k+1) ... TH(NL-1), kept for k = LAYP when LAYP <= NL-3
+    LayerTransferChain<6> chain_;  // the transfer matrices TH(k)
 };
 
 }  // namespace torvi

@@ -8,13 +8,7 @@ namespace {
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 }  // namespace
 
-VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL)
-    : NL_(NL),
-      E_(layers.E.begin(), layers.E.begin() + NL),
-      MU_(layers.MU.begin(), layers.MU.begin() + NL),
-      H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
-      TV_(static_cast<std::size_t>(NL)),
-      UV_(static_cast<std::size_t>(NL)) {}
+VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL) {}
 
 Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
     const double Gp = E / (1 + nu);
@@ -108,20 +102,10 @@ Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, doubl
 
 VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, double ALOAD, double p,
                                                          const std::vector<double>& KSLIP) {
-    for (int k = 1; k <= NL_ - 1; ++k) TV_[at(k)] = transferMatrix(m, H_[at(k)] / ALOAD, MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
+    const int NL = chain_.NL();
     Bottom bottom;
-    bottom.W = bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
-    Matrix4 P;
-    if (NL_ == 1) {
-        P = bottom.W;
-    } else {
-        Matrix4 S = TV_[at(NL_ - 1)];
-        for (int k = NL_ - 2; k >= 1; --k) {
-            S = product(TV_[at(k)], S);
-            if (k == LAYP + 1) UV_[at(LAYP)] = S;
-        }
-        P = product(S, bottom.W);
-    }
+    bottom.W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
+    const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, transferMatrix);
     // Surface state P (X, Y, 0, 0): rows 3 and 4 must equal (p, 0).
     const double det = P(3, 1) * P(4, 2) - P(3, 2) * P(4, 1);
     bottom.X = P(4, 2) * p / det;
@@ -131,27 +115,14 @@ VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, dou
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::FIX2(double m, int LAYP, double ALOAD,
                                                             const Bottom& bottom) const {
-    double f = 1;
-    if (LAYP != 1) {
-        double D = 0;
-        for (int j = 1; j <= LAYP - 1; ++j) D = D + H_[at(j)] / ALOAD;
-        f = std::exp(-m * D);
-    }
+    const double f = chain_.topFactor(m, LAYP, ALOAD);
     Coefficients c{};
-    if (LAYP == NL_) {
+    if (LAYP == chain_.NL()) {
         c = {f * bottom.X, f * bottom.Y, 0.0, 0.0};
         return c;
     }
-    Matrix4 U;
-    if (LAYP == NL_ - 1) {
-        U = Matrix4::identity();
-    } else if (LAYP == NL_ - 2) {
-        U = TV_[at(LAYP + 1)];
-    } else {
-        U = UV_[at(LAYP)];
-    }
-    U = product(U, bottom.W);
-    const Matrix4 V = product(scaledInverse(m, H_[at(LAYP)] / ALOAD, MU_[at(LAYP)], E_[at(LAYP)]), U);
+    const Matrix4 U = product(chain_.below(LAYP), bottom.W);
+    const Matrix4 V = product(scaledInverse(m, chain_.H(LAYP) / ALOAD, chain_.MU(LAYP), chain_.E(LAYP)), U);
     for (int i = 1; i <= 4; ++i) c[at(i)] = (V(i, 1) * bottom.X + V(i, 2) * bottom.Y) * f;
     return c;
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <vector>
 
+#include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
 #include "solver/model/solver_tables.h"
 
@@ -49,10 +50,7 @@ private:
     Bottom MATRIX2(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
     Coefficients FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
 
-    int NL_;
-    std::vector<double> E_, MU_, H_;
-    std::vector<Matrix4> TV_;  // transfer matrix of layer k (entry k-1), k = 1..NL-1
-    std::vector<Matrix4> UV_;  // TV(k+1) ... TV(NL-1), kept for k = LAYP when LAYP <= NL-3
+    LayerTransferChain<4> chain_;  // the transfer matrices TV(k)
 };
 
 }  // namespace torvi

@@ -1,0 +1,77 @@
+// What the vertical and the horizontal layer system share: the layers of the structure, the product of
+// the layers' transfer matrices from the bottom layer up to the surface, and the way back down to the
+// point's layer. N is the size of the system's state vector (4 or 6).
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "solver/kernel/small_matrix.h"
+#include "solver/model/solver_tables.h"
+
+namespace torvi {
+
+template <int N>
+class LayerTransferChain {
+public:
+    using Matrix = SquareMatrix<N>;
+
+    LayerTransferChain(const LayerTable& layers, int NL)
+        : NL_(NL),
+          E_(layers.E.begin(), layers.E.begin() + NL),
+          MU_(layers.MU.begin(), layers.MU.begin() + NL),
+          H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
+          T_(static_cast<std::size_t>(NL)),
+          U_(static_cast<std::size_t>(NL)) {}
+
+    int NL() const { return NL_; }
+    // Young's modulus, Poisson ratio and thickness of layer k (1-based; the bottom layer has no thickness).
+    double E(int k) const { return E_[at(k)]; }
+    double MU(int k) const { return MU_[at(k)]; }
+    double H(int k) const { return H_[at(k)]; }
+
+    // The surface state matrix T(1) ... T(NL-1) W of a structure whose bottom-layer matrix is W (W itself
+    // for one layer), with T(k) = transfer(m, H(k) / ALOAD, MU(k), E(k), KSLIP(k)). Keeps the product
+    // T(LAYP+1) ... T(NL-1) for below().
+    template <class Transfer>
+    Matrix surface(double m, int LAYP, double ALOAD, const std::vector<double>& KSLIP, const Matrix& W, Transfer&& transfer) {
+        for (int k = 1; k <= NL_ - 1; ++k) T_[at(k)] = transfer(m, H_[at(k)] / ALOAD, MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
+        if (NL_ == 1) return W;
+        Matrix S = T_[at(NL_ - 1)];
+        for (int k = NL_ - 2; k >= 1; --k) {
+            S = product(T_[at(k)], S);
+            if (k == LAYP + 1) U_[at(LAYP)] = S;
+        }
+        return product(S, W);
+    }
+
+    // T(LAYP+1) ... T(NL-1) of the last surface(), for LAYP < NL (the identity for LAYP = NL-1).
+    Matrix below(int LAYP) const {
+        if (LAYP == NL_ - 1) return Matrix::identity();
+        if (LAYP == NL_ - 2) return T_[at(LAYP + 1)];
+        return U_[at(LAYP)];
+    }
+
+    // exp(-m d), d the depth of the top of layer LAYP over ALOAD (1 for the first layer): the factor of
+    // the coefficients of layer LAYP.
+    double topFactor(double m, int LAYP, double ALOAD) const {
+        double f = 1;
+        if (LAYP != 1) {
+            double D = 0;
+            for (int j = 1; j <= LAYP - 1; ++j) D = D + H_[at(j)] / ALOAD;
+            f = std::exp(-m * D);
+        }
+        return f;
+    }
+
+private:
+    static std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
+
+    int NL_;
+    std::vector<double> E_, MU_, H_;
+    std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 1..NL-1
+    std::vector<Matrix> U_;  // T(k+1) ... T(NL-1), kept for k = LAYP when LAYP <= NL-3
+};
+
+}  // namespace torvi
