@@ -3,6 +3,7 @@
 #include "solver/report/field_format.h"
 #include "solver/text/cp932.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -105,6 +106,33 @@ ReportLayout cylindricalRow() {
     return b.done();
 }
 
+// The heading of a per-load cylindrical table: R, Z and the nine cylindrical values under the titles
+// of the language, over their units; the stress unit is placed by its length.
+ReportLayout cylindricalHeading(const std::array<std::string_view, 11>& titles, std::string_view stress) {
+    static constexpr std::array<int, 11> kColumns{6, 16, 30, 42, 54, 64, 76, 88, 99, 111, 123};
+    LayoutBuilder b;
+    for (std::size_t i = 0; i < titles.size(); ++i) b.at(kColumns[i], titles[i]);
+    return b.lineBreak()
+        .words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 28}, {"(cm)", 40}, {"(cm)", 52}})
+        .at(stress.size() > 5 ? 61 : 63, stress)
+        .done();
+}
+
+// The heading of the cylindrical stress and strain tables: R, Z, six stresses and six strains under
+// the titles of the language, over their units.
+ReportLayout cylindricalStrainHeading(const std::array<std::string_view, 14>& titles, std::string_view stress) {
+    static constexpr std::array<int, 14> kColumns{6, 16, 28, 40, 52, 63, 75, 87, 100, 112, 124, 135, 147, 159};
+    LayoutBuilder b;
+    for (std::size_t i = 0; i < titles.size(); ++i) b.at(kColumns[i], titles[i]);
+    return b.lineBreak().words({{"(cm)", 4}, {"(cm)", 14}}).at(stress.size() > 5 ? 25 : 27, stress).done();
+}
+
+// The point-of-measurement heading and row: X, Y, Z (cm).
+ReportLayout pointHeading() {
+    return line().words({{"X", 37}, {"Y", 47}, {"Z", 57}}).lineBreak().words({{"(cm)", 35}, {"(cm)", 45}, {"(cm)", 55}}).done();
+}
+ReportLayout pointRow() { return line().blanks(31).fixed(8, 2).blanks(2).fixed(8, 2).blanks(2).fixed(8, 2).done(); }
+
 void fillEnglish(ReportTexts& t) {
     auto& x = t.texts;
     x[0] = line().text("   ====  LAYER PROFILE ====").done();
@@ -129,15 +157,7 @@ void fillEnglish(ReportTexts& t) {
     // Texts 6 to 10, 14, 15, 30, 31 describe per-load cylindrical tables that no report writes.
     x[5] = line().text("   HORIZONTAL LOAD NO.").integer(4).done();
     x[6] = line().text("   LOAD CENTRE  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
-    const auto cylHeading = [](std::string_view stress) {
-        return line()
-            .words({{"R", 6}, {"Z", 16}, {"Ur", 30}, {"Ut", 42}, {"Uz", 54}, {"SIGr", 64}, {"SIGt", 76},
-                    {"SIGz", 88}, {"TAUrt", 99}, {"TAUrz", 111}, {"TAUtz", 123}})
-            .lineBreak()
-            .words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 28}, {"(cm)", 40}, {"(cm)", 52}})
-            .at(stress.size() > 5 ? 61 : 63, stress);
-    };
-    x[7] = cylHeading("(MPa)").done();
+    x[7] = cylindricalHeading({"R", "Z", "Ur", "Ut", "Uz", "SIGr", "SIGt", "SIGz", "TAUrt", "TAUrz", "TAUtz"}, "(MPa)");
     x[8] = cylindricalRow();
     x[9] = line().text("   VERTICAL LOAD NO.").integer(4).done();
     x[10] = line().text("   ===== ANALYTICAL RESULTS =====").done();
@@ -158,23 +178,17 @@ void fillEnglish(ReportTexts& t) {
                         {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
                 .done();
     const auto cylStrainHeading = [](std::string_view stress) {
-        return line()
-            .words({{"R", 6}, {"Z", 16}, {"SIGr", 28}, {"SIGt", 40}, {"SIGz", 52}, {"TAUrt", 63}, {"TAUrz", 75},
-                    {"TAUtz", 87}, {"EPSr", 100}, {"EPSt", 112}, {"EPSz", 124}, {"GAMrt", 135},
-                    {"GAMrz", 147}, {"GAMtz", 159}})
-            .lineBreak()
-            .words({{"(cm)", 4}, {"(cm)", 14}})
-            .at(stress.size() > 5 ? 25 : 27, stress)
-            .done();
+        return cylindricalStrainHeading({"R", "Z", "SIGr", "SIGt", "SIGz", "TAUrt", "TAUrz", "TAUtz", "EPSr", "EPSt",
+                                         "EPSz", "GAMrt", "GAMrz", "GAMtz"},
+                                        stress);
     };
     x[13] = cylStrainHeading("(MPa)");
     x[14] = cylStrainHeading("(kgf/cm2)");
     x[15] = resultRow();
     x[16] = resultRow();
     x[17] = line().blanks(36).text("POINT OF MEASUREMENT").done();
-    x[18] = line().words({{"X", 37}, {"Y", 47}, {"Z", 57}}).lineBreak()
-                .words({{"(cm)", 35}, {"(cm)", 45}, {"(cm)", 55}}).done();
-    x[19] = line().blanks(31).fixed(8, 2).blanks(2).fixed(8, 2).blanks(2).fixed(8, 2).done();
+    x[18] = pointHeading();
+    x[19] = pointRow();
     x[20] = line().text("   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES").done();
     x[21] = line().words({{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
     x[22] = principalRow().done();
@@ -210,15 +224,7 @@ void fillJapanese(ReportTexts& t) {
     // Texts 6 to 10, 14, 15, 30, 31 describe per-load cylindrical tables that no report writes.
     x[5] = line().text("   水平荷重").integer(4).done();
     x[6] = line().text("   載荷位置  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
-    const auto cylHeading = [](std::string_view stress) {
-        return line()
-            .words({{"R", 6}, {"Z", 16}, {"Ur", 30}, {"Uθ", 42}, {"Uz", 54}, {"σr", 64}, {"σθ", 76},
-                    {"σz", 88}, {"τrθ", 99}, {"τrz", 111}, {"τθz", 123}})
-            .lineBreak()
-            .words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 28}, {"(cm)", 40}, {"(cm)", 52}})
-            .at(stress.size() > 5 ? 61 : 63, stress);
-    };
-    x[7] = cylHeading("(MPa)").done();
+    x[7] = cylindricalHeading({"R", "Z", "Ur", "Uθ", "Uz", "σr", "σθ", "σz", "τrθ", "τrz", "τθz"}, "(MPa)");
     x[8] = cylindricalRow();
     x[9] = line().text("   鉛直荷重").integer(4).done();
     x[10] = line().text("   =======   解析結果   =======").done();
@@ -240,23 +246,16 @@ void fillJapanese(ReportTexts& t) {
                         {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
                 .done();
     const auto cylStrainHeading = [](std::string_view stress) {
-        return line()
-            .words({{"R", 6}, {"Z", 16}, {"σr", 28}, {"σθ", 40}, {"σz", 52}, {"τrθ", 63}, {"τrz", 75},
-                    {"τθz", 87}, {"εr", 100}, {"εθ", 112}, {"εz", 124}, {"γrθ", 135}, {"γrz", 147},
-                    {"γθz", 159}})
-            .lineBreak()
-            .words({{"(cm)", 4}, {"(cm)", 14}})
-            .at(stress.size() > 5 ? 25 : 27, stress)
-            .done();
+        return cylindricalStrainHeading(
+            {"R", "Z", "σr", "σθ", "σz", "τrθ", "τrz", "τθz", "εr", "εθ", "εz", "γrθ", "γrz", "γθz"}, stress);
     };
     x[13] = cylStrainHeading("(MPa)");
     x[14] = cylStrainHeading("(kgf/cm2)");
     x[15] = resultRow();
     x[16] = resultRow();
     x[17] = line().blanks(44).text("着目点").done();
-    x[18] = line().words({{"X", 37}, {"Y", 47}, {"Z", 57}}).lineBreak()
-                .words({{"(cm)", 35}, {"(cm)", 45}, {"(cm)", 55}}).done();
-    x[19] = line().blanks(31).fixed(8, 2).blanks(2).fixed(8, 2).blanks(2).fixed(8, 2).done();
+    x[18] = pointHeading();
+    x[19] = pointRow();
     x[20] = line().text("   主応力と主ひずみ及び方向余弦").done();
     x[21] = line().words({{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
     x[22] = principalRow().done();
