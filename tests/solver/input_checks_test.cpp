@@ -11,15 +11,10 @@ using namespace torvi::input_testing;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string console, errors;
-};
-
 Outcome readEnglish(const EvaText& eva, SolverBuild build = SolverBuild::Point) {
-    std::ostringstream console, errors;
-    const InputOutcome o = readAnalysisInput(build, RunParameters{2, 3, "x.eva"}, eva.text(), console, errors);
-    return {o.exitStatus, console.str(), errors.str()};
+    return captured([&](std::ostream& console, std::ostream& errors) {
+        return readAnalysisInput(build, RunParameters{2, 3, "x.eva"}, eva.text(), console, errors);
+    });
 }
 
 std::string message(MessageId id, long long number = 0) {

@@ -11,15 +11,8 @@ using namespace torvi::input_testing;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string console, errors;
-};
-
 Outcome inputStage(const fs::path& folder, SolverBuild build = SolverBuild::Point) {
-    std::ostringstream console, errors;
-    const InputOutcome o = INPUTDATA(build, console, errors, folder);
-    return {o.exitStatus, console.str(), errors.str()};
+    return captured([&](std::ostream& console, std::ostream& errors) { return INPUTDATA(build, console, errors, folder); });
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ struct EvaText {
     }
 };
 
+// What an input stage returned: its exit status and what it wrote on the console and on standard error.
+struct Outcome {
+    int status;
+    std::string console, errors;
+};
+
+// Runs stage(console, errors), which returns the stage's InputOutcome, and keeps what it wrote.
+template <class Stage>
+Outcome captured(Stage&& stage) {
+    std::ostringstream console, errors;
+    const auto o = stage(console, errors);
+    return {o.exitStatus, console.str(), errors.str()};
+}
+
 inline std::string initialFileText(int language, int unitSystem, const std::string& inputName) {
     return "LANGUAGE PREFERENCE\r\n " + std::to_string(language) + " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " +
            std::to_string(unitSystem) + " \r\n\r\nINPUT FILENAME\r\n" + inputName + "\r\n";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "solver_run_support.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,14 +41,7 @@ std::string ending(const Words& fields) {
     return line;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2)
-        out.push_back(text.substr(start, pos - start));
-    EXPECT_EQ(start, text.size()) << "text does not end in CR LF";
-    return out;
-}
+std::vector<std::string> lines(const std::string& text) { return test::crlfLines(text); }
 
 std::vector<std::string> rendered(int language, int no, std::initializer_list<double> values = {}) {
     std::string out;

@@ -120,6 +120,16 @@ inline std::vector<std::string> reportLines(const std::string& text) {
     return out;
 }
 
+// Lines of a text that must end in CR LF (a failure where it does not), without their line ends.
+inline std::vector<std::string> crlfLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2)
+        out.push_back(text.substr(start, pos - start));
+    EXPECT_EQ(start, text.size()) << "text does not end in CR LF";
+    return out;
+}
+
 // A number of a report field; a three-digit exponent stands without its E ("1.0000+100").
 inline double reportNumber(std::string_view field) {
     while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
