@@ -86,6 +86,17 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
     int jm = 0;
     double fm = 0;
     double fp = 0;
+    // Node j of the mesh and its partner perw tk beyond it: f at both, added with their weights to the
+    // sums i and ir; fm and fp keep the weighted values.
+    const auto addNodePair = [&](int j, double tk) __attribute__((always_inline)) {
+        const double xa = per * aw[j];
+        fm = f(a + xa);
+        fp = f(a + xa + perw * tk);
+        ir = ir + (fm + fp) * aw[j + 1];
+        fm = fm * aw[j + 2];
+        fp = fp * (w02 - aw[j + 2]);
+        i = i + fm + fp;
+    };
     do {
         const double iback = i;
         const double irback = ir;
@@ -100,13 +111,7 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
                 j = noff;
                 do {
                     j = j + 3;
-                    const double xa = per * aw[j];
-                    fm = f(a + xa);
-                    fp = f(a + xa + perw * tk);
-                    ir = ir + (fm + fp) * aw[j + 1];
-                    fm = fm * aw[j + 2];
-                    fp = fp * (w02 - aw[j + 2]);
-                    i = i + fm + fp;
+                    addNodePair(j, tk);
                     err = err + std::fabs(fm) + std::fabs(fp);
                     tk = tk + 1;
                 } while (aw[j] > eps && j < k);
@@ -116,13 +121,7 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
             } else {
                 tk = t;
                 for (j = k + 3; j <= k + jm; j += 3) {
-                    const double xa = per * aw[j];
-                    fm = f(a + xa);
-                    fp = f(a + xa + perw * tk);
-                    ir = ir + (fm + fp) * aw[j + 1];
-                    fm = fm * aw[j + 2];
-                    fp = fp * (w02 - aw[j + 2]);
-                    i = i + fm + fp;
+                    addNodePair(j, tk);
                     tk = tk + 1;
                 }
                 j = k + jm;
