@@ -113,7 +113,7 @@ void Form3::onSaveData() {
             return;
         }
     }
-    const analysis::WriteReport report = analysis::saveAnalysisInputFile(
+    const WriteReport report = analysis::saveAnalysisInputFile(
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.

@@ -1,12 +1,12 @@
 #include "frontend/shell/file_helpers.h"
 
 #include "frontend/shell/cp932_text.h"
+#include "frontend/shell/safe_file_write.h"
 #include "frontend/shell/shell_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,21 +25,9 @@ bool FileExists(const QString& path) {
 
 int ReadFileBytes(const QString& path, QByteArray& content) {
     if (path.isEmpty()) return ENOENT;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        content.append(buffer, static_cast<qsizetype>(n));
-    }
-    ::close(fd);
+    std::string bytes;
+    if (const int error = readFileBytes(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes)) return error;
+    content.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return 0;
 }
 
@@ -70,12 +58,9 @@ bool IsSameFolder(const QString& a, const QString& b) {
 }
 
 void WriteFileSafely(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString text = file.errorString();
-        file.cancelWriting();
-        throw ShellError(static_cast<int>(file.error()), kSource, text);
-    }
+    const WriteReport report = writeFileSafely(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!report.ok) throw ShellError(report.errorNumber, kSource, QString::fromLocal8Bit(report.error));
 }
 
 QList<QByteArray> SplitLines(const QByteArray& content) {

@@ -2,6 +2,7 @@
 
 #include "frontend/shell/file_helpers.h"
 #include "frontend/shell/program_title.h"
+#include "frontend/shell/safe_file_write.h"
 #include "frontend/shell/shell_error.h"
 
 #include <QFile>
@@ -22,26 +23,7 @@ const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 int writeTemp(const QByteArray& name, const QByteArray& content, mode_t mode) {
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return errno;
-    const char* p = content.constData();
-    qsizetype left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        p += n;
-        left -= n;
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    if (::close(fd) != 0) return errno;
-    return 0;
+    return writeAllAndClose(fd, std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
 }
 
 }  // namespace
