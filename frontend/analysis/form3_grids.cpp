@@ -9,7 +9,7 @@
 #include "frontend/analysis/cell_value.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/number_text.h"
-#include "frontend/shell/flex_grid.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
 

@@ -14,12 +14,12 @@
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/common_dialog.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/shared_state.h"
-#include "frontend/shell/shell_error.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/window_layer/shared_state.h"
+#include "frontend/shell/dialogs/shell_error.h"
 
 namespace torvi {
 

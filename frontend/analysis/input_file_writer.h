@@ -15,7 +15,7 @@
 #include <string>
 
 #include "frontend/analysis/analysis_problem.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 #include "frontend/analysis/text_source.h"
 
 namespace torvi::analysis {
