@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/input_checks.h"
@@ -57,7 +57,7 @@ void FillGridRows(FlexGrid& grid, const std::vector<std::array<std::string, N>>&
 }
 
 std::size_t RowsOfCount(const QLabel& label, const FlexGrid& grid) {
-    const long long n = analysis::countFromCaption(label.text().toStdString());
+    const long long n = torvi::countFromCaption(label.text().toStdString());
     return static_cast<std::size_t>(std::clamp<long long>(n, 0, grid.Rows() - 1));
 }
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/subdivision_view.h"
 #include "frontend/analysis/text_ids.h"
@@ -155,7 +155,7 @@ void Form4::onViewSubdivisions() {
         return;
     }
     const QString decoded = FromCp932Lenient(file.readAll());
-    const int points = static_cast<int>(analysis::countFromCaption(analysis_.Label9->text().toStdString()));
+    const int points = static_cast<int>(torvi::countFromCaption(analysis_.Label9->text().toStdString()));
     const std::string view =
         analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
     showText(QString::fromStdString(view));

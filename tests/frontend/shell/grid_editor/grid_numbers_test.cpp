@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/analysis/cell_value.h"
-#include "frontend/analysis/number_text.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
-namespace torvi::analysis {
+namespace torvi {
 namespace {
 
 TEST(GeneralNumberText, TableOfValues) {
@@ -94,4 +93,4 @@ TEST(CountFromCaption, CaptionsOfWindowAndScrollBar) {
 }
 
 }  // namespace
-}  // namespace torvi::analysis
+}  // namespace torvi
