@@ -1,9 +1,9 @@
 // Shared procedures: titles, language base, presence tests, whole-file reading, CSV conversion.
-#include "frontend/shell/file_helpers.h"
-#include "frontend/shell/language_base.h"
-#include "frontend/shell/program_title.h"
-#include "frontend/shell/shell_error.h"
-#include "frontend/shell/spaced_line_to_csv.h"
+#include "frontend/shell/files/file_helpers.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/program_title.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/spaced_line_to_csv.h"
 
 #include <QDir>
 #include <QFile>
