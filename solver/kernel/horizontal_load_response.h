@@ -86,7 +86,9 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
-    static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};  // consecutive, at most four
+    // Fixed by the method on purpose (four exponents here, two for the vertical part): consecutive, at
+    // most four.
+    static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};
 
     // Shared path: per point, the undamped value of every integral (away from a layer top, where
     // nothing is damped, the integrand's value itself), the damping factors of its depth and r (the
