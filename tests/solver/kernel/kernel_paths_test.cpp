@@ -65,7 +65,8 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
 }
 
 // The values kept for a radius are the Bessel functions' own whichever part asked first (J2 only
-// for the horizontal one) and whatever radius came between: kept radii and a passing one.
+// for the horizontal one) and whatever radius came between: kept radii, a passing one, and values
+// beyond those that are kept.
 TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
     RadialBesselCache cache;
     cache.keepRadii({0.5, 2.0, 0.0});
@@ -82,6 +83,15 @@ TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m)));
                 }
             }
+        }
+    }
+    // More values than are kept: those beyond are computed all the same.
+    for (std::size_t k = 0; k < RadialBesselCache::kMostKeptValues + 100; ++k) cache.get(0.5, 100.0 + 0.001 * static_cast<double>(k));
+    for (const double m : {0.7, 100.0, 100.0 + 0.001 * static_cast<double>(RadialBesselCache::kMostKeptValues + 50), 0.7}) {
+        for (const double r : {0.5, 2.0}) {
+            const RadialBesselCache::Values v = cache.get(r, m, true);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J0), std::bit_cast<std::uint64_t>(bessel::J0(r * m))) << r << " " << m;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m))) << r << " " << m;
         }
     }
 }
