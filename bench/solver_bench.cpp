@@ -7,9 +7,10 @@
 //      (3) a 100 x 100 plan section 5 cm deep over +-100 cm, (4) the points of (2) at the surface and
 //      1 mm below each interface. For each the marginal milliseconds per point of the point solver
 //      in-process: (time of the workload - time of its first point alone) / (points - 1), the best of
-//      several runs, on the literal kernel path (one thread, on every k-th point of the workload), on
-//      the shared path on one thread and on the shared path on the cores the process may run on; the
-//      result files of literal and shared, and of one thread and all, are compared byte for byte;
+//      several runs, on the literal kernel path (one thread, on every k-th point of the workload, about
+//      24 of them), on the shared path on one thread and on the shared path on the cores the process
+//      may run on; the result files of literal and shared, and of one thread and all, are compared
+//      byte for byte;
 //   2. literal against shared kernel path on the same problems (grid solver stages in-process, one
 //      thread): X-Y sections under one load with vertical and horizontal parts, for a 3-layer and a
 //      6-layer structure, near the surface (damped integrals) and deeper, the load at the centre of
@@ -301,7 +302,7 @@ void compareWorkloads(const fs::path& folder, int repeats) {
     std::printf("comparison workloads: 3 layers, E 3000 / 300 / 50 MPa, nu 0.35 / 0.35 / 0.40, 15 + 30 cm, bonded;\n"
                 "one load of 40 kN on a radius of 15 cm, without and with a horizontal part of 10 kN.\n"
                 "Marginal ms per point, point solver in-process, best of %d runs; literal path on one thread on about\n"
-                "12 points of each workload; shared path on one thread and on all %d cores the process may run on:\n",
+                "24 points of each workload; shared path on one thread and on all %d cores the process may run on:\n",
                 repeats, torvi::availableCores());
     std::printf("  %-34s %6s   %-29s   %-29s\n", "", "", "vertical load only", "with 10 kN horizontal");
     std::printf("  %-34s %6s   %9s %9s %9s   %9s %9s %9s\n", "workload", "points", "literal", "shared", "all cores",
@@ -311,9 +312,9 @@ void compareWorkloads(const fs::path& folder, int repeats) {
         std::printf("  %-34s %6zu", w.name.c_str(), w.points.size());
         for (const Load& load : kComparisonLoads) {
             std::string literalBytes, sharedBytes, oneBytes, allBytes;
-            const std::vector<Point> few = sample(w.points, 12);
+            const std::vector<Point> few = sample(w.points, 24);
             const double literal = marginal(folder, kComparison, few, load, torvi::KernelPath::Literal, 1,
-                                            std::min(repeats, 2), &literalBytes);
+                                            std::min(repeats, 3), &literalBytes);
             bestRun(folder, kComparison, few, load, torvi::KernelPath::Shared, 1, 1, &sharedBytes);
             const double one = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, &oneBytes);
             const double all = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 0, repeats, &allBytes);
