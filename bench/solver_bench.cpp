@@ -20,7 +20,7 @@
 //      section;
 //   4. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
 //      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
-//      memory (maximum resident set size of the child); both result files are compared.
+//      memory (the child's peak resident set size); both result files are compared.
 // Arguments, all optional:
 //   a number        scales the point counts of 2 to 4 (solver_bench 0.1 runs a tenth of each);
 //   workloads       runs only 1;
@@ -49,7 +49,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -169,7 +168,21 @@ double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::Ker
     return took.count();
 }
 
-// Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes).
+// The peak resident memory (bytes) of the running program `name` in process pid, or 0 while the
+// process is not yet that program (between its fork and its exec it holds a copy of this process).
+long programPeak(pid_t pid, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long peak = 0;
+    bool named = false;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Name:", 0) == 0) named = line.find(name.substr(0, 15)) != std::string::npos;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::atol(line.c_str() + 6) * 1024L;  // kilobytes
+    }
+    return named ? peak : 0;
+}
+
+// Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes), the
+// latter read from the child every millisecond.
 double runChild(const fs::path& folder, const char* program, long& peakBytes) {
     const std::string exe = (fs::path(TORVI_PROGRAM_DIR) / program).string();
     const auto start = Clock::now();
@@ -180,15 +193,16 @@ double runChild(const fs::path& folder, const char* program, long& peakBytes) {
         ::_exit(127);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    peakBytes = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        peakBytes = std::max(peakBytes, programPeak(pid, program));
+        ::usleep(1000);
+    }
     const std::chrono::duration<double> took = Clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed (status %d)\n", exe.c_str(), status);
         std::exit(2);
     }
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    peakBytes = usage.ru_maxrss * 1024L;  // kilobytes on Linux
     return took.count();
 }
 
