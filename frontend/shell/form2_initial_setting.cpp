@@ -54,11 +54,6 @@ QString SettingsWriteFailureText(int base, const QString& reason) {
            reason;
 }
 
-QString WindowNotAvailableText(int base) {
-    return IsJapanese(base) ? QString::fromUtf8("この目的の画面はまだ用意されていません。")
-                            : QStringLiteral("THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
-}
-
 }  // namespace
 
 Form2::Form2(QWidget* parent) : DesignedWindow(parent) {
@@ -211,7 +206,7 @@ void Form2::onNext() {
     ProgramWindows& windows = ProgramWindows::instance();
     QWidget* next = windows.openWindowAfterSetting(RouteOfObjective(goal));
     if (!next) {
-        MsgBox(this, WindowNotAvailableText(languageBase()), MsgStyle::Exclamation);
+        MsgBox(this, WindowNotAvailableText(IsJapanese(languageBase())), MsgStyle::Exclamation);
         return;
     }
     GoForward(*this, *next);

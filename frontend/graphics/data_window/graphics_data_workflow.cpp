@@ -32,18 +32,13 @@ const DataRow kRows[] = {
 
 }  // namespace
 
-DataWorkflowState applyDataEvent(const DataWorkflowState& state, DataEvent event, std::optional<DataControl>* focus) {
-    DataWorkflowState next = state;
+DataStep dataStep(DataEvent event) {
     for (const DataRow& row : kRows) {
-        if (row.event != event) continue;
-        for (std::size_t c = 0; c < kDataControlCount; ++c) {
-            if (row.set[c] != U) next.enabled[c] = row.set[c] == 1;
-        }
-        if (focus) *focus = row.focus;
+        if (row.event == event) return DataStep{row.set, row.focus};
     }
-    return next;
+    DataStep none;
+    none.set.fill(U);
+    return none;
 }
-
-DataWorkflowState loadedDataState() { return applyDataEvent(DataWorkflowState{}, DataEvent::WindowLoaded); }
 
 }  // namespace torvi::graphics

@@ -48,12 +48,12 @@ struct DataWorkflowState {
     friend bool operator==(const DataWorkflowState&, const DataWorkflowState&) = default;
 };
 
-// The state after the event; controls the event does not name keep their state. focus, when given,
-// names the control that receives the focus (OpenFile, DataOk, SaveData or ToGraphics), or is emptied.
-DataWorkflowState applyDataEvent(const DataWorkflowState& state, DataEvent event,
-                                 std::optional<DataControl>* focus = nullptr);
-
-// The state right after the window has loaded.
-DataWorkflowState loadedDataState();
+// What a step does: for each control 1 (enable), 0 (disable) or -1 (leave as it is), and the control
+// that then takes the focus, if any (OpenFile, DataOk, SaveData or ToGraphics).
+struct DataStep {
+    std::array<int, kDataControlCount> set{};
+    std::optional<DataControl> focus;
+};
+DataStep dataStep(DataEvent event);
 
 }  // namespace torvi::graphics
