@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::analysis {
 namespace {

@@ -18,7 +18,7 @@
 #include "frontend/graphics/data_window/graphics_data_window_context.h"
 #include "frontend/graphics/data_window/graphics_data_workflow.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
-#include "frontend/shell/window_base.h"
+#include "frontend/shell/window_layer/window_base.h"
 
 class QGroupBox;
 class QLabel;

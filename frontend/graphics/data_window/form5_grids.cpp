@@ -5,10 +5,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "frontend/analysis/cell_value.h"
-#include "frontend/analysis/number_text.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
-#include "frontend/shell/flex_grid.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
 
@@ -32,13 +31,13 @@ void Form5::setCountCaption(DataGrid which, const QString& caption) {
 }
 
 void Form5::onScrollChanged(DataGrid which, int value) {
-    setCountCaption(which, QString::fromStdString(analysis::countCaptionText(value)));
+    setCountCaption(which, QString::fromStdString(countCaptionText(value)));
 }
 
 void Form5::onCountChanged(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    const long long count = analysis::countFromCaption(countLabel(which).text().toStdString());
+    const long long count = countFromCaption(countLabel(which).text().toStdString());
     const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
     g.SetRows(rows + 1);
     const std::string label = text(analysis::rowLabelTextId(which)).toStdString();

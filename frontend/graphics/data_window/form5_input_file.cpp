@@ -8,18 +8,18 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/text_ids.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 #include "frontend/graphics/data_window/graphics_data_checks.h"
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
-#include "frontend/shell/common_dialog.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/shell_error.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/dialogs/shell_error.h"
 
 namespace torvi {
 
@@ -39,7 +39,7 @@ constexpr std::int32_t kOpenFlags = 6144;
 // Data rows 1..count of a grid (as many as the grid holds), columns 1..N.
 template <std::size_t N>
 std::vector<std::array<std::string, N>> GridRows(const FlexGrid& grid, const QLabel& count) {
-    const long long n = analysis::countFromCaption(count.text().toStdString());
+    const long long n = countFromCaption(count.text().toStdString());
     const std::size_t rows = static_cast<std::size_t>(std::clamp<long long>(n, 0, grid.Rows() - 1));
     std::vector<std::array<std::string, N>> cells(rows);
     for (std::size_t r = 0; r < rows; ++r)

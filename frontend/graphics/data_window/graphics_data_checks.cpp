@@ -1,6 +1,6 @@
 #include "frontend/graphics/data_window/graphics_data_checks.h"
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/text_ids.h"
 
@@ -18,7 +18,7 @@ std::string_view cell(const std::vector<Row>& rows, long long r, std::size_t c) 
 
 bool countAccepted(const std::string& caption, int limit) {
     if (caption.empty()) return false;
-    const std::int64_t count = analysis::countFromCaption(caption);
+    const std::int64_t count = countFromCaption(caption);
     return count >= 1 && count <= limit;
 }
 
@@ -27,7 +27,7 @@ bool layerRowAccepted(const GraphicsProblem& problem, long long row, bool subgra
     double v[4] = {0.0, 0.0, 0.0, 0.0};
     for (std::size_t c = 0; c < used; ++c) {
         if (cell(problem.layerRows, row, c).empty()) return false;
-        v[c] = analysis::cellNumericValue(cell(problem.layerRows, row, c));
+        v[c] = cellNumericValue(cell(problem.layerRows, row, c));
     }
     return analysis::layerValuesAccepted(v[0], v[1], v[2], v[3], subgrade);
 }
@@ -36,7 +36,7 @@ bool loadRowAccepted(const GraphicsProblem& problem, long long row) {
     double v[6];
     for (std::size_t c = 0; c < 6; ++c) {
         if (cell(problem.loadRows, row, c).empty()) return false;
-        v[c] = analysis::cellNumericValue(cell(problem.loadRows, row, c));
+        v[c] = cellNumericValue(cell(problem.loadRows, row, c));
     }
     return analysis::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
@@ -56,8 +56,8 @@ GraphicsCheckOutcome checkGraphicsInput(const GraphicsProblem& problem) {
         !countAccepted(problem.loadCountCaption, kMaxGraphicsLoads)) {
         return refuse(atext::kInitialSettingError);
     }
-    const long long n = analysis::countFromCaption(problem.layerCountCaption);
-    const long long m = analysis::countFromCaption(problem.loadCountCaption);
+    const long long n = countFromCaption(problem.layerCountCaption);
+    const long long m = countFromCaption(problem.loadCountCaption);
 
     if (problem.fileName.empty() || !analysis::isAcceptableRunFileName(graphicsFileName(problem.fileName))) {
         return refuse(atext::kInOutputFileError);

@@ -1,8 +1,8 @@
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
 
 #include "frontend/graphics/data_window/form5_graphics_data.h"
-#include "frontend/shell/program_windows.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "frontend/analysis/input_fields.h"
-#include "frontend/analysis/number_text.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::graphics {
 namespace {
@@ -52,8 +52,8 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
 
     GraphicsProblem problem;
     problem.fileName = fileName;
-    problem.layerCountCaption = analysis::countCaptionText(*n);
-    problem.loadCountCaption = analysis::countCaptionText(*m);
+    problem.layerCountCaption = countCaptionText(*n);
+    problem.loadCountCaption = countCaptionText(*m);
 
     for (int i = 1; i <= *n; ++i) {
         if (i > kMaxGraphicsLayers) return failed;
@@ -63,7 +63,7 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
         if (!readNumbers(reader, v, columns)) return failed;
         if (!analysis::layerValuesAccepted(v[0], v[1], v[2], v[3], subgrade)) return refused(atext::kLayerPropertiesError);
         std::array<std::string, 4> cells;
-        for (std::size_t c = 0; c < columns; ++c) cells[c] = analysis::generalNumberText(v[c]);
+        for (std::size_t c = 0; c < columns; ++c) cells[c] = generalNumberText(v[c]);
         problem.layerRows.push_back(cells);
     }
     if (!skipTexts(reader, 3)) return failed;
@@ -74,7 +74,7 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
         if (!readNumbers(reader, v, 6)) return failed;
         if (!analysis::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(atext::kLoadError);
         std::array<std::string, 6> cells;
-        for (std::size_t c = 0; c < 6; ++c) cells[c] = analysis::generalNumberText(v[c]);
+        for (std::size_t c = 0; c < 6; ++c) cells[c] = generalNumberText(v[c]);
         problem.loadRows.push_back(cells);
     }
 

@@ -1,8 +1,7 @@
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/number_text.h"
 #include "frontend/analysis/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
 
@@ -16,15 +15,15 @@ constexpr const char* kLineEnd = "\r\n";
 template <typename Row>
 std::string valueText(const std::vector<Row>& rows, long long r, std::size_t c) {
     if (r < 0 || static_cast<std::size_t>(r) >= rows.size()) return "0";
-    return analysis::generalNumberText(analysis::cellNumericValue(rows[static_cast<std::size_t>(r)][c]));
+    return generalNumberText(cellNumericValue(rows[static_cast<std::size_t>(r)][c]));
 }
 
 }  // namespace
 
 std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem, const analysis::TextSource& texts) {
     const bool metric = unitSystem == 3;
-    const long long n = analysis::countFromCaption(problem.layerCountCaption);
-    const long long m = analysis::countFromCaption(problem.loadCountCaption);
+    const long long n = countFromCaption(problem.layerCountCaption);
+    const long long m = countFromCaption(problem.loadCountCaption);
 
     std::string out;
     const auto line = [&out](const std::string& text) {
@@ -36,8 +35,8 @@ std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSyste
     label(text::kGraphicsCountsLabel);
     {
         std::string row;
-        analysis::appendField(row, analysis::wholeNumberText(n), kGraphicsCountWidths[0], true);
-        analysis::appendField(row, analysis::wholeNumberText(m), kGraphicsCountWidths[1], false);
+        appendField(row, wholeNumberText(n), kGraphicsCountWidths[0], true);
+        appendField(row, wholeNumberText(m), kGraphicsCountWidths[1], false);
         line(row);
     }
     line("");
@@ -47,7 +46,7 @@ std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSyste
         const std::size_t columns = r == n - 1 ? 2 : 4;
         std::string row;
         for (std::size_t c = 0; c < columns; ++c)
-            analysis::appendField(row, valueText(problem.layerRows, r, c), analysis::kLayerWidths[c], c == 0);
+            appendField(row, valueText(problem.layerRows, r, c), analysis::kLayerWidths[c], c == 0);
         line(row);
     }
     line("");
@@ -56,7 +55,7 @@ std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSyste
     for (long long r = 0; r < m; ++r) {
         std::string row;
         for (std::size_t c = 0; c < 6; ++c)
-            analysis::appendField(row, valueText(problem.loadRows, r, c), analysis::kLoadWidths[c], c == 0);
+            appendField(row, valueText(problem.loadRows, r, c), analysis::kLoadWidths[c], c == 0);
         line(row);
     }
     return out;

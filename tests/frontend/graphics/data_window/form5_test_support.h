@@ -15,11 +15,11 @@
 
 #include "tests/frontend/analysis/analysis_test_support.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/program_folder.h"
-#include "frontend/shell/scripted_dialogs.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics::test_support {

@@ -7,9 +7,9 @@
 #include <QGroupBox>
 
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
-#include "frontend/shell/cls_flex_grid_edit.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/flex_edit_box.h"
+#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "form5_test_support.h"
 #include "graphics_example.h"
 

@@ -8,7 +8,7 @@
 #include "frontend/analysis/analysis_window_opener.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
-#include "frontend/shell/program_windows.h"
+#include "frontend/shell/windows/program_windows.h"
 #include "form5_test_support.h"
 
 namespace torvi::graphics {

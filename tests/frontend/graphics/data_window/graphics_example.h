@@ -6,8 +6,8 @@
 
 #include "frontend/analysis/text_source.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
-#include "frontend/shell/language_base.h"
-#include "frontend/shell/ui_text_table.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/ui_text_table.h"
 
 namespace torvi::graphics::test_support {
 
