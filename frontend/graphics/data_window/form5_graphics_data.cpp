@@ -229,6 +229,8 @@ void Form5::setCaptions() {
     Command7->setText(text(graphics::text::kToGraphics));
     Command8->setText(text(35));
     Command9->setText(text(36));
+    FitCaptionToWidth(*Label2, 11.25);
+    FitCaptionToWidth(*Label3, 11.25);
 }
 
 QString Form5::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
