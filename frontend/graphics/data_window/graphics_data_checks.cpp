@@ -3,6 +3,7 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/text_ids.h"
+#include "solver/text/cp932.h"
 
 namespace torvi::graphics {
 namespace {
@@ -41,6 +42,13 @@ bool loadRowAccepted(const GraphicsProblem& problem, long long row) {
     return analysis::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
+// The name judged in the bytes that code page 932 gives it (the code page of the program's files); a
+// name with a character that code page 932 lacks is judged as it stands.
+bool nameAccepted(const std::string& normalName) {
+    const std::optional<std::string> cp932 = utf8ToCp932(normalName);
+    return analysis::isAcceptableRunFileName(cp932 ? *cp932 : normalName);
+}
+
 }  // namespace
 
 std::string graphicsFileName(std::string_view typed) { return analysis::normalFileName(typed, kGraphicsExtension); }
@@ -59,7 +67,7 @@ GraphicsCheckOutcome checkGraphicsInput(const GraphicsProblem& problem) {
     const long long n = countFromCaption(problem.layerCountCaption);
     const long long m = countFromCaption(problem.loadCountCaption);
 
-    if (problem.fileName.empty() || !analysis::isAcceptableRunFileName(graphicsFileName(problem.fileName))) {
+    if (problem.fileName.empty() || !nameAccepted(graphicsFileName(problem.fileName))) {
         return refuse(atext::kInOutputFileError);
     }
 

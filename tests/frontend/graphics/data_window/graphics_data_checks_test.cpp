@@ -35,6 +35,8 @@ TEST(GraphicsDataChecks, EachCheckWithItsMessagePair) {
         {"name with a backslash", [](GraphicsProblem& p) { p.fileName = "a\\pave"; }, 63},
         {"name with a quotation mark", [](GraphicsProblem& p) { p.fileName = "pa\"ve"; }, 63},
         {"name of 50 bytes", [](GraphicsProblem& p) { p.fileName = std::string(46, 'p') + ".ven"; }, 0},
+        {"Japanese name of 50 bytes in code page 932", [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗"; }, 0},
+        {"Japanese name of 52 bytes in code page 932", [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗.ven"; }, 63},
         {"normal form of 51 bytes", [](GraphicsProblem& p) { p.fileName = std::string(47, 'p'); }, 63},
         {"name before the layers", [](GraphicsProblem& p) { p.fileName = ""; p.layerRows[0][0] = "0"; }, 63},
         // 3. layers
