@@ -1,5 +1,6 @@
 // The graphics input file: the writer's layout byte for byte, the reader's refusals in their order and
 // its silent failures, and the round trip between them.
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,26 @@ TEST(GraphicsInputFileWriter, WritesNumericValuesAndSeparatesValuesThatFillTheir
     EXPECT_EQ(back.problem.layerRows[0][0], "1234567890123.5");
     EXPECT_EQ(back.problem.layerRows[0][1], "0.333333333333333");
     EXPECT_EQ(back.problem.loadRows[0][3], "-123456789012.25");
+}
+
+// The program runs under the user's locale; a locale whose decimal point is "," reaches neither the
+// numbers written nor those read.
+TEST(GraphicsInputFileWriter, NumbersDoNotFollowTheLocale) {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    GraphicsProblem p = exampleGraphicsProblem();
+    p.loadRows[0] = {"49.5", "15.25", "1234.5", "-0.5", "10.75", "22.5"};
+    const std::string bytes = graphicsInputFileBytes(p, 3, tableTexts(false));
+    const GraphicsOpenOutcome back = readGraphicsInputFile(bytes, "p.ven");
+    std::locale::global(before);
+    EXPECT_EQ(crlfLines(bytes)[11], blanks(6) + "49.5" + blanks(12) + "15.25" + blanks(11) + "1234.5" + blanks(12) + "-0.5" +
+                                        blanks(10) + "10.75" + blanks(15) + "22.5");
+    ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded);
+    EXPECT_EQ(back.problem.loadRows, p.loadRows);
 }
 
 TEST(GraphicsInputFileReader, ReadsBackWhatTheWriterWritesInEitherLanguage) {
