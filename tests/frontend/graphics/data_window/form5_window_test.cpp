@@ -154,6 +154,29 @@ TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnit
     EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kgf)");
 }
 
+TEST_F(Form5Window, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
+    Form5& f = open();
+    f.Option1->click();
+    setCounts(1, 0);
+    setCounts(0, 0);  // the layer grid enabled with its header row only: the current cell is a fixed one
+    f.MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete}) {
+        torvi::test::PressKey(key, key == Qt::Key_5 ? QStringLiteral("5") : key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 0), "");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+
+    f.VScroll1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), f.VScroll1);
+    const int before = f.VScroll1->value();
+    torvi::test::PressKey(Qt::Key_Down);
+    EXPECT_NE(f.VScroll1->value(), before);
+    EXPECT_EQ(f.Label4->text(), QString::fromStdString(" " + std::to_string(f.VScroll1->value())));
+}
+
 TEST_F(Form5Window, NewDataAfterImportShowsZeroWhileTheScrollBarsKeepTheirValues) {
     Form5& f = open();
     f.Option1->click();
