@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "tests/solver/kernel_test_support.h"
+#include "tests/solver/kernel/kernel_test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/solver/kernel_test_support.h"
+#include "tests/solver/kernel/kernel_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "input_test_support.h"
+#include "tests/solver/input/input_test_support.h"
 #include "solver/input/input_data.h"
 
 using namespace torvi;

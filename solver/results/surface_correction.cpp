@@ -1,4 +1,4 @@
-#include "solver/app/surface_correction.h"
+#include "solver/results/surface_correction.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "tests/solver/program_run.h"
 
 namespace torvi::input_testing {
 

@@ -49,12 +49,15 @@ TEST(OscillatoryDEQuadrature, KnownIntegralsOverHalfLine) {
 }
 
 TEST(OscillatoryDEQuadrature, TableHeaderForTheSolverAccuracy) {
-    const auto& aw = solverTable().table();
-    EXPECT_EQ(aw.size(), 10000u);
-    EXPECT_EQ(aw[1], 9.0);    // terms of the tail correction for eps = 1e-8
-    EXPECT_EQ(aw[3], 100.0);  // passes of the tail correction
-    EXPECT_EQ(aw[4], 1e-8);
-    EXPECT_LE(aw[0], 10000.0 - 3);
+    const torvi::DETable& t = solverTable().table();
+    EXPECT_EQ(t.tail.size(), 9u);  // terms of the tail correction for eps = 1e-8
+    EXPECT_EQ(t.tailPasses, 100);
+    EXPECT_EQ(t.eps, 1e-8);
+    // The refinement stays inside the 10000 numbers of the table: 9 pairs and 6 header numbers before
+    // the nodes, three numbers a node.
+    EXPECT_EQ(t.nodes.size(), (10000u - 24 + 2) / 3);
+    EXPECT_GT(t.levelNodes, 0);
+    EXPECT_LT(t.lastNode, static_cast<int>(t.nodes.size()));
 }
 
 TEST(OscillatoryDEQuadrature, ExhaustedTableGivesNegativeErrorEstimate) {

@@ -1,6 +1,6 @@
 // The numbers of whole solver runs: closed forms of a half-space, the surface tractions, superposition
 // over loads, the principal values and the agreement of languages and unit systems.
-#include "solver_run_support.h"
+#include "tests/solver/solver_run_support.h"
 
 #include "solver/text/cp932.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/solver/kernel_test_support.h"
-#include "tests/solver/point_force_reference.h"
+#include "tests/solver/kernel/kernel_test_support.h"
+#include "tests/solver/kernel/point_force_reference.h"
 
 namespace {
 

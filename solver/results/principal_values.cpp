@@ -1,4 +1,4 @@
-#include "solver/report/principal_values.h"
+#include "solver/results/principal_values.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "solver/app/analysis_run.h"
 #include "solver/app/load_loop.h"
-#include "solver/app/surface_correction.h"
+#include "solver/results/surface_correction.h"
 
 #include <gtest/gtest.h>
 

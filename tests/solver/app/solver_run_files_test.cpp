@@ -1,5 +1,5 @@
 // The files of whole solver runs: the report layout, the grid build, and runs that fail part-way.
-#include "solver_run_support.h"
+#include "tests/solver/solver_run_support.h"
 
 #include "solver/text/cp932.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input_test_support.h"
+#include "tests/solver/input/input_test_support.h"
 
 using namespace torvi;
 using namespace torvi::input_testing;

@@ -5,7 +5,7 @@
 // load's axis, points at most 0.1 m below a layer or sublayer top and points deeper, and points
 // mirrored about a load's axis (the shared path computes their integrals once, the literal path once
 // for each). The total results of the run are compared in their bits as well.
-#include "solver_run_support.h"
+#include "tests/solver/solver_run_support.h"
 
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"

@@ -1,4 +1,4 @@
-#include "solver/report/strains.h"
+#include "solver/results/strains.h"
 
 namespace torvi {
 namespace {

@@ -1,5 +1,5 @@
-#include "solver/report/coordinate_change.h"
-#include "solver/report/strains.h"
+#include "solver/results/coordinate_change.h"
+#include "solver/results/strains.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "solver/report/principal_values.h"
-#include "solver/report/strains.h"
+#include "solver/results/principal_values.h"
+#include "solver/results/strains.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solver/report/coordinate_change.h"
+#include "solver/results/coordinate_change.h"
 
 #include <cmath>
 

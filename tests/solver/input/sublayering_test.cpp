@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "input_test_support.h"
+#include "tests/solver/input/input_test_support.h"
 #include "solver/input/input_data.h"
 
 using namespace torvi;

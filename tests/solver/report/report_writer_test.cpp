@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver_run_support.h"
+#include "tests/solver/solver_run_support.h"
 
 #include <string>
 #include <vector>

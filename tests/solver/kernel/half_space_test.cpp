@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/solver/kernel_test_support.h"
+#include "tests/solver/kernel/kernel_test_support.h"
 
 namespace {
 

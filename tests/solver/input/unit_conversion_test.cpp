@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input_test_support.h"
+#include "tests/solver/input/input_test_support.h"
 #include "solver/input/free_form_reader.h"
 #include "solver/input/input_data.h"
 
