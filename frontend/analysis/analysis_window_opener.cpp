@@ -1,8 +1,8 @@
 #include "frontend/analysis/analysis_window_opener.h"
 
 #include "frontend/analysis/form3_analysis.h"
-#include "frontend/shell/program_windows.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 

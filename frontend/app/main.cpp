@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "frontend/app/window_openers.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/program_windows.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

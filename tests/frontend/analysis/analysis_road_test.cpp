@@ -11,8 +11,8 @@
 #include "example_problem.h"
 #include "frontend/analysis/analysis_window_opener.h"
 #include "frontend/analysis/run_parameter_file.h"
-#include "frontend/shell/cp932_text.h"
-#include "frontend/shell/program_windows.h"
+#include "frontend/shell/files/cp932_text.h"
+#include "frontend/shell/windows/program_windows.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
