@@ -18,7 +18,6 @@
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/window_layer/shared_state.h"
 #include "frontend/shell/dialogs/shell_error.h"
 
 namespace torvi {
@@ -145,7 +144,6 @@ void Form3::onOpenFile() {
         MsgBox(this, text(refusal), MsgStyle::Critical);
         return;
     }
-    gWorkingFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QDir::setCurrent(folder);
 
     const analysis::OpenOutcome outcome =

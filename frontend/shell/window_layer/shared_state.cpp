@@ -6,8 +6,6 @@ std::int16_t gTwipsPerPixelX = 0;
 std::int16_t gTwipsPerPixelY = 0;
 std::int16_t gScreenWidthPx = 0;
 std::int16_t gScreenHeightPx = 0;
-QString gWorkingFolder;
-std::int16_t gLanguageBase = 0;
 bool gScaleFormToo = false;
 
 }  // namespace torvi

@@ -10,8 +10,6 @@
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/windows/program_windows.h"
-#include "frontend/shell/window_layer/shared_state.h"
 #include "frontend/shell/windows/title_pictures.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "frontend/shell/window_layer/window_navigation.h"
@@ -35,7 +33,7 @@ QLabel* MakePicture(QLabel* label, const QString& resource) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : DesignedWindow(parent) {
+Form1::Form1(StartupWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(12000, 9000);
     createControls();
     connectSignals();
@@ -108,14 +106,14 @@ void Form1::chooseLanguage(bool japanese) {
     Command3->show();
     Command3->setText(LoadText(base + kVersionInfoK));
     Command2->setFocus();
-    gLanguageBase = static_cast<std::int16_t>(base);
 }
 
 void Form1::onNext() {
-    Form2& next = ProgramWindows::instance().form2.get();
-    GoForward(*this, next);
+    if (QWidget* next = context_.initialSetting ? context_.initialSetting() : nullptr) GoForward(*this, *next);
 }
 
-void Form1::onVersionInfo() { ShowAndRaise(ProgramWindows::instance().form7.get()); }
+void Form1::onVersionInfo() {
+    if (QWidget* info = context_.versionInfo ? context_.versionInfo() : nullptr) ShowAndRaise(*info);
+}
 
 }  // namespace torvi

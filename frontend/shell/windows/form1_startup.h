@@ -4,6 +4,8 @@
 // is refused.
 #pragma once
 
+#include <functional>
+
 #include "frontend/shell/window_layer/window_base.h"
 
 class QGroupBox;
@@ -13,10 +15,18 @@ class QRadioButton;
 
 namespace torvi {
 
+// What the start-up window asks of the program around it.
+struct StartupWindowContext {
+    // NEXT: the initial-setting window, loaded on first use.
+    std::function<QWidget*()> initialSetting;
+    // VERSION INFO: the version-information window, loaded on first use.
+    std::function<QWidget*()> versionInfo;
+};
+
 class Form1 : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit Form1(StartupWindowContext context, QWidget* parent = nullptr);
 
     // The designed controls.
     QLabel* Image1;
@@ -37,6 +47,8 @@ private:
     void chooseLanguage(bool japanese);
     void onNext();
     void onVersionInfo();
+
+    StartupWindowContext context_;
 };
 
 }  // namespace torvi

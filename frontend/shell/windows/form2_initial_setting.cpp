@@ -11,12 +11,10 @@
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/folder_browser.h"
-#include "frontend/shell/windows/form1_startup.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
-#include "frontend/shell/windows/program_windows.h"
-#include "frontend/shell/window_layer/shared_state.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/dialogs/shell_error.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
@@ -54,14 +52,9 @@ QString SettingsWriteFailureText(int base, const QString& reason) {
            reason;
 }
 
-QString WindowNotAvailableText(int base) {
-    return IsJapanese(base) ? QString::fromUtf8("この目的の画面はまだ用意されていません。")
-                            : QStringLiteral("THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
-}
-
 }  // namespace
 
-Form2::Form2(QWidget* parent) : DesignedWindow(parent) {
+Form2::Form2(SettingWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(9540, 8070);
     createControls();
     connectSignals();
@@ -127,8 +120,8 @@ void Form2::connectSignals() {
 void Form2::load() {
     applyWindowCaption();
     RemoveCloseCommand(*this);
-    const Form1* form1 = ProgramWindows::instance().form1.ifLoaded();
-    computeLanguageBase(form1 && form1->Option1->isChecked(), form1 && form1->Option2->isChecked());
+    const int chosen = context_.languageBase ? context_.languageBase() : 0;
+    computeLanguageBase(chosen == kJapaneseBase, chosen == kEnglishBase);
 
     const AcceptedSettings settings = AcceptSettings(ReadSettingsFile(SettingsFilePath()));
     if (settings.accepted) {
@@ -201,30 +194,28 @@ void Form2::onObjectiveChosen() {
 void Form2::onNext() {
     const int unit = unitSystem();
     const int goal = objective();
-    gWorkingFolder = Label2->text();
     try {
-        WriteSettingsFile(SettingsFilePath(), gWorkingFolder, unit, goal);
+        WriteSettingsFile(SettingsFilePath(), Label2->text(), unit, goal);
     } catch (const ShellError& e) {
         // The choices hold for this run all the same; only the next start will not find them.
         MsgBox(this, SettingsWriteFailureText(languageBase(), e.description()), MsgStyle::Exclamation);
     }
-    ProgramWindows& windows = ProgramWindows::instance();
-    QWidget* next = windows.openWindowAfterSetting(RouteOfObjective(goal));
+    QWidget* next = context_.windowAfterSetting ? context_.windowAfterSetting(RouteOfObjective(goal)) : nullptr;
     if (!next) {
-        MsgBox(this, WindowNotAvailableText(languageBase()), MsgStyle::Exclamation);
+        MsgBox(this, WindowNotAvailableText(IsJapanese(languageBase())), MsgStyle::Exclamation);
         return;
     }
     GoForward(*this, *next);
 }
 
 void Form2::onHelp() {
-    const Form1* form1 = ProgramWindows::instance().form1.ifLoaded();
+    const int chosen = context_.languageBase ? context_.languageBase() : 0;
     cCommonDialog dlg;
     dlg.hwnd = this;
     dlg.HelpCommand = kHelpFinder;
-    if (form1 && form1->Option1->isChecked()) {
+    if (chosen == kJapaneseBase) {
         dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(kHelpFileJapanese));
-    } else if (form1 && form1->Option2->isChecked()) {
+    } else if (chosen == kEnglishBase) {
         dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(kHelpFileEnglish));
     }
     dlg.ShowHelp();

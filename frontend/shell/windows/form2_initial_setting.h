@@ -5,6 +5,8 @@
 // unit system from Option1-Option3 and the working folder from Label2.
 #pragma once
 
+#include <functional>
+
 #include "frontend/shell/files/settings_file.h"
 #include "frontend/shell/window_layer/window_base.h"
 
@@ -15,10 +17,18 @@ class QRadioButton;
 
 namespace torvi {
 
+// What the initial-setting window reads of the start-up window and asks of the program around it.
+struct SettingWindowContext {
+    // Language base of the start-up window's choice: 100 Japanese, 273 English, 0 none.
+    std::function<int()> languageBase;
+    // NEXT: the window of the objective, loaded on first use; nullptr when the program has none.
+    std::function<QWidget*(NextWindow)> windowAfterSetting;
+};
+
 class Form2 : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit Form2(SettingWindowContext context, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QGroupBox* Frame1;
@@ -50,6 +60,8 @@ private:
     void onObjectiveChosen();
     void onNext();
     void onHelp();
+
+    SettingWindowContext context_;
 };
 
 }  // namespace torvi

@@ -7,16 +7,15 @@
 
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/windows/form1_startup.h"
 #include "frontend/shell/texts/program_title.h"
-#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/windows/title_pictures.h"
 
 #include <QRadioButton>
 
 namespace torvi {
 
-Form7::Form7(QWidget* parent) : DesignedWindow(parent) {
+Form7::Form7(VersionWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(9270, 5385);
     setAttribute(Qt::WA_DeleteOnClose);  // the Close item unloads it, like OK
     createControls();
@@ -49,7 +48,9 @@ void Form7::createControls() {
 }
 
 void Form7::connectSignals() {
-    connect(Command1, &QPushButton::clicked, this, [] { ProgramWindows::instance().form7.unload(); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (context_.close) context_.close();
+    });
 }
 
 void Form7::load() {
@@ -64,9 +65,9 @@ void Form7::load() {
     Label8->setText(QString::fromLatin1(kProductHomePage));
     Label9->setText(QString::fromLatin1(kProductEmail));
     setWindowTitle(QStringLiteral("Form7"));
-    Form1* form1 = ProgramWindows::instance().form1.ifLoaded();
-    const bool japanese = form1 && form1->Option1->isChecked();
-    const bool english = !japanese && form1 && form1->Option2->isChecked();
+    const int chosen = context_.languageBase ? context_.languageBase() : 0;
+    const bool japanese = chosen == kJapaneseBase;
+    const bool english = chosen == kEnglishBase;
     if (japanese || english) {
         history_ = UpdateHistoryText(japanese);
         setWindowTitle(VersionWindowCaption(japanese));

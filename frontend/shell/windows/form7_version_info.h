@@ -3,6 +3,8 @@
 // Close item unloads it.
 #pragma once
 
+#include <functional>
+
 #include "frontend/shell/window_layer/window_base.h"
 
 class QGroupBox;
@@ -19,10 +21,18 @@ inline constexpr const char* kProductLine3 = "Distributed with its source code b
 inline constexpr const char* kProductHomePage = "https://torvi.example.org/";
 inline constexpr const char* kProductEmail = "torvi@example.org";
 
+// What the version-information window reads of the start-up window and asks of the program around it.
+struct VersionWindowContext {
+    // Language base of the start-up window's choice: 100 Japanese, 273 English, 0 none.
+    std::function<int()> languageBase;
+    // OK: unload the window.
+    std::function<void()> close;
+};
+
 class Form7 : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form7(QWidget* parent = nullptr);
+    explicit Form7(VersionWindowContext context, QWidget* parent = nullptr);
 
     QLabel* Image1;
     QGroupBox* Frame1;
@@ -47,6 +57,7 @@ private:
     void connectSignals();
     void load();
 
+    VersionWindowContext context_;
     QString history_;
 };
 

@@ -7,9 +7,29 @@
 
 namespace torvi {
 
-ProgramWindows& ProgramWindows::instance() {
-    static ProgramWindows windows;
-    return windows;
+ProgramWindows::ProgramWindows()
+    : form1([this] {
+          StartupWindowContext context;
+          context.initialSetting = [this]() -> QWidget* { return &form2.get(); };
+          context.versionInfo = [this]() -> QWidget* { return &form7.get(); };
+          return new Form1(std::move(context));
+      }),
+      form7([this] {
+          VersionWindowContext context;
+          context.languageBase = [this] { return chosenLanguageBase(); };
+          context.close = [this] { form7.unload(); };
+          return new Form7(std::move(context));
+      }),
+      form2([this] {
+          SettingWindowContext context;
+          context.languageBase = [this] { return chosenLanguageBase(); };
+          context.windowAfterSetting = [this](NextWindow route) { return openWindowAfterSetting(route); };
+          return new Form2(std::move(context));
+      }) {}
+
+ProgramWindows::~ProgramWindows() {
+    analysis_ = nullptr;
+    graphicsData_ = nullptr;
 }
 
 QWidget* ProgramWindows::openWindowAfterSetting(NextWindow route) const {
@@ -31,18 +51,18 @@ void ProgramWindows::unloadAll() {
     form1.unload();
 }
 
-int ChosenLanguageBase() {
-    const Form1* f = ProgramWindows::instance().form1.ifLoaded();
+int ProgramWindows::chosenLanguageBase() const {
+    const Form1* f = form1.ifLoaded();
     return f ? LanguageBase(f->Option1->isChecked(), f->Option2->isChecked()) : 0;
 }
 
-int ChosenUnitSystem() {
-    const Form2* f = ProgramWindows::instance().form2.ifLoaded();
+int ProgramWindows::chosenUnitSystem() const {
+    const Form2* f = form2.ifLoaded();
     return f ? f->unitSystem() : 0;
 }
 
-QString ShownWorkingFolder() {
-    const Form2* f = ProgramWindows::instance().form2.ifLoaded();
+QString ProgramWindows::shownWorkingFolder() const {
+    const Form2* f = form2.ifLoaded();
     return f ? f->Label2->text() : QString();
 }
 

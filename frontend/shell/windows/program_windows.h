@@ -1,11 +1,15 @@
-// The windows of the run. The start-up window, the version-information window and the initial-setting
-// window are loaded on first use; the start-up and initial-setting windows stay loaded, hidden, for
-// the rest of the run, and the later windows read their controls through here:
-//   language:       ChosenLanguageBase() (or form1.get().Option1 / Option2)
-//   unit system:    ChosenUnitSystem()   (Form2.Option1-Option3)
-//   working folder: ShownWorkingFolder() (Form2.Label2)
+// The windows of the run, owned by the program's main function (created after the application object
+// and destroyed before it) or by a test. The start-up, version-information and initial-setting windows
+// are loaded on first use; the start-up and initial-setting windows stay loaded, hidden, for the rest of
+// the run. Each window gets what it needs of the windows before it through a small context that this
+// holder fills:
+//   language:       chosenLanguageBase() (the start-up window's Option1 / Option2)
+//   unit system:    chosenUnitSystem()   (Form2.Option1-Option3)
+//   working folder: shownWorkingFolder() (Form2.Label2)
 // The windows that the initial-setting window's NEXT opens are not part of the shell: the program
-// (TORVI_WIN) registers an opener for each (setAnalysisWindowOpener, setGraphicsDataWindowOpener).
+// (TORVI_WIN) registers an opener for each (setAnalysisWindowOpener, setGraphicsDataWindowOpener). An
+// opener may own its window (captured by the opener); the holder releases the openers, and with them
+// those windows, before its own windows.
 #pragma once
 
 #include <QString>
@@ -20,7 +24,10 @@ namespace torvi {
 
 class ProgramWindows {
 public:
-    static ProgramWindows& instance();
+    ProgramWindows();
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     LoadedWindow<Form1> form1;
     LoadedWindow<Form7> form7;
@@ -34,20 +41,20 @@ public:
     QWidget* openWindowAfterSetting(NextWindow route) const;
     bool hasOpener(NextWindow route) const;
 
-    // Unloads every window (tests; the program itself never does this).
+    // 100 when Japanese is chosen in the start-up window, 273 for English, 0 before the choice.
+    int chosenLanguageBase() const;
+    // 1-3 from the initial-setting window's unit options, 0 when none is on or the window is not loaded.
+    int chosenUnitSystem() const;
+    // The working folder as the initial-setting window shows it (empty when not loaded).
+    QString shownWorkingFolder() const;
+
+    // Unloads the shell's windows (tests).
     void unloadAll();
 
 private:
-    ProgramWindows() = default;
+    // Declared after the windows: released first, with the later windows they own.
     Opener analysis_;
     Opener graphicsData_;
 };
-
-// 100 when Japanese is chosen in the start-up window, 273 for English, 0 before the choice.
-int ChosenLanguageBase();
-// 1-3 from the initial-setting window's unit options, 0 when none is on or the window is not loaded.
-int ChosenUnitSystem();
-// The working folder as the initial-setting window shows it (empty when not loaded).
-QString ShownWorkingFolder();
 
 }  // namespace torvi

@@ -2,6 +2,8 @@
 // message boxes, folder browser and help viewer.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,6 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/windows/program_windows.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
-#include "frontend/shell/window_layer/shared_state.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 namespace torvi {
@@ -33,13 +34,11 @@ protected:
         SetProgramFolder(programDir_.path());
     }
     void TearDown() override {
-        windows().unloadAll();
-        windows().setAnalysisWindowOpener(nullptr);
-        windows().setGraphicsDataWindowOpener(nullptr);
+        windows_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetProgramFolder(QString());
     }
-    static ProgramWindows& windows() { return ProgramWindows::instance(); }
+    ProgramWindows& windows() { return *windows_; }
 
     Form1& startAndChoose(bool japanese) {
         Form1& f = windows().form1.get();
@@ -63,6 +62,7 @@ protected:
         return windows().form2.get();
     }
 
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
     QTemporaryDir programDir_;
     QTemporaryDir workDir_;
     ScopedScriptedMessageBoxes boxes_;
@@ -86,7 +86,7 @@ TEST_F(StartWindowsTest, StartUpOffersOnlyTheLanguageChoiceFirst) {
     EXPECT_EQ(f.Frame3->title(), "Preferred Language");
     EXPECT_EQ(f.Option1->text(), "Japanese");
     EXPECT_EQ(f.Option2->text(), "English");
-    EXPECT_EQ(ChosenLanguageBase(), 0);
+    EXPECT_EQ(windows().chosenLanguageBase(), 0);
 
     // A close request of the window system is refused.
     QCloseEvent fromWindowSystem;
@@ -120,8 +120,7 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
         EXPECT_EQ(f.Picture3->isVisible(), c.japanese);
         EXPECT_EQ(f.Picture2->isVisible(), !c.japanese);
         EXPECT_EQ(QApplication::focusWidget(), f.Command2);
-        EXPECT_EQ(gLanguageBase, c.base);
-        EXPECT_EQ(ChosenLanguageBase(), c.base);
+        EXPECT_EQ(windows().chosenLanguageBase(), c.base);
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -222,8 +221,8 @@ TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
         EXPECT_EQ(s.Command1->text(), "SEARCH");
         EXPECT_EQ(s.Option3->text(), "INPUT: kN, MPa, cm        | OUTPUT: MPa, cm");
         EXPECT_EQ(s.Command4->text(), "NEXT");
-        EXPECT_EQ(ChosenUnitSystem(), c.unit);
-        EXPECT_EQ(ShownWorkingFolder(), c.label);
+        EXPECT_EQ(windows().chosenUnitSystem(), c.unit);
+        EXPECT_EQ(windows().shownWorkingFolder(), c.label);
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -255,11 +254,11 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
 
     s.Command4->click();
     EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 2 \r\n 1 \r\n");
-    EXPECT_EQ(gWorkingFolder, workDir_.path());
+    EXPECT_EQ(windows().shownWorkingFolder(), workDir_.path());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(analysisWindow.isVisible());
-    EXPECT_EQ(ChosenUnitSystem(), 2);  // the window stays loaded for the later windows
+    EXPECT_EQ(windows().chosenUnitSystem(), 2);  // the window stays loaded for the later windows
 
     // Back again (PREVIOUS): not loaded anew; a cancelled SEARCH changes nothing; NEXT rewrites.
     analysisWindow.hide();

@@ -42,7 +42,7 @@ TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QDir::tempPath().toUtf8() + "\r\n 3 \r\n 1 \r\n");
     }
-    ProgramWindows& windows = ProgramWindows::instance();
+    ProgramWindows windows;
     for (bool japanese : {true, false}) {
         Form1& f = windows.form1.get();
         ShowAndRaise(f);
