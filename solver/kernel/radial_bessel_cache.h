@@ -27,14 +27,16 @@ public:
         bool hasJ2 = false;
     };
 
-    // The most radii whose values are kept at once, and the most values kept for all of them (about
-    // 3 MB per thread); beyond these, values are computed as for a radius that is not kept.
+    // The most radii whose values are kept at once, and the most values that the caches of all threads
+    // keep together (each takes about 90 bytes); beyond these, values are computed as for a radius
+    // that is not kept.
     static constexpr std::size_t kMostKeptRadii = 256;
-    static constexpr std::size_t kMostKeptValues = std::size_t{1} << 15;
+    static constexpr std::size_t kMostKeptValues = std::size_t{1} << 18;
 
-    // The radii whose values are kept from now on, the first kMostKeptRadii of them; the values of the
-    // radii named before are forgotten.
-    void keepRadii(const std::vector<double>& radii) {
+    // The radii whose values are kept from now on, the first kMostKeptRadii of them, at most
+    // mostValues values for all of them; the values of the radii named before are forgotten.
+    void keepRadii(const std::vector<double>& radii, std::size_t mostValues = kMostKeptValues) {
+        mostValues_ = mostValues;
         for (std::size_t k = 0; k < kept_.size(); ++k) tables_[k].clear();
         const std::size_t n = std::min(radii.size(), kMostKeptRadii);
         if (tables_.size() < n) tables_.resize(n);
@@ -55,7 +57,7 @@ public:
         Values* found = nullptr;
         if (current_ == &passing_) {
             found = &passing_.get(m, make);
-        } else if (keptValues_ < kMostKeptValues) {
+        } else if (keptValues_ < mostValues_) {
             const std::size_t before = current_->size();
             found = &current_->get(m, make);
             keptValues_ += current_->size() - before;
@@ -88,6 +90,7 @@ private:
     std::vector<AbscissaCache<Values>> tables_;
     AbscissaCache<Values> passing_;
     std::size_t keptValues_ = 0;  // values in tables_
+    std::size_t mostValues_ = kMostKeptValues;
     Values spare_;                // a value computed when there is no room to keep it
     std::uint64_t r_ = 0;
     AbscissaCache<Values>* current_ = nullptr;
