@@ -10,7 +10,8 @@
 //      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
 //      memory (maximum resident set size of the child); both result files are compared.
 // Prints load-point pairs per second. An optional argument scales the point counts (solver_bench 0.1
-// runs a tenth of each).
+// runs a tenth of each); a second one names a folder that keeps every result file of the run, to compare
+// the files of two builds.
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
@@ -113,6 +114,15 @@ void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::strin
                                            std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
 }
 
+// The folder that keeps the result files (empty: none kept).
+fs::path gKeep;
+
+void keep(const fs::path& file, const std::string& name) {
+    if (gKeep.empty()) return;
+    std::error_code ec;
+    fs::copy_file(file, gKeep / name, fs::copy_options::overwrite_existing, ec);
+}
+
 // Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds.
 double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path) {
     const fs::path cwd = fs::current_path();
@@ -171,14 +181,16 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
     const std::vector<Point> points = xySection(s, n, n, z);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA",
              offCentre ? inputFile(true, s, points, 3.7, 2.1) : inputFile(true, s, points));
-    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
-    const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
-    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
-    const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
-    const double np = static_cast<double>(points.size());
     char name[64];
     std::snprintf(name, sizeof name, "%s at %.1f cm%s%s", s.name, z, s.localDepth(z) <= 10 ? " (damped)" : "",
                   offCentre ? ", load off-centre" : "");
+    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
+    const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
+    keep(folder / "TORVI_PX.BRE", name + std::string("-literal.bre"));
+    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
+    keep(folder / "TORVI_PX.BRE", name + std::string("-shared.bre"));
+    const double np = static_cast<double>(points.size());
     std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s\n", name, np / literal, np / shared,
                 literal / shared,
                 literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER");
@@ -188,6 +200,10 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
 
 int main(int argc, char** argv) {
     const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
+    if (argc > 2) {
+        gKeep = argv[2];
+        fs::create_directories(gKeep);
+    }
     const auto scaled = [scale](int n) { return std::max(1, static_cast<int>(n * scale + 0.5)); };
     std::string pattern = (fs::temp_directory_path() / "torvi-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
@@ -215,6 +231,8 @@ int main(int argc, char** argv) {
         }
     writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, kThreeLayers, points));
     const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared);
+    keep(folder / "bench.bre", "point solver.bre");
+    keep(folder / "bench.san", "point solver.san");
     std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s\n",
                 points.size(), pointSeconds, points.size() / pointSeconds);
 
@@ -223,6 +241,7 @@ int main(int argc, char** argv) {
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, kThreeLayers, points));
     const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
     const std::string oneThreadBytes = readFile(folder / "TORVI_PX.BRE");
+    keep(folder / "TORVI_PX.BRE", "grid solver.bre");
     std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s\n",
                 points.size(), oneThread, points.size() / oneThread);
     long peak = 0;
