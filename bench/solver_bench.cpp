@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -123,25 +124,40 @@ void keep(const fs::path& file, const std::string& name) {
     fs::copy_file(file, gKeep / name, fs::copy_options::overwrite_existing, ec);
 }
 
-// Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds.
-double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path) {
+// Processor time of this process, seconds: on a busy machine it varies less than the time on the clock.
+double processorSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds (on
+// the clock, or of processor time with `cpu`). With
+// `checked` false the shared path takes the product of the layers' transfer matrices as it stands, as
+// the literal path does, without checking it against the recursion with decaying exponentials.
+double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path, bool checked = true,
+                    bool cpu = false) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
     torvi::setDefaultKernelPath(path);
+    torvi::setSharedPathKeepsPrecision(checked);
     torvi::setSolverThreads(1);
     const auto start = Clock::now();
+    const double startCpu = processorSeconds();
     torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
     const std::chrono::duration<double> took = Clock::now() - start;
+    const double tookCpu = processorSeconds() - startCpu;
     torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
+    torvi::setSharedPathKeepsPrecision(true);
     torvi::setSolverThreads(0);
     fs::current_path(cwd);
     if (status != 0) {
         std::fprintf(stderr, "solver run failed with status %d\n", status);
         std::exit(2);
     }
-    return took.count();
+    return cpu ? tookCpu : took.count();
 }
 
 // Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes).
@@ -187,13 +203,23 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
     const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
     const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
     keep(folder / "TORVI_PX.BRE", name + std::string("-literal.bre"));
-    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
-    const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
+    // The shared path with and without the check, alternately, the best of five runs each in processor
+    // time: the two differ by a few per cent, less than the spread of single runs on a busy machine.
+    double product = 1e300, shared = 1e300;
+    std::string productBytes, sharedBytes;
+    for (int run = 0; run < 5; ++run) {
+        product = std::min(product, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, false, true));
+        productBytes = readFile(folder / "TORVI_PX.BRE");
+        shared = std::min(shared, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, true, true));
+        sharedBytes = readFile(folder / "TORVI_PX.BRE");
+    }
     keep(folder / "TORVI_PX.BRE", name + std::string("-shared.bre"));
     const double np = static_cast<double>(points.size());
     std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s\n", name, np / literal, np / shared,
-                literal / shared,
-                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER");
+                literal / shared, literalBytes == productBytes ? "same bytes" : "RESULT FILES DIFFER");
+    std::printf("  %-46s shared, processor time: layer product alone %6.0f pairs/s, checked %6.0f pairs/s: %+5.1f %%   %s\n",
+                "", np / product, np / shared, 100 * (shared / product - 1),
+                productBytes == sharedBytes ? "same bytes" : "results differ where the product lost precision");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
+#include "solver/kernel/stable_layer_recursion.h"
 #include "solver/model/solver_tables.h"
 
 namespace torvi {
@@ -32,6 +33,15 @@ public:
     // prescribed vertical normal-stress amplitude p at the surface (zero shear at the surface).
     // KSLIP holds the slip compliances of layers 1..NL.
     Coefficients solve(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
+
+    // The same coefficients from the recursion with decaying exponentials only (stable_layer_recursion.h).
+    Coefficients solveStable(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
+
+    // solve() where the product of the transfer matrices keeps its precision, solveStable() elsewhere: the
+    // two are compared by the states they give at the faces of the layer (face_state_agreement.h), and
+    // solve() is kept when they agree to kAgreement. So the values of solve() stay wherever they hold.
+    Coefficients solveKeepingPrecision(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
+    static constexpr double kAgreement = 1e-7;
 
     // State matrix S(z) (PROD5).
     static Matrix4 stateMatrix(double m, double z, double nu, double E);
@@ -51,6 +61,7 @@ private:
     Coefficients FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
 
     LayerTransferChain<4> chain_;  // the transfer matrices TV(k)
+    StableLayerRecursion stable_;
 };
 
 }  // namespace torvi
