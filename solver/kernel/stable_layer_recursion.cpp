@@ -23,9 +23,11 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
         double s = 0;
         for (int j = 0; j < N; ++j) s = std::fmax(s, std::fabs(a(i, j)));
         if (s == 0) continue;
-        for (int j = 0; j < N; ++j) a(i, j) /= s;
-        for (int j = 0; j < K; ++j) b(i, j) /= s;
+        const double r = 1 / s;
+        for (int j = 0; j < N; ++j) a(i, j) *= r;
+        for (int j = 0; j < K; ++j) b(i, j) *= r;
     }
+    std::array<double, N> inverse{};  // of the pivots
     for (int p = 0; p < N; ++p) {
         int piv = p;
         for (int i = p + 1; i < N; ++i)
@@ -34,9 +36,10 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
             for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
             for (int j = 0; j < K; ++j) std::swap(b(p, j), b(piv, j));
         }
+        const double r = 1 / a(p, p);
+        inverse[static_cast<std::size_t>(p)] = r;
         for (int i = p + 1; i < N; ++i) {
-            const double f = a(i, p) / a(p, p);
-            if (f == 0) continue;
+            const double f = a(i, p) * r;
             for (int j = p + 1; j < N; ++j) a(i, j) -= f * a(p, j);
             for (int j = 0; j < K; ++j) b(i, j) -= f * b(p, j);
         }
@@ -45,7 +48,7 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
         for (int j = 0; j < K; ++j) {
             double v = b(p, j);
             for (int i = p + 1; i < N; ++i) v -= a(p, i) * b(i, j);
-            b(p, j) = v / a(p, p);
+            b(p, j) = v * inverse[static_cast<std::size_t>(p)];
         }
 }
 
@@ -74,10 +77,12 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
     for (int k = NL_ - 1; k >= 1; --k) {
         const double h = H_[at(k)] / ALOAD, nu = MU_[at(k)], E = E_[at(k)];
         // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
-        // the growing ones, referred to the bottom, at the bottom and at the top.
-        const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, nu, E);
-        const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E);
-        const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E);
+        // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
+        // exponential (the columns not used get 0 for theirs).
+        const double e = std::exp(-m * h);
+        const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, nu, E, 0.0, e);
+        const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E, 1.0, 1.0);
+        const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E, e, 0.0);
         // At the interface: growing part of layer k minus the layers below = -decaying part of layer k.
         std::array<double, 16> G{};
         std::array<double, 8> B{};

@@ -13,11 +13,14 @@ std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL), stable_(layers, NL) {}
 
 Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
+    const double ep = std::exp(m * z);
+    return stateMatrix(m, z, nu, E, ep, 1 / ep);
+}
+
+Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E, double ep, double em) {
     const double Gp = E / (1 + nu);
     const double m2 = m * m;
     const double m3 = m2 * m;
-    const double ep = std::exp(m * z);
-    const double em = 1 / ep;
     const double mz = m * z;
     Matrix4 S;
     S(1, 1) = -m2 * em;

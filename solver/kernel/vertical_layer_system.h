@@ -45,6 +45,8 @@ public:
 
     // State matrix S(z) (PROD5).
     static Matrix4 stateMatrix(double m, double z, double nu, double E);
+    // S(z) with the exponentials e+ = exp(m z) and e- = exp(-m z) given (ep, em).
+    static Matrix4 stateMatrix(double m, double z, double nu, double E, double ep, double em);
     // Scaled inverse exp(-m h) S(h)^-1 at the bottom of a layer (PROD6).
     static Matrix4 scaledInverse(double m, double h, double nu, double E);
     // Bottom-layer matrix J(K) S(0) (PROD7).
