@@ -12,6 +12,8 @@
 // Prints load-point pairs per second, and for each in-process run the number of integrals whose
 // quadrature did not reach its requested accuracy. An optional argument scales the point counts
 // (solver_bench 0.1 runs a tenth of each).
+#include "protocol/run_parameter_file.h"
+#include "protocol/whole_file.h"
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
@@ -66,21 +68,16 @@ const Structure kThreeLayers{"3 layers", {3000, 300, 80}, {0.35, 0.4, 0.45}, {15
 const Structure kSixLayers{"6 layers", {3000, 2000, 800, 300, 150, 60}, {0.35, 0.35, 0.35, 0.4, 0.4, 0.45},
                            {5, 10, 15, 20, 30}, {0, 0.1, 0, 0.3, 0}};
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& path) { return torvi::readFileBytes(path).value_or(std::string()); }
 
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+void checkWritten(const torvi::WriteReport& report) {
+    if (!report.ok) {
+        std::fprintf(stderr, "cannot write %s\n", report.error.c_str());
         std::exit(2);
     }
 }
+
+void writeFile(const fs::path& path, const std::string& text) { checkWritten(torvi::writeFileSafely(path, text)); }
 
 // An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm); one load of 49 kN on
 // a radius of 15 cm with a horizontal part of 10 kN at 30 degrees, centred at (x, y).
@@ -112,8 +109,8 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
 void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::string& inputName, const std::string& input) {
     const bool grid = build == torvi::SolverBuild::Grid;
     writeFile(folder / inputName, input);
-    writeFile(folder / "Initial_File", "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\n" +
-                                           std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
+    checkWritten(torvi::writeRunParameterFile(folder, 2, 3, inputName,
+                                              grid ? torvi::kGridRunInputLabel : torvi::kPointRunInputLabel));
 }
 
 // Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds.
