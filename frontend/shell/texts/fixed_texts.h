@@ -18,7 +18,6 @@ inline constexpr const char* kPointSolverProgram = "TORVI_PX12";
 inline constexpr const char* kGridSolverProgram = "TORVI_PX22";
 
 // Files of the working folder (besides those of shared_limits.h).
-inline constexpr const char* kDefaultAnalysisFile = "Untitled.eva";
 inline constexpr const char* kDefaultGraphicsFile = "Untitled.ven";
 
 // Filters of the OPEN FILE dialogs (the picture dialog takes text k 126 of the table).
