@@ -111,6 +111,9 @@ const char* const kEndings[] = {
     TO_ANALYSIS "Form3.Option2 Form3.Command1 @open:WORK/one.eva @yes Form3.Command5 Form3.Command6 @yes "
                 "Form3.Command7 Form4.Command3",                        // QUIT of the result viewer
     TO_ANALYSIS "@terminate",                                           // the system's termination request
+#ifdef TORVI_HAVE_GRAPHICS
+    "Form1.Option2 Form1.Command2 Form2.Option5 Form2.Command4 Form5.Command9",  // the graphics data window
+#endif
 };
 #undef TO_ANALYSIS
 
