@@ -9,6 +9,20 @@ namespace {
 // First byte of a two-byte character of code page 932.
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// True when the bytes are well-formed UTF-8 (as the file system gives names on Linux).
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string runFileNameRefusal(std::string_view name) {
@@ -16,9 +30,12 @@ std::string runFileNameRefusal(std::string_view name) {
     if (name.size() > kNameWidth) {
         return "the file name is longer than " + std::to_string(kNameWidth) + " bytes";
     }
+    // Neither "/" nor a double quotation mark can be part of a multi-byte character in either code;
+    // the byte of "\" can be the second byte of a code page 932 character.
+    const bool codePage932 = !isUtf8(name);
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (isLeadByte(c)) {
+        if (codePage932 && isLeadByte(c)) {
             ++i;  // the second byte belongs to the character
             continue;
         }

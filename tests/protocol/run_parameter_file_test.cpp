@@ -51,6 +51,7 @@ TEST(RunParameterFile, EveryAcceptedNameRoundTrips) {
         "a\tb.eva",
         " lead.eva",      // a leading blank is part of the name
         "x .eva",
+        "\xe9\x81\x93\xe8\xb7\xaf.eva",  // 道路 in UTF-8, as the file system gives it
         "\x93\xb9\x98\x48.eva",     // 道路 in code page 932
         "\x95\x5c\x83\x5c.eva",     // 表ソ: second bytes that are "\" in ASCII
         "\x83\x8d\x81\x5b\x83\x68 1,2.eva",  // ロード 1,2
@@ -83,6 +84,7 @@ TEST(RunParameterFile, RefusedNamesAreRefusedByBothSides) {
         {std::string(47, 'n') + ".eva", "the file name is longer than 50 bytes"},
         {"sub/road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
         {"sub\\road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
+        {"\xe3\x81\x82\\b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},  // あ\b in UTF-8
         {"a\"b.eva", "the file name holds a double quotation mark"},
     };
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
