@@ -7,21 +7,30 @@
 
 namespace torvi {
 
-GraphicsDataWindowSlot::GraphicsDataWindowSlot(ProgramWindows& windows)
-    : window([this, &windows] {
-          GraphicsDataWindowContext context;
-          context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
-          context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
-          context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
-          context.previous = [this, &windows] {
-              GoBack(windows.form2.get());
-              window.unload();
-          };
-          context.graphicsWindow = [this]() -> QWidget* { return graphicsWindow ? graphicsWindow() : nullptr; };
-          return new Form5(std::move(context));
-      }) {}
+namespace {
 
-GraphicsDataWindowSlot& RegisterGraphicsDataWindow(ProgramWindows& windows) {
+// The holder with the window's factory: the context it reads the earlier windows through.
+struct GraphicsDataWindowSlot : GraphicsDataWindowHolder {
+    explicit GraphicsDataWindowSlot(ProgramWindows& windows)
+        : GraphicsDataWindowHolder([this, &windows] {
+            GraphicsDataWindowContext context;
+            context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
+            context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
+            context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
+            context.previous = [this, &windows] {
+                GoBack(windows.form2.get());
+                window.unload();
+            };
+            context.graphicsWindow = [this]() -> QWidget* {
+                return graphicsWindowOpener ? graphicsWindowOpener() : nullptr;
+            };
+            return new Form5(std::move(context));
+        }) {}
+};
+
+}  // namespace
+
+GraphicsDataWindowHolder& RegisterGraphicsDataWindow(ProgramWindows& windows) {
     auto slot = std::make_shared<GraphicsDataWindowSlot>(windows);
     windows.setGraphicsDataWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
     return *slot;

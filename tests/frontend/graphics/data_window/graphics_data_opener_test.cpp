@@ -28,7 +28,7 @@ protected:
     Form2& setUp() {
         ProgramWindows& windows = *windows_;
         analysis_ = &RegisterAnalysisWindow(windows);
-        graphicsData_ = &RegisterGraphicsDataWindow(windows).window;
+        graphicsData_ = &RegisterGraphicsDataWindow(windows);
         Form1& start = windows.form1.get();
         ShowAndRaise(start);
         start.Option2->click();
@@ -43,14 +43,14 @@ protected:
 
     std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
     LoadedWindow<Form3>* analysis_ = nullptr;
-    LoadedWindow<Form5>* graphicsData_ = nullptr;
+    GraphicsDataWindowHolder* graphicsData_ = nullptr;
 };
 
 TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt) {
     Form2& setting = setUp();
     setting.Option5->click();
     setting.Command4->click();
-    Form5* f = graphicsData_->ifLoaded();
+    Form5* f = graphicsData_->window.ifLoaded();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(setting.isVisible());
@@ -58,16 +58,25 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     EXPECT_EQ(f->workingFolder(), Q(folder()));
     EXPECT_TRUE(boxes_->shown.empty());
 
+    // TO GRAPHICS shows the graphics window registered with the data window.
+    QWidget graphics;
+    graphicsData_->graphicsWindowOpener = [&graphics] { return &graphics; };
+    f->Command7->setEnabled(true);
+    f->Command7->click();
+    EXPECT_TRUE(graphics.isVisible());
+    EXPECT_FALSE(f->isVisible());
+    ShowAndRaise(*f);
+
     f->Option1->click();
     f->VScroll1->setValue(4);
     f->Text3->setText(QStringLiteral("kept.ven"));
     f->Command3->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(graphicsData_->ifLoaded(), nullptr);
+    EXPECT_EQ(graphicsData_->window.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
 
     setting.Command4->click();
-    Form5* again = graphicsData_->ifLoaded();
+    Form5* again = graphicsData_->window.ifLoaded();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Label4->text(), "0");
     EXPECT_EQ(again->VScroll1->value(), 0);
