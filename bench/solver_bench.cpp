@@ -9,15 +9,18 @@
 //   3. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
 //      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
 //      memory (maximum resident set size of the child); both result files are compared.
-// Prints load-point pairs per second. An optional argument scales the point counts (solver_bench 0.1
-// runs a tenth of each).
+// Prints load-point pairs per second, and for each in-process run the number of integrals whose
+// quadrature did not reach its requested accuracy. An optional argument scales the point counts
+// (solver_bench 0.1 runs a tenth of each).
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
 #include "solver/kernel/kernel_path.h"
+#include "solver/kernel/tolerance_tally.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,16 +117,20 @@ void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::strin
 }
 
 // Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds.
-double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path) {
+// shortOfTolerance: the integrals of the run that did not reach their requested accuracy.
+double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path,
+                    std::uint64_t& shortOfTolerance) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
     torvi::setDefaultKernelPath(path);
     torvi::setSolverThreads(1);
+    torvi::resetIntegralsShortOfTolerance();
     const auto start = Clock::now();
     torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
     const std::chrono::duration<double> took = Clock::now() - start;
+    shortOfTolerance = torvi::integralsShortOfTolerance();
     torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
     torvi::setSolverThreads(0);
     fs::current_path(cwd);
@@ -171,17 +178,24 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
     const std::vector<Point> points = xySection(s, n, n, z);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA",
              offCentre ? inputFile(true, s, points, 3.7, 2.1) : inputFile(true, s, points));
-    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
+    std::uint64_t literalShort = 0, sharedShort = 0;
+    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal, literalShort);
     const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
-    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, sharedShort);
     const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
     const double np = static_cast<double>(points.size());
     char name[64];
     std::snprintf(name, sizeof name, "%s at %.1f cm%s%s", s.name, z, s.localDepth(z) <= 10 ? " (damped)" : "",
                   offCentre ? ", load off-centre" : "");
-    std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s\n", name, np / literal, np / shared,
-                literal / shared,
-                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER");
+    char shortOf[64];
+    if (literalShort == sharedShort)
+        std::snprintf(shortOf, sizeof shortOf, "%llu", static_cast<unsigned long long>(sharedShort));
+    else
+        std::snprintf(shortOf, sizeof shortOf, "literal %llu, shared %llu", static_cast<unsigned long long>(literalShort),
+                      static_cast<unsigned long long>(sharedShort));
+    std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s   short of tolerance: %s\n", name,
+                np / literal, np / shared, literal / shared,
+                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER", shortOf);
 }
 
 }  // namespace
@@ -214,17 +228,21 @@ int main(int argc, char** argv) {
             points.push_back({kThreeLayers.layerOf(z), x, 0.0, z});
         }
     writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, kThreeLayers, points));
-    const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared);
-    std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s\n",
-                points.size(), pointSeconds, points.size() / pointSeconds);
+    std::uint64_t pointShort = 0;
+    const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared, pointShort);
+    std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s,\n"
+                "  short of tolerance: %llu\n",
+                points.size(), pointSeconds, points.size() / pointSeconds, static_cast<unsigned long long>(pointShort));
 
     // 3. Grid solver: an X-Y section of 400 x 250 points 5 cm below the surface.
     points = xySection(kThreeLayers, scaled(400), 250, 5.0);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, kThreeLayers, points));
-    const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    std::uint64_t gridShort = 0;
+    const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, gridShort);
     const std::string oneThreadBytes = readFile(folder / "TORVI_PX.BRE");
-    std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s\n",
-                points.size(), oneThread, points.size() / oneThread);
+    std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s,\n"
+                "  short of tolerance: %llu\n",
+                points.size(), oneThread, points.size() / oneThread, static_cast<unsigned long long>(gridShort));
     long peak = 0;
     const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
     std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",

@@ -6,9 +6,9 @@
 #include "solver/kernel/layered_kernel.h"
 #include "solver/kernel/solver_stop.h"
 #include "solver/report/pending_file.h"
-#include "solver/report/principal_values.h"
 #include "solver/report/report_texts.h"
 #include "solver/report/report_writer.h"
+#include "solver/results/principal_values.h"
 
 #include <filesystem>
 #include <new>

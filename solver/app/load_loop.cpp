@@ -1,9 +1,9 @@
 #include "solver/app/load_loop.h"
 
 #include "solver/app/point_threads.h"
-#include "solver/app/surface_correction.h"
-#include "solver/report/coordinate_change.h"
-#include "solver/report/strains.h"
+#include "solver/results/coordinate_change.h"
+#include "solver/results/strains.h"
+#include "solver/results/surface_correction.h"
 
 #include <algorithm>
 #include <bit>

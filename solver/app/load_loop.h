@@ -13,7 +13,8 @@
 
 namespace torvi {
 
-// Summed cylindrical values of magnitude below this are set to zero before the rotation.
+// Summed cylindrical values of magnitude below this are set to zero before the rotation (fixed by the
+// method on purpose: the printed results depend on it).
 inline constexpr double kCylindricalZero = 0.0000000001;
 
 // Sets the scalars of ctx for the pair (load, point) as the response routines expect them.

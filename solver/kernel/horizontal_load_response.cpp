@@ -11,10 +11,13 @@ namespace torvi {
 
 static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
 
+// The quadrature table of the horizontal part. These values are fixed by the method on purpose: the
+// results are checked against them, and another value changes the printed results.
 namespace {
-constexpr int kTableLength = 10000;
-constexpr double kTiny = 2.22507385852e-308;
-constexpr double kEps = 1e-8;
+constexpr int kTableLength = 10000;            // fixed: entries of the table
+constexpr double kTiny = 2.22507385852e-308;   // fixed: the underflow threshold; differs from the vertical
+                                               // part's in its last digit, and is kept so, not "corrected"
+constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
 }  // namespace
 
 HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)

@@ -82,7 +82,9 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
-    static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};  // consecutive, at most four
+    // Fixed by the method on purpose (four exponents here, two for the vertical part): consecutive, at
+    // most four.
+    static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};
 
     // Shared path: per point, the undamped value of every integral, the damping factors of its depth
     // and r (the divisor of integral 10).

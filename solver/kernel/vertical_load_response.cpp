@@ -9,10 +9,13 @@
 
 namespace torvi {
 
+// The quadrature table of the vertical part. These values are fixed by the method on purpose: the
+// results are checked against them, and another value changes the printed results.
 namespace {
-constexpr int kTableLength = 10000;
-constexpr double kTiny = 2.22507385851e-308;
-constexpr double kEps = 1e-8;
+constexpr int kTableLength = 10000;            // fixed: entries of the table
+constexpr double kTiny = 2.22507385851e-308;   // fixed: the underflow threshold, just above the smallest
+                                               // normal double; the horizontal part's differs in its last digit
+constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
 }  // namespace
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)

@@ -71,7 +71,9 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
-    static constexpr std::array<int, 2> kDampingExponents{9, 10};  // consecutive, at most four
+    // Fixed by the method on purpose (two exponents here, four for the horizontal part): consecutive,
+    // at most four.
+    static constexpr std::array<int, 2> kDampingExponents{9, 10};
 
     // Shared path: per point, the undamped value of every integral, the damping factors of its depth
     // and m (the divisor of integrals 5 and 6).
