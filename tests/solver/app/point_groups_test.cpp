@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <sstream>
+#include <string>
 
 using namespace torvi;
 
@@ -48,6 +49,12 @@ TEST(PointGroups, MirroredPointsShareAGroup) {
     EXPECT_NE(g.groupOf[9], g.groupOf[6]);  // on the axis, but at the surface
     EXPECT_EQ(g.first.size(), 5u);
     EXPECT_EQ(g.first[g.groupOf[6]], 6u);
+    // Two radii recur in other groups: the mirrored points' one deeper, and the axis at the surface.
+    ASSERT_EQ(g.sharedRadii.size(), 2u);
+    IntegrationContext ctx;
+    prepareContext(ctx, in, 0, 5, false);
+    EXPECT_EQ(g.sharedRadii[0], ctx.RA);
+    EXPECT_EQ(g.sharedRadii[1], 0.0);
     // Around the second load the mirror images are no longer alike.
     const PointGroups h = groupPoints(in, 1);
     EXPECT_NE(h.groupOf[1], h.groupOf[0]);
@@ -82,6 +89,45 @@ TEST(PointGroups, EveryPointGetsTheBitsOfItsOwnResponseCalls) {
             EXPECT_EQ(bits(t.HRES), bits(h)) << "load " << load << ", " << kernelCount << " kernels";
             EXPECT_EQ(bits(t.VRES), bits(v)) << "load " << load << ", " << kernelCount << " kernels";
         }
+    }
+}
+
+// A grid of radii and depths (near a layer top and deeper, in three layers, on the load's axis and
+// off it), listed in no order: points that share a radius or a depth with others share the values that
+// depend only on it, and each still gets the bits of the literal path's own response calls.
+TEST(PointGroups, PointsOnAGridOfRadiiAndDepthsGetTheLiteralBits) {
+    std::string input =
+        "OUTPUT FILENAME\r\nTORVI_PX.BRE\r\n\r\n\r\nLAYERS LOADS POINTS\r\n 3 1 12\r\n\r\nLAYER PROPERTIES\r\nhead\r\n"
+        "3000 0.35 15 0\r\n300 0.35 30 0\r\n50 0.4\r\n\r\nLOAD POINT\r\nhead\r\n40 15 0 0 10 30\r\n\r\n"
+        "POINT OF INTEREST\r\nhead\r\n";
+    struct Point {
+        int layer, x, y, z;  // cm
+    };
+    for (const Point& p : {Point{2, 0, 12, 20}, Point{1, 30, 0, 12}, Point{3, 0, 0, 60}, Point{1, 0, 0, 5}, Point{2, 30, 0, 20},
+                           Point{1, 12, 0, 12}, Point{3, 0, 30, 60}, Point{1, 0, -12, 5}, Point{2, 0, 0, 20}, Point{1, 0, 0, 12},
+                           Point{3, 12, 0, 60}, Point{1, -30, 0, 5}})
+        input += std::to_string(p.layer) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + "\r\n";
+    const SolverInput in = readInput(input);
+    const auto npoint = static_cast<std::size_t>(in.NPOINT);
+    ASSERT_EQ(npoint, 12u);
+    EXPECT_EQ(groupPoints(in, 0).sharedRadii.size(), 3u);
+    LayeredKernel literal(in.layers, in.NL, KernelPath::Literal);
+    std::vector<CylRow> h(npoint), v(npoint);
+    IntegrationContext ctx;
+    for (std::size_t j = 0; j < npoint; ++j) {
+        prepareContext(ctx, in, 0, j, true);
+        h[j] = literal.VELKA(ctx);
+        prepareContext(ctx, in, 0, j, false);
+        v[j] = literal.VVELKA(ctx);
+    }
+    for (const std::size_t kernelCount : {std::size_t{1}, std::size_t{3}}) {
+        std::vector<LayeredKernel> kernels;
+        for (std::size_t k = 0; k < kernelCount; ++k) kernels.emplace_back(in.layers, in.NL, KernelPath::Shared);
+        ResultTables t;
+        t.resize(npoint);
+        computeLoad(0, in, kernels, t);
+        EXPECT_EQ(bits(t.HRES), bits(h)) << kernelCount << " kernels";
+        EXPECT_EQ(bits(t.VRES), bits(v)) << kernelCount << " kernels";
     }
 }
 

@@ -4,18 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace torvi;
 
 namespace {
 
+// Restores the thread setting and TORVI_THREADS; starts with the variable unset.
 struct ThreadSetting {
     int saved = solverThreads();
-    ~ThreadSetting() { setSolverThreads(saved); }
+    std::optional<std::string> variable;
+    ThreadSetting() {
+        if (const char* v = std::getenv(kThreadsVariable)) variable = v;
+        ::unsetenv(kThreadsVariable);
+    }
+    ~ThreadSetting() {
+        setSolverThreads(saved);
+        if (variable) ::setenv(kThreadsVariable, variable->c_str(), 1);
+        else ::unsetenv(kThreadsVariable);
+    }
 };
 
 TEST(PointThreads, EveryPointIsWorkedOnceByAWorkerOfItsOwn) {
@@ -63,6 +78,60 @@ TEST(PointThreads, ThreadCountFollowsTheSettingAndThePoints) {
     setSolverThreads(0);
     EXPECT_GE(threadsFor(100000), 1);
     EXPECT_EQ(threadsFor(4), 1);  // too few points to share
+}
+
+TEST(PointThreads, TheEnvironmentVariableAsksForAThreadCount) {
+    struct Case {
+        const char* value;
+        int threads;  // 0: not a count
+    };
+    for (const Case c : {Case{"1", 1}, Case{"3", 3}, Case{" 8 ", 8}, Case{"012", 12}, Case{"99999999999999999999", 256},
+                         Case{"0", 0}, Case{"", 0}, Case{" ", 0}, Case{"-2", 0}, Case{"+2", 0}, Case{"2.5", 0},
+                         Case{"3x", 0}, Case{"x3", 0}, Case{"four", 0}})
+        EXPECT_EQ(requestedThreads(c.value), c.threads) << "[" << c.value << "]";
+    EXPECT_EQ(requestedThreads(nullptr), 0);
+
+    ThreadSetting restore;
+    setSolverThreads(0);
+    const int chosen = threadsFor(100000);
+    ::setenv(kThreadsVariable, "3", 1);
+    EXPECT_EQ(threadsFor(100000), 3);
+    EXPECT_EQ(threadsFor(4), 3);  // asked for: no minimum of points per thread
+    EXPECT_EQ(threadsFor(2), 2);
+    ::setenv(kThreadsVariable, "1", 1);
+    EXPECT_EQ(threadsFor(100000), 1);
+    ::setenv(kThreadsVariable, "lots", 1);
+    EXPECT_EQ(threadsFor(100000), chosen);  // not a count: the cores decide
+    ::setenv(kThreadsVariable, "3", 1);
+    setSolverThreads(2);
+    EXPECT_EQ(threadsFor(100000), 2);  // the program's own setting comes first
+}
+
+// A thread limited to some CPUs (as a process under taskset) chooses one thread per CPU it may use.
+TEST(PointThreads, TheChoiceFollowsTheCpusTheProcessMayRunOn) {
+    ThreadSetting restore;
+    setSolverThreads(0);
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(::sched_getaffinity(0, sizeof mine, &mine), 0);
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &mine)) cpus.push_back(c);
+    EXPECT_EQ(availableCores(), static_cast<int>(cpus.size()));
+    for (const std::size_t allowed : {std::size_t{1}, std::size_t{3}}) {
+        if (allowed > cpus.size()) continue;
+        int cores = 0, threads = 0;
+        std::thread([&] {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (std::size_t k = 0; k < allowed; ++k) CPU_SET(cpus[k], &set);
+            if (::sched_setaffinity(0, sizeof set, &set) != 0) return;
+            cores = availableCores();
+            threads = threadsFor(100000);
+        }).join();
+        EXPECT_EQ(cores, static_cast<int>(allowed));
+        EXPECT_EQ(threads, static_cast<int>(allowed));
+    }
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ TEST(SolverThreads, RunsOnSeveralThreadsWriteTheSameBytesAsOnOne) {
     }
 }
 
+// The programs themselves, with the thread count asked for by TORVI_THREADS.
+TEST(SolverThreads, ProgramsWriteTheSameBytesForAnyThreadCountAsked) {
+    for (const bool grid : {false, true}) {
+        RunFolder f("kernel-paths");
+        const std::string input = grid ? "TORVI_PX.EVA" : "paths.eva";
+        f.initialFile(1, 3, input, grid);
+        std::vector<std::string> files;
+        for (const char* threads : {"1", "3", "8"}) {
+            const RunResult r = f.run(grid ? "TORVI_PX22" : "TORVI_PX12", [threads] { ::setenv(kThreadsVariable, threads, 1); });
+            ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+            files.push_back(grid ? f.read("TORVI_PX.BRE") : f.read("paths.bre") + f.read("paths.san"));
+            EXPECT_FALSE(files.back().empty());
+            EXPECT_TRUE(files.back() == files.front()) << (grid ? "TORVI_PX22" : "TORVI_PX12") << " with " << threads
+                                                       << " threads: result files differ from one thread's";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndUnits, SolverPaths,
                          testing::Values(PathCase{1, 1}, PathCase{2, 3}, PathCase{1, 3}, PathCase{2, 1}),
                          [](const testing::TestParamInfo<PathCase>& i) {

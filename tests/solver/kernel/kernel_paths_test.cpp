@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "solver/kernel/bessel.h"
+#include "solver/kernel/radial_bessel_cache.h"
 #include "tests/solver/kernel/kernel_test_support.h"
 
 namespace {
@@ -57,6 +59,28 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
                 const CylRow r2 = horizontal ? shared.VELKA(c2, &e2) : shared.VVELKA(c2, &e2);
                 EXPECT_EQ(bits(r1), bits(r2)) << (horizontal ? "horizontal" : "vertical");
                 EXPECT_EQ(bits(e1), bits(e2)) << (horizontal ? "horizontal errors" : "vertical errors");
+            }
+        }
+    }
+}
+
+// The values kept for a radius are the Bessel functions' own whichever part asked first (J2 only
+// for the horizontal one) and whatever radius came between: kept radii and a passing one.
+TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
+    RadialBesselCache cache;
+    cache.keepRadii({0.5, 2.0, 0.0});
+    const double ms[] = {0.01, 0.7, 3.25, 0.7, 40.0};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const double r : {0.5, 1.25, 2.0, 0.0, 0.5, 1.25}) {
+            for (const double m : ms) {
+                SCOPED_TRACE(testing::Message() << "pass " << pass << " r " << r << " m " << m);
+                const bool withJ2 = pass == 1 || m > 1;
+                const RadialBesselCache::Values v = cache.get(r, m, withJ2);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J0), std::bit_cast<std::uint64_t>(bessel::J0(r * m)));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J1), std::bit_cast<std::uint64_t>(bessel::J1(r * m)));
+                if (withJ2) {
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m)));
+                }
             }
         }
     }
