@@ -7,7 +7,6 @@
 #include <system_error>
 #include <stdexcept>
 
-#include "solver/app/point_threads.h"
 #include "solver/input/console_messages.h"
 #include "solver/input/free_form_reader.h"
 #include "solver/input/input_checks.h"
@@ -195,8 +194,7 @@ private:
 
     // Whether the run's tables, with `layers` layers in force, can be held beside the input text.
     bool fits(long long layers) const {
-        const RunSize size{layers, in_.NLREAD, in_.NLOAD, in_.NPOINT,
-                           threadsFor(static_cast<std::size_t>(std::max(in_.NPOINT, 0)))};
+        const RunSize size{layers, in_.NLREAD, in_.NLOAD, in_.NPOINT, mostKernels()};
         return tablesFit(runTableBytes(size), held_);
     }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 namespace torvi {
 
@@ -42,6 +43,11 @@ std::uint64_t softLimit(int resource) {
 }
 
 }  // namespace
+
+int mostKernels() {
+    constexpr int kMostThreads = 16;  // the load loop's own limit
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
 
 std::uint64_t runTableBytes(const RunSize& s) {
     const auto n = [](long long count) { return static_cast<double>(std::max(count, 0LL)); };

@@ -16,6 +16,9 @@ struct RunSize {
     int kernels = 1;              // one per thread of the load loop
 };
 
+// The most kernels a run makes: one per core the load loop may use.
+int mostKernels();
+
 // Bytes of every table of a run of that size: the layer tables and the layer profile, the load, point,
 // load-point and result tables, the load loop's per-point tables, and each kernel's per-layer work
 // tables. Saturates at the largest value instead of overflowing.

@@ -109,11 +109,10 @@ void clsFlexGridEdit::HideBox() {
 
 void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
   if (!fg_) return;
-  // The header row and the label column are the window's own texts: never edited, never emptied.
-  if (fg_->Row() < fg_->FixedRows() || fg_->Col() < fg_->FixedCols()) return;
   QPointer<clsFlexGridEdit> self(this);
-  // The fixed cells (header row, label column) are never edited: a key typed while one of them is the
-  // current cell goes to the nearest data cell, or nowhere when the grid has no data cell.
+  // The header row and the label column are the window's own texts, never edited or emptied: a key
+  // typed while one of them is the current cell goes to the nearest data cell, or nowhere when the grid
+  // has no data cell.
   if (fg_->Row() < fg_->FixedRows() || fg_->Col() < fg_->FixedCols()) {
     if (fg_->Rows() <= fg_->FixedRows() || fg_->Cols() <= fg_->FixedCols()) {
       code = 0;
