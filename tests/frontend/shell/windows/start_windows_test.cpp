@@ -156,6 +156,7 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         EXPECT_EQ(shown, 1);
 
         Form7& v = *first;
+        EXPECT_TRUE(test::ControlsWithoutDisabledLook(v).isEmpty()) << test::ControlsWithoutDisabledLook(v).join(' ').toStdString();
         EXPECT_EQ(v.windowTitle(), VersionWindowCaption(japanese));
         EXPECT_EQ(v.Label10->text(), UpdateHistoryHeading(japanese));
         EXPECT_EQ(v.Label4->text(), "Version");
