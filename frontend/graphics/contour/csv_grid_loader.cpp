@@ -126,6 +126,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     const std::vector<double> gridX = SubdivideAxis(CoarseValues(section.CoarseX, columns), s);
     for (int i = 1; i <= grid.PlottedCountX(); ++i) grid.GridX(i) = gridX[static_cast<std::size_t>(i - 1)];
 
+    for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
     if (plan) {
         const std::vector<double> gridY = SubdivideAxis(CoarseValues(section.CoarseY, rows), s);
         for (int j = 1; j <= grid.PlottedCountY(); ++j) grid.GridY(j) = gridY[static_cast<std::size_t>(j - 1)];
@@ -134,6 +135,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
             for (int c = 1; c <= columns; ++c) grid.Value((c - 1) * s + 1, (r - 1) * s + 1) = values[n++];
         }
         RefineGridPlan(grid, columns, rows, s);
+        for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
     } else {
         for (const PlacedSubInterval& p : layout.subIntervals) {
             const double d = p.bottom - p.top;
@@ -142,6 +144,8 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
             } else {
                 for (int k = 1; k <= s; ++k) grid.GridY(p.firstRow + k) = p.top + k * d / s;
             }
+            if (p.startsLayer) grid.ComputedRows.push_back(p.firstRow);
+            grid.ComputedRows.push_back(p.lastRow);
             for (int c = 1; c <= columns; ++c) {
                 const int i = (c - 1) * s + 1;
                 if (p.startsLayer) {

@@ -43,6 +43,10 @@ public:
     double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
     // Smallest and largest value of the CSV grid file.
     double DataMin = 0.0, DataMax = 0.0;
+    // The plotted columns and rows that carry computed values, in order: every kRefinementSteps-th line
+    // of a plan; in a vertical section the rows of the computed depths layer by layer, an interface
+    // once for each of its two layers.
+    std::vector<int> ComputedColumns, ComputedRows;
 
 private:
     std::size_t Offset(int i, int j) const {
