@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "frontend/graphics/picture/picture_box.h"
 
@@ -115,6 +116,36 @@ void CellLevelSegments(const PlotGrid& grid, int i, int j, double level, ColorVa
     });
 }
 
+namespace {
+
+// The levels z(k) with low <= z(k) < high, as one run of 0-based indices [from, to): levels that rise
+// (or stay equal) or that fall.
+class LevelRuns {
+public:
+    explicit LevelRuns(const std::vector<double>& z) : z_(z), rising_(z.back() >= z.front()) {}
+
+    // Searching only levels first..last - 1, which must hold the answer's run (or border it).
+    std::pair<std::size_t, std::size_t> Between(double low, double high, std::size_t first, std::size_t last) const {
+        const auto begin = z_.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = z_.begin() + static_cast<std::ptrdiff_t>(last);
+        const auto index = [&](auto it) { return static_cast<std::size_t>(it - z_.begin()); };
+        if (rising_) return {index(std::lower_bound(begin, end, low)), index(std::lower_bound(begin, end, high))};
+        return {index(std::partition_point(begin, end, [&](double v) { return !(v < high); })),
+                index(std::partition_point(begin, end, [&](double v) { return v >= low; }))};
+    }
+    std::pair<std::size_t, std::size_t> Between(double low, double high) const { return Between(low, high, 0, z_.size()); }
+
+private:
+    const std::vector<double>& z_;
+    bool rising_;
+};
+
+// Cells are looked at in square tiles first: a tile whose nodes' values hold no level between their
+// smallest and largest has no level in any of its cells, and its cells are passed over.
+constexpr int kTileCells = 8;
+
+}  // namespace
+
 std::vector<ContourSegment> ContourSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
     std::vector<ContourSegment> out;
     const std::vector<double> z = ContourLevels(zmin, zmax, nc);
@@ -123,30 +154,67 @@ std::vector<ContourSegment> ContourSegments(const PlotGrid& g, double zmin, doub
     if (std::isnan(first) || std::isnan(last)) return out;  // no cell passes the cell test
     std::vector<ColorValue> colors;
     for (double level : z) colors.push_back(grey ? kGreyContourColor : ColorSet(level, zmin, zmax));
-    const bool rising = last >= first;  // the levels never change direction
-    const auto begin = z.begin(), end = z.end();
+    const LevelRuns runs(z);
+    const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
+    if (nx < 2 || ny < 2) return out;
 
-    for (int j = g.PlottedCountY() - 1; j >= 1; --j) {
+    // Whether each tile of the current band of cell rows may hold a level.
+    const int tiles = (nx - 2) / kTileCells + 1;
+    std::vector<std::pair<std::size_t, std::size_t>> tileLevels(static_cast<std::size_t>(tiles));
+    int band = -1;
+    // Values that are not numbers are left out of a tile's range: a cell with such a corner has no level
+    // between its own smallest and largest corner either.
+    auto examineBand = [&](int b) {
+        const int rowFirst = b * kTileCells + 1, rowLast = std::min((b + 1) * kTileCells, ny - 1) + 1;  // nodes
+        for (int t = 0; t < tiles; ++t) {
+            const int columnFirst = t * kTileCells + 1, columnLast = std::min((t + 1) * kTileCells, nx - 1) + 1;
+            constexpr double kInfinity = std::numeric_limits<double>::infinity();
+            double low[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
+            double high[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
+            for (int j = rowFirst; j <= rowLast; ++j) {
+                const double* row = g.Row(j) + (columnFirst - 1);
+                const int count = columnLast - columnFirst + 1;
+                int i = 0;
+                for (; i + 4 <= count; i += 4) {
+                    for (int k = 0; k < 4; ++k) {
+                        low[k] = row[i + k] < low[k] ? row[i + k] : low[k];
+                        high[k] = row[i + k] > high[k] ? row[i + k] : high[k];
+                    }
+                }
+                for (; i < count; ++i) {
+                    low[0] = row[i] < low[0] ? row[i] : low[0];
+                    high[0] = row[i] > high[0] ? row[i] : high[0];
+                }
+            }
+            const double tileLow = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
+            const double tileHigh = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+            tileLevels[static_cast<std::size_t>(t)] = runs.Between(tileLow, tileHigh);
+        }
+    };
+
+    for (int j = ny - 1; j >= 1; --j) {
+        if ((j - 1) / kTileCells != band) {
+            band = (j - 1) / kTileCells;
+            examineBand(band);
+        }
         const double* lower = g.Row(j);
         const double* upper = g.Row(j + 1);
-        for (int i = 1; i <= g.PlottedCountX() - 1; ++i) {
+        for (int i = 1; i <= nx - 1; ++i) {
+            const auto [tileFrom, tileTo] = tileLevels[static_cast<std::size_t>((i - 1) / kTileCells)];
+            if (tileFrom >= tileTo) {
+                i = ((i - 1) / kTileCells + 1) * kTileCells;  // on to the next tile
+                continue;
+            }
             const double d1 = lower[i - 1], d2 = lower[i], d3 = upper[i], d4 = upper[i - 1];
             const double dmin = MinOf(MinOf(d1, d4), MinOf(d2, d3));
             const double dmax = MaxOf(MaxOf(d1, d4), MaxOf(d2, d3));
             if (!(dmax >= first && dmin <= last && dmax < kMissingValueThreshold)) continue;
-            // The levels with dmin <= z(k) < dmax: one run of indices.
-            std::size_t from, to;
-            if (rising) {
-                from = static_cast<std::size_t>(std::lower_bound(begin, end, dmin) - begin);
-                to = static_cast<std::size_t>(std::lower_bound(begin, end, dmax) - begin);
-            } else {
-                from = static_cast<std::size_t>(std::partition_point(begin, end, [&](double v) { return !(v < dmax); }) - begin);
-                to = static_cast<std::size_t>(std::partition_point(begin, end, [&](double v) { return v >= dmin; }) - begin);
-            }
+            // A cell's levels lie among its tile's.
+            const auto [from, to] = runs.Between(dmin, dmax, tileFrom, tileTo);
             if (from >= to) continue;
-            const CellCorners c = CornersOf(g, i, j);
+            const CellCorners corners = CornersOf(g, i, j);
             for (std::size_t k = from; k < to; ++k) {
-                CornersLevelSegments(c, z[k], [&](double x1, double y1, double x2, double y2) {
+                CornersLevelSegments(corners, z[k], [&](double x1, double y1, double x2, double y2) {
                     out.push_back({x1, y1, x2, y2, colors[k]});
                 });
             }

@@ -1,7 +1,7 @@
 #include "frontend/graphics/picture/picture_box.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,32 +12,40 @@ namespace {
 // Device positions this close below a pixel edge count as on it.
 constexpr double kEdgeTolerance = 1e-6;
 
-// Clips the segment to the rectangle [xmin, xmax] x [ymin, ymax] (Liang-Barsky); false when nothing is left.
+// Clips the segment to the rectangle [xmin, xmax] x [ymin, ymax] (Cohen-Sutherland, each cut computed
+// from the edge it lies on, so that far-away ends keep the line's position); false when nothing is left.
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, double ymin, double xmax, double ymax) {
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0.0) {
-            if (q[k] < 0.0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0.0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
+    auto code = [&](double x, double y) {
+        return (x < xmin ? 1 : 0) | (x > xmax ? 2 : 0) | (y < ymin ? 4 : 0) | (y > ymax ? 8 : 0);
+    };
+    int c0 = code(x0, y0), c1 = code(x1, y1);
+    for (int round = 0; round < 8; ++round) {
+        if ((c0 | c1) == 0) return true;
+        if ((c0 & c1) != 0) return false;
+        const int c = c0 != 0 ? c0 : c1;
+        double x = 0, y = 0;
+        if (c & 8) {
+            x = x0 + (x1 - x0) * ((ymax - y0) / (y1 - y0));
+            y = ymax;
+        } else if (c & 4) {
+            x = x0 + (x1 - x0) * ((ymin - y0) / (y1 - y0));
+            y = ymin;
+        } else if (c & 2) {
+            y = y0 + (y1 - y0) * ((xmax - x0) / (x1 - x0));
+            x = xmax;
         } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
+            y = y0 + (y1 - y0) * ((xmin - x0) / (x1 - x0));
+            x = xmin;
+        }
+        if (c == c0) {
+            x0 = x, y0 = y;
+            c0 = code(x0, y0);
+        } else {
+            x1 = x, y1 = y;
+            c1 = code(x1, y1);
         }
     }
-    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = nx0;
-    y0 = ny0;
-    return true;
+    return (c0 | c1) == 0;
 }
 
 }  // namespace
@@ -91,7 +99,6 @@ std::pair<long long, long long> PictureBox::PixelSpan(double a, double b) {
 
 void PictureBox::PixelRun(long long y, long long xFirst, long long xLast, ColorValue color) {
     if (y < 0 || y >= image_.height()) return;
-    if (xFirst > xLast) std::swap(xFirst, xLast);
     xFirst = std::max<long long>(xFirst, 0);
     xLast = std::min<long long>(xLast, image_.width() - 1);
     if (xFirst > xLast) return;
@@ -133,6 +140,7 @@ void PictureBox::PixelLine(long long x0, long long y0, long long x1, long long y
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, ColorValue color) {
     double dx1 = DeviceX(x1), dy1 = DeviceY(y1), dx2 = DeviceX(x2), dy2 = DeviceY(y2);
+    if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2)) return;
     const double margin = DrawWidth + 2.0;
     if (!ClipSegment(dx1, dy1, dx2, dy2, -margin, -margin, image_.width() + margin, image_.height() + margin)) return;
     PixelLine(PixelOf(dx1), PixelOf(dy1), PixelOf(dx2), PixelOf(dy2), color, DrawWidth);
@@ -160,6 +168,7 @@ const QFont& PictureBox::CurrentFont() const {
         font.setItalic(FontItalic);
         font.setStyleStrategy(QFont::NoAntialias);
         font_ = font;
+        metrics_.emplace(font);
         fontName_ = FontName;
         fontSize_ = FontSize;
         fontBold_ = FontBold;
@@ -168,13 +177,16 @@ const QFont& PictureBox::CurrentFont() const {
     return *font_;
 }
 
-double PictureBox::TextWidth(const QString& text) const {
-    return QFontMetrics(CurrentFont()).horizontalAdvance(text) / pixelsPerUnitX_;
+const QFontMetrics& PictureBox::CurrentMetrics() const {
+    CurrentFont();
+    return *metrics_;
 }
 
-double PictureBox::TextHeight(const QString&) const {
-    return QFontMetrics(CurrentFont()).height() / pixelsPerUnitY_;
+double PictureBox::TextWidth(const QString& text) const {
+    return CurrentMetrics().horizontalAdvance(text) / pixelsPerUnitX_;
 }
+
+double PictureBox::TextHeight(const QString&) const { return CurrentMetrics().height() / pixelsPerUnitY_; }
 
 void PictureBox::Print(const QString& text) {
     const QFont& font = CurrentFont();
@@ -184,8 +196,8 @@ void PictureBox::Print(const QString& text) {
             QPainter painter(&image_);
             painter.setFont(font);
             painter.setPen(QColor(RedOf(ForeColor), GreenOf(ForeColor), BlueOf(ForeColor)));
-            const QFontMetrics metrics(font);
-            painter.drawText(QPoint(static_cast<int>(PixelOf(x)), static_cast<int>(PixelOf(y)) + metrics.ascent()), text);
+            painter.drawText(
+                QPoint(static_cast<int>(PixelOf(x)), static_cast<int>(PixelOf(y)) + CurrentMetrics().ascent()), text);
         }
     }
     CurrentY += TextHeight(text);

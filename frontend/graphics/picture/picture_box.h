@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -63,7 +64,8 @@ public:
     void Box(double x1, double y1, double x2, double y2, ColorValue color);
     void FilledBox(double x1, double y1, double x2, double y2, ColorValue color);
 
-    // Device-level drawing for the fast paths: a line between pixels, and a run of pixels in one row.
+    // Device-level drawing for the fast paths: a line between pixels, and the pixels xFirst..xLast of
+    // row y (none when xFirst > xLast).
     void PixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width);
     void PixelRun(long long y, long long xFirst, long long xLast, ColorValue color);
     // Row y of the image as 32-bit pixels (0xffRRGGBB), for filling; y must lie in the picture.
@@ -89,11 +91,14 @@ public:
 
 private:
     const QFont& CurrentFont() const;
+    const QFontMetrics& CurrentMetrics() const;
 
     QImage image_;
     double left_ = 0.0, top_ = 0.0, width_ = 1.0, height_ = 1.0;
     double pixelsPerUnitX_ = 1.0, pixelsPerUnitY_ = 1.0;
     mutable std::optional<QFont> font_;
+    mutable std::optional<QFontMetrics> metrics_;
+
     mutable QString fontName_;
     mutable double fontSize_ = 0.0;
     mutable bool fontBold_ = false, fontItalic_ = false;
