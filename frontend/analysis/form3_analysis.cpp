@@ -12,18 +12,18 @@
 
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/common_dialog.h"
-#include "frontend/shell/design_fonts.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/flex_edit_box.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/grid_editor_holder.h"
-#include "frontend/shell/guarded_handler.h"
-#include "frontend/shell/language_base.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/program_folder.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/grid_editor/grid_editor_holder.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
 
 namespace torvi {
 
@@ -44,17 +44,6 @@ void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
     p.setColor(role, color);
     w.setPalette(p);
     if (role == QPalette::Window) w.setAutoFillBackground(true);
-}
-
-// A caption wider than its label is shown in a smaller size of its font, so that the label keeps its
-// designed place and the whole caption stays readable.
-void FitCaptionToWidth(QLabel& label, double designPointSize) {
-    QFont font = label.font();
-    font.setPointSizeF(designPointSize);
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label.setFont(font);
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
-#include "frontend/analysis/number_text.h"
-#include "frontend/shell/flex_grid.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
 
@@ -18,11 +17,6 @@ using analysis::DataGrid;
 namespace {
 
 constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::Points};
-
-// Width of a text in twips, in a font.
-int TextWidthTwips(const QFont& font, const QString& text) {
-    return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * kTwipsPerPixel));
-}
 
 }  // namespace
 
@@ -63,13 +57,13 @@ void Form3::setAllCounts(const QString& caption) {
 }
 
 void Form3::onScrollChanged(DataGrid which, int value) {
-    setCountCaption(which, QString::fromStdString(analysis::countCaptionText(value)));
+    setCountCaption(which, QString::fromStdString(torvi::countCaptionText(value)));
 }
 
 void Form3::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    const long long count = analysis::countFromCaption(countLabel(which).text().toStdString());
+    const long long count = torvi::countFromCaption(countLabel(which).text().toStdString());
     const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
     g.SetRows(rows + 1);
     const QString label = text(analysis::rowLabelTextId(which));
@@ -100,25 +94,12 @@ void Form3::ClearGridHeaders() {
 void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
     // Cells keep the grid's font here, so measuring in the cell fonts measures in the same font.
     (void)useCellFonts;
-    const int first = firstRow == -1 ? 1 : firstRow;
-    const int last = lastRow == -1 ? g.Rows() - 1 : lastRow;
-    const QFont font = g.font();
-    int widest = 0;
-    for (int r = first; r <= last; ++r) {
-        widest = std::max(widest, TextWidthTwips(font, g.TextMatrix(r, 0)));
-        g.SetColWidth(0, widest + TextWidthTwips(font, QStringLiteral("J")));
-    }
+    AutosizeRowLabelColumn(g, firstRow, lastRow);
 }
 
 void Form3::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
     (void)useCellFonts;
-    const int first = firstCol == -1 ? 1 : firstCol;
-    const int last = lastCol == -1 ? g.Cols() - 1 : lastCol;
-    const QFont font = g.font();
-    for (int c = first; c <= last; ++c) {
-        const int w = TextWidthTwips(font, g.TextMatrix(0, c));
-        g.SetColWidth(c, w + TextWidthTwips(font, QStringLiteral("J")));
-    }
+    AutosizeColumnsToHeaders(g, firstCol, lastCol);
 }
 
 }  // namespace torvi

@@ -15,7 +15,8 @@
 #include <string>
 
 #include "frontend/analysis/analysis_problem.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/shell/files/safe_file_write.h"
 #include "frontend/analysis/text_source.h"
 
 namespace torvi::analysis {
@@ -25,9 +26,6 @@ inline constexpr int kCountWidths[3] = {3, 10, 11};          // n, m, p
 inline constexpr int kLayerWidths[4] = {13, 17, 17, 16};     // E, mu, h, s (bottom row: E, mu)
 inline constexpr int kLoadWidths[6] = {10, 17, 17, 16, 15, 19};  // P, a, X, Y, Q, angle
 inline constexpr int kPointWidths[4] = {5, 16, 13, 13};      // L, X, Y, Z
-
-// Appends text right-aligned in a field of the given width (see above for texts that do not fit).
-void appendField(std::string& row, const std::string& text, int width, bool opensRow);
 
 // The bytes of the file for a problem that DATA OK! passed. The values written are the cells' numeric
 // values in their general text form (a cell 1.50 gives 1.5, 3e4 gives 30000, a layer cell 1.5 the layer

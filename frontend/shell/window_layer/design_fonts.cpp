@@ -1,0 +1,43 @@
+#include "frontend/shell/window_layer/design_fonts.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QWidget>
+
+namespace torvi {
+
+void InstallFontSubstitutions() {
+    const QStringList proportionalGothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                         QStringLiteral("IPAGothic")};
+    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+    QFont::insertSubstitutions(QString::fromUtf8(kJapaneseGothicFamily), proportionalGothic);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), proportionalGothic);
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+}
+
+QFont DesignFont(double pointSize, bool bold) {
+    QFont font(QString::fromUtf8(kJapaneseGothicFamily));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyDesignFont(QWidget& widget, double pointSize, bool bold) {
+    widget.setFont(DesignFont(pointSize, bold));
+}
+
+void FitCaptionToWidth(QLabel& label, double designPointSize) {
+    QFont font = label.font();
+    font.setPointSizeF(designPointSize);
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
+}
+
+}  // namespace torvi

@@ -1,0 +1,27 @@
+// Fonts of the window design. The controls that show table texts use the Japanese proportional
+// Gothic at the design's sizes, whichever language is chosen; the design's font names resolve to
+// the installed fonts (IPA Gothic, Liberation).
+#pragma once
+
+#include <QFont>
+
+class QLabel;
+class QWidget;
+
+namespace torvi {
+
+inline constexpr const char* kJapaneseGothicFamily = "ＭＳ Ｐゴシック";
+
+// Maps the design's font names onto the installed fonts; called once by ConfigureApplication.
+void InstallFontSubstitutions();
+
+// The Japanese proportional Gothic at a point size.
+QFont DesignFont(double pointSize, bool bold = false);
+// Gives a widget (and its children that take the parent's font) the design font.
+void ApplyDesignFont(QWidget& widget, double pointSize, bool bold = false);
+// A caption wider than its label is shown in a smaller size of the label's font (from the design size
+// down, at most to 6 points), so that the label keeps its designed place and the whole caption stays
+// readable.
+void FitCaptionToWidth(QLabel& label, double designPointSize);
+
+}  // namespace torvi
