@@ -1,46 +1,39 @@
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
 
+#include <memory>
+
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 #include "frontend/shell/windows/program_windows.h"
-#include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 
 namespace {
 
-std::function<QWidget*()>& GraphicsWindowOpener() {
-    static std::function<QWidget*()> opener;
-    return opener;
-}
-
-LoadedWindow<Form5>& GraphicsDataWindow() {
-    static auto* window = new LoadedWindow<Form5>([] {
-        GraphicsDataWindowContext context;
-        context.languageBase = [] { return ChosenLanguageBase(); };
-        context.unitSystem = [] { return ChosenUnitSystem(); };
-        context.workingFolder = [] { return ShownWorkingFolder(); };
-        context.previous = [] {
-            GoBack(ProgramWindows::instance().form2.get());
-            GraphicsDataWindow().unload();
-        };
-        context.graphicsWindow = []() -> QWidget* {
-            return GraphicsWindowOpener() ? GraphicsWindowOpener()() : nullptr;
-        };
-        return new Form5(std::move(context));
-    });
-    return *window;
-}
+// The holder with the window's factory: the context it reads the earlier windows through.
+struct GraphicsDataWindowSlot : GraphicsDataWindowHolder {
+    explicit GraphicsDataWindowSlot(ProgramWindows& windows)
+        : GraphicsDataWindowHolder([this, &windows] {
+            GraphicsDataWindowContext context;
+            context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
+            context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
+            context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
+            context.previous = [this, &windows] {
+                GoBack(windows.form2.get());
+                window.unload();
+            };
+            context.graphicsWindow = [this]() -> QWidget* {
+                return graphicsWindowOpener ? graphicsWindowOpener() : nullptr;
+            };
+            return new Form5(std::move(context));
+        }) {}
+};
 
 }  // namespace
 
-void RegisterGraphicsDataWindow(ProgramWindows& windows) {
-    windows.setGraphicsDataWindowOpener([]() -> QWidget* { return &GraphicsDataWindow().get(); });
+GraphicsDataWindowHolder& RegisterGraphicsDataWindow(ProgramWindows& windows) {
+    auto slot = std::make_shared<GraphicsDataWindowSlot>(windows);
+    windows.setGraphicsDataWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
+    return *slot;
 }
-
-void SetGraphicsWindowOpener(std::function<QWidget*()> opener) { GraphicsWindowOpener() = std::move(opener); }
-
-Form5* LoadedGraphicsDataWindow() { return GraphicsDataWindow().ifLoaded(); }
-
-void UnloadGraphicsDataWindow() { GraphicsDataWindow().unload(); }
 
 }  // namespace torvi

@@ -134,6 +134,11 @@ TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnit
         EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
         EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
     }
+    // A count of 0 leaves the header row; the label column keeps its width.
+    const int labelWidth = f.MSFlexGrid1->ColWidth(0);
+    setCounts(0, 0);
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), labelWidth);
     // One editor, on the grid that last had the focus.
     ASSERT_NE(f.cellEditor(), nullptr);
     EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid1);

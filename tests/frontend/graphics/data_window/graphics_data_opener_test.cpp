@@ -19,20 +19,16 @@ using test_support::Q;
 class GraphicsDataOpener : public test_support::GraphicsDataWindowTest {
 protected:
     void TearDown() override {
-        UnloadGraphicsDataWindow();
-        UnloadAnalysisWindow();
-        ProgramWindows::instance().unloadAll();
-        ProgramWindows::instance().setAnalysisWindowOpener(nullptr);
-        ProgramWindows::instance().setGraphicsDataWindowOpener(nullptr);
+        windows_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         GraphicsDataWindowTest::TearDown();
     }
 
     // The start-up window in English, the initial-setting window with the scratch folder and unit system 1.
     Form2& setUp() {
-        ProgramWindows& windows = ProgramWindows::instance();
-        RegisterAnalysisWindow(windows);
-        RegisterGraphicsDataWindow(windows);
+        ProgramWindows& windows = *windows_;
+        analysis_ = &RegisterAnalysisWindow(windows);
+        graphicsData_ = &RegisterGraphicsDataWindow(windows);
         Form1& start = windows.form1.get();
         ShowAndRaise(start);
         start.Option2->click();
@@ -44,13 +40,17 @@ protected:
         setting.Option1->click();
         return setting;
     }
+
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
+    LoadedWindow<Form3>* analysis_ = nullptr;
+    GraphicsDataWindowHolder* graphicsData_ = nullptr;
 };
 
 TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt) {
     Form2& setting = setUp();
     setting.Option5->click();
     setting.Command4->click();
-    Form5* f = LoadedGraphicsDataWindow();
+    Form5* f = graphicsData_->window.ifLoaded();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(setting.isVisible());
@@ -58,16 +58,25 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     EXPECT_EQ(f->workingFolder(), Q(folder()));
     EXPECT_TRUE(boxes_->shown.empty());
 
+    // TO GRAPHICS shows the graphics window registered with the data window.
+    QWidget graphics;
+    graphicsData_->graphicsWindowOpener = [&graphics] { return &graphics; };
+    f->Command7->setEnabled(true);
+    f->Command7->click();
+    EXPECT_TRUE(graphics.isVisible());
+    EXPECT_FALSE(f->isVisible());
+    ShowAndRaise(*f);
+
     f->Option1->click();
     f->VScroll1->setValue(4);
     f->Text3->setText(QStringLiteral("kept.ven"));
     f->Command3->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(LoadedGraphicsDataWindow(), nullptr);
+    EXPECT_EQ(graphicsData_->window.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
 
     setting.Command4->click();
-    Form5* again = LoadedGraphicsDataWindow();
+    Form5* again = graphicsData_->window.ifLoaded();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Label4->text(), "0");
     EXPECT_EQ(again->VScroll1->value(), 0);
@@ -77,8 +86,8 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
 
     setting.Option4->click();
     setting.Command4->click();
-    ASSERT_NE(LoadedAnalysisWindow(), nullptr);
-    EXPECT_TRUE(LoadedAnalysisWindow()->isVisible());
+    ASSERT_NE(analysis_->ifLoaded(), nullptr);
+    EXPECT_TRUE(analysis_->ifLoaded()->isVisible());
 }
 
 }  // namespace
