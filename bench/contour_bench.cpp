@@ -24,7 +24,7 @@
 #include "frontend/graphics/contour/legend.h"
 #include "frontend/graphics/contour/plot_geometry.h"
 #include "frontend/graphics/contour/point_marks.h"
-#include "frontend/shell/design_fonts.h"
+#include "frontend/shell/window_layer/design_fonts.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/grid_refinement.h"
 #include "frontend/graphics/contour/vertical_row_layout.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::graphics {
 namespace {
@@ -35,7 +35,7 @@ std::optional<std::vector<DataLine>> ReadDataLines(std::string_view text) {
             if ((f < 3) == (comma == std::string_view::npos)) return std::nullopt;  // three commas exactly
             const std::string_view field =
                 line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
-            const std::optional<double> value = analysis::wholeTextNumber(field);
+            const std::optional<double> value = wholeTextNumber(field);
             if (!value || !std::isfinite(*value)) return std::nullopt;
             data.fields[static_cast<std::size_t>(f)] = *value;
             fieldStart = comma + 1;

@@ -1,7 +1,7 @@
 #include "frontend/graphics/contour/plot_frame.h"
 
 #include "frontend/graphics/contour/number_formats.h"
-#include "frontend/shell/program_title.h"
+#include "frontend/shell/texts/program_title.h"
 
 namespace torvi::graphics {
 namespace {

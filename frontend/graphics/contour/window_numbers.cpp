@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/number_formats.h"
 
 namespace torvi::graphics {
@@ -21,10 +21,10 @@ RangeLabels RangeLabelsOf(const PlotGrid& grid) {
             RangeLabelText(grid.PlotYMax)};
 }
 
-double LimitFromText(std::string_view text) { return analysis::cellNumericValue(text); }
+double LimitFromText(std::string_view text) { return cellNumericValue(text); }
 
 std::int16_t ContourLineCountFromText(std::string_view text) {
-    const double value = std::nearbyint(analysis::cellNumericValue(text));  // halves to even
+    const double value = std::nearbyint(cellNumericValue(text));  // halves to even
     if (std::isnan(value)) return 0;
     if (value >= 32767.0) return 32767;
     if (value <= -32768.0) return -32768;
