@@ -1,5 +1,6 @@
 #include "frontend/graphics/picture/picture_box.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,6 +66,16 @@ ColorValue PictureBox::PixelColor(int x, int y) const {
     const QRgb p = image_.pixel(x, y);
     return Rgb(qRed(p), qGreen(p), qBlue(p));
 }
+
+std::string PictureBox::BitmapBytes() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image_.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes.toStdString();
+}
+
+WriteReport PictureBox::SaveBitmap(const std::filesystem::path& file) const { return writeFileSafely(file, BitmapBytes()); }
 
 void PictureBox::Cls() {
     image_.fill(ToPixel(BackColor));

@@ -12,10 +12,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "frontend/graphics/contour/color_scale.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::graphics {
 
@@ -36,6 +39,11 @@ public:
     const QImage& Image() const { return image_; }
     // The colour of a pixel (tests, read-out).
     ColorValue PixelColor(int x, int y) const;
+
+    // The image as a Windows bitmap file (24 bits per pixel), and that file written safely (a temporary
+    // file renamed over the target when whole: a failed write leaves an existing file as it was).
+    std::string BitmapBytes() const;
+    WriteReport SaveBitmap(const std::filesystem::path& file) const;
 
     // Fills the picture with BackColor; the current position goes to the top-left corner.
     void Cls();

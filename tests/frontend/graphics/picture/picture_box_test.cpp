@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "frontend/shell/shell_test_app.h"
@@ -77,6 +78,22 @@ TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTo
     EXPECT_LE(left, 40 + 3);
     p.SetScale(0, 0, 100, 50);  // Y down: the same text has a positive height
     EXPECT_NEAR(p.TextHeight("X"), -height, 1e-12);
+}
+
+TEST(PictureBox, SavesItsImageAsABitmapFileInPlaceOfAnOldOne) {
+    torvi::test::App();
+    PictureBox p(31, 17);
+    p.SetScale(0, 0, 31, 17);
+    p.FilledBox(3, 3, 10, 8, Rgb(255, 204, 0));
+    const QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath("plot.bmp").toStdString();
+    ASSERT_TRUE(torvi::writeFileSafely(file, "old").ok);
+    ASSERT_TRUE(p.SaveBitmap(file).ok);
+    const QImage saved(QString::fromStdString(file.string()), "BMP");
+    ASSERT_EQ(saved.size(), QSize(31, 17));
+    EXPECT_EQ(saved.pixel(5, 5), qRgb(255, 204, 0));
+    EXPECT_EQ(saved.pixel(20, 5), qRgb(0, 0, 0));
+    EXPECT_FALSE(p.SaveBitmap(dir.filePath("missing/plot.bmp").toStdString()).ok);
 }
 
 }  // namespace
