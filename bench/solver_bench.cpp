@@ -29,6 +29,8 @@
 //                   a profiler, and does nothing else.
 // Sections 2 to 4 print load-point pairs per second, and for each in-process run the number of
 // integrals whose quadrature did not reach its requested accuracy.
+#include "protocol/run_parameter_file.h"
+#include "protocol/whole_file.h"
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
@@ -93,21 +95,16 @@ struct Load {
 };
 const Load kBenchLoad{49, 15, 0, 0, 10, 30};
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& path) { return torvi::readFileBytes(path).value_or(std::string()); }
 
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+void checkWritten(const torvi::WriteReport& report) {
+    if (!report.ok) {
+        std::fprintf(stderr, "cannot write %s\n", report.error.c_str());
         std::exit(2);
     }
 }
+
+void writeFile(const fs::path& path, const std::string& text) { checkWritten(torvi::writeFileSafely(path, text)); }
 
 // An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm) with one load.
 std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points, const Load& load = kBenchLoad) {
@@ -138,8 +135,8 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
 void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::string& inputName, const std::string& input) {
     const bool grid = build == torvi::SolverBuild::Grid;
     writeFile(folder / inputName, input);
-    writeFile(folder / "Initial_File", "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\n" +
-                                           std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
+    checkWritten(torvi::writeRunParameterFile(folder, 2, 3, inputName,
+                                              grid ? torvi::kGridRunInputLabel : torvi::kPointRunInputLabel));
 }
 
 // Runs the solver stages in-process in `folder` on the given kernel path, on one thread (or with
