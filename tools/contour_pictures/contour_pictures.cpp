@@ -22,7 +22,7 @@
 #include "frontend/graphics/contour/contour_plot.h"
 #include "frontend/graphics/contour/csv_grid_loader.h"
 #include "frontend/graphics/contour/window_numbers.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "frontend/graphics/contour/color_scale.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 
