@@ -12,10 +12,11 @@ void DrawPoints(PictureBox& p, const PlotGrid& g, ColorValue color) {
     p.ForeColor = color;
     const QString mark = QStringLiteral("X");
     const double halfWidth = 0.5 * p.TextWidth(mark), halfHeight = 0.5 * p.TextHeight(mark);
+    const PictureBox::TextStamp stamp = p.MakeStamp(mark);  // the same marker everywhere
     for (const PlotNode& n : ComputedNodes(g)) {
         p.CurrentX = g.GridX(n.i) - halfWidth;
         p.CurrentY = g.GridY(n.j) - halfHeight;
-        p.Print(mark);
+        p.PrintStamp(stamp);
     }
 }
 

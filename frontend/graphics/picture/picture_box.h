@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/graphics/contour/color_scale.h"
 #include "protocol/whole_file.h"
@@ -84,6 +85,15 @@ public:
     // the start of the next line.
     void Print(const QString& text);
     double TextWidth(const QString& text) const;
+
+    // One text in the current font, rendered once and then printed at many places, as Print would
+    // print it (ForeColor at the time of printing); PrintStamp leaves the current position as Print.
+    struct TextStamp {
+        std::vector<QPoint> pixels;  // set pixels relative to the text's top-left corner
+        double height = 0.0;         // TextHeight of the text
+    };
+    TextStamp MakeStamp(const QString& text) const;
+    void PrintStamp(const TextStamp& stamp);
     double TextHeight(const QString& text) const;
 
     // Drawing attributes.

@@ -80,6 +80,26 @@ TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTo
     EXPECT_NEAR(p.TextHeight("X"), -height, 1e-12);
 }
 
+TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
+    torvi::test::App();
+    PictureBox printed(60, 40), stamped(60, 40);
+    for (PictureBox* p : {&printed, &stamped}) {
+        p->SetScale(0, 40, 60, 0);
+        p->FontBold = true;
+        p->ForeColor = Rgb(255, 204, 0);
+    }
+    const PictureBox::TextStamp stamp = stamped.MakeStamp("X");
+    for (double x : {-3.0, 10.0, 25.5, 55.0}) {  // also cut by the picture's edges
+        printed.CurrentX = stamped.CurrentX = x;
+        printed.CurrentY = stamped.CurrentY = 30;
+        printed.Print("X");
+        stamped.PrintStamp(stamp);
+        EXPECT_EQ(printed.CurrentY, stamped.CurrentY);
+    }
+    EXPECT_GT(Lit(printed), 20);
+    EXPECT_TRUE(printed.Image() == stamped.Image());
+}
+
 TEST(PictureBox, SavesItsImageAsABitmapFileInPlaceOfAnOldOne) {
     torvi::test::App();
     PictureBox p(31, 17);
