@@ -82,22 +82,30 @@ TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTo
 
 TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
     torvi::test::App();
-    PictureBox printed(60, 40), stamped(60, 40);
-    for (PictureBox* p : {&printed, &stamped}) {
-        p->SetScale(0, 40, 60, 0);
-        p->FontBold = true;
-        p->ForeColor = Rgb(255, 204, 0);
+    const struct {
+        const char* text;
+        double size;
+        bool bold;
+    } cases[] = {{"X", 10, true}, {"-1.23E-4", 7, false}, {"6.17E3", 10, true}};
+    for (const auto& c : cases) {
+        PictureBox printed(80, 40), stamped(80, 40);
+        for (PictureBox* p : {&printed, &stamped}) {
+            p->SetScale(0, 40, 80, 0);
+            p->FontSize = c.size;
+            p->FontBold = c.bold;
+            p->ForeColor = Rgb(255, 204, 0);
+        }
+        const PictureBox::TextStamp stamp = stamped.MakeStamp(c.text);
+        for (double x : {-3.0, 10.0, 25.5, 75.0}) {  // also cut by the picture's edges
+            printed.CurrentX = stamped.CurrentX = x;
+            printed.CurrentY = stamped.CurrentY = 30;
+            printed.Print(c.text);
+            stamped.PrintStamp(stamp);
+            EXPECT_EQ(printed.CurrentY, stamped.CurrentY);
+        }
+        EXPECT_GT(Lit(printed), 20) << c.text;
+        EXPECT_TRUE(printed.Image() == stamped.Image()) << c.text;
     }
-    const PictureBox::TextStamp stamp = stamped.MakeStamp("X");
-    for (double x : {-3.0, 10.0, 25.5, 55.0}) {  // also cut by the picture's edges
-        printed.CurrentX = stamped.CurrentX = x;
-        printed.CurrentY = stamped.CurrentY = 30;
-        printed.Print("X");
-        stamped.PrintStamp(stamp);
-        EXPECT_EQ(printed.CurrentY, stamped.CurrentY);
-    }
-    EXPECT_GT(Lit(printed), 20);
-    EXPECT_TRUE(printed.Image() == stamped.Image());
 }
 
 TEST(PictureBox, SavesItsImageAsABitmapFileInPlaceOfAnOldOne) {
