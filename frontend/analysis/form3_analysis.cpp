@@ -281,56 +281,22 @@ void Form3::onPrevious() { GoToPreviousWindow(*this, context_); }
 
 void Form3::onHelp() { analysis::ShowHelpContents(*this); }
 
-analysis::WorkflowState Form3::workflowState() const {
-    analysis::WorkflowState s;
-    auto set = [&s](WorkflowControl c, bool on) { s.enabled[static_cast<std::size_t>(c)] = on; };
-    set(WorkflowControl::Options, Option1->isEnabled() && Option2->isEnabled());
-    set(WorkflowControl::OpenFile, Command1->isEnabled());
-    set(WorkflowControl::Previous, Command3->isEnabled());
-    set(WorkflowControl::ClearForm, Command4->isEnabled());
-    set(WorkflowControl::DataOk, Command5->isEnabled());
-    set(WorkflowControl::SaveData, Command6->isEnabled());
-    set(WorkflowControl::Analyze, Command7->isEnabled());
-    set(WorkflowControl::HelpQuit, Command8->isEnabled() && Command9->isEnabled());
-    set(WorkflowControl::Names, Text7->isEnabled() && Text8->isEnabled() && Text1->isEnabled());
-    set(WorkflowControl::Scrolls, VScroll1->isEnabled() && VScroll2->isEnabled() && VScroll3->isEnabled());
-    set(WorkflowControl::Grids, MSFlexGrid1->isEnabled() && MSFlexGrid2->isEnabled() && MSFlexGrid3->isEnabled());
-    return s;
+ControlGroups<WorkflowControl> Form3::workflowControls() const {
+    return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
+             {Command8, Command9}, {Text7, Text8, Text1}, {VScroll1, VScroll2, VScroll3},
+             {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}}};
 }
 
-void Form3::setWorkflowState(const analysis::WorkflowState& s) {
-    auto on = [&s](WorkflowControl c) { return s.isEnabled(c); };
-    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)})
-        w->setEnabled(on(WorkflowControl::Options));
-    Command1->setEnabled(on(WorkflowControl::OpenFile));
-    Command3->setEnabled(on(WorkflowControl::Previous));
-    Command4->setEnabled(on(WorkflowControl::ClearForm));
-    Command5->setEnabled(on(WorkflowControl::DataOk));
-    Command6->setEnabled(on(WorkflowControl::SaveData));
-    Command7->setEnabled(on(WorkflowControl::Analyze));
-    Command8->setEnabled(on(WorkflowControl::HelpQuit));
-    Command9->setEnabled(on(WorkflowControl::HelpQuit));
-    for (QWidget* w : {static_cast<QWidget*>(Text7), static_cast<QWidget*>(Text8), static_cast<QWidget*>(Text1)})
-        w->setEnabled(on(WorkflowControl::Names));
-    for (QWidget* w : {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(VScroll2),
-                       static_cast<QWidget*>(VScroll3)})
-        w->setEnabled(on(WorkflowControl::Scrolls));
-    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(MSFlexGrid2),
-                       static_cast<QWidget*>(MSFlexGrid3)})
-        w->setEnabled(on(WorkflowControl::Grids));
+analysis::WorkflowState Form3::workflowState() const {
+    return EnablingOfControls<WorkflowControl>(workflowControls());
 }
+
+void Form3::setWorkflowState(const analysis::WorkflowState& s) { EnableControls(workflowControls(), s); }
 
 void Form3::applyWorkflow(WorkflowEvent event) {
     std::optional<WorkflowControl> focus;
     setWorkflowState(analysis::applyWorkflowEvent(workflowState(), event, &focus));
-    if (!focus) return;
-    switch (*focus) {
-        case WorkflowControl::OpenFile: EnableAndFocus(*Command1); break;
-        case WorkflowControl::DataOk: EnableAndFocus(*Command5); break;
-        case WorkflowControl::SaveData: EnableAndFocus(*Command6); break;
-        case WorkflowControl::Analyze: EnableAndFocus(*Command7); break;
-        default: break;
-    }
+    FocusEnablingGroup(workflowControls(), focus);
 }
 
 }  // namespace torvi

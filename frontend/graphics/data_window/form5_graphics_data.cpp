@@ -262,49 +262,13 @@ void Form5::returnFromGraphics(bool unlockInputs) {
     ShowAndRaise(*this);
 }
 
-graphics::DataWorkflowState Form5::workflowState() const {
-    graphics::DataWorkflowState s;
-    auto set = [&s](DataControl c, bool on) { s.enabled[static_cast<std::size_t>(c)] = on; };
-    set(DataControl::Options, Option1->isEnabled() && Option2->isEnabled());
-    set(DataControl::OpenFile, Command1->isEnabled());
-    set(DataControl::Previous, Command3->isEnabled());
-    set(DataControl::ClearForm, Command4->isEnabled());
-    set(DataControl::DataOk, Command5->isEnabled());
-    set(DataControl::SaveData, Command6->isEnabled());
-    set(DataControl::ToGraphics, Command7->isEnabled());
-    set(DataControl::HelpQuit, Command8->isEnabled() && Command9->isEnabled());
-    set(DataControl::FileName, Text3->isEnabled());
-    set(DataControl::Scrolls, VScroll1->isEnabled() && VScroll2->isEnabled());
-    set(DataControl::Grids, MSFlexGrid1->isEnabled() && MSFlexGrid2->isEnabled());
-    return s;
+ControlGroups<DataControl> Form5::workflowControls() const {
+    return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
+             {Command8, Command9}, {Text3}, {VScroll1, VScroll2}, {MSFlexGrid1, MSFlexGrid2}}};
 }
 
-void Form5::applyWorkflow(DataEvent event) {
-    const graphics::DataStep step = graphics::dataStep(event);
-    const auto apply = [&step](DataControl c, std::initializer_list<QWidget*> widgets) {
-        const int set = step.set[static_cast<std::size_t>(c)];
-        if (set < 0) return;
-        for (QWidget* w : widgets) w->setEnabled(set == 1);
-    };
-    apply(DataControl::Options, {Option1, Option2});
-    apply(DataControl::OpenFile, {Command1});
-    apply(DataControl::Previous, {Command3});
-    apply(DataControl::ClearForm, {Command4});
-    apply(DataControl::DataOk, {Command5});
-    apply(DataControl::SaveData, {Command6});
-    apply(DataControl::ToGraphics, {Command7});
-    apply(DataControl::HelpQuit, {Command8, Command9});
-    apply(DataControl::FileName, {Text3});
-    apply(DataControl::Scrolls, {VScroll1, VScroll2});
-    apply(DataControl::Grids, {MSFlexGrid1, MSFlexGrid2});
-    if (!step.focus) return;
-    switch (*step.focus) {
-        case DataControl::OpenFile: EnableAndFocus(*Command1); break;
-        case DataControl::DataOk: EnableAndFocus(*Command5); break;
-        case DataControl::SaveData: EnableAndFocus(*Command6); break;
-        case DataControl::ToGraphics: EnableAndFocus(*Command7); break;
-        default: break;
-    }
-}
+graphics::DataWorkflowState Form5::workflowState() const { return EnablingOfControls<DataControl>(workflowControls()); }
+
+void Form5::applyWorkflow(DataEvent event) { ApplyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
 
 }  // namespace torvi
