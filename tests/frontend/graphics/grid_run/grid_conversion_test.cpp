@@ -227,5 +227,17 @@ TEST_F(GridRunTest, AResultsFileOfAnotherShapeLeavesEveryFileAsItWas) {
     EXPECT_EQ(readBytes("TORVI_PX.CSV"), "earlier");
 }
 
+TEST_F(GridRunTest, ACsvGridFileThatCannotBeWrittenIsReported) {
+    writeBytes("TORVI_PX.BRE", ResultsFile(false, 2, 3));
+    std::filesystem::create_directories(folder() / "TORVI_PX.CSV" / "in-the-way");
+    const ConversionReport report = convert(OutputComponentId::EpsX);
+    EXPECT_EQ(report.outcome, ConversionOutcome::CsvNotWritten);
+    EXPECT_NE(report.error.find("TORVI_PX.CSV"), std::string::npos) << report.error;
+
+    writeBytes("TORVI_PX.EVA", "x");
+    EXPECT_EQ(RunGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome,
+              GridRunOutcome::StaleFilesRemain);
+}
+
 }  // namespace
 }  // namespace torvi::graphics

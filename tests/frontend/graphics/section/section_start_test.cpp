@@ -3,8 +3,6 @@
 // a file that cannot be written).
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "frontend/graphics/section/section_start.h"
 #include "frontend/graphics/graphics_test_support.h"
 
@@ -174,8 +172,7 @@ TEST_F(SectionStartTest, StoppedRunsKeepTheFieldsTheyDidNotReach) {
 }
 
 TEST_F(SectionStartTest, AFileThatCannotBeWrittenIsReportedWithItsName) {
-    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
-    std::filesystem::permissions(folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::create_directories(folder() / "TORVI_PX.EVA" / "in-the-way");
     const SectionStartReport report = start(SectionKind::Plan, kTwoLayersOneLoad, "5");
     EXPECT_EQ(report.outcome, SectionStartOutcome::FileNotWritten);
     EXPECT_NE(report.error.find("TORVI_PX.EVA"), std::string::npos) << report.error;
