@@ -1,30 +1,53 @@
 // Speed of the solver, printed side by side in one run:
-//   1. literal against shared kernel path on the same problems (grid solver stages in-process, one
+//   1. four workloads of a comparison with other layered-elastic programs, generated here: a 3-layer
+//      bonded structure (E 3000 / 300 / 50 MPa, Poisson ratios 0.35 / 0.35 / 0.40, 15 and 30 cm over
+//      the subgrade) under one load of 40 kN on a radius of 15 cm, without and with a horizontal part
+//      of 10 kN; (1) 900 points on 30 radii 0..90 cm x 30 depths 1..90 cm (and the same points listed
+//      radius by radius), (2) 1000 scattered points, each with its own radius and depth (fixed seed),
+//      (3) a 100 x 100 plan section 5 cm deep over +-100 cm, (4) the points of (2) at the surface and
+//      1 mm below each interface. For each the marginal milliseconds per point of the point solver
+//      in-process: (time of the workload - time of its first point alone) / (points - 1), the best of
+//      several runs, on the literal kernel path (one thread, on every k-th point of the workload), on
+//      the shared path on one thread and on the shared path on the cores the process may run on; the
+//      result files of literal and shared, and of one thread and all, are compared byte for byte;
+//   2. literal against shared kernel path on the same problems (grid solver stages in-process, one
 //      thread): X-Y sections under one load with vertical and horizontal parts, for a 3-layer and a
 //      6-layer structure, near the surface (damped integrals) and deeper, the load at the centre of
 //      the section (points mirrored about its axis share their integrals on the shared path) and,
 //      for 3 layers, off it; the result files of both paths are compared byte for byte;
-//   2. the point solver stages in-process on one thread: 3 layers, 1 load, 10000 points on an X-Z
+//   3. the point solver stages in-process on one thread: 3 layers, 1 load, 10000 points on an X-Z
 //      section;
-//   3. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
+//   4. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
 //      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
 //      memory (maximum resident set size of the child); both result files are compared.
-// Prints load-point pairs per second. An optional argument scales the point counts (solver_bench 0.1
-// runs a tenth of each).
+// Arguments, all optional:
+//   a number        scales the point counts of 2 to 4 (solver_bench 0.1 runs a tenth of each);
+//   workloads       runs only 1;
+//   repeats=N       the best of N runs for each figure of 1 (default 5);
+//   write=DIR       writes the inputs of 1 into folders of DIR (each workload and load, and its first
+//                   point alone, as "1-vertical" and "1-vertical-first") for runs of TORVI_PX12 under
+//                   a profiler, and does nothing else.
+// Sections 2 to 4 print load-point pairs per second, and for each in-process run the number of
+// integrals whose quadrature did not reach its requested accuracy.
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
 #include "solver/kernel/kernel_path.h"
+#include "solver/kernel/tolerance_tally.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -62,6 +85,13 @@ struct Structure {
 const Structure kThreeLayers{"3 layers", {3000, 300, 80}, {0.35, 0.4, 0.45}, {15, 25}, {0, 0.2}};
 const Structure kSixLayers{"6 layers", {3000, 2000, 800, 300, 150, 60}, {0.35, 0.35, 0.35, 0.4, 0.4, 0.45},
                            {5, 10, 15, 20, 30}, {0, 0.1, 0, 0.3, 0}};
+const Structure kComparison{"comparison", {3000, 300, 50}, {0.35, 0.35, 0.40}, {15, 30}, {0, 0}};
+
+// A circular surface load in the input file's units: kN, cm, degrees.
+struct Load {
+    double P, radius, x, y, Q, angle;
+};
+const Load kBenchLoad{49, 15, 0, 0, 10, 30};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,9 +109,8 @@ void writeFile(const fs::path& path, const std::string& text) {
     }
 }
 
-// An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm); one load of 49 kN on
-// a radius of 15 cm with a horizontal part of 10 kN at 30 degrees, centred at (x, y).
-std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points, double x = 0, double y = 0) {
+// An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm) with one load.
+std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points, const Load& load = kBenchLoad) {
     char line[160];
     std::string text = "OUTPUT FILENAME\r\n";
     text += grid ? "TORVI_PX.BRE\r\n\r\n" : "bench.bre\r\nbench.san\r\n";
@@ -96,7 +125,7 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
         text += line;
     }
     text += "\r\nLOAD POINT\r\nVERT. LOAD(kN) RADIUS(cm) X-AXIS(cm) Y-AXIS(cm) HORIZ. LOAD(kN) ANGLE FROM X(deg)\r\n";
-    std::snprintf(line, sizeof line, "        49               15%17g%16g             10                 30\r\n", x, y);
+    std::snprintf(line, sizeof line, "%10g%17g%17g%16g%15g%19g\r\n", load.P, load.radius, load.x, load.y, load.Q, load.angle);
     text += line;
     text += "\r\nPOINT OF INTEREST\r\nLAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)\r\n";
     for (const Point& p : points) {
@@ -113,17 +142,22 @@ void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::strin
                                            std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
 }
 
-// Runs the solver stages in-process in `folder` on the given kernel path, on one thread; seconds.
-double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path) {
+// Runs the solver stages in-process in `folder` on the given kernel path, on one thread (or with
+// threads = 0 on the solver's own choice); seconds. shortOfTolerance: the integrals of the run that
+// did not reach their requested accuracy.
+double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path,
+                    std::uint64_t& shortOfTolerance, int threads = 1) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
     torvi::setDefaultKernelPath(path);
-    torvi::setSolverThreads(1);
+    torvi::setSolverThreads(threads);
+    torvi::resetIntegralsShortOfTolerance();
     const auto start = Clock::now();
     torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
     const std::chrono::duration<double> took = Clock::now() - start;
+    shortOfTolerance = torvi::integralsShortOfTolerance();
     torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
     torvi::setSolverThreads(0);
     fs::current_path(cwd);
@@ -170,31 +204,183 @@ std::vector<Point> xySection(const Structure& s, int nx, int ny, double z) {
 void comparePaths(const fs::path& folder, const Structure& s, double z, int n, bool offCentre = false) {
     const std::vector<Point> points = xySection(s, n, n, z);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA",
-             offCentre ? inputFile(true, s, points, 3.7, 2.1) : inputFile(true, s, points));
-    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal);
+             inputFile(true, s, points, offCentre ? Load{49, 15, 3.7, 2.1, 10, 30} : kBenchLoad));
+    std::uint64_t literalShort = 0, sharedShort = 0;
+    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal, literalShort);
     const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
-    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, sharedShort);
     const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
     const double np = static_cast<double>(points.size());
     char name[64];
     std::snprintf(name, sizeof name, "%s at %.1f cm%s%s", s.name, z, s.localDepth(z) <= 10 ? " (damped)" : "",
                   offCentre ? ", load off-centre" : "");
-    std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s\n", name, np / literal, np / shared,
-                literal / shared,
-                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER");
+    char shortOf[64];
+    if (literalShort == sharedShort)
+        std::snprintf(shortOf, sizeof shortOf, "%llu", static_cast<unsigned long long>(sharedShort));
+    else
+        std::snprintf(shortOf, sizeof shortOf, "literal %llu, shared %llu", static_cast<unsigned long long>(literalShort),
+                      static_cast<unsigned long long>(sharedShort));
+    std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s   short of tolerance: %s\n", name,
+                np / literal, np / shared, literal / shared,
+                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER", shortOf);
+}
+
+// The workloads of the comparison (section 1), in cm.
+struct Workload {
+    std::string name;
+    std::vector<Point> points;
+};
+
+std::vector<Workload> comparisonWorkloads(const Structure& s) {
+    std::vector<Workload> w;
+    const auto add = [&](std::string name) -> std::vector<Point>& { return w.emplace_back(Workload{std::move(name), {}}).points; };
+    // (1) 30 radii x 30 depths in one vertical plane through the load's axis.
+    const auto radius = [](int i) { return 90.0 * i / 29; };
+    const auto depth = [](int k) { return 1 + 89.0 * k / 29; };
+    auto& byDepth = add("(1) 30 radii x 30 depths");
+    for (int k = 0; k < 30; ++k)
+        for (int i = 0; i < 30; ++i) byDepth.push_back({s.layerOf(depth(k)), radius(i), 0, depth(k)});
+    auto& byRadius = add("(1) listed radius by radius");
+    for (int i = 0; i < 30; ++i)
+        for (int k = 0; k < 30; ++k) byRadius.push_back({s.layerOf(depth(k)), radius(i), 0, depth(k)});
+    // (2) 1000 points, radius 0..90 cm in any direction and depth 1..90 cm, drawn with a fixed seed.
+    std::mt19937_64 draw(20);
+    const auto uniform = [&] { return static_cast<double>(draw() >> 11) * 0x1p-53; };
+    auto& scattered = add("(2) 1000 scattered points");
+    for (int j = 0; j < 1000; ++j) {
+        const double r = 90 * uniform(), angle = 2 * 3.141592653589793 * uniform(), z = 1 + 89 * uniform();
+        scattered.push_back({s.layerOf(z), r * std::cos(angle), r * std::sin(angle), z});
+    }
+    // (3) a plan section 5 cm deep.
+    auto& plan = add("(3) 100 x 100 plan section at 5 cm");
+    for (int i = 0; i < 100; ++i)
+        for (int k = 0; k < 100; ++k) plan.push_back({s.layerOf(5), -100 + 200.0 * i / 99, -100 + 200.0 * k / 99, 5});
+    // (4) the points of (2) at the surface and 1 mm below each interface.
+    std::vector<Point> tops;
+    double top = 0;
+    for (std::size_t k = 0; k <= s.h.size(); ++k) {
+        const double z = k == 0 ? 0 : (top += s.h[k - 1]) + 0.1;
+        for (const Point& p : w[2].points) tops.push_back({s.layerOf(z), p.x, p.y, z});
+    }
+    w.push_back(Workload{"(4) (2) at 0, 15.1 and 45.1 cm", std::move(tops)});
+    return w;
+}
+
+// Every k-th point, about `count` of them, the first included.
+std::vector<Point> sample(const std::vector<Point>& points, std::size_t count) {
+    const std::size_t step = std::max<std::size_t>(1, points.size() / count);
+    std::vector<Point> out;
+    for (std::size_t j = 0; j < points.size(); j += step) out.push_back(points[j]);
+    return out;
+}
+
+// The best time of `repeats` runs of the point solver on the points (seconds); bytes receives the
+// result files of the last run.
+double bestRun(const fs::path& folder, const Structure& s, const std::vector<Point>& points, const Load& load,
+               torvi::KernelPath path, int threads, int repeats, std::string* bytes = nullptr) {
+    writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, s, points, load));
+    double best = 1e300;
+    std::uint64_t shortOfTolerance = 0;
+    for (int k = 0; k < repeats; ++k)
+        best = std::min(best, runInProcess(folder, torvi::SolverBuild::Point, path, shortOfTolerance, threads));
+    if (bytes != nullptr) *bytes = readFile(folder / "bench.bre") + readFile(folder / "bench.san");
+    return best;
+}
+
+// Milliseconds per point beyond the first: (time of all - time of the first alone) / (points - 1).
+double marginal(const fs::path& folder, const Structure& s, const std::vector<Point>& points, const Load& load,
+                torvi::KernelPath path, int threads, int repeats, std::string* bytes = nullptr) {
+    const double all = bestRun(folder, s, points, load, path, threads, repeats, bytes);
+    const double first = bestRun(folder, s, {points.front()}, load, path, threads, repeats);
+    return 1000 * (all - first) / static_cast<double>(points.size() - 1);
+}
+
+const Load kComparisonLoads[2] = {{40, 15, 0, 0, 0, 0}, {40, 15, 0, 0, 10, 30}};
+
+void compareWorkloads(const fs::path& folder, int repeats) {
+    std::printf("comparison workloads: 3 layers, E 3000 / 300 / 50 MPa, nu 0.35 / 0.35 / 0.40, 15 + 30 cm, bonded;\n"
+                "one load of 40 kN on a radius of 15 cm, without and with a horizontal part of 10 kN.\n"
+                "Marginal ms per point, point solver in-process, best of %d runs; literal path on one thread on about\n"
+                "12 points of each workload; shared path on one thread and on all %d cores the process may run on:\n",
+                repeats, torvi::availableCores());
+    std::printf("  %-34s %6s   %-29s   %-29s\n", "", "", "vertical load only", "with 10 kN horizontal");
+    std::printf("  %-34s %6s   %9s %9s %9s   %9s %9s %9s\n", "workload", "points", "literal", "shared", "all cores",
+                "literal", "shared", "all cores");
+    bool same = true;
+    for (const Workload& w : comparisonWorkloads(kComparison)) {
+        std::printf("  %-34s %6zu", w.name.c_str(), w.points.size());
+        for (const Load& load : kComparisonLoads) {
+            std::string literalBytes, sharedBytes, oneBytes, allBytes;
+            const std::vector<Point> few = sample(w.points, 12);
+            const double literal = marginal(folder, kComparison, few, load, torvi::KernelPath::Literal, 1,
+                                            std::min(repeats, 2), &literalBytes);
+            bestRun(folder, kComparison, few, load, torvi::KernelPath::Shared, 1, 1, &sharedBytes);
+            const double one = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, &oneBytes);
+            const double all = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 0, repeats, &allBytes);
+            std::printf("   %9.4f %9.4f %9.4f", literal, one, all);
+            std::fflush(stdout);
+            same = same && literalBytes == sharedBytes && oneBytes == allBytes;
+        }
+        std::printf("\n");
+    }
+    std::printf("  %s\n", same ? "literal and shared, one thread and all: same bytes"
+                                : "RESULT FILES DIFFER between literal and shared or between one thread and all");
+}
+
+// The inputs of the comparison workloads, one folder each, for runs of the programs under a profiler.
+void writeWorkloads(const fs::path& dir) {
+    int number = 0;
+    for (const Workload& w : comparisonWorkloads(kComparison)) {
+        const std::string id = number == 1 ? "1b" : std::to_string(number == 0 ? 1 : number);
+        ++number;
+        for (const Load& load : kComparisonLoads) {
+            const std::string name = id + (load.Q == 0 ? "-vertical" : "-horizontal");
+            for (const bool first : {false, true}) {
+                const fs::path folder = dir / (name + (first ? "-first" : ""));
+                fs::create_directories(folder);
+                writeRun(folder, torvi::SolverBuild::Point, "bench.eva",
+                         inputFile(false, kComparison, first ? std::vector<Point>{w.points.front()} : w.points, load));
+            }
+            std::printf("%s: %zu points\n", (dir / name).c_str(), w.points.size());
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
+    double scale = 1.0;
+    int repeats = 5;
+    bool onlyWorkloads = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        if (arg == "workloads") {
+            onlyWorkloads = true;
+        } else if (arg.starts_with("repeats=")) {
+            repeats = std::max(1, std::atoi(argv[k] + 8));
+        } else if (arg.starts_with("write=")) {
+            writeWorkloads(fs::path(std::string(arg.substr(6))));
+            return 0;
+        } else {
+            scale = std::atof(argv[k]);
+        }
+    }
     const auto scaled = [scale](int n) { return std::max(1, static_cast<int>(n * scale + 0.5)); };
     std::string pattern = (fs::temp_directory_path() / "torvi-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const fs::path folder = pattern;
-    std::printf("TORVI solver benchmark (this machine: %u cores)\n", std::thread::hardware_concurrency());
+    std::printf("TORVI solver benchmark (this machine: %u cores, this process may run on %d)\n",
+                std::thread::hardware_concurrency(), torvi::availableCores());
 
-    // 1. Both kernel paths on the same problems.
+    // 1. The comparison workloads.
+    compareWorkloads(folder, repeats);
+    if (onlyWorkloads) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        return 0;
+    }
+
+    // 2. Both kernel paths on the same problems.
     const int n = scaled(20);
     std::printf("literal against shared kernel path, grid solver in-process, 1 load (vertical and horizontal parts),\n"
                 "X-Y sections of %d points:\n", n * n);
@@ -205,7 +391,7 @@ int main(int argc, char** argv) {
     comparePaths(folder, kSixLayers, 5, n);
     comparePaths(folder, kSixLayers, 45, n);
 
-    // 2. Point solver: columns x 100 depths of an X-Z section through the load.
+    // 3. Point solver: columns x 100 depths of an X-Z section through the load.
     std::vector<Point> points;
     const int columns = scaled(100), depths = 100;
     for (int i = 0; i < columns; ++i)
@@ -214,17 +400,21 @@ int main(int argc, char** argv) {
             points.push_back({kThreeLayers.layerOf(z), x, 0.0, z});
         }
     writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, kThreeLayers, points));
-    const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared);
-    std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s\n",
-                points.size(), pointSeconds, points.size() / pointSeconds);
+    std::uint64_t pointShort = 0;
+    const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared, pointShort);
+    std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s,\n"
+                "  short of tolerance: %llu\n",
+                points.size(), pointSeconds, points.size() / pointSeconds, static_cast<unsigned long long>(pointShort));
 
-    // 3. Grid solver: an X-Y section of 400 x 250 points 5 cm below the surface.
+    // 4. Grid solver: an X-Y section of 400 x 250 points 5 cm below the surface.
     points = xySection(kThreeLayers, scaled(400), 250, 5.0);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, kThreeLayers, points));
-    const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared);
+    std::uint64_t gridShort = 0;
+    const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, gridShort);
     const std::string oneThreadBytes = readFile(folder / "TORVI_PX.BRE");
-    std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s\n",
-                points.size(), oneThread, points.size() / oneThread);
+    std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s,\n"
+                "  short of tolerance: %llu\n",
+                points.size(), oneThread, points.size() / oneThread, static_cast<unsigned long long>(gridShort));
     long peak = 0;
     const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
     std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",

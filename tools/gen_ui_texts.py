@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates frontend/shell/ui_text_table_data.cpp, the user-interface text table of TORVI_WIN.
+"""Generates frontend/shell/texts/ui_text_table_data.cpp, the user-interface text table of TORVI_WIN.
 
 The table is written once from the design document that lists it, one row per text offset k:
 
@@ -77,7 +77,7 @@ def render(rows) -> str:
         "// The user-interface texts of TORVI_WIN, one row per text offset k (1-173):",
         "// the Japanese text has id 100 + k, the English text id 273 + k.",
         "// Every blank and every ideographic space (\\u3000) belongs to its text.",
-        '#include "frontend/shell/ui_text_table.h"',
+        '#include "frontend/shell/texts/ui_text_table.h"',
         "",
         "namespace torvi {",
         "",
@@ -94,7 +94,7 @@ def main():
         sys.exit(__doc__)
     rows = parse(Path(sys.argv[1]).read_text(encoding="utf-8"))
     out = Path(sys.argv[2]) if len(sys.argv) == 3 else \
-        Path(__file__).resolve().parent.parent / "frontend/shell/ui_text_table_data.cpp"
+        Path(__file__).resolve().parent.parent / "frontend/shell/texts/ui_text_table_data.cpp"
     out.write_text(render(rows), encoding="utf-8", newline="\n")
     print(f"wrote {len(rows)} texts to {out}")
 

@@ -1,36 +1,37 @@
 #include "frontend/analysis/analysis_window_opener.h"
 
+#include <memory>
+
 #include "frontend/analysis/form3_analysis.h"
-#include "frontend/shell/program_windows.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/windows/program_windows.h"
 
 namespace torvi {
 
 namespace {
 
-LoadedWindow<Form3>& AnalysisWindow() {
-    static auto* window = new LoadedWindow<Form3>([] {
-        AnalysisWindowContext context;
-        context.languageBase = [] { return ChosenLanguageBase(); };
-        context.unitSystem = [] { return ChosenUnitSystem(); };
-        context.workingFolder = [] { return ShownWorkingFolder(); };
-        context.previous = [] {
-            GoBack(ProgramWindows::instance().form2.get());
-            AnalysisWindow().unload();
-        };
-        return new Form3(std::move(context));
-    });
-    return *window;
-}
+// The analysis window of the program, with the context it reads the earlier windows through.
+struct AnalysisWindowSlot {
+    explicit AnalysisWindowSlot(ProgramWindows& windows)
+        : window([this, &windows] {
+              AnalysisWindowContext context;
+              context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
+              context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
+              context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
+              context.previous = [this, &windows] {
+                  GoBack(windows.form2.get());
+                  window.unload();
+              };
+              return new Form3(std::move(context));
+          }) {}
+    LoadedWindow<Form3> window;
+};
 
 }  // namespace
 
-void RegisterAnalysisWindow(ProgramWindows& windows) {
-    windows.setAnalysisWindowOpener([]() -> QWidget* { return &AnalysisWindow().get(); });
+LoadedWindow<Form3>& RegisterAnalysisWindow(ProgramWindows& windows) {
+    auto slot = std::make_shared<AnalysisWindowSlot>(windows);
+    windows.setAnalysisWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
+    return slot->window;
 }
-
-Form3* LoadedAnalysisWindow() { return AnalysisWindow().ifLoaded(); }
-
-void UnloadAnalysisWindow() { AnalysisWindow().unload(); }
 
 }  // namespace torvi

@@ -20,8 +20,8 @@
 #include "frontend/analysis/analysis_workflow.h"
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/grid_rules.h"
-#include "frontend/shell/window_base.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/window_layer/window_base.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 class QGroupBox;
 class QLabel;

@@ -13,13 +13,13 @@
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/language_base.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/program_folder.h"
-#include "frontend/shell/solver_process.h"
-#include "frontend/shell/spaced_line_to_csv.h"
-#include "frontend/shell/version_line.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/files/spaced_line_to_csv.h"
+#include "frontend/shell/files/version_line.h"
 
 namespace torvi {
 

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
-#include "frontend/analysis/number_text.h"
-#include "frontend/shell/flex_grid.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
 
@@ -63,13 +62,13 @@ void Form3::setAllCounts(const QString& caption) {
 }
 
 void Form3::onScrollChanged(DataGrid which, int value) {
-    setCountCaption(which, QString::fromStdString(analysis::countCaptionText(value)));
+    setCountCaption(which, QString::fromStdString(torvi::countCaptionText(value)));
 }
 
 void Form3::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    const long long count = analysis::countFromCaption(countLabel(which).text().toStdString());
+    const long long count = torvi::countFromCaption(countLabel(which).text().toStdString());
     const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
     g.SetRows(rows + 1);
     const QString label = text(analysis::rowLabelTextId(which));

@@ -7,19 +7,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/input_checks.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/common_dialog.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/shared_state.h"
-#include "frontend/shell/shell_error.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/dialogs/shell_error.h"
 
 namespace torvi {
 
@@ -57,7 +56,7 @@ void FillGridRows(FlexGrid& grid, const std::vector<std::array<std::string, N>>&
 }
 
 std::size_t RowsOfCount(const QLabel& label, const FlexGrid& grid) {
-    const long long n = analysis::countFromCaption(label.text().toStdString());
+    const long long n = torvi::countFromCaption(label.text().toStdString());
     return static_cast<std::size_t>(std::clamp<long long>(n, 0, grid.Rows() - 1));
 }
 
@@ -145,7 +144,6 @@ void Form3::onOpenFile() {
         MsgBox(this, text(refusal), MsgStyle::Critical);
         return;
     }
-    gWorkingFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QDir::setCurrent(folder);
 
     const analysis::OpenOutcome outcome =

@@ -8,19 +8,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/subdivision_view.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/cp932_text.h"
-#include "frontend/shell/design_fonts.h"
-#include "frontend/shell/file_helpers.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/guarded_handler.h"
-#include "frontend/shell/language_base.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/files/cp932_text.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/files/file_helpers.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 
@@ -155,7 +155,7 @@ void Form4::onViewSubdivisions() {
         return;
     }
     const QString decoded = FromCp932Lenient(file.readAll());
-    const int points = static_cast<int>(analysis::countFromCaption(analysis_.Label9->text().toStdString()));
+    const int points = static_cast<int>(torvi::countFromCaption(analysis_.Label9->text().toStdString()));
     const std::string view =
         analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
     showText(QString::fromStdString(view));

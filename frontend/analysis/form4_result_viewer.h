@@ -4,7 +4,7 @@
 // QUIT ends the program.
 #pragma once
 
-#include "frontend/shell/window_base.h"
+#include "frontend/shell/window_layer/window_base.h"
 
 class QGroupBox;
 class QPlainTextEdit;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/text_ids.h"
 

@@ -5,10 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
-#include "frontend/analysis/number_text.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {

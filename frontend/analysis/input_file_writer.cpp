@@ -1,7 +1,6 @@
 #include "frontend/analysis/input_file_writer.h"
 
-#include "frontend/analysis/cell_value.h"
-#include "frontend/analysis/number_text.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {
@@ -24,16 +23,6 @@ std::string layerNumberText(std::string_view cellText) {
 }
 
 }  // namespace
-
-void appendField(std::string& row, const std::string& text, int width, bool opensRow) {
-    const std::size_t w = static_cast<std::size_t>(width);
-    if (text.size() < w) {
-        row.append(w - text.size(), ' ');
-    } else if (!opensRow) {
-        row += ' ';
-    }
-    row += text;
-}
 
 std::string inputFileHeadBytes(const InputFileHead& head, int unitSystem, const TextSource& texts) {
     static const std::vector<LayerCells> kNoLayers;

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "frontend/analysis/analysis_problem.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/shell/files/safe_file_write.h"
 #include "frontend/analysis/text_source.h"
 
 namespace torvi::analysis {
@@ -27,9 +28,6 @@ inline constexpr int kCountWidths[3] = {3, 10, 11};          // n, m, p
 inline constexpr int kLayerWidths[4] = {13, 17, 17, 16};     // E, mu, h, s (bottom row: E, mu)
 inline constexpr int kLoadWidths[6] = {10, 17, 17, 16, 15, 19};  // P, a, X, Y, Q, angle
 inline constexpr int kPointWidths[4] = {5, 16, 13, 13};      // L, X, Y, Z
-
-// Appends text right-aligned in a field of the given width (see above for texts that do not fit).
-void appendField(std::string& row, const std::string& text, int width, bool opensRow);
 
 // The widths that differ between the input files that share this layout (the point analysis's file and
 // the graphics window's grid file): the counts row and the load rows.

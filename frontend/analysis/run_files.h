@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::analysis {
 

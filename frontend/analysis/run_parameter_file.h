@@ -10,7 +10,7 @@
 #include <string>
 
 #include "frontend/analysis/analysis_problem.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::analysis {
 

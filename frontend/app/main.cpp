@@ -1,15 +1,26 @@
-// TORVI_WIN: starts with the start-up window; the windows lead on from there.
+// TORVI_WIN: starts with the start-up window; the windows lead on from there. The windows belong to
+// this function: they are destroyed before the application object, whichever way the run ends (QUIT,
+// the end of the session, or a termination request of the system).
 #include <QApplication>
 
+#include "frontend/app/termination_requests.h"
 #include "frontend/app/window_openers.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/program_windows.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
-    torvi::RegisterWindowOpeners(torvi::ProgramWindows::instance());
-    torvi::ShowAndRaise(torvi::ProgramWindows::instance().form1.get());
-    return app.exec();
+    torvi::QuitOnTerminationRequests(app);
+    int status = 0;
+    {
+        torvi::ProgramWindows windows;
+        torvi::RegisterWindowOpeners(windows);
+        torvi::ShowAndRaise(windows.form1.get());
+        status = app.exec();
+    }
+    // Windows unloaded by the last events handled go too, before the application object.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

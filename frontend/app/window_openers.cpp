@@ -1,6 +1,6 @@
 #include "frontend/app/window_openers.h"
 
-#include "frontend/shell/program_windows.h"
+#include "frontend/shell/windows/program_windows.h"
 
 #ifdef TORVI_HAVE_ANALYSIS
 #include "frontend/analysis/analysis_window_opener.h"

@@ -6,9 +6,9 @@
 #include "solver/kernel/layered_kernel.h"
 #include "solver/kernel/solver_stop.h"
 #include "solver/report/pending_file.h"
-#include "solver/report/principal_values.h"
 #include "solver/report/report_texts.h"
 #include "solver/report/report_writer.h"
+#include "solver/results/principal_values.h"
 
 #include <filesystem>
 #include <new>
@@ -17,7 +17,9 @@
 namespace torvi {
 namespace {
 
-constexpr std::size_t kFlushBytes = 1 << 20;
+// A report goes to its file in pieces of about this size, through one buffer that is kept: a
+// buffer grown to the whole report would cost the run fresh memory for every point.
+constexpr std::size_t kFlushBytes = 1 << 16;
 
 // One result file on its way: the text not yet written and the temporary file it goes to.
 struct ReportOutput {
@@ -26,6 +28,7 @@ struct ReportOutput {
     PendingFile file;
 
     bool flush(bool always = false) {
+        if (buffer.capacity() < 2 * kFlushBytes) buffer.reserve(2 * kFlushBytes);
         if (!always && buffer.size() < kFlushBytes) return true;
         const bool ok = file.write(buffer);
         buffer.clear();

@@ -1,9 +1,9 @@
 #include "solver/app/load_loop.h"
 
 #include "solver/app/point_threads.h"
-#include "solver/app/surface_correction.h"
-#include "solver/report/coordinate_change.h"
-#include "solver/report/strains.h"
+#include "solver/results/coordinate_change.h"
+#include "solver/results/strains.h"
+#include "solver/results/surface_correction.h"
 
 #include <algorithm>
 #include <bit>
@@ -76,14 +76,29 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load) {
     g.groupOf.resize(npoint);
     std::unordered_map<Key, std::size_t, KeyHash> groups;
     groups.reserve(npoint);
+    struct Radius {
+        double RA;
+        std::size_t groups, firstGroup;
+    };
+    std::unordered_map<std::uint64_t, Radius> radii;
     IntegrationContext ctx;
     for (std::size_t j = 0; j < npoint; ++j) {
         prepareContext(ctx, in, load, j, false);
         const Key key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
         const auto [it, added] = groups.try_emplace(key, g.first.size());
-        if (added) g.first.push_back(j);
+        if (added) {
+            ++radii.try_emplace(key.RA, Radius{ctx.RA, 0, g.first.size()}).first->second.groups;
+            g.first.push_back(j);
+        }
         g.groupOf[j] = it->second;
     }
+    std::vector<Radius> shared;
+    for (const auto& [bits, r] : radii)
+        if (r.groups >= 2) shared.push_back(r);
+    std::sort(shared.begin(), shared.end(), [](const Radius& a, const Radius& b) {
+        return a.groups != b.groups ? a.groups > b.groups : a.firstGroup < b.firstGroup;
+    });
+    for (const Radius& r : shared) g.sharedRadii.push_back(r.RA);
     return g;
 }
 
@@ -131,6 +146,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         const std::size_t ngroup = groups.first.size();
         const std::vector<std::size_t> order = depthOrder(in, groups);
         const int workers = static_cast<int>(kernels.size());
+        for (LayeredKernel& kernel : kernels) kernel.shareRadii(groups.sharedRadii);
         std::vector<IntegrationContext> contexts(kernels.size());
         for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
         // Both parts of a group one after the other, so that they share their Bessel functions. A

@@ -13,7 +13,8 @@
 
 namespace torvi {
 
-// Summed cylindrical values of magnitude below this are set to zero before the rotation.
+// Summed cylindrical values of magnitude below this are set to zero before the rotation (fixed by the
+// method on purpose: the printed results depend on it).
 inline constexpr double kCylindricalZero = 0.0000000001;
 
 // Sets the scalars of ctx for the pair (load, point) as the response routines expect them.
@@ -26,10 +27,12 @@ void sumCylindrical(ResultTables& t);
 
 // The points of one load grouped by what the response integrals read of them: the layer, ZA and RA
 // (bits). The integrals of a group are those of its first point; groups are numbered in order of
-// their first points.
+// their first points. The radii RA that two or more groups share (at other depths or in other layers)
+// are listed, those of the most groups first, so that the kernels keep their Bessel functions.
 struct PointGroups {
     std::vector<std::size_t> first;    // first point of each group
     std::vector<std::size_t> groupOf;  // group of each point
+    std::vector<double> sharedRadii;   // RA of two or more groups
 };
 PointGroups groupPoints(const SolverInput& in, std::size_t load);
 // Every point a group of its own.

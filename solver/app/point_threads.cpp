@@ -1,7 +1,11 @@
 #include "solver/app/point_threads.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -20,12 +24,44 @@ constexpr std::size_t kPointsPerThread = 8;  // fewer points are not worth a thr
 int solverThreads() { return gThreads.load(); }
 void setSolverThreads(int threads) { gThreads.store(std::max(0, threads)); }
 
+int requestedThreads(const char* value) {
+    if (value == nullptr) return 0;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const char* p = value;
+    while (blank(*p)) ++p;
+    long long count = 0;
+    const char* digits = p;
+    for (; *p >= '0' && *p <= '9'; ++p) count = std::min<long long>(count * 10 + (*p - '0'), kMostRequestedThreads);
+    if (p == digits) return 0;
+    while (blank(*p)) ++p;
+    if (*p != '\0') return 0;
+    return static_cast<int>(count);
+}
+
+int availableCores() {
+    // The mask is read into a set large enough for the machine: grown while the kernel finds it short.
+    for (int cpus = CPU_SETSIZE; cpus <= (1 << 16); cpus *= 2) {
+        cpu_set_t* set = CPU_ALLOC(cpus);
+        if (set == nullptr) break;
+        const std::size_t size = CPU_ALLOC_SIZE(cpus);
+        CPU_ZERO_S(size, set);
+        const bool read = ::sched_getaffinity(0, size, set) == 0;
+        const int error = errno;
+        const int count = read ? CPU_COUNT_S(size, set) : 0;
+        CPU_FREE(set);
+        if (read) return std::max(1, count);
+        if (error != EINVAL) break;
+    }
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 int threadsFor(std::size_t npoint) {
-    const int setting = gThreads.load();
+    int setting = gThreads.load();
+    if (setting == 0) setting = requestedThreads(std::getenv(kThreadsVariable));
     std::size_t threads = static_cast<std::size_t>(setting);
     std::size_t byPoints = npoint;
     if (setting == 0) {
-        threads = static_cast<std::size_t>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads));
+        threads = static_cast<std::size_t>(std::clamp(availableCores(), 1, kMostThreads));
         byPoints = npoint / kPointsPerThread;
     }
     return static_cast<int>(std::max<std::size_t>(1, std::min(threads, byPoints)));

@@ -8,11 +8,26 @@
 
 namespace torvi {
 
-// Threads of a run: 0 (the default) chooses from the number of cores, with at least a few points per
-// thread; n > 0 uses n threads, or one per point when there are fewer points. Tests and benchmarks set
-// 1 to keep the whole run on the calling thread.
+// Threads of a run: 0 (the default) takes the environment variable TORVI_THREADS when it holds a
+// thread count, and otherwise chooses from the cores the process may run on, with at least a few
+// points per thread; n > 0 uses n threads, or one per point when there are fewer points. Tests and
+// benchmarks set 1 to keep the whole run on the calling thread.
 int solverThreads();
 void setSolverThreads(int threads);
+
+// The name of the environment variable, and the most threads it can ask for (larger counts are cut
+// to this).
+inline constexpr const char* kThreadsVariable = "TORVI_THREADS";
+inline constexpr int kMostRequestedThreads = 256;
+
+// The thread count a value of TORVI_THREADS asks for: a whole number from 1 up, blanks around it
+// allowed; 0 for no value, 0 itself and anything else (the choice is then left to the cores).
+int requestedThreads(const char* value);
+
+// The cores the calling thread may run on: the CPUs of its affinity mask (so a run under taskset, or in
+// a container limited to some cores, counts only those); the machine's cores where the mask cannot be
+// read. At least 1.
+int availableCores();
 
 // The number of threads a load loop over npoint points uses under the current setting.
 int threadsFor(std::size_t npoint);

@@ -1,10 +1,9 @@
 // The solver program: read and check the input, compute every load at every point, write the reports.
 #pragma once
 
-namespace torvi {
+#include "solver/model/solver_build.h"
 
-// Point: results file and principal-values file. Grid: one output name, no principal-values output.
-enum class SolverBuild { Point, Grid };
+namespace torvi {
 
 // Exit status: 0 success; 1 input refused (after its console message); 2 a file could not be read or written.
 int solverMain(SolverBuild build);

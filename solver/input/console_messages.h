@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "solver/app/solver_main.h"
+#include "solver/model/solver_build.h"
 
 namespace torvi {
 

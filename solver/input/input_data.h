@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "solver/app/solver_main.h"
 #include "solver/input/run_parameters.h"
+#include "solver/model/solver_build.h"
 #include "solver/model/solver_tables.h"
 
 namespace torvi {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "solver/app/solver_main.h"
+#include "solver/model/solver_build.h"
 
 namespace torvi {
 

@@ -21,7 +21,7 @@ class AbscissaCache {
 public:
     // The value stored for m, made by make() on first use. If make() throws, nothing is stored.
     template <class Make>
-    const Value& get(double m, Make&& make) {
+    Value& get(double m, Make&& make) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         if (next_ < count_ && keys_[next_] == key) return values_[next_++];
         return find(key, make);
@@ -46,7 +46,7 @@ private:
 
     // The look-up by hash, and the insertion of a new value.
     template <class Make>
-    const Value& find(std::uint64_t key, Make& make) {
+    Value& find(std::uint64_t key, Make& make) {
         if (slots_.empty()) resize(6);
         std::size_t i = slotOf(key);
         for (;; i = (i + 1) & mask_) {

@@ -12,25 +12,24 @@ constexpr double kTwoOverPi = 0.6366197723675814;
 OscillatoryDEQuadrature::OscillatoryDEQuadrature(int lenaw, double tiny, double eps)
     : OscillatoryDEQuadrature(lenaw, tiny, eps, Parameters{}) {}
 
-// Table layout: [0] last usable index, [1] nk0, [2] nk (entries of one mesh level), [3] lmax, [4] eps,
-// [5] sqrt(efs*eps), [6..noff-1] nk0 pairs of tail-correction weights, [noff..noff+2] centre point,
-// then triples (abscissa factor, weight of the error estimate, weight) level by level.
-OscillatoryDEQuadrature::OscillatoryDEQuadrature(int lenaw, double tiny, double eps, const Parameters& prm)
-    : aw_(static_cast<std::size_t>(lenaw), 0.0) {
-    std::vector<double>& aw = aw_;
+// The table is first laid out in one array of lenaw numbers as the formula's authors lay it out:
+// [0..5] a header (here the named fields of DETable), [6..noff-1] nk0 pairs of tail-correction weights,
+// [noff..noff+2] the centre point, then triples (abscissa, weight of the error estimate, weight) level
+// by level; then it is taken apart into the tail terms and the nodes.
+OscillatoryDEQuadrature::OscillatoryDEQuadrature(int lenaw, double tiny, double eps, const Parameters& prm) {
+    std::vector<double> aw(static_cast<std::size_t>(lenaw), 0.0);
     const double tinyln = -std::log(tiny);
     const double epsln = 1 - std::log(prm.efs * eps);
     const double pq = prm.pqoff / epsln;
     const double pp = prm.ppoff - std::log(pq * pq * kTwoOverPi);
     const double ehp = std::exp(2 * pq);
     const double ehm = 1 / ehp;
-    aw[3] = prm.lmax;
-    aw[4] = eps;
-    aw[5] = std::sqrt(prm.efs * eps);
+    table_.tailPasses = prm.lmax;
+    table_.eps = eps;
+    table_.convergenceFactor = std::sqrt(prm.efs * eps);
 
     // Binomial weights of the tail correction.
     const int nk0 = 1 + static_cast<int>(prm.enoff * epsln);
-    aw[1] = nk0;
     const int noff = 2 * nk0 + 6;
     double wg = 0;
     double xw = 1;
@@ -83,10 +82,20 @@ OscillatoryDEQuadrature::OscillatoryDEQuadrature(int lenaw, double tiny, double 
             if (j > lenaw - 6) j = j - 3;
             nk = j - noff;
             k = k + nk;
-            aw[2] = nk;
         }
     } while (2 * k - noff - 3 <= lenaw);
-    aw[0] = k - 3;
+
+    table_.tail.resize(static_cast<std::size_t>(nk0));
+    for (int n = 0; n < nk0; ++n)
+        table_.tail[static_cast<std::size_t>(n)] = DETable::TailTerm{aw[6 + 2 * n], aw[7 + 2 * n]};
+    const int entries = lenaw - noff;
+    table_.nodes.resize(static_cast<std::size_t>((entries + 2) / 3));
+    for (int n = 0; 3 * n < entries; ++n) {
+        const auto at = [&](int e) { return e < lenaw ? aw[e] : 0.0; };
+        table_.nodes[static_cast<std::size_t>(n)] = DETable::Node{at(noff + 3 * n), at(noff + 3 * n + 1), at(noff + 3 * n + 2)};
+    }
+    table_.levelNodes = nk / 3;
+    table_.lastNode = (k - 3 - noff) / 3;
 }
 
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -32,11 +33,36 @@ private:
 struct QuadratureResult {
     double value = 0.0;
     double error = 0.0;  // absolute error estimate; negative when the requested accuracy was not attained
+    bool accuracyReached() const { return error >= 0.0; }
+};
+
+// The abscissa/weight table of one accuracy, as the integration reads it.
+struct DETable {
+    // A point of the mesh: abscissa (in periods of the oscillation), its weight in the error estimate
+    // and its weight in the integral.
+    struct Node {
+        double x = 0, errorWeight = 0, weight = 0;
+    };
+    // A term of the tail correction on the zeros of the oscillation: its weight in the correction and
+    // in the correction's error estimate.
+    struct TailTerm {
+        double weight = 0, errorWeight = 0;
+    };
+
+    double eps = 0;                // requested relative accuracy
+    double convergenceFactor = 0;  // sqrt(efs eps): the error threshold of the mesh refinement per unit of
+                                   // the first level's absolute sum
+    int tailPasses = 0;            // most passes of the tail correction
+    std::vector<TailTerm> tail;    // one per term of the tail correction
+    std::vector<Node> nodes;       // [0] the centre point, then the mesh level by level
+    int levelNodes = 0;            // nodes of one mesh level
+    int lastNode = 0;              // the refinement goes on while twice the next level's start is at most this
 };
 
 class OscillatoryDEQuadrature {
 public:
-    // Tuning of the formula (the values the solver uses unless stated otherwise).
+    // Tuning of the formula. The defaults are the formula's own and the solver's, fixed on purpose:
+    // every result of the solver is computed with them.
     struct Parameters {
         int lmax = 100;        // most passes of the tail correction
         double efs = 0.1;      // safety factor of the convergence threshold
@@ -53,48 +79,47 @@ public:
     template <class F>
     QuadratureResult integrate(F&& f, double a = 0.0, double omega = 1.0) const;
 
-    const std::vector<double>& table() const { return aw_; }
+    const DETable& table() const { return table_; }
 
 private:
-    int readInt(int index) const { return static_cast<int>(aw_[index] + 0.5); }
-    std::vector<double> aw_;
+    DETable table_;
 };
 
 // The integration itself is a template, so that the integrand's call can be compiled into its loop.
 template <class F>
 QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omega) const {
-    const std::vector<double>& aw = aw_;
-    const int lenawm = readInt(0);
-    const int nk0 = readInt(1);
-    const int nk = readInt(2);
-    const int lmax = readInt(3);
-    const double eps = aw[4];
-    const int noff = 2 * nk0 + 6;
+    const std::vector<DETable::Node>& nodes = table_.nodes;
+    const std::vector<DETable::TailTerm>& tail = table_.tail;
+    const int ntail = static_cast<int>(tail.size());
+    const int nk = table_.levelNodes;
+    const int lmax = table_.tailPasses;
+    const double eps = table_.eps;
     const double per = 1 / std::fabs(omega);
-    const double w02 = 2 * aw[noff + 2];
+    const double w02 = 2 * nodes[0].weight;
     const double perw = per * w02;
 
-    const double fc = f(a + aw[noff] * per);
-    double ir = fc * aw[noff + 1];
-    double i = fc * aw[noff + 2];
+    const double fc = f(a + nodes[0].x * per);
+    double ir = fc * nodes[0].errorWeight;
+    double i = fc * nodes[0].weight;
     double err = std::fabs(i);
     double errh = 0;
     double errd = 0;
     double h = 2;
     int m = 1;
-    int k = noff;
+    int k = 0;  // first node of the current level, less one
     int jm = 0;
     double fm = 0;
     double fp = 0;
     // Node j of the mesh and its partner perw tk beyond it: f at both, added with their weights to the
     // sums i and ir; fm and fp keep the weighted values.
     const auto addNodePair = [&](int j, double tk) __attribute__((always_inline)) {
-        const double xa = per * aw[j];
+        const DETable::Node& node = nodes[static_cast<std::size_t>(j)];
+        const double xa = per * node.x;
         fm = f(a + xa);
         fp = f(a + xa + perw * tk);
-        ir = ir + (fm + fp) * aw[j + 1];
-        fm = fm * aw[j + 2];
-        fp = fp * (w02 - aw[j + 2]);
+        ir = ir + (fm + fp) * node.errorWeight;
+        fm = fm * node.weight;
+        fp = fp * (w02 - node.weight);
         i = i + fm + fp;
     };
     do {
@@ -104,23 +129,23 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
         do {
             double tk;
             int j;
-            if (k == noff) {
+            if (k == 0) {
                 // First level: both ends of every node pair, and the threshold of the error test.
                 tk = 1;
                 k = k + nk;
-                j = noff;
+                j = 0;
                 do {
-                    j = j + 3;
+                    j = j + 1;
                     addNodePair(j, tk);
                     err = err + std::fabs(fm) + std::fabs(fp);
                     tk = tk + 1;
-                } while (aw[j] > eps && j < k);
-                errh = err * aw[5];
+                } while (nodes[static_cast<std::size_t>(j)].x > eps && j < k);
+                errh = err * table_.convergenceFactor;
                 err = err * eps;
-                jm = j - noff;
+                jm = j;
             } else {
                 tk = t;
-                for (j = k + 3; j <= k + jm; j += 3) {
+                for (j = k + 1; j <= k + jm; j += 1) {
                     addNodePair(j, tk);
                     tk = tk + 1;
                 }
@@ -128,10 +153,11 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
                 k = k + nk;
             }
             while (std::fabs(fm) > err && j < k) {
-                j = j + 3;
-                fm = f(a + per * aw[j]);
-                ir = ir + fm * aw[j + 1];
-                fm = fm * aw[j + 2];
+                j = j + 1;
+                const DETable::Node& node = nodes[static_cast<std::size_t>(j)];
+                fm = f(a + per * node.x);
+                ir = ir + fm * node.errorWeight;
+                fm = fm * node.weight;
                 i = i + fm;
             }
             fm = f(a + perw * tk);
@@ -145,13 +171,13 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
                     l = l + 1;
                     double s0 = 0;
                     s1 = 0;
-                    s2 = fm * aw[7];
-                    for (j = 8; j <= noff - 2; j += 2) {
+                    s2 = fm * tail[0].errorWeight;
+                    for (int n = 1; n < ntail; ++n) {
                         tk = tk + 1;
                         fm = f(a + perw * tk);
                         s0 = s0 + fm;
-                        s1 = s1 + fm * aw[j];
-                        s2 = s2 + fm * aw[j + 1];
+                        s1 = s1 + fm * tail[static_cast<std::size_t>(n)].weight;
+                        s2 = s2 + fm * tail[static_cast<std::size_t>(n)].errorWeight;
                     }
                     if (s2 <= err || l >= lmax) break;
                     i = i + w02 * s0;
@@ -168,7 +194,7 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
         }
         h = h / 2;
         m = m * 2;
-    } while (errd > errh && 2 * k - noff <= lenawm);
+    } while (errd > errh && 2 * k <= table_.lastNode);
 
     QuadratureResult result;
     result.value = i * h * per;

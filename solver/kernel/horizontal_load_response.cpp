@@ -11,10 +11,13 @@ namespace torvi {
 
 static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
 
+// The quadrature table of the horizontal part. These values are fixed by the method on purpose: the
+// results are checked against them, and another value changes the printed results.
 namespace {
-constexpr int kTableLength = 10000;
-constexpr double kTiny = 2.22507385852e-308;
-constexpr double kEps = 1e-8;
+constexpr int kTableLength = 10000;            // fixed: entries of the table
+constexpr double kTiny = 2.22507385852e-308;   // fixed: the underflow threshold; differs from the vertical
+                                               // part's in its last digit, and is kept so, not "corrected"
+constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
 }  // namespace
 
 HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
@@ -71,34 +74,29 @@ double HorizontalLoadResponse::componentValue(int ICH, const HorizontalPointFact
 }
 
 double HorizontalLoadResponse::undampedValue(int ICH, const HorizontalPointFactors& f) {
-    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, r = f.r, nu = f.nu, em = f.em, ep = f.ep;
+    if (ICH < 1 || ICH > kIntegrals) return 0.0;
+    return undampedValues(f, f.r, f.J0r, f.J1r, f.J2r)[static_cast<std::size_t>(ICH - 1)];
+}
+
+std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::undampedValues(const HorizontalPointFactors& f,
+                                                                                              double r, double J0r, double J1r,
+                                                                                              double J2r) {
+    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, nu = f.nu, em = f.em, ep = f.ep;
     const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3], c5 = f.c[4], c6 = f.c[5];
-    switch (ICH) {
-        case 1:
-            return f.Sc[0] * f.J2r * f.J1a;
-        case 2:
-            return f.Sc[1] * f.J0r * f.J1a;
-        case 3:
-            return f.Sc[2] * f.J1r * f.J1a;
-        case 4:
-            return f.Sc[3] * f.J1r * f.J1a;
-        case 5:
-            return f.Sc[4] * f.J2r * f.J1a;
-        case 6:
-            return f.Sc[5] * f.J0r * f.J1a;
-        case 7:
-            return (ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4) *
-                   f.J1r * f.J1a;
-        case 8:
-            return (ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4) *
-                   f.J1r * f.J1a;
-        case 9:
-            return (em * m2 * c5 + ep * m2 * c6) * f.J1r * f.J1a;
-        case 10:
-            return (r == 0.0) ? 0.0 : f.Sc[0] * f.J2r * f.J1a;
-        default:
-            return 0.0;
-    }
+    std::array<double, kIntegrals> P;
+    P[0] = f.Sc[0] * J2r * f.J1a;
+    P[1] = f.Sc[1] * J0r * f.J1a;
+    P[2] = f.Sc[2] * J1r * f.J1a;
+    P[3] = f.Sc[3] * J1r * f.J1a;
+    P[4] = f.Sc[4] * J2r * f.J1a;
+    P[5] = f.Sc[5] * J0r * f.J1a;
+    P[6] = (ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4) *
+           J1r * f.J1a;
+    P[7] = (ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4) *
+           J1r * f.J1a;
+    P[8] = (em * m2 * c5 + ep * m2 * c6) * J1r * f.J1a;
+    P[9] = (r == 0.0) ? 0.0 : P[0];
+    return P;
 }
 
 double HorizontalLoadResponse::dampedValue(int ICH, double P, double D, double r) {
@@ -119,20 +117,26 @@ double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
 
 HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
-    HorizontalPointFactors f = d.f;
-    if (radialBessel_ != nullptr) {
-        f.r = ctx.RA;
-        const RadialBesselCache::Values& b = radialBessel_->get(f.r, f.m);
-        f.J0r = b.J0;
-        f.J1r = b.J1;
-        f.J2r = bessel::J2(f.r * f.m);
-    } else {
-        addRadialFactors(f, ctx.RA);
-    }
+    const double r = ctx.RA;
     PointValues v;
-    for (int ich = 1; ich <= kIntegrals; ++ich) v.P[static_cast<std::size_t>(ich - 1)] = undampedValue(ich, f);
-    v.D = d.D;
-    v.r = f.r;
+    if (radialBessel_ != nullptr) {
+        const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m, true);
+        v.P = undampedValues(d.f, r, b.J0, b.J1, b.J2);
+    } else {
+        HorizontalPointFactors f = d.f;
+        addRadialFactors(f, r);
+        v.P = undampedValues(f, f.r, f.J0r, f.J1r, f.J2r);
+    }
+    if (caches_.damped()) {
+        v.D = d.D;
+    } else {
+        // Undamped integrals: the integrand's values themselves.
+        for (int ich = 1; ich <= kIntegrals; ++ich) {
+            double& P = v.P[static_cast<std::size_t>(ich - 1)];
+            P = dampedValue(ich, P, 1.0, r);
+        }
+    }
+    v.r = r;
     return v;
 }
 
@@ -140,6 +144,7 @@ HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const In
     const PointValues& v = caches_.pointValues(m, [&] { return pointValues(ctx, m); });
     const int ich = ctx.ICH;
     if (ich < 1 || ich > kIntegrals) return 0.0;
+    if (!caches_.damped()) return v.P[static_cast<std::size_t>(ich - 1)];
     const double D = caches_.damping(ctx, v.D, m);
     return dampedValue(ich, v.P[static_cast<std::size_t>(ich - 1)], D, v.r);
 }

@@ -58,6 +58,10 @@ public:
     // componentValue in two steps: the value before the damping factor D (the same for every damping
     // exponent), then the value with it, 0 where it is not finite.
     static double undampedValue(int ICH, const HorizontalPointFactors& f);
+    // The undamped values of all integrals at once (index ICH - 1), from the factors f of the depth and
+    // the point's r, J0(m r), J1(m r) and J2(m r) (f's own are not read).
+    static std::array<double, kIntegrals> undampedValues(const HorizontalPointFactors& f, double r, double J0r, double J1r,
+                                                         double J2r);
     static double dampedValue(int ICH, double undamped, double D, double r);
 
     // pointFactors in two steps: the factors shared by every point of the layer at the depth ZA
@@ -68,8 +72,8 @@ public:
 
     const std::vector<double>& slipCompliances() const { return KSLIP_; }
     KernelPath path() const { return path_; }
-    // Shared path: J0(m r) and J1(m r) come from (and go to) this cache, shared with the other load
-    // part of the same kernel; null: computed here.
+    // Shared path: J0(m r), J1(m r) and J2(m r) come from (and go to) this cache, shared with the other
+    // load part of the same kernel and with the other points at the same radius; null: computed here.
     void shareRadialBessel(RadialBesselCache* cache) { radialBessel_ = cache; }
 
 private:
@@ -82,10 +86,13 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
-    static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};  // consecutive, at most four
+    // Fixed by the method on purpose (four exponents here, two for the vertical part): consecutive, at
+    // most four.
+    static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};
 
-    // Shared path: per point, the undamped value of every integral, the damping factors of its depth
-    // and r (the divisor of integral 10).
+    // Shared path: per point, the undamped value of every integral (away from a layer top, where
+    // nothing is damped, the integrand's value itself), the damping factors of its depth and r (the
+    // divisor of integral 10).
     struct PointValues {
         std::array<double, kIntegrals> P{};
         std::array<double, 4> D{};

@@ -14,10 +14,12 @@
 // Construct it once per run: the quadrature tables are built in the constructor, and on the shared path
 // (the default, kernel_path.h) the layer solutions of the current load are kept between calls, so the
 // calls for the points of one load should follow each other, and the two parts of one point share their
-// Bessel functions of m r when called one after the other. Not reentrant: one kernel per thread.
+// Bessel functions of m r when called one after the other (and with the other points at a radius named
+// by shareRadii). Not reentrant: one kernel per thread.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "solver/kernel/horizontal_load_response.h"
 #include "solver/kernel/radial_bessel_cache.h"
@@ -33,6 +35,12 @@ public:
             vertical_.shareRadialBessel(radialBessel_.get());
             horizontal_.shareRadialBessel(radialBessel_.get());
         }
+    }
+
+    // Shared path: the radii (RA) that several points of the current load share, whose Bessel functions
+    // of m r are kept for all of them (radial_bessel_cache.h). Call it before the points of each load.
+    void shareRadii(const std::vector<double>& radii) {
+        if (path() == KernelPath::Shared) radialBessel_->keepRadii(radii);
     }
 
     CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }

@@ -12,12 +12,13 @@
 #include "solver/kernel/de_quadrature.h"
 #include "solver/kernel/polynomial_extrapolation.h"
 #include "solver/kernel/solver_stop.h"
+#include "solver/kernel/tolerance_tally.h"
 #include "solver/model/integration_context.h"
 
 namespace torvi {
 
 // True when ZA <= 0.1/ALOAD (the point lies at most 0.1 m below the top of its layer), and also when
-// the comparison is unordered (a value that is not a number).
+// the comparison is unordered (a value that is not a number). The 0.1 m is fixed by the method on purpose.
 inline bool nearLayerTop(const IntegrationContext& ctx) { return !(ctx.ZA > 0.1 / ctx.ALOAD); }
 
 // Damping factor of the integrands: exp(-(2^-NDAMP) m^2) near a layer top, 1 elsewhere.
@@ -26,17 +27,21 @@ double dampingFactor(const IntegrationContext& ctx, double m2);
 double dampingFactor(int NDAMP, double m2);
 
 // Integrates `integrand` once per exponent of `exponents` (in increasing order), with ctx.NDAMP set to
-// the exponent, and extrapolates the single-precision pairs (2^-n, integral) to x = 0.
+// the exponent, and extrapolates the single-precision pairs (2^-n, integral) to x = 0. The single
+// precision is the method's, kept on purpose: the printed results depend on it. accuracyReached becomes
+// false when one of the quadratures does not reach its requested accuracy.
 template <class F>
 QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuadrature& quadrature, F&& integrand,
-                                std::span<const int> exponents) {
+                                std::span<const int> exponents, bool& accuracyReached) {
     constexpr std::size_t kMax = 8;
     if (exponents.empty() || exponents.size() > kMax) throw SolverStop("polint: calculation failure");
     std::array<float, kMax> x{}, y{};
     for (std::size_t k = 0; k < exponents.size(); ++k) {
         ctx.NDAMP = exponents[k];
         x[k] = static_cast<float>(1.0 / std::ldexp(1.0, exponents[k]));
-        y[k] = static_cast<float>(quadrature.integrate(integrand, 0.0, 1.0).value);
+        const QuadratureResult q = quadrature.integrate(integrand, 0.0, 1.0);
+        if (!q.accuracyReached()) accuracyReached = false;
+        y[k] = static_cast<float>(q.value);
     }
     const std::size_t n = exponents.size();
     const ExtrapolationResult e = POLINT(std::span<const float>(x.data(), n), std::span<const float>(y.data(), n), 0.0f);
@@ -45,18 +50,22 @@ QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuad
 
 // Integrals 1..N-1 of a point over m (index: the context's field that tells the integrand which
 // integral it computes, ICV or ICH): damped and extrapolated near a layer top, plain elsewhere. I[n] and
-// e[n] receive integral n and its error estimate.
+// e[n] receive integral n and its error estimate. An integral that does not reach its requested accuracy
+// is counted in the tolerance tally (tolerance_tally.h).
 template <std::size_t N, class F>
 void integrateEach(IntegrationContext& ctx, int IntegrationContext::*index, const OscillatoryDEQuadrature& quadrature,
                    F&& integrand, std::span<const int> exponents, std::array<double, N>& I, std::array<double, N>& e) {
     for (int n = 1; n < static_cast<int>(N); ++n) {
         ctx.*index = n;
         QuadratureResult q;
+        bool reached = true;
         if (nearLayerTop(ctx)) {
-            q = dampedIntegral(ctx, quadrature, integrand, exponents);
+            q = dampedIntegral(ctx, quadrature, integrand, exponents, reached);
         } else {
             q = quadrature.integrate(integrand, 0.0, 1.0);
+            reached = q.accuracyReached();
         }
+        if (!reached) countIntegralShortOfTolerance();
         I[static_cast<std::size_t>(n)] = q.value;
         e[static_cast<std::size_t>(n)] = q.error;
     }

@@ -67,6 +67,9 @@ public:
         });
     }
 
+    // Whether the integrals of the current point are damped (it lies near the top of its layer).
+    bool damped() const { return damped_; }
+
     // The values of the current point at m, made by make() on first use.
     template <class Make>
     const PointValues& pointValues(double m, Make&& make) {

@@ -9,10 +9,13 @@
 
 namespace torvi {
 
+// The quadrature table of the vertical part. These values are fixed by the method on purpose: the
+// results are checked against them, and another value changes the printed results.
 namespace {
-constexpr int kTableLength = 10000;
-constexpr double kTiny = 2.22507385851e-308;
-constexpr double kEps = 1e-8;
+constexpr int kTableLength = 10000;            // fixed: entries of the table
+constexpr double kTiny = 2.22507385851e-308;   // fixed: the underflow threshold, just above the smallest
+                                               // normal double; the horizontal part's differs in its last digit
+constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
 }  // namespace
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
@@ -66,37 +69,30 @@ double VerticalLoadResponse::componentValue(int ICV, const VerticalPointFactors&
 }
 
 double VerticalLoadResponse::undampedValue(int ICV, const VerticalPointFactors& f) {
-    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, r = f.r, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
+    if (ICV < 1 || ICV > kIntegrals) return 0.0;
+    return undampedValues(f, f.r, f.J0r, f.J1r)[static_cast<std::size_t>(ICV - 1)];
+}
+
+std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f, double r,
+                                                                                          double J0r, double J1r) {
+    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
     const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3];
-    switch (ICV) {
-        case 1:  // u_r
-            return f.Sc[0] * f.J1r * f.J1a;
-        case 2:  // u_z
-            return f.Sc[1] * f.J0r * f.J1a;
-        case 3:  // s_z
-            return f.Sc[2] * f.J0r * f.J1a;
-        case 4:  // t_rz
-            return f.Sc[3] * f.J1r * f.J1a;
-        case 5:    // s_r
-        case 6: {  // s_theta
-            double F;
-            if (r != 0.0) {
-                const double A = m * r * (m * c1 + (m * z - 2 * nu - 1) * c2 - (m * (z * c4 + c3) + (2 * nu + 1) * c4) * e2);
-                const double B = c2 - m * (z * c2 + c1) + (m * (z * c4 + c3) + c4) * e2;
-                if (ICV == 5) {
-                    F = -(f.J1r * B + f.J0r * A) * 2 * G * m2 / (e1 * r);
-                } else {
-                    F = (f.J1r * B + 2 * f.J0r * nu * m * r * (e2 * c4 + c2)) * 2 * G * m2 / (e1 * r);
-                }
-            } else {
-                // On the load axis both take the common limit.
-                F = G * m3 * (e2 * c4 * (4 * nu + z * m + 1) + (4 * nu - z * m + 1) * c2 + (e2 * c3 - c1) * m) / e1;
-            }
-            return f.J1a * F;
-        }
-        default:
-            return 0.0;
+    std::array<double, kIntegrals> P;
+    P[0] = f.Sc[0] * J1r * f.J1a;  // u_r
+    P[1] = f.Sc[1] * J0r * f.J1a;  // u_z
+    P[2] = f.Sc[2] * J0r * f.J1a;  // s_z
+    P[3] = f.Sc[3] * J1r * f.J1a;  // t_rz
+    // s_r and s_theta
+    if (r != 0.0) {
+        const double A = m * r * (m * c1 + (m * z - 2 * nu - 1) * c2 - (m * (z * c4 + c3) + (2 * nu + 1) * c4) * e2);
+        const double B = c2 - m * (z * c2 + c1) + (m * (z * c4 + c3) + c4) * e2;
+        P[4] = f.J1a * (-(J1r * B + J0r * A) * 2 * G * m2 / (e1 * r));
+        P[5] = f.J1a * ((J1r * B + 2 * J0r * nu * m * r * (e2 * c4 + c2)) * 2 * G * m2 / (e1 * r));
+    } else {
+        // On the load axis both take the common limit.
+        P[4] = P[5] = f.J1a * (G * m3 * (e2 * c4 * (4 * nu + z * m + 1) + (4 * nu - z * m + 1) * c2 + (e2 * c3 - c1) * m) / e1);
     }
+    return P;
 }
 
 double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) {
@@ -117,18 +113,25 @@ double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
 
 VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
-    VerticalPointFactors f = d.f;
-    if (radialBessel_ != nullptr) {
-        f.r = ctx.RA;
-        const RadialBesselCache::Values& b = radialBessel_->get(f.r, f.m);
-        f.J0r = b.J0;
-        f.J1r = b.J1;
-    } else {
-        addRadialFactors(f, ctx.RA);
-    }
+    const double r = ctx.RA;
     PointValues v;
-    for (int icv = 1; icv <= kIntegrals; ++icv) v.P[static_cast<std::size_t>(icv - 1)] = undampedValue(icv, f);
-    v.D = d.D;
+    if (radialBessel_ != nullptr) {
+        const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m);
+        v.P = undampedValues(d.f, r, b.J0, b.J1);
+    } else {
+        VerticalPointFactors f = d.f;
+        addRadialFactors(f, r);
+        v.P = undampedValues(f, f.r, f.J0r, f.J1r);
+    }
+    if (caches_.damped()) {
+        v.D = d.D;
+    } else {
+        // Undamped integrals: the integrand's values themselves.
+        for (int icv = 1; icv <= kIntegrals; ++icv) {
+            double& P = v.P[static_cast<std::size_t>(icv - 1)];
+            P = dampedValue(icv, P, 1.0, m);
+        }
+    }
     v.m = m;
     return v;
 }
@@ -137,6 +140,7 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
     const PointValues& v = caches_.pointValues(m, [&] { return pointValues(ctx, m); });
     const int icv = ctx.ICV;
     if (icv < 1 || icv > kIntegrals) return 0.0;
+    if (!caches_.damped()) return v.P[static_cast<std::size_t>(icv - 1)];
     const double D = caches_.damping(ctx, v.D, m);
     return dampedValue(icv, v.P[static_cast<std::size_t>(icv - 1)], D, v.m);
 }

@@ -47,6 +47,9 @@ public:
     // componentValue in two steps: the value before the damping factor D (the same for every damping
     // exponent), then the value with it, 0 where it is not finite.
     static double undampedValue(int ICV, const VerticalPointFactors& f);
+    // The undamped values of all integrals at once (index ICV - 1), from the factors f of the depth and
+    // the point's r, J0(m r) and J1(m r) (f's own are not read).
+    static std::array<double, kIntegrals> undampedValues(const VerticalPointFactors& f, double r, double J0r, double J1r);
     static double dampedValue(int ICV, double undamped, double D, double m);
 
     // pointFactors in two steps: the factors shared by every point of the layer at the depth ZA
@@ -58,7 +61,7 @@ public:
     const std::vector<double>& slipCompliances() const { return KSLIP_; }
     KernelPath path() const { return path_; }
     // Shared path: J0(m r) and J1(m r) come from (and go to) this cache, shared with the other load
-    // part of the same kernel; null: computed here.
+    // part of the same kernel and with the other points at the same radius; null: computed here.
     void shareRadialBessel(RadialBesselCache* cache) { radialBessel_ = cache; }
 
 private:
@@ -71,10 +74,13 @@ private:
     OscillatoryDEQuadrature quadrature_;
     std::vector<double> KSLIP_;
 
-    static constexpr std::array<int, 2> kDampingExponents{9, 10};  // consecutive, at most four
+    // Fixed by the method on purpose (two exponents here, four for the horizontal part): consecutive,
+    // at most four.
+    static constexpr std::array<int, 2> kDampingExponents{9, 10};
 
-    // Shared path: per point, the undamped value of every integral, the damping factors of its depth
-    // and m (the divisor of integrals 5 and 6).
+    // Shared path: per point, the undamped value of every integral (away from a layer top, where
+    // nothing is damped, the integrand's value itself), the damping factors of its depth and m (the
+    // divisor of integrals 5 and 6).
     struct PointValues {
         std::array<double, kIntegrals> P{};
         std::array<double, 4> D{};

@@ -7,8 +7,8 @@
 
 #include "solver/model/result_tables.h"
 #include "solver/model/solver_tables.h"
-#include "solver/report/principal_values.h"
 #include "solver/report/report_texts.h"
+#include "solver/results/principal_values.h"
 
 #include <string>
 

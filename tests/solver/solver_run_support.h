@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_run.h"
+#include "tests/solver/program_run.h"
 
 #include <array>
 #include <charconv>

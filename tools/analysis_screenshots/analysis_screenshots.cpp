@@ -14,10 +14,10 @@
 
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/message_box.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/dialogs/message_box.h"
 
 namespace {
 

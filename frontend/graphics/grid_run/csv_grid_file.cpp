@@ -1,12 +1,12 @@
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 
-#include "frontend/analysis/number_text.h"
-#include "frontend/shell/program_title.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/shell/texts/program_title.h"
 
 namespace torvi::graphics {
 
 std::string PlainPrintForm(double value) {
-    std::string text = analysis::generalNumberText(value);
+    std::string text = generalNumberText(value);
     if (text.front() != '-') text.insert(text.begin(), ' ');
     text += ' ';
     return text;

@@ -14,7 +14,7 @@
 
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_grid.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::graphics {
 

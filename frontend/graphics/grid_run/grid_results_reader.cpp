@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "frontend/shell/version_line.h"
+#include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
 namespace {

@@ -8,9 +8,9 @@
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_input_file.h"
-#include "frontend/shell/safe_file_write.h"
-#include "frontend/shell/shell_error.h"
-#include "frontend/shell/version_line.h"
+#include "frontend/shell/files/safe_file_write.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
 namespace {

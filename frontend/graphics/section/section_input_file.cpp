@@ -1,7 +1,7 @@
 #include "frontend/graphics/section/section_input_file.h"
 
 #include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/number_text.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 
@@ -21,8 +21,8 @@ std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data
     std::string out = analysis::inputFileHeadBytes(head, unitSystem, texts);
     out.reserve(out.size() + points.size() * 50);
     for (const GridPoint& p : points) {
-        analysis::appendPointRow(out, analysis::wholeNumberText(p.layer), analysis::generalNumberText(p.x),
-                                 analysis::generalNumberText(p.y), analysis::generalNumberText(p.z));
+        analysis::appendPointRow(out, wholeNumberText(p.layer), generalNumberText(p.x),
+                                 generalNumberText(p.y), generalNumberText(p.z));
     }
     return out;
 }

@@ -13,7 +13,7 @@
 #include "frontend/graphics/data_window/graphics_data_view.h"
 #include "frontend/graphics/section/section_grid.h"
 #include "frontend/graphics/section/section_points.h"
-#include "frontend/shell/safe_file_write.h"
+#include "frontend/shell/files/safe_file_write.h"
 
 namespace torvi::graphics {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/analysis/cell_value.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/section/coarse_axis.h"
 #include "frontend/graphics/section/section_input_file.h"
 #include "frontend/graphics/section/section_points.h"
@@ -15,7 +15,7 @@ double CellValue(const Rows& rows, int row, int column) {
     if (row < 1 || static_cast<std::size_t>(row) > rows.size()) return 0.0;
     const auto& cells = rows[static_cast<std::size_t>(row - 1)];
     if (column < 1 || static_cast<std::size_t>(column) > cells.size()) return 0.0;
-    return analysis::cellNumericValue(cells[static_cast<std::size_t>(column - 1)]);
+    return cellNumericValue(cells[static_cast<std::size_t>(column - 1)]);
 }
 
 std::vector<double> Thicknesses(const GraphicsDataView& data, int layerCount) {
@@ -33,12 +33,12 @@ std::vector<LoadOnAxis> LoadsOnAxis(const GraphicsDataView& data, int loadCount,
 }  // namespace
 
 int CountFromCaption(const std::string& caption) {
-    return static_cast<int>(std::clamp<std::int64_t>(analysis::countFromCaption(caption), 0, 32767));
+    return static_cast<int>(std::clamp<std::int64_t>(countFromCaption(caption), 0, 32767));
 }
 
 double LayerCellValue(const GraphicsDataView& data, int row, int column) { return CellValue(data.layerRows, row, column); }
 double LoadCellValue(const GraphicsDataView& data, int row, int column) { return CellValue(data.loadRows, row, column); }
-double PositionValue(const std::string& text) { return analysis::cellNumericValue(text); }
+double PositionValue(const std::string& text) { return cellNumericValue(text); }
 
 SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {
     SectionStartReport report;

@@ -13,16 +13,16 @@
 
 #include "frontend/graphics/window/form6_text_ids.h"
 #include "frontend/graphics/window/section_sketches.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/combo_auto_complete.h"
-#include "frontend/shell/common_dialog.h"
-#include "frontend/shell/design_fonts.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/guarded_handler.h"
-#include "frontend/shell/language_base.h"
-#include "frontend/shell/program_folder.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/combo_auto_complete.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 

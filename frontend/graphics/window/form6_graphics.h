@@ -21,7 +21,7 @@
 #include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/graphics/window/graphics_failure_texts.h"
 #include "frontend/graphics/window/graphics_window_state.h"
-#include "frontend/shell/window_base.h"
+#include "frontend/shell/window_layer/window_base.h"
 
 class QCheckBox;
 class QComboBox;

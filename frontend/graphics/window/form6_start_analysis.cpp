@@ -15,10 +15,10 @@
 #include "frontend/graphics/section/section_start.h"
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/graphics/window/form6_text_ids.h"
-#include "frontend/shell/fixed_texts.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/program_folder.h"
-#include "frontend/shell/solver_process.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/files/solver_process.h"
 
 namespace torvi {
 

@@ -1,73 +1,48 @@
 #include "frontend/graphics/window/graphics_window_opener.h"
 
-#include <QPointer>
-
 #include "frontend/graphics/window/form6_graphics.h"
-#include "frontend/shell/program_windows.h"
-#include "frontend/shell/window_navigation.h"
+#include "frontend/shell/windows/program_windows.h"
 
 namespace torvi {
 
-namespace {
+GraphicsWindowOpener::GraphicsWindowOpener(ProgramWindows& windows)
+    : windows_(windows), window_([this] {
+          GraphicsWindowContext context;
+          context.languageBase = [this] { return windows_.chosenLanguageBase(); };
+          context.unitSystem = [this] { return windows_.chosenUnitSystem(); };
+          context.workingFolder = [this] { return windows_.shownWorkingFolder(); };
+          context.graphicsData = [this] { return view_ ? view_() : graphics::GraphicsDataView{}; };
+          context.previous = [this] {
+              if (dataWindow_) GoBack(*dataWindow_);
+              window_.unload();
+          };
+          context.loadCsvGrid = [this](Form6& w, const CsvGridHandOver& h) {
+              return loadCsvGrid_ ? loadCsvGrid_(w, h) : false;
+          };
+          context.drawContourPlot = [this](Form6& w) {
+              if (drawContourPlot_) drawContourPlot_(w);
+          };
+          return new Form6(std::move(context));
+      }) {}
 
-struct Opening {
-    QPointer<QWidget> dataWindow;
-    std::function<graphics::GraphicsDataView()> view;
-    std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid;
-    std::function<void(Form6&)> drawContourPlot;
-};
+GraphicsWindowOpener::~GraphicsWindowOpener() = default;
 
-Opening& CurrentOpening() {
-    static Opening opening;
-    return opening;
-}
-
-LoadedWindow<Form6>& GraphicsWindow() {
-    static auto* window = new LoadedWindow<Form6>([] {
-        GraphicsWindowContext context;
-        context.languageBase = [] { return ChosenLanguageBase(); };
-        context.unitSystem = [] { return ChosenUnitSystem(); };
-        context.workingFolder = [] { return ShownWorkingFolder(); };
-        context.graphicsData = [] {
-            const Opening& o = CurrentOpening();
-            return o.view ? o.view() : graphics::GraphicsDataView{};
-        };
-        context.previous = [] {
-            if (QWidget* data = CurrentOpening().dataWindow) GoBack(*data);
-            GraphicsWindow().unload();
-        };
-        context.loadCsvGrid = [](Form6& w, const CsvGridHandOver& h) {
-            const Opening& o = CurrentOpening();
-            return o.loadCsvGrid ? o.loadCsvGrid(w, h) : false;
-        };
-        context.drawContourPlot = [](Form6& w) {
-            if (const auto& draw = CurrentOpening().drawContourPlot) draw(w);
-        };
-        return new Form6(std::move(context));
-    });
-    return *window;
-}
-
-}  // namespace
-
-Form6& OpenGraphicsWindow(QWidget& dataWindow, std::function<graphics::GraphicsDataView()> view) {
-    Opening& o = CurrentOpening();
-    o.dataWindow = &dataWindow;
-    o.view = std::move(view);
-    Form6& window = GraphicsWindow().get();
+Form6& GraphicsWindowOpener::open(QWidget& dataWindow, std::function<graphics::GraphicsDataView()> view) {
+    dataWindow_ = &dataWindow;
+    view_ = std::move(view);
+    Form6& window = window_.get();
     GoForward(dataWindow, window);
     return window;
 }
 
-void SetContourDisplay(std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid,
-                       std::function<void(Form6&)> drawContourPlot) {
-    Opening& o = CurrentOpening();
-    o.loadCsvGrid = std::move(loadCsvGrid);
-    o.drawContourPlot = std::move(drawContourPlot);
+void GraphicsWindowOpener::setContourDisplay(std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid,
+                                             std::function<void(Form6&)> drawContourPlot) {
+    loadCsvGrid_ = std::move(loadCsvGrid);
+    drawContourPlot_ = std::move(drawContourPlot);
 }
 
-Form6* LoadedGraphicsWindow() { return GraphicsWindow().ifLoaded(); }
+Form6* GraphicsWindowOpener::loaded() const { return window_.ifLoaded(); }
 
-void UnloadGraphicsWindow() { GraphicsWindow().unload(); }
+void GraphicsWindowOpener::unload() { window_.unload(); }
 
 }  // namespace torvi

@@ -11,8 +11,8 @@
 #include "example_problem.h"
 #include "frontend/analysis/analysis_window_opener.h"
 #include "frontend/analysis/run_parameter_file.h"
-#include "frontend/shell/cp932_text.h"
-#include "frontend/shell/program_windows.h"
+#include "frontend/shell/files/cp932_text.h"
+#include "frontend/shell/windows/program_windows.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -47,12 +47,11 @@ double field(const std::string& line, std::size_t from, std::size_t width) {
 class AnalysisRoad : public AnalysisWindowTest, public ::testing::WithParamInterface<bool> {
 protected:
     void TearDown() override {
-        UnloadAnalysisWindow();
-        ProgramWindows::instance().unloadAll();
-        ProgramWindows::instance().setAnalysisWindowOpener(nullptr);
+        windows_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AnalysisWindowTest::TearDown();
     }
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
 
     // The command-line solver on an input file in its own folder; what it printed.
     std::string runSolverByHand(const std::string& inputBytes, bool japanese) {
@@ -79,8 +78,8 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     std::filesystem::create_directories(folder() / "work");
     std::filesystem::create_symlink(TORVI_PROGRAM_DIR "/TORVI_PX12", folder() / "program" / "TORVI_PX12");
     SetProgramFolder(Q(folder() / "program"));
-    ProgramWindows& windows = ProgramWindows::instance();
-    RegisterAnalysisWindow(windows);
+    ProgramWindows& windows = *windows_;
+    LoadedWindow<Form3>& analysis = RegisterAnalysisWindow(windows);
 
     Form1& start = windows.form1.get();
     ShowAndRaise(start);
@@ -93,7 +92,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     setting.Option3->click();
     setting.Option4->click();
     setting.Command4->click();
-    current_ = LoadedAnalysisWindow();
+    current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
     Form3& f = *current_;
     EXPECT_TRUE(f.isVisible());
@@ -154,8 +153,8 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
 
 TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadState) {
     SetProgramFolder(Q(folder()));
-    ProgramWindows& windows = ProgramWindows::instance();
-    RegisterAnalysisWindow(windows);
+    ProgramWindows windows;
+    LoadedWindow<Form3>& analysis = RegisterAnalysisWindow(windows);
     Form1& start = windows.form1.get();
     ShowAndRaise(start);
     start.Option2->click();
@@ -166,25 +165,24 @@ TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadSt
     setting.Option1->click();
     setting.Option4->click();
     setting.Command4->click();
-    current_ = LoadedAnalysisWindow();
+    current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
     enterExample();
     EXPECT_EQ(w().MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
 
     w().Command3->click();
-    EXPECT_EQ(LoadedAnalysisWindow(), nullptr);
+    EXPECT_EQ(analysis.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setting.Command4->click();
-    Form3* again = LoadedAnalysisWindow();
+    Form3* again = analysis.ifLoaded();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Label7->text(), "0");
     EXPECT_EQ(again->Text7->text(), "");
     EXPECT_EQ(test_support::Enabling(*again), "10100001000");
 
-    UnloadAnalysisWindow();
+    analysis.unload();
     windows.unloadAll();
-    windows.setAnalysisWindowOpener(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -7,10 +7,10 @@
 #include <QGroupBox>
 
 #include "example_problem.h"
-#include "frontend/shell/cls_flex_grid_edit.h"
-#include "frontend/shell/flex_edit_box.h"
-#include "frontend/shell/common_dialog.h"
-#include "frontend/shell/ui_text_table.h"
+#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/texts/ui_text_table.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {

@@ -14,8 +14,7 @@
 #include "example_problem.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/cell_value.h"
-#include "frontend/analysis/number_text.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "solver/text/cp932.h"
 
 namespace torvi::analysis {

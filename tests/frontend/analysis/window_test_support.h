@@ -18,12 +18,12 @@
 #include "analysis_test_support.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
-#include "frontend/shell/close_command.h"
-#include "frontend/shell/flex_grid.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/program_folder.h"
-#include "frontend/shell/scripted_dialogs.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 namespace torvi::analysis::test_support {

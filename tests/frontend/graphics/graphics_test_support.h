@@ -13,7 +13,7 @@
 
 #include "frontend/analysis/text_source.h"
 #include "frontend/graphics/data_window/graphics_data_view.h"
-#include "frontend/shell/ui_text_table.h"
+#include "frontend/shell/texts/ui_text_table.h"
 
 namespace torvi::graphics::test_support {
 

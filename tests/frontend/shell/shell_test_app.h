@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "frontend/shell/close_command.h"
+#include "frontend/shell/window_layer/close_command.h"
 
 namespace torvi::test {
 

@@ -13,7 +13,7 @@
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/grid_run/grid_run.h"
-#include "frontend/shell/version_line.h"
+#include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
 namespace {

@@ -16,10 +16,10 @@
 
 #include "frontend/graphics/graphics_test_support.h"
 #include "frontend/graphics/window/form6_graphics.h"
-#include "frontend/shell/form_scaling.h"
-#include "frontend/shell/message_box.h"
-#include "frontend/shell/program_folder.h"
-#include "frontend/shell/scripted_dialogs.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 

@@ -1,0 +1,81 @@
+// cCommonDialog: the windows' one road to the file-open and file-save dialogs and to the help viewer.
+// A handler makes a new object for one action, sets the properties, calls ShowOpen, ShowSave or
+// ShowHelp and reads the results. Failures and cancellation are thrown as ShellError with the source
+// "<program name>.cCommonDialog".
+//
+//   cCommonDialog dlg;
+//   dlg.DialogTitle = UiText(base, 55);
+//   dlg.CancelError = true;
+//   dlg.hwnd = this;
+//   dlg.flags = 6144;
+//   dlg.InitDir = workingFolder;
+//   dlg.Filter = kAnalysisFileFilter;
+//   dlg.FilterIndex = 1;
+//   dlg.ShowOpen();              // throws ShellError 20001 when cancelled
+//   use(dlg.FileTitle);
+#pragma once
+
+#include "frontend/shell/dialogs/dialog_layer.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+namespace torvi {
+
+class cCommonDialog {
+public:
+    cCommonDialog();
+    ~cCommonDialog();
+    cCommonDialog(const cCommonDialog&) = delete;
+    cCommonDialog& operator=(const cCommonDialog&) = delete;
+
+    // Properties. A text never set is null and reaches the dialog as "no text".
+    bool CancelError = false;         // true: a cancelled ShowOpen/ShowSave throws 20001
+    QString Filter;                   // "description|pattern|description|pattern..."
+    std::int32_t FilterIndex = 1;     // 1-based entry shown first; after a choice, the entry chosen
+    QString Filename;                 // name offered; after a choice, the chosen full path
+    std::int32_t flags = 0;           // dialog flag bits (decoded by the Show methods); after a choice
+                                      // the bits returned, 0 after a dialog that chose nothing
+    QString DialogTitle;
+    QString DefaultExt;               // appended to a name typed without extension (the program never sets it)
+    QWidget* hwnd = nullptr;          // owner of the dialog and of the help viewer
+    std::uint32_t HelpCommand = 0;
+    QString HelpContext;              // stored only
+    QString HelpFile;                 // full path of the help file
+    QString HelpKey;                  // stored only
+    QString InitDir;                  // folder shown first
+    std::int32_t MaxFileSize = 0;     // stored only
+    QString FileTitle;                // after a choice: the chosen file's name without its folder
+    std::intptr_t hInstance = 0;      // module of a dialog template (none in this program)
+    std::int32_t TemplateName = 0;
+
+    // The modal open dialog (flags decoded: 0x1000 file must exist, 0x200 several files, 0x1 read-only
+    // ticked, 0x4 read-only box hidden). On a choice the chosen file's folder becomes the current
+    // directory.
+    void ShowOpen();
+    // The modal save dialog (flags decoded: 0x2 asks before overwriting); the current directory
+    // stays. A name typed without extension comes back without one unless DefaultExt is set.
+    void ShowSave();
+    // The help viewer on HelpFile with HelpCommand and data 0. Commands 513 and 515 throw 13705;
+    // a viewer that cannot open the file throws the errno with the system's message text.
+    void ShowHelp();
+
+    // The dialog layer (created on first use).
+    GCommonDialog& dialogLayer();
+    bool fileDialogMark() const { return fileDialogMark_; }
+
+    // Source of the thrown errors: the program file's name without folder and extension, then
+    // ".cCommonDialog".
+    static QString ErrorSource();
+
+private:
+    void reportNothingChosen();
+
+    std::unique_ptr<GCommonDialog> layer_;
+    bool fileDialogMark_ = false;
+};
+
+}  // namespace torvi

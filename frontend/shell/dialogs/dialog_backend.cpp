@@ -1,0 +1,24 @@
+#include "frontend/shell/dialogs/dialog_backend.h"
+
+#include "frontend/shell/dialogs/qt_dialog_backend.h"
+
+namespace torvi {
+namespace {
+std::shared_ptr<DialogBackend>& installed() {
+    static std::shared_ptr<DialogBackend> backend;
+    return backend;
+}
+}  // namespace
+
+std::shared_ptr<DialogBackend> SetDialogBackend(std::shared_ptr<DialogBackend> backend) {
+    auto previous = installed();
+    installed() = std::move(backend);
+    return previous;
+}
+
+DialogBackend& CurrentDialogBackend() {
+    if (!installed()) installed() = std::make_shared<QtDialogBackend>();
+    return *installed();
+}
+
+}  // namespace torvi

@@ -1,0 +1,141 @@
+#include "frontend/shell/dialogs/dialog_layer.h"
+
+#include "frontend/shell/dialogs/dialog_backend.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace torvi {
+namespace {
+
+const QChar kNul(u'\0');
+
+// A name followed by NULs up to size characters; a longer name makes the buffer grow (no fixed limit
+// on path lengths).
+QString padded(const QString& text, int size) {
+    QString buffer = text;
+    const qsizetype length = std::max<qsizetype>(size, text.size() + 1);
+    buffer.append(QString(length - text.size(), kNul));
+    return buffer;
+}
+
+QString upToNul(const QString& buffer) {
+    const qsizetype n = buffer.indexOf(kNul);
+    return n < 0 ? buffer : buffer.left(n);
+}
+
+}  // namespace
+
+QString ConvertDialogFilter(const QString& filter) {
+    if (filter.isNull()) return QString();
+    QString out;
+    out.reserve(filter.size() + 2);
+    for (QChar c : filter) out.append(c == u'|' || c == u':' ? kNul : c);
+    out.append(kNul);
+    out.append(kNul);
+    return out;
+}
+
+QString ChosenFilterEntry(const QString& convertedFilter, int index) {
+    if (convertedFilter.isEmpty() || index < 1) return QStringLiteral("");
+    // Entries are description, NUL, pattern, NUL; the list ends at an empty description.
+    const QStringList parts = convertedFilter.split(kNul);
+    int entry = 0;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        if (++entry == index) return parts[i] + kNul + parts[i + 1];
+    }
+    return QStringLiteral("");
+}
+
+bool GCommonDialog::ApiGetOpenFileName2(QString& fileName, QString& fileTitle, bool fileMustExist,
+                                        bool multiSelect, bool& readOnly, bool hideReadOnly, QString& filter,
+                                        std::int32_t& filterIndex, const QString& initDir,
+                                        const QString& dialogTitle, const QString& defaultExt, QWidget* owner,
+                                        std::int32_t& flags, std::intptr_t hInstance, std::int32_t templateName) {
+    std::uint32_t sent = 0;
+    if (readOnly) sent |= OpenFlag::ReadOnly;
+    if (hideReadOnly) sent |= OpenFlag::HideReadOnly;
+    if (fileMustExist) sent |= OpenFlag::FileMustExist;
+    if (multiSelect) sent |= OpenFlag::AllowMultiSelect | OpenFlag::Explorer;
+    const bool chosen = run(false, fileName, fileTitle, multiSelect, filter, filterIndex, initDir, dialogTitle,
+                            defaultExt, owner, flags, sent, hInstance, templateName);
+    if (chosen) readOnly = (static_cast<std::uint32_t>(flags) & OpenFlag::ReadOnly) != 0;
+    return chosen;
+}
+
+bool GCommonDialog::ApiGetSaveFileName2(QString& fileName, QString& fileTitle, bool overwritePrompt,
+                                        QString& filter, std::int32_t& filterIndex, const QString& initDir,
+                                        const QString& dialogTitle, const QString& defaultExt, QWidget* owner,
+                                        std::int32_t& flags, std::intptr_t hInstance, std::int32_t templateName) {
+    std::uint32_t sent = OpenFlag::HideReadOnly;
+    if (overwritePrompt) sent |= OpenFlag::OverwritePrompt;
+    return run(true, fileName, fileTitle, false, filter, filterIndex, initDir, dialogTitle, defaultExt, owner,
+               flags, sent, hInstance, templateName);
+}
+
+bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,
+                        std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
+                        const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags,
+                        std::intptr_t hInstance, std::int32_t templateName) {
+    apiReturn_ = 0;
+    extendedError_ = 0;
+
+    FileDialogRecord record;
+    record.save = save;
+    record.owner = owner;
+    record.filter = ConvertDialogFilter(filter);
+    record.filterIndex = filterIndex;
+    const int size = multiSelect ? kMultiFileBufferSize : kFileBufferSize;
+    record.fileBuffer = padded(fileName, size);
+    record.maxFile = static_cast<int>(record.fileBuffer.size());
+    record.titleBuffer = padded(fileTitle, save ? kFileBufferSize : size);
+    record.maxFileTitle = static_cast<int>(record.titleBuffer.size());
+    record.initialDir = initDir;
+    record.dialogTitle = dialogTitle;
+    record.defaultExt = defaultExt;
+    const bool useTemplate = (static_cast<std::uint32_t>(flags) & OpenFlag::EnableTemplate) && hInstance > 0;
+    if (useTemplate) {
+        sentFlags |= OpenFlag::EnableTemplate;
+        record.templateModule = hInstance;
+        record.templateName = templateName;
+    }
+    record.flags = sentFlags;
+
+    DialogBackend& backend = CurrentDialogBackend();
+    const bool chosen = save ? backend.getSaveFileName(record) : backend.getOpenFileName(record);
+    apiReturn_ = chosen ? 1u : 0u;
+
+    if (!chosen) {
+        extendedError_ = backend.extendedError();
+        fileName = QStringLiteral("");
+        fileTitle = QStringLiteral("");
+        filter = QStringLiteral("");
+        flags = 0;
+        filterIndex = save ? 0 : -1;
+        return false;
+    }
+
+    if (multiSelect && !save) {
+        fileName = record.fileBuffer;
+        // The whole buffer: folder, NUL, each file, NUL; the trailing padding is dropped.
+        while (fileName.endsWith(kNul) && fileName.size() > 1 && fileName.at(fileName.size() - 2) == kNul)
+            fileName.chop(1);
+    } else {
+        fileName = upToNul(record.fileBuffer);
+        fileTitle = upToNul(record.titleBuffer);
+    }
+    flags = static_cast<std::int32_t>(record.flags);
+    filterIndex = record.filterIndex;
+    filter = ChosenFilterEntry(record.filter, record.filterIndex);
+
+    if (!save) {
+        // As the platform's open dialog did: the chosen file's folder becomes the current directory.
+        const QString first = upToNul(record.fileBuffer);
+        const QFileInfo chosenItem(first);
+        QDir::setCurrent(chosenItem.isDir() ? chosenItem.absoluteFilePath() : chosenItem.absolutePath());
+    }
+    return true;
+}
+
+}  // namespace torvi

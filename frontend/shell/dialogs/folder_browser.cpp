@@ -1,0 +1,11 @@
+#include "frontend/shell/dialogs/folder_browser.h"
+
+#include "frontend/shell/dialogs/dialog_backend.h"
+
+namespace torvi {
+
+std::optional<QString> BrowseForFolder(QWidget* owner, const QString& title, std::uint32_t flags) {
+    return CurrentDialogBackend().browseForFolder(owner, title, flags);
+}
+
+}  // namespace torvi

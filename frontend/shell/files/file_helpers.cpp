@@ -1,0 +1,90 @@
+#include "frontend/shell/files/file_helpers.h"
+
+#include "frontend/shell/files/cp932_text.h"
+#include "frontend/shell/files/safe_file_write.h"
+#include "frontend/shell/dialogs/shell_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torvi {
+namespace {
+const QString kSource = QStringLiteral("TORVI_WIN.Module1");
+}
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty()) return false;
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+int ReadFileBytes(const QString& path, QByteArray& content) {
+    if (path.isEmpty()) return ENOENT;
+    std::string bytes;
+    if (const int error = readFileBytes(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes)) return error;
+    content.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return 0;
+}
+
+QString ReadWholeFile(const QString& path) {
+    QByteArray content;
+    if (const int error = ReadFileBytes(path, content)) return QString::number(error);
+    return FromCp932Lenient(content);
+}
+
+bool IsWritableFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (path.isEmpty()) throw ShellError(ENOENT, kSource, SystemErrorText(ENOENT));
+    if (::stat(name.constData(), &st) != 0) {
+        const int error = errno;
+        throw ShellError(error, kSource, SystemErrorText(error));
+    }
+    return S_ISDIR(st.st_mode) && ::access(name.constData(), W_OK) == 0;
+}
+
+bool IsSameFolder(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    auto normal = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    return normal(a) == normal(b);
+}
+
+void WriteFileSafely(const QString& path, const QByteArray& bytes) {
+    const WriteReport report = writeFileSafely(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!report.ok) throw ShellError(report.errorNumber, kSource, QString::fromLocal8Bit(report.error));
+}
+
+QList<QByteArray> SplitLines(const QByteArray& content) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = content.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = content[i];
+        if (c != '\n' && c != '\r') continue;
+        lines.append(content.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && content[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(content.mid(start));
+    return lines;
+}
+
+QByteArray JoinLinesCrLf(const QList<QByteArray>& lines) {
+    QByteArray out;
+    for (const QByteArray& line : lines) {
+        out.append(line);
+        out.append("\r\n");
+    }
+    return out;
+}
+
+}  // namespace torvi

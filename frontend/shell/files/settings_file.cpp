@@ -1,0 +1,77 @@
+#include "frontend/shell/files/settings_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "frontend/shell/files/cp932_text.h"
+#include "frontend/shell/files/file_helpers.h"
+#include "frontend/shell/dialogs/shell_error.h"
+
+namespace torvi {
+
+namespace {
+
+// A whole number written with blanks around it, read without the locale. A number that is not whole
+// or does not fit an int gives 0, which no option has.
+std::optional<int> ParseStoredNumber(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    const char* first = t.constData();
+    const char* last = first + t.size();
+    if (*first == '+') ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+    if (value != std::floor(value) || std::fabs(value) > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::optional<StoredSettings> ParseSettings(const QByteArray& content) {
+    const QList<QByteArray> lines = SplitLines(content);
+    if (lines.size() < 3) return std::nullopt;
+    const std::optional<QString> folder = FromCp932(lines[0]);
+    const std::optional<int> unit = ParseStoredNumber(lines[1]);
+    const std::optional<int> objective = ParseStoredNumber(lines[2]);
+    if (!folder || !unit || !objective) return std::nullopt;
+    return StoredSettings{*folder, *unit, *objective};
+}
+
+std::optional<StoredSettings> ReadSettingsFile(const QString& path) {
+    if (!FileExists(path)) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return ParseSettings(file.readAll());
+}
+
+AcceptedSettings AcceptSettings(const std::optional<StoredSettings>& stored) {
+    AcceptedSettings a;
+    if (!stored || stored->folder.isEmpty() || !QFileInfo(stored->folder).isDir()) return a;
+    a.accepted = true;
+    a.folder = stored->folder;
+    a.unitSystem = stored->unitSystem >= 1 && stored->unitSystem <= 3 ? stored->unitSystem : 0;
+    a.objective = stored->objective >= 1 && stored->objective <= 2 ? stored->objective : 0;
+    return a;
+}
+
+std::optional<QByteArray> SettingsFileBytes(const QString& folder, int unitSystem, int objective) {
+    const std::optional<QByteArray> line1 = ToCp932(folder);
+    if (!line1) return std::nullopt;
+    auto number = [](int n) { return QByteArray(" ") + QByteArray::number(n) + QByteArray(" "); };
+    return JoinLinesCrLf({*line1, number(unitSystem), number(objective)});
+}
+
+void WriteSettingsFile(const QString& path, const QString& folder, int unitSystem, int objective) {
+    const std::optional<QByteArray> bytes = SettingsFileBytes(folder, unitSystem, objective);
+    if (!bytes) {
+        throw ShellError(0, QStringLiteral("TORVI_WIN.Form2"),
+                         QStringLiteral("The folder name has a character that the settings file cannot hold: ") + folder);
+    }
+    WriteFileSafely(path, *bytes);
+}
+
+}  // namespace torvi

@@ -1,0 +1,317 @@
+#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+
+#include <cmath>
+
+#include "frontend/shell/window_layer/control_site.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+
+namespace torvi {
+
+namespace {
+
+// Attempts at a free box name ("tbFgEdit" and one more "1" each time) before the editor gives up and
+// works without a box.
+constexpr int kMaxBoxNameAttempts = 64;
+
+enum Direction { kAlongRow = 1, kDown = 2, kUp = 3 };
+
+}  // namespace
+
+bool IsRefusedCharacter(int code) {
+  return (code >= 33 && code <= 42) || code == 44 || code == 47 || (code >= 58 && code <= 67) ||
+         (code >= 70 && code <= 99) || (code >= 102 && code <= 126);
+}
+
+clsFlexGridEdit::clsFlexGridEdit(QObject* parent) : QObject(parent), savedTabStops_(1) {}
+
+clsFlexGridEdit::~clsFlexGridEdit() { RemoveEditBox(); }
+
+void clsFlexGridEdit::FlexGridControl(FlexGrid* grid) {
+  RemoveEditBox();
+  if (!grid) return;
+  fg_ = grid;
+  ControlSite* site = ControlSite::Of(grid);
+  QWidget* container = grid->parentWidget();
+  if (!site || !container) return;
+
+  auto* box = new FlexEditBox(container);
+  QString name = QStringLiteral("tbFgEdit");
+  bool added = false;
+  for (int attempt = 0; attempt < kMaxBoxNameAttempts && !added; ++attempt) {
+    name += QLatin1Char('1');
+    added = site->AddControl(name, box);
+  }
+  if (!added) {
+    delete box;
+    return;  // attached, but without a box: keys reach the cells only through Delete and Backspace
+  }
+  boxName_ = name;
+  tb_ = box;
+  tb_->hide();
+  tb_->SetBorderStyle(borderStyle_);
+  tb_->setFont(grid->font());
+  tb_->raise();
+
+  connect(grid, &FlexGrid::KeyDown, this, &clsFlexGridEdit::OnGridKeyDown);
+  connect(grid, &FlexGrid::KeyPress, this, &clsFlexGridEdit::OnGridKeyPress);
+  connect(grid, &FlexGrid::DblClick, this, &clsFlexGridEdit::OnGridDblClick);
+  connect(grid, &FlexGrid::LeaveCell, this, &clsFlexGridEdit::OnGridLeaveCell);
+  connect(grid, &FlexGrid::EnterCell, this, &clsFlexGridEdit::OnGridEnterCell);
+  connect(grid, &FlexGrid::Scroll, this, &clsFlexGridEdit::OnGridScroll);
+  connect(tb_, &FlexEditBox::KeyDown, this, &clsFlexGridEdit::OnBoxKeyDown);
+  connect(tb_, &FlexEditBox::KeyPress, this, &clsFlexGridEdit::OnBoxKeyPress);
+  connect(tb_, &FlexEditBox::LostFocus, this, &clsFlexGridEdit::OnBoxLostFocus);
+}
+
+void clsFlexGridEdit::EditBoxBorderStyle(int style) {
+  borderStyle_ = style;
+  if (tb_) tb_->SetBorderStyle(style);
+}
+
+void clsFlexGridEdit::EnterKeyBehaviour(int value) { enterValue_ = value; }
+
+void clsFlexGridEdit::TabKeyBehaviour(bool on) {
+  if (!on && tabFlag_ != 0) RestoreTabStops();
+  tabFlag_ = on ? 1 : 0;
+}
+
+void clsFlexGridEdit::RemoveEditBox() {
+  if (!fg_ && !tb_) return;
+  if (fg_) disconnect(fg_, nullptr, this, nullptr);
+  if (tb_) {
+    disconnect(tb_, nullptr, this, nullptr);
+    boxShown_ = false;
+    if (ControlSite* site = ControlSite::Of(tb_)) site->RemoveControl(boxName_);
+    tb_->hide();
+    tb_->deleteLater();  // the box may be inside one of its own events
+  }
+  tb_ = nullptr;
+  fg_ = nullptr;
+  boxName_.clear();
+}
+
+void clsFlexGridEdit::Commit() {
+  if (fg_ && tb_) fg_->SetText(tb_->text());
+}
+
+void clsFlexGridEdit::GridTakesFocus() {
+  if (fg_) fg_->setFocus(Qt::OtherFocusReason);
+}
+
+void clsFlexGridEdit::HideBox() {
+  boxShown_ = false;
+  if (!tb_) return;
+  if (tb_->hasFocus()) GridTakesFocus();  // hiding a focused box would hand the focus to another control
+  if (tb_) tb_->hide();
+}
+
+void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
+  if (!fg_) return;
+  QPointer<clsFlexGridEdit> self(this);
+  if (code == 127) {
+    fg_->SetText(QString());
+    return;
+  }
+  if ((code >= 0 && code <= 7) || (code >= 9 && code <= 32)) {
+    if (tb_) tb_->setText(fg_->Text());
+    GridTakesFocus();
+    if (!self || !tb_) return;
+    tb_->setCursorPosition(0);
+  } else if (code == 8) {
+    fg_->SetText(QString());
+    if (tb_) tb_->setText(QString());
+    GridTakesFocus();
+    if (!self || !tb_) return;
+    tb_->setCursorPosition(0);
+  } else if (IsRefusedCharacter(code)) {
+    code = 0;
+    if (tb_) {
+      tb_->setText(fg_->Text());
+      tb_->setCursorPosition(0);
+    }
+  } else {
+    // A character of a number, or one beyond ASCII: it replaces the cell's text.
+    if (tb_) {
+      tb_->setText(code < 128 ? QString(QChar(code)) : typed.left(1));
+      tb_->setCursorPosition(tb_->text().size());
+    }
+  }
+  if (!fg_ || !tb_) return;
+  const int left = fg_->x() * kTwipsPerPixel + fg_->CellLeft();
+  if (!self || !fg_ || !tb_) return;
+  const int top = fg_->y() * kTwipsPerPixel + fg_->CellTop();
+  if (!self || !fg_ || !tb_) return;
+  tb_->Move(left, top, fg_->CellWidth(), fg_->CellHeight());
+  tb_->show();
+  tb_->raise();
+  boxShown_ = true;
+  tb_->setFocus(Qt::OtherFocusReason);
+  if (tabFlag_ != 0) {
+    RestoreTabStops();
+    DisableOtherTabStops();
+  }
+}
+
+void clsFlexGridEdit::MoveToNextCell(int direction) {
+  if (!fg_) return;
+  QPointer<clsFlexGridEdit> self(this);
+  Commit();
+  GridTakesFocus();
+  if (!self || !fg_) return;
+  FlexGrid& g = *fg_;
+  const int row = g.Row(), col = g.Col(), rows = g.Rows(), cols = g.Cols();
+  switch (direction) {
+    case kAlongRow:
+      if (col < cols - 1) {
+        g.SetCol(col + 1);
+      } else if (row < rows - 1) {
+        g.SetRow(row + 1);
+        g.SetCol(1);
+      } else {
+        g.SetRow(1);
+        g.SetCol(1);
+      }
+      break;
+    case kDown:
+      if (row + 1 < rows) {
+        g.SetRow(row + 1);
+      } else if (col + 1 < cols) {
+        g.SetCol(col + 1);
+        g.SetRow(1);
+      } else {
+        g.SetRow(1);
+        g.SetCol(1);
+      }
+      break;
+    case kUp:
+      if (row > g.FixedRows()) {
+        g.SetRow(row - 1);
+      } else if (col < cols - 1) {
+        g.SetCol(col + 1);
+        g.SetRow(rows - 1);
+      } else if (row == rows - 1 && col == cols - 1) {
+        g.SetRow(1);
+        g.SetCol(1);
+      }
+      break;
+    default:
+      break;
+  }
+  if (!self) return;
+  int code = 0;
+  BeginEdit(code, QString());
+}
+
+void clsFlexGridEdit::DisableOtherTabStops() {
+  if (!fg_) return;
+  ControlSite* site = ControlSite::Of(fg_);
+  if (!site) return;
+  const QList<ControlSite::Control> controls = site->Controls();
+  savedTabStops_.assign(controls.size() + 1, SavedTabStop{});
+  for (int i = 0; i < controls.size(); ++i) {
+    const ControlSite::Control& c = controls[i];
+    SavedTabStop& entry = savedTabStops_[i + 1];
+    entry.arrayMember = c.index >= 0;
+    entry.index = c.index >= 0 ? c.index : 0;
+    entry.name = c.name;
+    if (!c.widget) continue;
+    entry.tabStop = (c.widget->focusPolicy() & Qt::TabFocus) != 0;
+    c.widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(c.widget->focusPolicy() & ~Qt::TabFocus));
+  }
+}
+
+void clsFlexGridEdit::RestoreTabStops() {
+  if (!fg_) return;
+  if (ControlSite* site = ControlSite::Of(fg_)) {
+    for (size_t i = 1; i < savedTabStops_.size(); ++i) {
+      const SavedTabStop& entry = savedTabStops_[i];
+      QWidget* w = site->Find(entry.name, entry.arrayMember ? entry.index : -1);
+      if (!w) continue;
+      const int policy = entry.tabStop ? (w->focusPolicy() | Qt::TabFocus) : (w->focusPolicy() & ~Qt::TabFocus);
+      w->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+    }
+  }
+  savedTabStops_.assign(1, SavedTabStop{});
+}
+
+// --- grid events ---
+
+void clsFlexGridEdit::OnGridKeyDown(int& keyCode, int) {
+  if (keyCode == kKeyDelete) {
+    int code = 127;
+    BeginEdit(code, QString());
+  }
+}
+
+void clsFlexGridEdit::OnGridKeyPress(int& keyAscii, const QString& text) { BeginEdit(keyAscii, text); }
+
+void clsFlexGridEdit::OnGridDblClick() {
+  int code = 32;
+  BeginEdit(code, QString());
+}
+
+void clsFlexGridEdit::OnGridLeaveCell() {
+  if (!boxShown_) return;
+  Commit();
+  HideBox();
+}
+
+void clsFlexGridEdit::OnGridEnterCell() { HideBox(); }
+
+void clsFlexGridEdit::OnGridScroll() {
+  if (!boxShown_ || !fg_ || !tb_) return;
+  QPointer<clsFlexGridEdit> self(this);
+  FlexGrid& g = *fg_;
+  if (g.RowIsVisible(g.Row()) && g.ColIsVisible(g.Col())) {
+    const int left = static_cast<int>(std::lround(g.x() * kTwipsPerPixel + g.CellLeftInView()));
+    const int top = static_cast<int>(std::lround(g.y() * kTwipsPerPixel + g.CellTopInView()));
+    GridTakesFocus();  // the box commits and hides on losing the focus
+    if (!self || !tb_) return;
+    tb_->Move(left, top, tb_->Width(), tb_->Height());
+  } else {
+    GridTakesFocus();
+    if (!self || !tb_) return;
+    tb_->Move(-tb_->Width(), -tb_->Height(), tb_->Width(), tb_->Height());
+  }
+}
+
+// --- box events ---
+
+void clsFlexGridEdit::OnBoxKeyDown(int& keyCode, int) {
+  if (!fg_ || !tb_) return;
+  QPointer<clsFlexGridEdit> self(this);
+  if (tb_->Left() < 0 || tb_->Top() < 0) {
+    fg_->CellTop();
+    if (!self || !fg_) return;
+    fg_->CellLeft();
+    if (!self || !fg_) return;
+  }
+  switch (keyCode) {
+    case kKeyReturn: MoveToNextCell(kAlongRow); break;
+    case kKeyEscape:
+      HideBox();
+      GridTakesFocus();
+      break;
+    case kKeyUp: MoveToNextCell(kUp); break;
+    case kKeyDown: MoveToNextCell(kDown); break;
+    default: break;
+  }
+}
+
+void clsFlexGridEdit::OnBoxKeyPress(int& keyAscii) {
+  const int k = keyAscii;
+  if (k == 9 || k == 13 || k == 27 || (k >= 32 && k <= 42) || k == 44 || k == 47 || (k >= 58 && k <= 67) ||
+      (k >= 70 && k <= 99) || (k >= 102 && k <= 127)) {
+    keyAscii = 0;
+  }
+}
+
+void clsFlexGridEdit::OnBoxLostFocus() {
+  if (!boxShown_) return;
+  Commit();
+  HideBox();
+  RestoreTabStops();
+}
+
+}  // namespace torvi

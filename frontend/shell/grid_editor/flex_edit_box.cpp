@@ -1,0 +1,63 @@
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "frontend/shell/grid_editor/flex_grid.h"
+
+namespace torvi {
+
+FlexEditBox::FlexEditBox(QWidget* container) : QLineEdit(container) {
+  setFrame(false);
+  hide();
+}
+
+int FlexEditBox::Left() const { return x() * kTwipsPerPixel; }
+int FlexEditBox::Top() const { return y() * kTwipsPerPixel; }
+int FlexEditBox::Width() const { return width() * kTwipsPerPixel; }
+int FlexEditBox::Height() const { return height() * kTwipsPerPixel; }
+
+void FlexEditBox::Move(int left, int top, int width, int height) {
+  // Round towards minus infinity so that a box moved out of sight stays out of sight.
+  auto px = [](int twips) { return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel); };
+  setGeometry(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
+}
+
+void FlexEditBox::SetBorderStyle(int style) { setFrame(style != 0); }
+
+void FlexEditBox::keyPressEvent(QKeyEvent* e) {
+  QPointer<FlexEditBox> alive(this);
+  int code = KeyCodeOf(*e);
+  int shift = 0;
+  if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+  if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+  if (e->modifiers() & Qt::AltModifier) shift |= 4;
+  emit KeyDown(code, shift);
+  if (!alive) return;
+  if (code == kKeyUp || code == kKeyDown) {  // handled by KeyDown; never passed to the container
+    e->accept();
+    return;
+  }
+  int ch = CharCodeOf(*e);
+  if (ch < 0) {
+    QLineEdit::keyPressEvent(e);  // caret movement, Delete and the like
+    return;
+  }
+  emit KeyPress(ch);
+  if (!alive) return;
+  if (ch == 0) {
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+  e->accept();
+}
+
+void FlexEditBox::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  // Switching to another application or opening a menu is no loss of the focus to the program.
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit LostFocus();
+}
+
+}  // namespace torvi

@@ -1,0 +1,286 @@
+#include "frontend/shell/grid_editor/flex_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace torvi {
+
+int KeyCodeOf(const QKeyEvent& e) {
+  const int key = e.key();
+  switch (key) {
+    case Qt::Key_Backspace: return kKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: break;
+  }
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+  return 0;
+}
+
+int CharCodeOf(const QKeyEvent& e) {
+  switch (e.key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return -1;
+    default: break;
+  }
+  const QString text = e.text();
+  if (text.isEmpty()) return -1;
+  const char16_t c = text.at(0).unicode();
+  if (c == 127) return -1;  // some platforms give Delete a character
+  return c;
+}
+
+namespace {
+
+int ShiftStateOf(const QKeyEvent& e) {
+  int shift = 0;
+  if (e.modifiers() & Qt::ShiftModifier) shift |= 1;
+  if (e.modifiers() & Qt::ControlModifier) shift |= 2;
+  if (e.modifiers() & Qt::AltModifier) shift |= 4;
+  return shift;
+}
+
+QTableWidgetItem* EmptyHeaderItem() { return new QTableWidgetItem(QString()); }
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+
+  const int line = fontMetrics().height() + 4;
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setSectionsClickable(false);
+    h->setHighlightSections(false);
+    h->setMinimumSectionSize(0);
+  }
+  horizontalHeader()->setDefaultSectionSize(64);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setFixedHeight(line);
+  verticalHeader()->setDefaultSectionSize(line);
+  verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  verticalHeader()->setFixedWidth(64);
+
+  connect(this, &QTableWidget::currentCellChanged, this,
+          [this](int row, int col, int, int) { OnTableCurrentChanged(row, col); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+  connect(qApp, &QApplication::focusChanged, this, &FlexGrid::OnFocusChanged);
+}
+
+void FlexGrid::SetRows(int rows) {
+  rows = std::max(rows, 1);
+  const int before = rowCount();
+  setRowCount(rows - 1);
+  for (int r = before; r < rows - 1; ++r) setVerticalHeaderItem(r, EmptyHeaderItem());
+  if (row_ >= rows) {
+    row_ = rows - 1;
+    SyncTableCurrent();
+  }
+}
+
+void FlexGrid::SetCols(int cols) {
+  cols = std::max(cols, 1);
+  const int before = columnCount();
+  setColumnCount(cols - 1);
+  for (int c = before; c < cols - 1; ++c) setHorizontalHeaderItem(c, EmptyHeaderItem());
+  if (col_ >= cols) {
+    col_ = cols - 1;
+    SyncTableCurrent();
+  }
+}
+
+void FlexGrid::SetRow(int row) {
+  if (row < 0 || row >= Rows()) return;
+  MoveTo(row, col_);
+}
+
+void FlexGrid::SetCol(int col) {
+  if (col < 0 || col >= Cols()) return;
+  MoveTo(row_, col);
+}
+
+void FlexGrid::MoveTo(int row, int col) {
+  if (row == row_ && col == col_) return;
+  emit LeaveCell();
+  row_ = row;
+  col_ = col;
+  SyncTableCurrent();
+  emit EnterCell();
+}
+
+void FlexGrid::SyncTableCurrent() {
+  syncing_ = true;
+  if (row_ >= 1 && col_ >= 1 && row_ < Rows() && col_ < Cols()) {
+    setCurrentCell(row_ - 1, col_ - 1);
+  } else {
+    setCurrentIndex(QModelIndex());
+    clearSelection();
+  }
+  syncing_ = false;
+}
+
+void FlexGrid::OnTableCurrentChanged(int row, int col) {
+  if (syncing_ || row < 0 || col < 0) return;
+  MoveTo(row + 1, col + 1);
+}
+
+void FlexGrid::OnFocusChanged(QWidget* old, QWidget* now) {
+  if (old == this && now != this) emit LostFocus();
+  if (now == this && old != this) emit GotFocus(old);
+}
+
+QTableWidgetItem* FlexGrid::ItemAt(int row, int col) const {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+  if (row == 0 && col == 0) return nullptr;
+  if (row == 0) return horizontalHeaderItem(col - 1);
+  if (col == 0) return verticalHeaderItem(row - 1);
+  return item(row - 1, col - 1);
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  if (row == 0 && col == 0) return corner_;
+  const QTableWidgetItem* it = ItemAt(row, col);
+  return it ? it->text() : QString();
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
+  if (row == 0 && col == 0) {
+    corner_ = text;
+    return;
+  }
+  if (QTableWidgetItem* it = ItemAt(row, col)) {
+    it->setText(text);
+    return;
+  }
+  auto* it = new QTableWidgetItem(text);
+  if (row == 0) {
+    setHorizontalHeaderItem(col - 1, it);
+  } else if (col == 0) {
+    setVerticalHeaderItem(row - 1, it);
+  } else {
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    setItem(row - 1, col - 1, it);
+  }
+}
+
+int FlexGrid::ColWidth(int col) const {
+  if (col == 0) return verticalHeader()->width() * kTwipsPerPixel;
+  return columnWidth(col - 1) * kTwipsPerPixel;
+}
+
+void FlexGrid::SetColWidth(int col, int twips) {
+  const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  if (col == 0) {
+    verticalHeader()->setFixedWidth(px);
+  } else if (col > 0 && col < Cols()) {
+    setColumnWidth(col - 1, px);
+  }
+}
+
+int FlexGrid::RowHeight(int row) const {
+  if (row == 0) return horizontalHeader()->height() * kTwipsPerPixel;
+  return rowHeight(row - 1) * kTwipsPerPixel;
+}
+
+void FlexGrid::SetRowHeight(int row, int twips) {
+  const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  if (row == 0) {
+    horizontalHeader()->setFixedHeight(px);
+  } else if (row > 0 && row < Rows()) {
+    setRowHeight(row - 1, px);
+  }
+}
+
+int FlexGrid::CellLeft() {
+  if (row_ >= 1 && col_ >= 1) scrollTo(model()->index(row_ - 1, col_ - 1));
+  return CellLeftInView();
+}
+
+int FlexGrid::CellTop() {
+  if (row_ >= 1 && col_ >= 1) scrollTo(model()->index(row_ - 1, col_ - 1));
+  return CellTopInView();
+}
+
+int FlexGrid::CellLeftInView() const {
+  if (col_ == 0) return verticalHeader()->geometry().x() * kTwipsPerPixel;
+  return (viewport()->geometry().x() + columnViewportPosition(col_ - 1)) * kTwipsPerPixel;
+}
+
+int FlexGrid::CellTopInView() const {
+  if (row_ == 0) return horizontalHeader()->geometry().y() * kTwipsPerPixel;
+  return (viewport()->geometry().y() + rowViewportPosition(row_ - 1)) * kTwipsPerPixel;
+}
+
+int FlexGrid::CellWidth() const { return ColWidth(col_); }
+int FlexGrid::CellHeight() const { return RowHeight(row_); }
+
+bool FlexGrid::RowIsVisible(int row) const {
+  if (row == 0) return true;
+  if (row < 0 || row >= Rows()) return false;
+  const int y = rowViewportPosition(row - 1);
+  return y + rowHeight(row - 1) > 0 && y < viewport()->height();
+}
+
+bool FlexGrid::ColIsVisible(int col) const {
+  if (col == 0) return true;
+  if (col < 0 || col >= Cols()) return false;
+  const int x = columnViewportPosition(col - 1);
+  return x + columnWidth(col - 1) > 0 && x < viewport()->width();
+}
+
+void FlexGrid::SetFocusRectStyle(FocusRect style) {
+  focusRect_ = style;
+  viewport()->update();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  int code = KeyCodeOf(*e);
+  emit KeyDown(code, ShiftStateOf(*e));
+  int ch = CharCodeOf(*e);
+  if (ch >= 0) {
+    // A typed character goes to the KeyPress handlers only: the grid neither searches nor edits.
+    emit KeyPress(ch, e->text());
+    e->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(e);  // navigation keys move the current cell
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  QTableWidget::mouseDoubleClickEvent(e);
+  emit DblClick();
+}
+
+}  // namespace torvi

@@ -1,0 +1,32 @@
+#pragma once
+// GridEditorHolder: the one cell editor of a window with several data grids. When a tracked grid
+// receives the focus its focus rectangle goes off and a fresh clsFlexGridEdit is attached to it,
+// replacing the previous editor; when it loses the focus its focus rectangle turns light.
+//
+// Two guards keep the replacement safe: the focus coming back to a grid from its own editor's box
+// (Enter, Esc, the arrows, scrolling) keeps the editor, and a replaced editor detaches at once (its box
+// name is free again) but is deleted only once the events it is handling have finished.
+#include <QObject>
+#include <QPointer>
+
+#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+
+namespace torvi {
+
+class FlexGrid;
+
+class GridEditorHolder : public QObject {
+  Q_OBJECT
+ public:
+  explicit GridEditorHolder(QObject* parent = nullptr) : QObject(parent) {}
+
+  void Track(FlexGrid* grid);
+  clsFlexGridEdit* Editor() const { return editor_; }
+
+ private:
+  void OnGotFocus(FlexGrid* grid, QWidget* previous);
+
+  QPointer<clsFlexGridEdit> editor_;
+};
+
+}  // namespace torvi

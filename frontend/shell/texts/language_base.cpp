@@ -1,0 +1,11 @@
+#include "frontend/shell/texts/language_base.h"
+
+namespace torvi {
+
+int LanguageBase(bool japanese, bool english) {
+    if (japanese) return kJapaneseBase;
+    if (english) return kEnglishBase;
+    return 0;
+}
+
+}  // namespace torvi

@@ -1,0 +1,32 @@
+#include "frontend/shell/window_layer/design_fonts.h"
+
+#include <QWidget>
+
+namespace torvi {
+
+void InstallFontSubstitutions() {
+    const QStringList proportionalGothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                         QStringLiteral("IPAGothic")};
+    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+    QFont::insertSubstitutions(QString::fromUtf8(kJapaneseGothicFamily), proportionalGothic);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), proportionalGothic);
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+}
+
+QFont DesignFont(double pointSize, bool bold) {
+    QFont font(QString::fromUtf8(kJapaneseGothicFamily));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyDesignFont(QWidget& widget, double pointSize, bool bold) {
+    widget.setFont(DesignFont(pointSize, bold));
+}
+
+}  // namespace torvi

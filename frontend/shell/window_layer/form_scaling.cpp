@@ -1,0 +1,69 @@
+#include "frontend/shell/window_layer/form_scaling.h"
+
+#include "frontend/shell/window_layer/shared_state.h"
+#include "frontend/shell/window_layer/window_base.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace torvi {
+namespace {
+
+// Rounds to the nearest integer, halves to even.
+std::int16_t roundHalfEven(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
+
+}  // namespace
+
+void ScaleFormControls(float x, float y, DesignedWindow& window) {
+    for (int i = 0; i < window.controlCount(); ++i) {
+        const DesignedControl& c = window.controlAt(i);
+        QWidget* w = c.widget.data();
+        if (c.kind == ControlKind::NoPosition || !w) continue;
+        const TwipRect r = TwipGeometry(*w);
+        if (c.kind == ControlKind::ComboBox) {
+            // Three separate assignments; the height stays as the combo box has it.
+            const int heightPx = w->height();
+            TwipRect moved = r;
+            moved.left = r.left * x;
+            moved.top = r.top * y;
+            moved.width = r.width * x;
+            w->setGeometry(TwipsToPixels(moved.left), TwipsToPixels(moved.top), TwipsToPixels(moved.width),
+                           heightPx);
+        } else {
+            SetTwipGeometry(*w, {r.left * x, r.top * y, r.width * x, r.height * y});
+        }
+    }
+    if (gScaleFormToo) {
+        const TwipRect r = window.windowTwips();
+        window.setWindowTwips({r.left * x, r.top * y, r.width * x, r.height * y});
+    }
+}
+
+ScaleFactors ScaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel) {
+    gScaleFormToo = true;
+    gTwipsPerPixelX = static_cast<std::int16_t>(twipsPerPixel);
+    gTwipsPerPixelY = static_cast<std::int16_t>(twipsPerPixel);
+    const double screenWidthTwips = double(screenPx.width()) * twipsPerPixel;
+    const double screenHeightTwips = double(screenPx.height()) * twipsPerPixel;
+    gScreenHeightPx = roundHalfEven(screenHeightTwips / gTwipsPerPixelY);
+    gScreenWidthPx = roundHalfEven(screenWidthTwips / gTwipsPerPixelX);
+    const ScaleFactors f{static_cast<float>(gScreenWidthPx) / float(kScaledDesignWidthPx),
+                         static_cast<float>(gScreenHeightPx) / float(kScaledDesignHeightPx)};
+    ScaleFormControls(f.x, f.y, window);
+    return f;
+}
+
+ScaleFactors ScaleWindowToScreen(DesignedWindow& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    QSize size(kScaledDesignWidthPx, kScaledDesignHeightPx);
+    int twipsPerPixel = kTwipsPerPixel;
+    if (screen) {
+        size = screen->geometry().size();
+        const double dpi = screen->logicalDotsPerInchX();
+        if (dpi > 0) twipsPerPixel = std::max(1, static_cast<int>(std::nearbyint(1440.0 / dpi)));
+    }
+    return ScaleWindowToScreenSize(window, size, twipsPerPixel);
+}
+
+}  // namespace torvi

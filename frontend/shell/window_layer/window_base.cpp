@@ -1,0 +1,139 @@
+#include "frontend/shell/window_layer/window_base.h"
+
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/program_title.h"
+#include "frontend/shell/texts/ui_text_table.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace torvi {
+
+TwipRect TwipGeometry(const QWidget& widget) {
+    const QRect g = widget.isWindow() ? QRect(widget.pos(), widget.size()) : widget.geometry();
+    return {double(g.x()) * kTwipsPerPixel, double(g.y()) * kTwipsPerPixel,
+            double(g.width()) * kTwipsPerPixel, double(g.height()) * kTwipsPerPixel};
+}
+
+void SetTwipGeometry(QWidget& widget, const TwipRect& r) {
+    widget.setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+                       TwipsToPixels(r.height));
+}
+
+ControlKind KindOfWidget(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w)) return ControlKind::ComboBox;
+    if (qobject_cast<const QRadioButton*>(w)) return ControlKind::OptionButton;
+    if (qobject_cast<const QCheckBox*>(w)) return ControlKind::CheckBox;
+    if (qobject_cast<const QPushButton*>(w)) return ControlKind::CommandButton;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w))
+        return ControlKind::TextBox;
+    if (qobject_cast<const QGroupBox*>(w)) return ControlKind::Frame;
+    if (qobject_cast<const QLabel*>(w)) return ControlKind::Label;
+    if (qobject_cast<const QScrollBar*>(w)) return ControlKind::ScrollBar;
+    if (qobject_cast<const QTableView*>(w)) return ControlKind::Grid;
+    if (qobject_cast<const QListWidget*>(w)) return ControlKind::ListBox;
+    return ControlKind::Other;
+}
+
+DesignedWindow::DesignedWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void DesignedWindow::registerControl(const QString& name, QWidget* widget, const TwipRect& twips,
+                                     ControlKind kind, int index) {
+    if (kind == ControlKind::Auto) kind = KindOfWidget(widget);
+    widget->setObjectName(name);
+    TwipRect r = twips;
+    if (kind == ControlKind::ComboBox && r.height <= 0)
+        r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
+    SetTwipGeometry(*widget, r);
+    controls_.push_back({name, kind, widget, index});
+}
+
+void DesignedWindow::registerControlWithoutPosition(const QString& name) {
+    controls_.push_back({name, ControlKind::NoPosition, nullptr, -1});
+}
+
+bool DesignedWindow::deleteControl(const QString& name, int index) {
+    const int i = indexOf(name, index);
+    if (i < 0) return false;
+    QPointer<QWidget> w = controls_[static_cast<size_t>(i)].widget;
+    controls_.erase(controls_.begin() + i);
+    delete w.data();
+    return true;
+}
+
+int DesignedWindow::indexOf(const QString& name, int index) const {
+    for (size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i].index == index && controls_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool DesignedWindow::hasControl(const QString& name) const {
+    for (const DesignedControl& c : controls_)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QWidget* DesignedWindow::control(const QString& name, int index) const {
+    const int i = indexOf(name, index);
+    return i < 0 ? nullptr : controls_[static_cast<size_t>(i)].widget.data();
+}
+
+QString DesignedWindow::firstFreeName(const QString& name) const {
+    QString candidate = name;
+    while (hasControl(candidate)) candidate += QLatin1Char('1');
+    return candidate;
+}
+
+QList<ControlSite::Control> DesignedWindow::Controls() const {
+    QList<Control> list;
+    for (const DesignedControl& c : controls_)
+        if (c.widget) list.append({c.name, c.index, c.widget.data()});
+    return list;
+}
+
+bool DesignedWindow::AddControl(const QString& name, QWidget* widget) {
+    if (!widget || hasControl(name)) return false;
+    widget->setObjectName(name);
+    controls_.push_back({name, KindOfWidget(widget), widget, -1});
+    return true;
+}
+
+void DesignedWindow::RemoveControl(const QString& name) {
+    const int i = indexOf(name);
+    if (i >= 0) controls_.erase(controls_.begin() + i);
+}
+
+TwipRect DesignedWindow::windowTwips() const { return TwipGeometry(*this); }
+
+void DesignedWindow::setWindowTwips(const TwipRect& r) {
+    move(TwipsToPixels(r.left), TwipsToPixels(r.top));
+    setFixedSize(TwipsToPixels(r.width), TwipsToPixels(r.height));
+}
+
+void DesignedWindow::setDesignClientSize(double widthTwips, double heightTwips) {
+    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+void DesignedWindow::applyWindowCaption() { setWindowTitle(ProgramTitle(2)); }
+
+void DesignedWindow::computeLanguageBase(bool japanese, bool english) {
+    languageBase_ = LanguageBase(japanese, english);
+}
+
+QString DesignedWindow::text(int k) const { return UiText(languageBase_, k); }
+
+}  // namespace torvi

@@ -1,0 +1,14 @@
+#include "frontend/shell/windows/title_pictures.h"
+
+// The resource file lives in a static library: register it before its first use.
+static void RegisterPictureResources() { Q_INIT_RESOURCE(pictures); }
+
+namespace torvi {
+
+QPixmap TitlePicture(const QString& resource) {
+    static const bool registered = (RegisterPictureResources(), true);
+    (void)registered;
+    return QPixmap(resource);
+}
+
+}  // namespace torvi

@@ -1,0 +1,387 @@
+// The file and help dialog wrapper over a scripted backend, and the Qt file dialog driven offscreen.
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/dialogs/dialog_backend.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/dialogs/folder_browser.h"
+#include "frontend/shell/dialogs/help_viewer.h"
+#include "frontend/shell/dialogs/qt_dialog_backend.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "tests/frontend/shell/shell_test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace torvi {
+namespace {
+
+const QChar kNul(u'\0');
+
+// The OPEN FILE set-up of the analysis window.
+void setUpOpenFile(cCommonDialog& dlg, const QString& folder) {
+    dlg.DialogTitle = "Select Input File";
+    dlg.CancelError = true;
+    dlg.flags = 6144;
+    dlg.InitDir = folder;
+    dlg.Filter = kAnalysisFileFilter;
+    dlg.FilterIndex = 1;
+}
+
+// The SAVE PICTURE set-up of the graphics window.
+void setUpSavePicture(cCommonDialog& dlg, const QString& folder) {
+    dlg.DialogTitle = "Select Input File";
+    dlg.CancelError = true;
+    dlg.flags = 6144;
+    dlg.InitDir = folder;
+    dlg.Filter = "BITMAP FILE(*.bmp)|*.bmp";
+    dlg.FilterIndex = 1;
+    dlg.Filename = "*.bmp";
+}
+
+// Runs f and returns the ShellError it throws (number -1 when none).
+template <class F>
+ShellError thrown(F&& f) {
+    try {
+        f();
+    } catch (const ShellError& e) {
+        return e;
+    }
+    return ShellError(-1, {}, {});
+}
+
+class CommonDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::App();
+        cwd = QDir::currentPath();
+    }
+    void TearDown() override { QDir::setCurrent(cwd); }
+    ScopedScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    QString cwd;
+};
+
+TEST_F(CommonDialogTest, OpenFileRecordAndChoice) {
+    QDir(dir.path()).mkdir("sub");
+    const QString chosen = dir.filePath("sub/Road 1.eva");
+    dialogs->chooseFile(chosen);
+    dialogs->fileAnswers.back().returnFlags = 0x1000 | 0x80000;
+
+    cCommonDialog dlg;
+    setUpOpenFile(dlg, dir.path());
+    dlg.ShowOpen();
+
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    const FileDialogRecord& r = dialogs->fileRequests[0];
+    EXPECT_FALSE(r.save);
+    EXPECT_EQ(r.flags, 0x1000u);  // 6144 leaves only the must-exist bit
+    EXPECT_EQ(r.fileBuffer, QString(260, kNul));
+    EXPECT_EQ(r.maxFile, 260);
+    EXPECT_EQ(r.filter, QString("TORVI Files (*.eva)") + kNul + "*.eva" + kNul + kNul);
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_EQ(r.initialDir, dir.path());
+    EXPECT_EQ(r.dialogTitle, "Select Input File");
+    EXPECT_TRUE(r.defaultExt.isNull());
+
+    EXPECT_EQ(dlg.Filename, chosen);
+    EXPECT_EQ(dlg.FileTitle, "Road 1.eva");
+    EXPECT_EQ(dlg.flags, 0x1000 | 0x80000);  // as returned, not the 6144 that was set
+    EXPECT_EQ(dlg.Filter, QString("TORVI Files (*.eva)") + kNul + "*.eva");
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.filePath("sub")).canonicalPath());
+}
+
+TEST_F(CommonDialogTest, SavePictureRecordLeavesCurrentDirectory) {
+    QDir(dir.path()).mkdir("pics");
+    dialogs->chooseFile(dir.filePath("pics/plot"));
+    cCommonDialog dlg;
+    setUpSavePicture(dlg, dir.path());
+    dlg.ShowSave();
+
+    const FileDialogRecord& r = dialogs->fileRequests.at(0);
+    EXPECT_TRUE(r.save);
+    EXPECT_EQ(r.flags, 0x4u);  // no overwrite question
+    EXPECT_EQ(r.fileBuffer, "*.bmp" + QString(255, kNul));
+    EXPECT_TRUE(r.defaultExt.isNull());  // no extension is added
+    EXPECT_EQ(dlg.Filename, dir.filePath("pics/plot"));
+    EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+TEST_F(CommonDialogTest, CancelAndFailureReports) {
+    {   // Cancelled open dialog with CancelError.
+        dialogs->cancelFile();
+        cCommonDialog dlg;
+        setUpOpenFile(dlg, dir.path());
+        const ShellError e = thrown([&] { dlg.ShowOpen(); });
+        EXPECT_EQ(e.number(), 20001);
+        EXPECT_EQ(e.description(), "User selected cancel.");
+        EXPECT_TRUE(e.source().endsWith(".cCommonDialog"));
+        EXPECT_EQ(dlg.Filename, "");
+        EXPECT_EQ(dlg.FileTitle, "");
+        EXPECT_EQ(dlg.Filter, "");
+        EXPECT_EQ(dlg.flags, 0);
+        EXPECT_EQ(dlg.FilterIndex, -1);
+        EXPECT_EQ(dlg.dialogLayer().ExtendedError(), 0u);
+    }
+    {   // Cancelled save dialog.
+        dialogs->cancelFile();
+        cCommonDialog dlg;
+        setUpSavePicture(dlg, dir.path());
+        EXPECT_EQ(thrown([&] { dlg.ShowSave(); }).number(), 20001);
+        EXPECT_EQ(dlg.FilterIndex, 0);
+    }
+    {   // Without CancelError a cancel returns normally.
+        dialogs->cancelFile();
+        cCommonDialog dlg;
+        setUpOpenFile(dlg, dir.path());
+        dlg.CancelError = false;
+        EXPECT_EQ(thrown([&] { dlg.ShowOpen(); }).number(), -1);
+        EXPECT_EQ(dlg.FileTitle, "");
+    }
+    // A failed dialog: the extended code combined by bitwise OR with 13450.
+    for (auto [code, number] : {std::pair{2u, 13450}, {65535u, 65535}, {0x3002u, 0x3002 | 13450}}) {
+        dialogs->failFile(code);
+        cCommonDialog dlg;
+        setUpOpenFile(dlg, dir.path());
+        const ShellError e = thrown([&] { dlg.ShowOpen(); });
+        EXPECT_EQ(e.number(), number) << code;
+        EXPECT_TRUE(e.description().isEmpty());
+    }
+}
+
+TEST_F(CommonDialogTest, FlagDecodingAndFilterIndex) {
+    struct Case {
+        bool save;
+        std::int32_t flags;
+        std::intptr_t module;
+        std::int32_t filterIndex;
+        std::uint32_t sentFlags;
+        int sentIndex;
+    };
+    const std::vector<Case> cases = {
+        {false, 0x1 | 0x4, 0, 1, 0x5, 1},
+        {false, 0x200, 0, 1, 0x200 | 0x80000, 1},
+        {false, 0x40, 0, 0, 0x0, 1},        // template bit dropped without a module; index 0 sent as 1
+        {false, 0x40, 5, 1, 0x40, 1},       // kept with one
+        {true, 0x2, 0, 0, 0x4 | 0x2, 0},    // the save dialog sends index 0 unchanged
+        {true, 0x40 | 0x1000, 0, 2, 0x4, 2},
+    };
+    for (const Case& c : cases) {
+        dialogs->cancelFile();
+        cCommonDialog dlg;
+        dlg.flags = c.flags;
+        dlg.hInstance = c.module;
+        dlg.FilterIndex = c.filterIndex;
+        c.save ? dlg.ShowSave() : dlg.ShowOpen();
+        EXPECT_EQ(dialogs->fileRequests.back().flags, c.sentFlags) << c.flags;
+        EXPECT_EQ(dialogs->fileRequests.back().filterIndex, c.sentIndex) << c.flags;
+        EXPECT_TRUE(dialogs->fileRequests.back().filter.isNull());  // never set: no filter at all
+    }
+}
+
+TEST_F(CommonDialogTest, FilterConversionAndChosenEntry) {
+    EXPECT_EQ(ConvertDialogFilter("Time: 12|*.x"), QString("Time") + kNul + " 12" + kNul + "*.x" + kNul + kNul);
+    EXPECT_TRUE(ConvertDialogFilter(QString()).isNull());
+
+    dialogs->chooseFile(dir.filePath("a.csv"), 2);
+    cCommonDialog dlg;
+    dlg.Filter = "DATA FILE(*.out)|*.out|CSV(*.csv)|*.csv";
+    dlg.ShowOpen();
+    EXPECT_EQ(dlg.FilterIndex, 2);
+    EXPECT_EQ(dlg.Filter, QString("CSV(*.csv)") + kNul + "*.csv");
+    EXPECT_EQ(ChosenFilterEntry(ConvertDialogFilter("a|b"), 3), "");
+}
+
+TEST_F(CommonDialogTest, LongNamesAndDoubleByteNamesComeBackWhole) {
+    const QString longName = dir.filePath(QString(300, QLatin1Char('n')) + ".bmp");
+    dialogs->chooseFile(dir.filePath(QString::fromUtf8("層構造 1.bmp")));
+    cCommonDialog dlg;
+    dlg.Filename = longName;  // longer than the old 260-character buffer: accepted
+    dlg.ShowSave();
+    EXPECT_TRUE(dialogs->fileRequests.back().fileBuffer.startsWith(longName + kNul));
+    EXPECT_EQ(dlg.FileTitle, QString::fromUtf8("層構造 1.bmp"));
+    EXPECT_EQ(dlg.Filename, dir.filePath(QString::fromUtf8("層構造 1.bmp")));
+}
+
+TEST_F(CommonDialogTest, HelpCommands) {
+    const QString help = dir.filePath("TORVI2.HLP");
+    {
+        QFile f(help);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body><h1>TORVI</h1></body></html>");
+    }
+    for (std::uint32_t refused : {513u, 515u}) {
+        cCommonDialog dlg;
+        dlg.HelpFile = help;
+        dlg.HelpCommand = refused;
+        const ShellError e = thrown([&] { dlg.ShowHelp(); });
+        EXPECT_EQ(e.number(), 13705);
+        EXPECT_EQ(e.description(), "Invalid WinHelp Command Passed to ShowHelp function.");
+    }
+    EXPECT_TRUE(dialogs->helpRequests.empty());
+
+    cCommonDialog dlg;
+    dlg.HelpFile = help;
+    dlg.HelpCommand = 11;
+    dlg.HelpContext = "ignored";
+    dlg.ShowHelp();
+    ASSERT_EQ(dialogs->helpRequests.size(), 1u);
+    EXPECT_EQ(dialogs->helpRequests[0].file, help);
+    EXPECT_EQ(dialogs->helpRequests[0].command, 11u);
+    EXPECT_EQ(dialogs->helpRequests[0].data, 0u);
+    EXPECT_FALSE(dlg.fileDialogMark());
+
+    cCommonDialog missing;
+    missing.HelpFile = dir.filePath("TORVI1.HLP");
+    missing.HelpCommand = 11;
+    const ShellError e = thrown([&] { missing.ShowHelp(); });
+    EXPECT_EQ(e.number(), 2);
+    EXPECT_EQ(e.description(), SystemErrorText(2));
+    EXPECT_FALSE(e.description().isEmpty());
+}
+
+TEST_F(CommonDialogTest, FolderBrowserAnswers) {
+    dialogs->chooseFolder("/data/road works");
+    dialogs->cancelFolder();
+    EXPECT_EQ(BrowseForFolder(nullptr, "SELECT FOLDER"), QString("/data/road works"));
+    EXPECT_FALSE(BrowseForFolder(nullptr, "SELECT FOLDER").has_value());
+    EXPECT_EQ(dialogs->folderTitles, (std::vector<QString>{"SELECT FOLDER", "SELECT FOLDER"}));
+}
+
+// The Qt backend, offscreen: a test drives the modal dialog from a timer.
+class QtDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::App();
+        cwd = QDir::currentPath();
+        previous = SetDialogBackend(std::make_shared<QtDialogBackend>());
+    }
+    void TearDown() override {
+        SetDialogBackend(previous);
+        QDir::setCurrent(cwd);
+    }
+    // Calls act on the modal file dialog once it is open; rejects any dialog still open later, so
+    // that a failed test cannot hang.
+    static void whenDialogOpens(std::function<void(QFileDialog&)> act) {
+        auto* poll = new QTimer(&test::App());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll->deleteLater();
+                poll->stop();
+                act(*d);
+            }
+        });
+        poll->start(10);
+        QTimer::singleShot(10000, &test::App(), [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+    }
+    std::shared_ptr<DialogBackend> previous;
+    QTemporaryDir dir;
+    QString cwd;
+};
+
+TEST_F(QtDialogTest, NameFilters) {
+    EXPECT_EQ(QtNameFilters(ConvertDialogFilter(kAnalysisFileFilter)), QStringList{"TORVI Files (*.eva)"});
+    EXPECT_EQ(QtNameFilters(ConvertDialogFilter("DATA FILE(*.out,*.csv)|*.out;*.csv")),
+              QStringList{"DATA FILE(*.out,*.csv) (*.out *.csv)"});
+}
+
+TEST_F(QtDialogTest, OpenDialogReturnsChoiceAndMovesCurrentDirectory) {
+    QDir(dir.path()).mkdir("work");
+    const QString file = dir.filePath("work/Untitled.eva");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QString shownFolder;
+    whenDialogOpens([&](QFileDialog& d) {
+        shownFolder = d.directory().absolutePath();
+        d.selectFile(file);
+        static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
+    });
+    cCommonDialog dlg;
+    setUpOpenFile(dlg, dir.filePath("work"));
+    dlg.ShowOpen();
+    EXPECT_EQ(shownFolder, dir.filePath("work"));
+    EXPECT_EQ(dlg.Filename, file);
+    EXPECT_EQ(dlg.FileTitle, "Untitled.eva");
+    EXPECT_EQ(dlg.FilterIndex, 1);
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.filePath("work")).canonicalPath());
+}
+
+TEST_F(QtDialogTest, CancelledOpenDialogRaisesCancel) {
+    whenDialogOpens([](QFileDialog& d) { d.reject(); });
+    cCommonDialog dlg;
+    setUpOpenFile(dlg, dir.path());
+    EXPECT_EQ(thrown([&] { dlg.ShowOpen(); }).number(), 20001);
+    EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+TEST_F(QtDialogTest, SaveDialogAsksNothingAndAddsNoExtension) {
+    const QString existing = dir.filePath("plot.bmp");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    bool confirmOff = false;
+    whenDialogOpens([&](QFileDialog& d) {
+        confirmOff = d.testOption(QFileDialog::DontConfirmOverwrite) && d.defaultSuffix().isEmpty();
+        d.selectFile(dir.filePath("picture"));
+        static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
+    });
+    cCommonDialog dlg;
+    setUpSavePicture(dlg, dir.path());
+    dlg.ShowSave();
+    EXPECT_TRUE(confirmOff);
+    EXPECT_EQ(dlg.Filename, dir.filePath("picture"));
+    EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+TEST_F(QtDialogTest, HelpViewerShowsFileAndMissingFileFails) {
+    const QString help = dir.filePath("TORVI2.HLP");
+    {
+        QFile f(help);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body><h1>Initial setting</h1><p>層</p></body></html>");
+    }
+    cCommonDialog dlg;
+    dlg.HelpFile = help;
+    dlg.HelpCommand = 11;
+    dlg.ShowHelp();
+    HelpViewer* viewer = HelpViewer::existing();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->browser()->toPlainText().contains(QString::fromUtf8("Initial setting\n層")));
+
+    cCommonDialog missing;
+    missing.HelpFile = dir.filePath("TORVI1.HLP");
+    missing.HelpCommand = 11;
+    EXPECT_EQ(thrown([&] { missing.ShowHelp(); }).number(), 2);
+    viewer->close();
+}
+
+}  // namespace
+}  // namespace torvi
+
+namespace torvi {
+namespace {
+
+TEST(HelpViewer, ShowsTheShippedHelpFilesOfBothLanguages) {
+    test::App();
+    for (const char* name : {"TORVI1.HLP", "TORVI2.HLP"}) {
+        const QString path = QString(TORVI_PROGRAM_DIR) + "/" + name;
+        ASSERT_TRUE(QFile::exists(path)) << name;
+        HelpViewer viewer;
+        EXPECT_EQ(viewer.openFile(path), 0) << name;
+        EXPECT_TRUE(viewer.browser()->toPlainText().contains("TORVI")) << name;
+    }
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,187 @@
+// Shared procedures: titles, language base, presence tests, whole-file reading, CSV conversion.
+#include "frontend/shell/files/file_helpers.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/program_title.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/spaced_line_to_csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace torvi {
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(ProgramTitle, ModesAndUnknownMode) {
+    EXPECT_EQ(ProgramTitle(0), "2.3");
+    EXPECT_EQ(ProgramTitle(1), "<TORVI Ver2.3>");
+    EXPECT_EQ(ProgramTitle(2), "- TORVI Ver2.3 -");
+    EXPECT_EQ(ProgramTitle(3), "TORVI Ver2.3");
+    EXPECT_EQ(ProgramTitle(7), "NA");
+    EXPECT_EQ(ProgramTitle(-1), "NA");
+}
+
+TEST(LanguageBase, FromTheTwoOptions) {
+    EXPECT_EQ(LanguageBase(true, false), 100);
+    EXPECT_EQ(LanguageBase(false, true), 273);
+    EXPECT_EQ(LanguageBase(true, true), 100);  // Japanese is tested first
+    EXPECT_EQ(LanguageBase(false, false), 0);
+}
+
+TEST(FileExists, MissingEmptyFileAndFolder) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.bre");
+    writeBytes(empty, {});
+    EXPECT_TRUE(FileExists(empty));
+    EXPECT_TRUE(FileExists(dir.path()));
+    EXPECT_FALSE(FileExists(dir.filePath("missing.bre")));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_FALSE(FileExists(dir.filePath("missing/inside.bre")));
+}
+
+TEST(FileExists, RelativeNameIsTakenInTheCurrentDirectory) {
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("here.eva"), "x");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    EXPECT_TRUE(FileExists("here.eva"));
+    QDir::setCurrent(before);
+    EXPECT_FALSE(FileExists("here.eva"));
+}
+
+TEST(ReadWholeFile, DecodesCodePage932AndReportsErrorNumber) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.bre");
+    // "層" in code page 932 is 0x91 0x77; lines keep their CR LF.
+    writeBytes(path, QByteArray("A \x91\x77\r\nB\r\n"));
+    EXPECT_EQ(ReadWholeFile(path), QString::fromUtf8("A 層\r\nB\r\n"));
+
+    const QString missing = ReadWholeFile(dir.filePath("missing.bre"));
+    EXPECT_EQ(missing, "2");  // ENOENT, digits only
+    EXPECT_EQ(ReadWholeFile(dir.path()), "21");  // EISDIR
+}
+
+TEST(ReadWholeFile, InvalidBytesDoNotLoseTheRest) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.bre");
+    writeBytes(path, QByteArray("ok \x81\x20 end"));  // a lead byte with an invalid trail byte
+    const QString text = ReadWholeFile(path);
+    EXPECT_TRUE(text.startsWith("ok "));
+    EXPECT_TRUE(text.endsWith(" end"));
+}
+
+TEST(IsWritableFolder, FolderFileAndMissingPath) {
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("f.txt"), "x");
+    EXPECT_TRUE(IsWritableFolder(dir.path()));
+    EXPECT_FALSE(IsWritableFolder(dir.filePath("f.txt")));
+    try {
+        IsWritableFolder(dir.filePath("missing"));
+        FAIL() << "a missing path must reach the caller as an error";
+    } catch (const ShellError& e) {
+        EXPECT_EQ(e.number(), 2);
+    }
+}
+
+TEST(IsSameFolder, ComparesCanonicalPaths) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("real");
+    QFile::link(dir.filePath("real"), dir.filePath("link"));
+    EXPECT_TRUE(IsSameFolder(dir.filePath("real"), dir.filePath("link")));
+    EXPECT_TRUE(IsSameFolder(dir.filePath("real") + "/", dir.filePath("real/../real")));
+    EXPECT_FALSE(IsSameFolder(dir.filePath("real"), dir.path()));
+    EXPECT_FALSE(IsSameFolder(dir.filePath("real"), QString()));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.filePath("link"));
+    EXPECT_TRUE(IsSameFolder(QDir::currentPath(), dir.filePath("link")));
+    QDir::setCurrent(before);
+}
+
+TEST(WriteFileSafely, ReplacesWholeAndFailureKeepsOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("torvi_px.ini");
+    WriteFileSafely(path, "one\r\n");
+    WriteFileSafely(path, "two\r\n");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "two\r\n");
+    EXPECT_THROW(WriteFileSafely(dir.filePath("missing/torvi_px.ini"), "x"), ShellError);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"torvi_px.ini"});
+}
+
+TEST(SplitLines, LineEndsAndLastLine) {
+    EXPECT_EQ(SplitLines(""), QList<QByteArray>{});
+    EXPECT_EQ(SplitLines("a\r\nb\nc"), (QList<QByteArray>{"a", "b", "c"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\n"), (QList<QByteArray>{"a", ""}));
+    EXPECT_EQ(SplitLines("a\rb\r\n"), (QList<QByteArray>{"a", "b"}));
+}
+
+struct CsvCase {
+    const char* line;
+    const char* csv;
+};
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+TEST(SpacedLineToCsv, WorkedExamples) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"A B", "A,B"},
+        {"A" + blanks(12) + "B", "A,B"},
+        {"A" + blanks(13) + "B", "A,,B"},
+        {"A" + blanks(24) + "B", "A,,B"},
+        {"A" + blanks(25) + "B", "A,,,B"},
+        {"A" + blanks(36) + "B", "A,,,B"},
+        {"A" + blanks(37) + "B", "A,,,,B"},
+        {blanks(3) + "A B ", "A,B"},
+        {blanks(7) + "ABC", "ABC"},
+        {blanks(8) + "ABC", ",ABC"},
+        {blanks(9) + "ABC", "ABC"},
+        {blanks(12) + "ABC", "ABC"},
+        {blanks(13) + "A", ",A"},
+        {blanks(19) + "ABC", ",ABC"},
+        {blanks(20) + "ABC", ",,ABC"},
+        {blanks(21) + "ABC", ",ABC"},
+        {blanks(32) + "ABC", ",,,ABC"},
+        {"A" + blanks(13), "A,"},
+        {"   <TORVI Ver2.3>", "<TORVI,Ver2.3>"},
+        {"", ""},
+        {"A", "A"},
+        {"AB", "AB"},
+    };
+    for (const auto& [line, csv] : cases) EXPECT_EQ(SpacedLineToCsv(line), csv) << "line [" << line.toStdString() << "]";
+}
+
+TEST(SpacedLineToCsv, BlankOnlyLines) {
+    for (int m = 1; m <= 24; ++m) EXPECT_EQ(SpacedLineToCsv(blanks(m)), "") << m << " blanks";
+    for (int m = 25; m <= 36; ++m) EXPECT_EQ(SpacedLineToCsv(blanks(m)), ",") << m << " blanks";
+}
+
+TEST(SpacedLineToCsv, RunLengthsInsideALine) {
+    // A run of m blanks gives 1 + (m - 1) / 12 commas.
+    for (int m = 1; m <= 40; ++m) {
+        const QString csv = SpacedLineToCsv("A" + blanks(m) + "B");
+        EXPECT_EQ(csv.count(','), 1 + (m - 1) / 12) << m << " blanks";
+    }
+}
+
+TEST(SpacedLineToCsv, ResultRowGivesOneFieldPerNumber) {
+    const QString row = "    0.00      0.00      5.00  -1.2345E-02   0.0000E+00  1.0000E+00";
+    EXPECT_EQ(SpacedLineToCsv(row), "0.00,0.00,5.00,-1.2345E-02,0.0000E+00,1.0000E+00");
+}
+
+TEST(SpacedLineToCsv, OtherSeparatorAndBytes) {
+    EXPECT_EQ(SpacedLineToCsv(QString("A  B"), QLatin1Char(' '), QLatin1Char(' ')), "A B");
+    EXPECT_EQ(SpacedLineToCsv(QString("x--y"), QLatin1Char('-'), QLatin1Char(';')), "x;y");
+    // Code page 932 bytes: "層" (0x91 0x77) between runs of blanks.
+    EXPECT_EQ(SpacedLineToCsv(QByteArray("        \x91\x77  1.0")), QByteArray(",\x91\x77,1.0"));
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,82 @@
+// The hidden start of a program of the program folder and the wait for its end.
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/files/solver_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace torvi {
+namespace {
+
+class SolverProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cwd = QDir::currentPath();
+        SetProgramFolder(programs.path());
+        QDir::setCurrent(work.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(cwd);
+        SetProgramFolder(QString());
+    }
+    void writeProgram(const QString& name, const QByteArray& script) {
+        QFile f(programs.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(script);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QByteArray read(const QString& name) {
+        QFile f(work.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QTemporaryDir programs;
+    QTemporaryDir work;
+    QString cwd;
+};
+
+TEST_F(SolverProcessTest, RunsInTheCurrentDirectoryWithoutArgumentsOrInput) {
+    // Writes much more than a pipe holds, reads standard input (which must be at its end at once),
+    // and leaves its folder, argument count and input in files.
+    writeProgram("TORVI_PX12",
+                 "#!/bin/sh\n"
+                 "pwd -P > where.txt\n"
+                 "echo $# > args.txt\n"
+                 "cat > input.txt\n"
+                 "head -c 1000000 /dev/zero\n"
+                 "head -c 1000000 /dev/zero >&2\n"
+                 "echo done > done.txt\n"
+                 "exit 1\n");
+    const ProgramRun run = RunProgramAndWait("TORVI_PX12");
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(read("where.txt").trimmed(), QFileInfo(work.path()).canonicalFilePath().toUtf8());
+    EXPECT_EQ(read("args.txt"), "0\n");
+    EXPECT_EQ(read("input.txt"), "");
+    EXPECT_EQ(read("done.txt"), "done\n");  // the wait lasted until the end
+}
+
+TEST_F(SolverProcessTest, MissingOrNotRunnableProgramIsNotStarted) {
+    ProgramRun run = RunProgramAndWait("TORVI_PX22");
+    EXPECT_FALSE(run.started);
+    EXPECT_NE(run.startError, 0);
+
+    QFile f(programs.filePath("TORVI_PX22"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a program");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    run = RunProgramAndWait("TORVI_PX22");
+    EXPECT_FALSE(run.started);
+}
+
+TEST_F(SolverProcessTest, ProgramFolderFiles) {
+    EXPECT_EQ(ProgramFolderFile("torvi_px.ini"), programs.path() + "/torvi_px.ini");
+    SetProgramFolder(QString());
+    EXPECT_FALSE(ProgramFolder().isEmpty());
+}
+
+}  // namespace
+}  // namespace torvi

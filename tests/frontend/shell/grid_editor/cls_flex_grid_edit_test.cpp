@@ -1,0 +1,380 @@
+// The grid cell editor on a real grid: the key table, the moves with their wrap-arounds, commit rules,
+// scrolling, tab stops, box names and the replacement of the window's editor.
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <memory>
+
+#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/window_layer/control_site.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/grid_editor/grid_editor_holder.h"
+#include "tests/frontend/shell/widget_test_support.h"
+
+namespace torvi {
+namespace {
+
+using test::PressKey;
+using test::TypeChar;
+
+// A window with a frame that holds a grid of rows x cols (fixed ones counted), cell (r, c) = "r.c",
+// a button beside it, and an editor attached to the grid.
+class GridEditFixture : public ::testing::Test {
+ protected:
+  void Build(int rows, int cols) {
+    test::EnsureApplication();
+    window_ = std::make_unique<QWidget>();
+    window_->resize(500, 300);
+    frame_ = new QFrame(window_.get());
+    frame_->setObjectName("Frame3");
+    frame_->setGeometry(10, 10, 420, 220);
+    grid_ = new FlexGrid(frame_);
+    grid_->setObjectName("MSFlexGrid1");
+    grid_->setGeometry(8, 20, 400, 180);
+    grid_->SetRows(rows);
+    grid_->SetCols(cols);
+    for (int r = 1; r < rows; ++r)
+      for (int c = 1; c < cols; ++c) grid_->SetTextMatrix(r, c, QString("%1.%2").arg(r).arg(c));
+    button_ = new QPushButton("QUIT", window_.get());
+    button_->setObjectName("Command1");
+    button_->setGeometry(10, 250, 80, 30);
+    test::Activate(*window_);
+    editor_ = std::make_unique<clsFlexGridEdit>();
+    editor_->FlexGridControl(grid_);
+    grid_->setFocus();
+    grid_->SetRow(1);
+    grid_->SetCol(1);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    editor_.reset();
+    window_.reset();
+    QApplication::processEvents();
+  }
+  FlexEditBox* Box() const { return editor_->EditBox(); }
+  QString Cell(int r, int c) const { return grid_->TextMatrix(r, c); }
+
+  std::unique_ptr<QWidget> window_;
+  QFrame* frame_ = nullptr;
+  FlexGrid* grid_ = nullptr;
+  QPushButton* button_ = nullptr;
+  std::unique_ptr<clsFlexGridEdit> editor_;
+};
+
+struct GridKeyCase {
+  const char* name;
+  Qt::Key key;
+  QString text;
+  bool boxShown;
+  QString boxText;
+  int caret;
+  QString cellAfter;
+};
+
+TEST_F(GridEditFixture, KeysOnTheGridOpenTheBoxAsTheKeyTableSays) {
+  const GridKeyCase cases[] = {
+      {"digit replaces", Qt::Key_7, "7", true, "7", 1, "1.1"},
+      {"plus", Qt::Key_Plus, "+", true, "+", 1, "1.1"},
+      {"minus", Qt::Key_Minus, "-", true, "-", 1, "1.1"},
+      {"point", Qt::Key_Period, ".", true, ".", 1, "1.1"},
+      {"exponent e", Qt::Key_E, "e", true, "e", 1, "1.1"},
+      {"exponent E", Qt::Key_E, "E", true, "E", 1, "1.1"},
+      {"exponent d", Qt::Key_D, "d", true, "d", 1, "1.1"},
+      {"exponent D", Qt::Key_D, "D", true, "D", 1, "1.1"},
+      {"beyond ASCII", Qt::Key_unknown, QString::fromUtf8("あ"), true, QString::fromUtf8("あ"), 1, "1.1"},
+      {"letter x swallowed", Qt::Key_X, "x", true, "1.1", 0, "1.1"},
+      {"letter f swallowed", Qt::Key_F, "f", true, "1.1", 0, "1.1"},
+      {"letter A swallowed", Qt::Key_A, "A", true, "1.1", 0, "1.1"},
+      {"comma swallowed", Qt::Key_Comma, ",", true, "1.1", 0, "1.1"},
+      {"slash swallowed", Qt::Key_Slash, "/", true, "1.1", 0, "1.1"},
+      {"tilde swallowed", Qt::Key_AsciiTilde, "~", true, "1.1", 0, "1.1"},
+      {"space opens with the text", Qt::Key_Space, " ", true, "1.1", 0, "1.1"},
+      {"enter opens with the text", Qt::Key_Return, "\r", true, "1.1", 0, "1.1"},
+      {"esc opens with the text", Qt::Key_Escape, "\x1b", true, "1.1", 0, "1.1"},
+      {"backspace empties cell and box", Qt::Key_Backspace, "\b", true, "", 0, ""},
+      {"delete empties the cell only", Qt::Key_Delete, "", false, "", 0, ""},
+  };
+  for (const GridKeyCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    Build(4, 3);
+    PressKey(k.key, k.text, grid_);
+    EXPECT_EQ(editor_->IsEditing(), k.boxShown);
+    EXPECT_EQ(Box()->isVisible(), k.boxShown);
+    EXPECT_EQ(Cell(1, 1), k.cellAfter);
+    if (k.boxShown) {
+      EXPECT_EQ(Box()->text(), k.boxText);
+      EXPECT_EQ(Box()->cursorPosition(), k.caret);
+      EXPECT_TRUE(Box()->hasFocus());
+    }
+    TearDown();
+  }
+}
+
+TEST_F(GridEditFixture, BoxLiesExactlyOverTheCurrentCell) {
+  Build(4, 3);
+  grid_->SetRow(2);
+  grid_->SetCol(2);
+  PressKey(Qt::Key_5, "5", grid_);
+  ASSERT_TRUE(Box()->isVisible());
+  EXPECT_EQ(Box()->parentWidget(), frame_);
+  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->CellLeftInView());
+  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->CellTopInView());
+  EXPECT_EQ(Box()->Width(), grid_->CellWidth());
+  EXPECT_EQ(Box()->Height(), grid_->CellHeight());
+  const QRect cell = grid_->visualRect(grid_->model()->index(1, 1));
+  EXPECT_EQ(Box()->geometry().topLeft(), grid_->viewport()->mapTo(frame_, cell.topLeft()));
+}
+
+TEST_F(GridEditFixture, DoubleClickOpensWithTheCellText) {
+  Build(4, 3);
+  const QRect cell = grid_->visualRect(grid_->model()->index(1, 0));
+  QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid_->viewport(), &press);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid_->viewport(), &dbl);
+  EXPECT_EQ(grid_->Row(), 2);
+  EXPECT_EQ(grid_->Col(), 1);
+  ASSERT_TRUE(Box()->isVisible());
+  EXPECT_EQ(Box()->text(), "2.1");
+  EXPECT_EQ(Box()->cursorPosition(), 0);
+}
+
+TEST_F(GridEditFixture, BoxFiltersTypedCharacters) {
+  Build(4, 3);
+  PressKey(Qt::Key_7, "7", grid_);
+  for (QChar c : QString("5x,fA e-E+d.D/")) TypeChar(c);
+  PressKey(Qt::Key_unknown, QString::fromUtf8("あ"));
+  EXPECT_EQ(Box()->text(), QString::fromUtf8("75e-E+d.Dあ"));
+  EXPECT_EQ(Cell(1, 1), "1.1");  // nothing committed yet
+}
+
+struct MoveCase {
+  const char* name;
+  int rows, cols;
+  Qt::Key key;
+  int fromRow, fromCol;
+  int toRow, toCol;
+};
+
+TEST_F(GridEditFixture, EnterDownAndUpCommitAndMoveWithTheirWrapArounds) {
+  const MoveCase cases[] = {
+      {"enter along the row", 4, 3, Qt::Key_Return, 1, 1, 1, 2},
+      {"enter at the row end", 4, 3, Qt::Key_Return, 1, 2, 2, 1},
+      {"enter on the last cell", 4, 3, Qt::Key_Return, 3, 2, 1, 1},
+      {"down", 4, 3, Qt::Key_Down, 1, 1, 2, 1},
+      {"down on the bottom row", 4, 3, Qt::Key_Down, 3, 1, 1, 2},
+      {"down on the last cell", 4, 3, Qt::Key_Down, 3, 2, 1, 1},
+      {"up", 4, 3, Qt::Key_Up, 2, 1, 1, 1},
+      {"up on the top row", 4, 3, Qt::Key_Up, 1, 1, 3, 2},
+      {"up on the top row of the last column", 4, 3, Qt::Key_Up, 1, 2, 1, 2},
+      {"up on a single-row grid's last cell", 2, 3, Qt::Key_Up, 1, 2, 1, 1},
+  };
+  for (const MoveCase& m : cases) {
+    SCOPED_TRACE(m.name);
+    Build(m.rows, m.cols);
+    grid_->SetRow(m.fromRow);
+    grid_->SetCol(m.fromCol);
+    PressKey(Qt::Key_9, "9", grid_);
+    TypeChar('8');
+    PressKey(m.key, m.key == Qt::Key_Return ? "\r" : "");
+    EXPECT_EQ(Cell(m.fromRow, m.fromCol), "98");
+    EXPECT_EQ(grid_->Row(), m.toRow);
+    EXPECT_EQ(grid_->Col(), m.toCol);
+    ASSERT_TRUE(editor_->IsEditing());
+    EXPECT_TRUE(Box()->isVisible());
+    EXPECT_TRUE(Box()->hasFocus());
+    EXPECT_EQ(Box()->text(), Cell(m.toRow, m.toCol));
+    EXPECT_EQ(Box()->cursorPosition(), 0);
+    TearDown();
+  }
+}
+
+TEST_F(GridEditFixture, EscDropsTheTyping) {
+  Build(4, 3);
+  PressKey(Qt::Key_4, "4", grid_);
+  TypeChar('2');
+  PressKey(Qt::Key_Escape, "\x1b");
+  EXPECT_EQ(Cell(1, 1), "1.1");
+  EXPECT_FALSE(Box()->isVisible());
+  EXPECT_TRUE(grid_->hasFocus());
+  EXPECT_EQ(grid_->Row(), 1);
+  EXPECT_EQ(grid_->Col(), 1);
+}
+
+TEST_F(GridEditFixture, LeavingTheCellOrTheBoxCommits) {
+  Build(4, 3);
+  PressKey(Qt::Key_4, "4", grid_);
+  grid_->SetRow(3);  // another cell chosen: the text goes into the cell being left
+  EXPECT_EQ(Cell(1, 1), "4");
+  EXPECT_EQ(Cell(3, 1), "3.1");
+  EXPECT_FALSE(Box()->isVisible());
+
+  grid_->setFocus();
+  PressKey(Qt::Key_Minus, "-", grid_);
+  TypeChar('1');
+  button_->setFocus();  // another control
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(3, 1), "-1");
+  EXPECT_FALSE(Box()->isVisible());
+}
+
+TEST_F(GridEditFixture, ClickOnAnotherCellCommitsIntoTheCellLeft) {
+  Build(4, 3);
+  PressKey(Qt::Key_6, "6", grid_);
+  const QRect cell = grid_->visualRect(grid_->model()->index(2, 1));
+  QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid_->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grid_->viewport(), &release);
+  EXPECT_EQ(grid_->Row(), 3);
+  EXPECT_EQ(grid_->Col(), 2);
+  EXPECT_EQ(Cell(1, 1), "6");
+  EXPECT_EQ(Cell(3, 2), "3.2");
+  EXPECT_FALSE(Box()->isVisible());
+}
+
+TEST_F(GridEditFixture, ScrollingCommitsAndReplacesTheBox) {
+  Build(60, 3);
+  grid_->SetRow(3);
+  PressKey(Qt::Key_7, "7", grid_);
+  ASSERT_TRUE(Box()->isVisible());
+  // A small scroll keeps the cell in view: the box follows it.
+  grid_->verticalScrollBar()->setValue(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(3, 1), "7");
+  EXPECT_FALSE(Box()->isVisible());
+  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->CellTopInView());
+  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->CellLeftInView());
+
+  // A scroll that takes the cell out of view puts the box out of sight.
+  PressKey(Qt::Key_8, "8", grid_);
+  ASSERT_TRUE(Box()->isVisible());
+  grid_->verticalScrollBar()->setValue(40);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(3, 1), "8");
+  EXPECT_FALSE(grid_->RowIsVisible(3));
+  EXPECT_EQ(Box()->Left(), -Box()->Width());
+  EXPECT_EQ(Box()->Top(), -Box()->Height());
+}
+
+TEST_F(GridEditFixture, TypingNeverSearchesTheCells) {
+  Build(4, 3);
+  grid_->SetTextMatrix(3, 1, "x-ray");
+  editor_.reset();  // a grid without editor still keeps its current cell on a typed key
+  grid_->setFocus();
+  PressKey(Qt::Key_X, "x", grid_);
+  EXPECT_EQ(grid_->Row(), 1);
+  EXPECT_EQ(grid_->Col(), 1);
+}
+
+TEST_F(GridEditFixture, TabStopsAreOffWhileTheBoxIsOpen) {
+  Build(4, 3);
+  editor_->TabKeyBehaviour(true);
+  ASSERT_TRUE(button_->focusPolicy() & Qt::TabFocus);
+  PressKey(Qt::Key_1, "1", grid_);
+  EXPECT_FALSE(button_->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(grid_->focusPolicy() & Qt::TabFocus);
+  button_->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(button_->focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(grid_->focusPolicy() & Qt::TabFocus);
+
+  grid_->setFocus();
+  PressKey(Qt::Key_2, "2", grid_);
+  EXPECT_FALSE(button_->focusPolicy() & Qt::TabFocus);
+  editor_->TabKeyBehaviour(false);
+  EXPECT_TRUE(button_->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(GridEditFixture, BoxNamesAndRemoval) {
+  Build(4, 3);
+  ControlSite* site = ControlSite::Of(grid_);
+  EXPECT_EQ(editor_->BoxName(), "tbFgEdit1");
+  EXPECT_EQ(site->Find("tbFgEdit1"), Box());
+  auto second = std::make_unique<clsFlexGridEdit>();
+  second->FlexGridControl(grid_);
+  EXPECT_EQ(second->BoxName(), "tbFgEdit11");
+  editor_.reset();
+  EXPECT_EQ(site->Find("tbFgEdit1"), nullptr);
+  auto third = std::make_unique<clsFlexGridEdit>();
+  third->FlexGridControl(grid_);
+  EXPECT_EQ(third->BoxName(), "tbFgEdit1");
+  editor_ = std::move(third);
+  second.reset();
+  EXPECT_EQ(site->Find("tbFgEdit11"), nullptr);
+  // A key now reaches one editor only.
+  PressKey(Qt::Key_3, "3", grid_);
+  EXPECT_EQ(Box()->text(), "3");
+}
+
+TEST_F(GridEditFixture, BorderStyleAppliesAtOnce) {
+  Build(4, 3);
+  EXPECT_FALSE(Box()->hasFrame());
+  editor_->EditBoxBorderStyle(1);
+  EXPECT_TRUE(Box()->hasFrame());
+}
+
+// The window's one editor, replaced when another grid receives the focus.
+TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
+  Build(4, 3);
+  editor_.reset();
+  auto* grid2 = new FlexGrid(frame_);
+  grid2->setObjectName("MSFlexGrid2");
+  grid2->setGeometry(8, 120, 400, 90);
+  grid2->SetRows(3);
+  grid2->SetCols(3);
+  grid2->show();
+  GridEditorHolder holder;
+  holder.Track(grid_);
+  holder.Track(grid2);
+  button_->setFocus();
+  QApplication::processEvents();
+
+  grid_->setFocus();
+  QApplication::processEvents();
+  ASSERT_NE(holder.Editor(), nullptr);
+  EXPECT_EQ(holder.Editor()->Grid(), grid_);
+  EXPECT_EQ(grid_->FocusRectStyle(), FlexGrid::FocusRect::None);
+
+  grid2->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(holder.Editor()->Grid(), grid2);
+  EXPECT_EQ(grid_->FocusRectStyle(), FlexGrid::FocusRect::Light);
+  EXPECT_EQ(holder.Editor()->BoxName(), "tbFgEdit1");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
+
+  // Editing with Enter, Esc and the arrows brings the focus back from the editor's own box: the
+  // editor stays, and its events finish on a live object.
+  grid2->SetRow(1);
+  grid2->SetCol(1);
+  clsFlexGridEdit* editor = holder.Editor();
+  PressKey(Qt::Key_5, "5", grid2);
+  PressKey(Qt::Key_Return, "\r");
+  PressKey(Qt::Key_Down, "");
+  PressKey(Qt::Key_Escape, "\x1b");
+  QApplication::processEvents();
+  EXPECT_EQ(holder.Editor(), editor);
+  EXPECT_EQ(grid2->TextMatrix(1, 1), "5");
+
+  // Focus moving from the box straight to the other grid replaces the editor while the old box is
+  // still handling its loss of focus.
+  PressKey(Qt::Key_6, "6", grid2);
+  grid_->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(holder.Editor()->Grid(), grid_);
+  EXPECT_EQ(grid2->TextMatrix(2, 2), "6");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace torvi

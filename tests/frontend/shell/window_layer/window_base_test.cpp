@@ -1,0 +1,357 @@
+// The window layer: designed controls, screen scaling, windows without Close, message boxes,
+// option groups, type-ahead and guarded handlers.
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/combo_auto_complete.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/window_layer/shared_state.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/window_layer/window_base.h"
+#include "frontend/shell/window_layer/window_navigation.h"
+#include "tests/frontend/shell/shell_test_app.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
+namespace torvi {
+namespace {
+
+// A small designed window: a frame with an option, a button, a combo box and a label.
+class SampleWindow : public DesignedWindow {
+public:
+    SampleWindow() {
+        setDesignClientSize(12150, 9600);  // 810 x 640 pixels
+        Frame1 = addControl<QGroupBox>("Frame1", {1320, 1320, 6975, 1455});
+        Option1 = addControl<QRadioButton>("Option1", {240, 480, 3135, 375}, Frame1);
+        Option2 = addControl<QRadioButton>("Option2", {3720, 480, 3015, 375}, Frame1);
+        Command1 = addControl<QPushButton>("Command1", {1320, 7080, 1455, 375});
+        Combo1 = addControl<QComboBox>("Combo1", {3000, 600, 1500, 0});
+        Label1 = addControl<QLabel>("Label1", {600, 360, 8415, 615});
+        registerControlWithoutPosition("Timer1");
+    }
+    QGroupBox* Frame1;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QPushButton* Command1;
+    QComboBox* Combo1;
+    QLabel* Label1;
+};
+
+class WindowBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::App();
+        gScaleFormToo = false;
+    }
+};
+
+TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {
+    SampleWindow w;
+    ASSERT_EQ(w.controlCount(), 7);
+    const std::vector<std::pair<QString, ControlKind>> expected = {
+        {"Frame1", ControlKind::Frame},          {"Option1", ControlKind::OptionButton},
+        {"Option2", ControlKind::OptionButton},  {"Command1", ControlKind::CommandButton},
+        {"Combo1", ControlKind::ComboBox},       {"Label1", ControlKind::Label},
+        {"Timer1", ControlKind::NoPosition}};
+    for (int i = 0; i < w.controlCount(); ++i) {
+        EXPECT_EQ(w.controlAt(i).name, expected[size_t(i)].first);
+        EXPECT_EQ(w.controlAt(i).kind, expected[size_t(i)].second);
+    }
+    EXPECT_EQ(w.control<QRadioButton>("option1"), w.Option1);  // names compare without case
+    EXPECT_EQ(w.Option1->parentWidget(), w.Frame1);
+    EXPECT_EQ(w.Option1->geometry(), QRect(16, 32, 209, 25));  // twips / 15, relative to the frame
+    EXPECT_EQ(TwipGeometry(*w.Command1), (TwipRect{1320, 7080, 1455, 375}));
+    EXPECT_EQ(w.size(), QSize(810, 640));
+
+    EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit");
+    auto* edit = w.addControl<QLineEdit>(w.firstFreeName("tbFgEdit"), {0, 0, 600, 300}, w.Frame1);
+    EXPECT_EQ(edit->objectName(), "tbFgEdit");
+    EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit1");
+    EXPECT_TRUE(w.deleteControl("tbFgEdit"));
+    EXPECT_FALSE(w.hasControl("tbFgEdit"));
+    EXPECT_EQ(w.controlCount(), 7);
+
+    // Members of a control array are told apart by their index.
+    auto* first = w.addArrayControl<QLabel>("Label9", 0, {0, 0, 300, 300});
+    auto* second = w.addArrayControl<QLabel>("Label9", 1, {300, 0, 300, 300});
+    EXPECT_EQ(w.control("Label9", 0), first);
+    EXPECT_EQ(w.control("Label9", 1), second);
+    EXPECT_EQ(w.control("Label9"), nullptr);
+    EXPECT_TRUE(w.hasControl("Label9"));
+}
+
+TEST_F(WindowBaseTest, ControlsAddedAtRunTimeJoinTheRegistry) {
+    SampleWindow w;
+    ControlSite* site = ControlSite::Of(w.Option1);
+    ASSERT_EQ(site, static_cast<ControlSite*>(&w));
+    auto* box = new QLineEdit(w.Frame1);
+    box->setGeometry(10, 20, 30, 40);
+    EXPECT_FALSE(site->AddControl("Command1", box));  // a name that is taken
+    ASSERT_TRUE(site->AddControl("tbFgEdit1", box));
+    EXPECT_EQ(site->Find("tbFgEdit1"), box);
+    EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "tbFgEdit1");
+    EXPECT_EQ(box->geometry(), QRect(10, 20, 30, 40));  // registered where it stands
+    gScaleFormToo = false;
+    ScaleFormControls(2.0f, 2.0f, w);
+    EXPECT_EQ(box->geometry(), QRect(20, 40, 60, 80));
+    site->RemoveControl("tbFgEdit1");
+    EXPECT_FALSE(w.hasControl("tbFgEdit1"));
+    EXPECT_EQ(box->parentWidget(), w.Frame1);  // the widget itself is left to its owner
+    delete box;
+}
+
+TEST_F(WindowBaseTest, CaptionAndLanguageBase) {
+    SampleWindow w;
+    w.applyWindowCaption();
+    EXPECT_EQ(w.windowTitle(), "- TORVI Ver2.3 -");
+    w.computeLanguageBase(false, true);
+    EXPECT_EQ(w.languageBase(), 273);
+    EXPECT_EQ(w.text(11), "QUIT");
+    w.computeLanguageBase(true, false);
+    EXPECT_EQ(w.text(11), QString::fromUtf8("終\u3000了"));
+}
+
+TEST_F(WindowBaseTest, ScaleFormControlsAtFactorOneChangesNothing) {
+    SampleWindow w;
+    w.move(30, 45);
+    std::vector<QRect> before;
+    for (int i = 0; i < w.controlCount(); ++i)
+        before.push_back(w.controlAt(i).widget ? w.controlAt(i).widget->geometry() : QRect());
+    gScaleFormToo = true;
+    ScaleFormControls(1.0f, 1.0f, w);
+    for (int i = 0; i < w.controlCount(); ++i) {
+        if (w.controlAt(i).widget) {
+            EXPECT_EQ(w.controlAt(i).widget->geometry(), before[size_t(i)]) << i;
+        }
+    }
+    EXPECT_EQ(w.pos(), QPoint(30, 45));
+    EXPECT_EQ(w.size(), QSize(810, 640));
+}
+
+TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
+    SampleWindow w;
+    w.move(30, 45);
+    const int comboHeight = w.Combo1->height();
+    const ScaleFactors f = ScaleWindowToScreenSize(w, QSize(1024, 768), 15);
+    EXPECT_FLOAT_EQ(f.x, 1024.0f / 810.0f);
+    EXPECT_FLOAT_EQ(f.y, 1.2f);
+    EXPECT_EQ(gScreenWidthPx, 1024);
+    EXPECT_EQ(gScreenHeightPx, 768);
+    EXPECT_EQ(gTwipsPerPixelX, 15);
+    EXPECT_TRUE(gScaleFormToo);
+
+    auto scaled = [&](double twips, float factor) { return qRound(twips * factor / 15.0); };
+    EXPECT_EQ(w.Command1->geometry(),
+              QRect(scaled(1320, f.x), scaled(7080, f.y), scaled(1455, f.x), scaled(375, f.y)));
+    EXPECT_EQ(w.Option1->geometry(), QRect(scaled(240, f.x), scaled(480, f.y), scaled(3135, f.x), scaled(375, f.y)));
+    EXPECT_EQ(w.Frame1->geometry().width(), scaled(6975, f.x));
+    EXPECT_EQ(w.Label1->geometry().height(), scaled(615, f.y));
+    // A combo box moves and widens but keeps its height.
+    EXPECT_EQ(w.Combo1->geometry(), QRect(scaled(3000, f.x), scaled(600, f.y), scaled(1500, f.x), comboHeight));
+    // The window itself: position and size.
+    EXPECT_EQ(w.size(), QSize(1024, 768));
+    EXPECT_EQ(w.pos(), QPoint(qRound(30 * f.x), qRound(45 * f.y)));
+}
+
+TEST_F(WindowBaseTest, ScaleFormControlsSkipsGoneControlsAndWindowWhenNotAsked) {
+    SampleWindow w;
+    delete w.Label1;  // a control whose widget is gone keeps its entry and is passed over
+    gScaleFormToo = false;
+    ScaleFormControls(2.0f, 2.0f, w);
+    EXPECT_EQ(w.Command1->geometry(), QRect(176, 944, 194, 50));
+    EXPECT_EQ(w.size(), QSize(810, 640));
+}
+
+TEST_F(WindowBaseTest, SpontaneousCloseIsRefusedProgramClosePasses) {
+    SampleWindow w;
+    RemoveCloseCommand(w);
+    EXPECT_TRUE(IsCloseCommandRemoved(w));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    w.show();
+
+    QCloseEvent fromWindowSystem;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowSystem);
+    QApplication::instance()->notify(&w, &fromWindowSystem);
+    EXPECT_FALSE(fromWindowSystem.isAccepted());
+    EXPECT_TRUE(w.isVisible());
+
+    // Closes made by the program go through.
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+
+    // A window that keeps its Close item accepts the window system's close.
+    SampleWindow other;
+    other.show();
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(&other, &e);
+    EXPECT_TRUE(e.isAccepted());
+}
+
+TEST_F(WindowBaseTest, QuitEndsTheProgramWithWindowsWithoutClose) {
+    SampleWindow a;
+    SampleWindow b;
+    RemoveCloseCommand(a);
+    RemoveCloseCommand(b);
+    a.show();
+    b.show();
+    b.hide();  // hidden windows stay loaded: the program does not end with the last visible window
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+
+    QTimer::singleShot(0, [] { EndProgram(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // guard: never hang
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    QApplication::closeAllWindows();  // the end of the program closes every window
+    EXPECT_FALSE(a.isVisible());
+}
+
+TEST_F(WindowBaseTest, MovingBetweenWindowsAndEnabling) {
+    SampleWindow first;
+    SampleWindow second;
+    first.show();
+    GoForward(first, second);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(second.isVisible());
+    GoBack(first);
+    EXPECT_TRUE(first.isVisible());
+
+    first.Command1->setEnabled(false);
+    EnableAndFocus(*first.Command1);
+    EXPECT_TRUE(first.Command1->isEnabled());
+
+    LoadedWindow<SampleWindow> slot;
+    EXPECT_FALSE(slot.isLoaded());
+    SampleWindow* loaded = &slot.get();
+    EXPECT_EQ(&slot.get(), loaded);
+    slot.unload();
+    EXPECT_FALSE(slot.isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(WindowBaseTest, OptionGroupsCanBeAllOffAndSignalCodeChanges) {
+    SampleWindow w;
+    int toggles = 0;
+    QObject::connect(w.Option1, &QRadioButton::toggled, [&](bool) { ++toggles; });
+    SetOptionValue(*w.Option1, true);
+    EXPECT_TRUE(w.Option1->isChecked());
+    SetOptionValue(*w.Option2, true);
+    EXPECT_FALSE(w.Option1->isChecked());
+    ClearOptionGroup(*w.Frame1);
+    EXPECT_FALSE(w.Option1->isChecked());
+    EXPECT_FALSE(w.Option2->isChecked());
+    EXPECT_TRUE(w.Option2->autoExclusive());
+    EXPECT_EQ(toggles, 2);  // on, then off when Option2 was chosen
+    SetOptionValue(*w.Option1, true);
+    EXPECT_EQ(toggles, 3);
+}
+
+TEST_F(WindowBaseTest, MessageBoxesAndInputErrorReport) {
+    ScopedScriptedMessageBoxes boxes;
+    boxes->answer(MsgAnswer::No);
+    EXPECT_EQ(MsgBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo), MsgAnswer::No);
+    EXPECT_EQ(boxes->shown.back().title, "TORVI Ver2.3");
+
+    ReportInputErrorK(nullptr, 273, 59);
+    ASSERT_EQ(boxes->shown.size(), 3u);
+    EXPECT_EQ(boxes->shown[1].text, "LAYER PROPERTIES ERROR!");
+    EXPECT_EQ(boxes->shown[1].style, MsgStyle::Exclamation);
+    EXPECT_EQ(boxes->shown[2].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
+    EXPECT_EQ(boxes->shown[2].style, MsgStyle::Critical);
+    EXPECT_EQ(boxes->shown[2].title, "TORVI Ver2.3");
+    EXPECT_EQ(boxes->unscripted, 2);
+
+    ReportInputError(nullptr, 100, "x");
+    EXPECT_EQ(boxes->shown.back().text, QString::fromUtf8("解析中止 - 入力ﾃﾞｰﾀを確認して下さい！"));
+}
+
+TEST_F(WindowBaseTest, QtMessageBoxAnswersWithTheButtonPressed) {
+    QtMessageBoxes boxes;
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
+    QTimer::singleShot(10000, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    EXPECT_EQ(boxes.show(nullptr, "OVERWRITE EXISTING FILE?", MsgStyle::YesNo, "TORVI Ver2.3"), MsgAnswer::No);
+}
+
+TEST_F(WindowBaseTest, GuardedHandlerReportsAndAbsorbs) {
+    ScopedScriptedMessageBoxes boxes;
+    bool after = false;
+    RunGuarded(nullptr, [] { throw ShellError(13, "x", "Permission denied"); });
+    RunGuarded(nullptr, [] { throw std::runtime_error("settings unreadable"); });
+    RunGuarded(nullptr, [&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_TRUE(boxes->shown[0].text.contains("Permission denied"));
+    EXPECT_TRUE(boxes->shown[1].text.contains("settings unreadable"));
+    EXPECT_EQ(boxes->shown[0].style, MsgStyle::Critical);
+}
+
+TEST_F(WindowBaseTest, ComboAutoCompleteTypesAhead) {
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({"EPSx", "EPSz"});
+    combo.setCurrentIndex(-1);
+    combo.setEditText("");
+    int selections = 0;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&](int) { ++selections; });
+
+    for (QChar typed : {QChar('E'), QChar('P'), QChar('S')}) {
+        int key = typed.unicode();
+        ComboAutoComplete(combo, key, kCompareText);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(combo.currentIndex(), 0);
+        EXPECT_EQ(combo.currentText(), "EPSx");
+    }
+    EXPECT_EQ(combo.lineEdit()->selectionStart(), 3);
+    EXPECT_EQ(combo.lineEdit()->selectedText(), "x");
+    EXPECT_EQ(selections, 1);
+
+    int blank = ' ';
+    ComboAutoComplete(combo, blank, kCompareText);
+    EXPECT_EQ(blank, ' ');  // control keys and the blank go through
+
+    int z = 'z';
+    ComboAutoComplete(combo, z, kCompareText);  // replaces the selected "x"
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(combo.currentText(), "EPSz");
+
+    combo.lineEdit()->setSelection(0, 4);
+    int q = 'q';
+    ComboAutoComplete(combo, q, kCompareText);  // no item matches: the text becomes the candidate
+    EXPECT_EQ(combo.currentText(), "q");
+
+    combo.lineEdit()->setSelection(0, 1);
+    int lower = 'e';
+    ComboAutoComplete(combo, lower, kCompareBinary);  // exact comparison: "e" matches nothing
+    EXPECT_EQ(combo.currentText(), "e");
+    combo.lineEdit()->setSelection(0, 1);
+    lower = 'e';
+    ComboAutoComplete(combo, lower, kCompareText);
+    EXPECT_EQ(combo.currentIndex(), 0);
+}
+
+TEST_F(WindowBaseTest, DesignFontResolvesToInstalledGothic) {
+    const QFontInfo info(DesignFont(9));
+    EXPECT_TRUE(info.family().contains("IPA", Qt::CaseInsensitive)) << info.family().toStdString();
+    const QFontInfo arial(QFont("Arial", 10));
+    EXPECT_TRUE(arial.family().contains("Liberation", Qt::CaseInsensitive)) << arial.family().toStdString();
+}
+
+}  // namespace
+}  // namespace torvi

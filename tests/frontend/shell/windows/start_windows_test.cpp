@@ -1,0 +1,328 @@
+// The start-up, version-information and initial-setting windows, driven offscreen with scripted
+// message boxes, folder browser and help viewer.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "tests/frontend/shell/shell_test_app.h"
+
+namespace torvi {
+namespace {
+
+class StartWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::App();
+        ASSERT_TRUE(programDir_.isValid());
+        ASSERT_TRUE(workDir_.isValid());
+        SetProgramFolder(programDir_.path());
+    }
+    void TearDown() override {
+        windows_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetProgramFolder(QString());
+    }
+    ProgramWindows& windows() { return *windows_; }
+
+    Form1& startAndChoose(bool japanese) {
+        Form1& f = windows().form1.get();
+        ShowAndRaise(f);
+        (japanese ? f.Option1 : f.Option2)->click();
+        return f;
+    }
+    void writeSettings(const QByteArray& bytes) {
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString settingsPath() const { return programDir_.filePath("torvi_px.ini"); }
+    QByteArray settingsBytes() const {
+        QFile f(settingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Form1's NEXT: the initial-setting window loads and shows.
+    Form2& next(Form1& f) {
+        f.Command2->click();
+        return windows().form2.get();
+    }
+
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
+    QTemporaryDir programDir_;
+    QTemporaryDir workDir_;
+    ScopedScriptedMessageBoxes boxes_;
+    ScopedScriptedDialogs dialogs_;
+};
+
+TEST_F(StartWindowsTest, StartUpOffersOnlyTheLanguageChoiceFirst) {
+    Form1& f = windows().form1.get();
+    ShowAndRaise(f);
+    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_TRUE(f.Frame3->isVisible());
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_TRUE(f.Picture1->isVisible());
+    EXPECT_FALSE(f.Picture2->isVisible());
+    EXPECT_FALSE(f.Picture3->isVisible());
+    for (QPushButton* b : {f.Command1, f.Command2, f.Command3}) EXPECT_FALSE(b->isVisible());
+    EXPECT_FALSE(f.Command1->isEnabled());
+    EXPECT_FALSE(f.Command2->isEnabled());
+    for (QLabel* p : {f.Image1, f.Picture1, f.Picture2, f.Picture3}) EXPECT_FALSE(p->pixmap().isNull());
+    EXPECT_EQ(f.Frame3->title(), "Preferred Language");
+    EXPECT_EQ(f.Option1->text(), "Japanese");
+    EXPECT_EQ(f.Option2->text(), "English");
+    EXPECT_EQ(windows().chosenLanguageBase(), 0);
+
+    // A close request of the window system is refused.
+    QCloseEvent fromWindowSystem;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowSystem);
+    QApplication::instance()->notify(&f, &fromWindowSystem);
+    EXPECT_FALSE(fromWindowSystem.isAccepted());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
+    struct Case {
+        bool japanese;
+        const char* quit;
+        const char* next;
+        const char* version;
+        int base;
+    };
+    const Case cases[] = {{true, "終　了", "次　へ", "ﾊﾞｰｼﾞｮﾝ情報", 100}, {false, "QUIT", "NEXT", "VERSION INFO", 273}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.japanese ? "Japanese" : "English");
+        Form1& f = startAndChoose(c.japanese);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Command1->text(), QString::fromUtf8(c.quit));
+        EXPECT_EQ(f.Command2->text(), QString::fromUtf8(c.next));
+        EXPECT_EQ(f.Command3->text(), QString::fromUtf8(c.version));
+        for (QPushButton* b : {f.Command1, f.Command2, f.Command3}) EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(f.Command1->isEnabled());
+        EXPECT_TRUE(f.Command2->isEnabled());
+        EXPECT_FALSE(f.Frame3->isVisible());  // the choice holds for the run
+        EXPECT_FALSE(f.Picture1->isVisible());
+        EXPECT_EQ(f.Picture3->isVisible(), c.japanese);
+        EXPECT_EQ(f.Picture2->isVisible(), !c.japanese);
+        EXPECT_EQ(QApplication::focusWidget(), f.Command2);
+        EXPECT_EQ(windows().chosenLanguageBase(), c.base);
+        windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
+    for (bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        Form1& f = startAndChoose(japanese);
+        f.Command3->click();
+        Form7* first = windows().form7.ifLoaded();
+        ASSERT_NE(first, nullptr);
+        f.Command3->click();
+        EXPECT_EQ(windows().form7.ifLoaded(), first);
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<Form7*>(w) && w->isVisible();
+        EXPECT_EQ(shown, 1);
+
+        Form7& v = *first;
+        EXPECT_EQ(v.windowTitle(), VersionWindowCaption(japanese));
+        EXPECT_EQ(v.Label10->text(), UpdateHistoryHeading(japanese));
+        EXPECT_EQ(v.Label4->text(), "Version");
+        EXPECT_EQ(v.Label5->text(), "Home Page");
+        EXPECT_EQ(v.Label6->text(), "E-mail");
+        EXPECT_EQ(v.Label7->text(), "2.3");
+        EXPECT_EQ(v.Frame1->title(), "");
+        // The history: an empty first line, then the lines of the language, each ended by CR LF.
+        const QString history = v.historyText();
+        EXPECT_TRUE(history.startsWith("\r\n"));
+        QStringList lines = history.split("\r\n");
+        ASSERT_EQ(lines.takeLast(), "");
+        EXPECT_EQ(lines.takeFirst(), "");
+        EXPECT_EQ(lines, UpdateHistoryLines(japanese));
+        EXPECT_EQ(lines.first(), "[ Ver2.2 -> Ver2.3 ]");
+        EXPECT_EQ(v.Text1->toPlainText(), QString(history).replace("\r\n", "\n"));
+        if (japanese) {
+            EXPECT_TRUE(history.contains(QString::fromUtf8("・浮動小数点演算の精度による，層境界面での層数識別における不正確さを修正 \r\n")));
+        } else {
+            EXPECT_TRUE(history.contains("・Incorrect layer number identification at the boundary due \r\n"
+                                         "  to inexact floating point arithmetic in many computers    -> modified data precision\r\n"));
+            EXPECT_TRUE(history.endsWith("・Program does not start when user specified folder does not exist anymore -> corrected\r\n"));
+        }
+
+        // OK unloads it; the next click loads it anew.
+        v.Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(windows().form7.ifLoaded(), nullptr);
+        f.Command3->click();
+        ASSERT_NE(windows().form7.ifLoaded(), nullptr);
+        // Its Close item closes it as well.
+        windows().form7.ifLoaded()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(windows().form7.ifLoaded(), nullptr);
+        windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Each settings-file case and the window state it gives.
+TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
+    const QString work = workDir_.path();
+    QFile plain(workDir_.filePath("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file;
+        QString label;
+        int unit, objective;
+        bool optionsEnabled, next;
+    };
+    const QByteArray w = work.toUtf8();
+    const Case cases[] = {
+        {"absent", std::nullopt, "", 0, 0, false, false},
+        {"valid", w + "\r\n 2 \r\n 1 \r\n", work, 2, 1, true, true},
+        {"valid graphics", w + "\r\n 3 \r\n 2 \r\n", work, 3, 2, true, true},
+        {"folder missing", w + "/gone\r\n 2 \r\n 1 \r\n", "", 0, 0, false, false},
+        {"folder is a file", w + "/plain.txt\r\n 2 \r\n 1 \r\n", "", 0, 0, false, false},
+        {"unit out of range", w + "\r\n 9 \r\n 1 \r\n", work, 0, 1, true, false},
+        {"objective out of range", w + "\r\n 1 \r\n 0 \r\n", work, 1, 0, true, false},
+        {"unreadable", w + "\r\nabc\r\n", "", 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        if (c.file) writeSettings(*c.file);
+        Form2& s = next(startAndChoose(false));
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(windows().form1.get().isVisible());
+        EXPECT_EQ(s.windowTitle(), "- TORVI Ver2.3 -");
+        EXPECT_EQ(s.Label2->text(), c.label);
+        EXPECT_EQ(s.unitSystem(), c.unit);
+        EXPECT_EQ(s.objective(), c.objective);
+        for (QRadioButton* o : {s.Option1, s.Option2, s.Option3, s.Option4, s.Option5})
+            EXPECT_EQ(o->isEnabled(), c.optionsEnabled);
+        EXPECT_EQ(s.Command4->isEnabled(), c.next);
+        EXPECT_TRUE(s.Command1->isEnabled());
+        EXPECT_EQ(s.Command1->text(), "SEARCH");
+        EXPECT_EQ(s.Option3->text(), "INPUT: kN, MPa, cm        | OUTPUT: MPa, cm");
+        EXPECT_EQ(s.Command4->text(), "NEXT");
+        EXPECT_EQ(windows().chosenUnitSystem(), c.unit);
+        EXPECT_EQ(windows().shownWorkingFolder(), c.label);
+        windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(boxes_->shown.size(), 0u);  // a missing or bad settings file gives no message
+}
+
+TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalysisWindow) {
+    QWidget analysisWindow;
+    int opened = 0;
+    windows().setAnalysisWindowOpener([&] { ++opened; return &analysisWindow; });
+    Form2& s = next(startAndChoose(true));
+    s.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(s.Command1->text(), QString::fromUtf8("参　照"));
+    EXPECT_FALSE(s.Option1->isEnabled());
+
+    dialogs_->chooseFolder(workDir_.path() + "/");
+    s.Command1->click();
+    EXPECT_EQ(s.Label2->text(), workDir_.path());  // shown without its separator at the end
+    EXPECT_EQ(dialogs_->folderTitles.back(), QString::fromUtf8("ﾌｫﾙﾀﾞを選択して下さい"));
+    EXPECT_TRUE(s.Option1->isEnabled());
+    EXPECT_FALSE(s.Option4->isEnabled());
+    s.Option2->click();
+    EXPECT_TRUE(s.Option4->isEnabled());
+    EXPECT_FALSE(s.Command4->isEnabled());
+    s.Option4->click();
+    EXPECT_TRUE(s.Command4->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), s.Command4);
+
+    s.Command4->click();
+    EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 2 \r\n 1 \r\n");
+    EXPECT_EQ(windows().shownWorkingFolder(), workDir_.path());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(analysisWindow.isVisible());
+    EXPECT_EQ(windows().chosenUnitSystem(), 2);  // the window stays loaded for the later windows
+
+    // Back again (PREVIOUS): not loaded anew; a cancelled SEARCH changes nothing; NEXT rewrites.
+    analysisWindow.hide();
+    ShowAndRaise(s);
+    dialogs_->cancelFolder();
+    s.Command1->click();
+    EXPECT_EQ(s.Label2->text(), workDir_.path());
+    s.Option3->click();
+    s.Command4->click();
+    EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 3 \r\n 1 \r\n");
+    EXPECT_EQ(boxes_->shown.size(), 0u);
+}
+
+TEST_F(StartWindowsTest, NextToAWindowThatIsNotThereStaysAndSaysSo) {
+    writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
+    Form2& s = next(startAndChoose(false));
+    ASSERT_TRUE(s.Command4->isEnabled());
+    EXPECT_FALSE(windows().hasOpener(NextWindow::GraphicsData));
+    s.Command4->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.Command4->isEnabled());
+    EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
+}
+
+TEST_F(StartWindowsTest, SettingsThatCannotBeWrittenAreReportedAndTheRoadGoesOn) {
+    QWidget analysisWindow;
+    windows().setAnalysisWindowOpener([&] { return &analysisWindow; });
+    writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
+    Form2& s = next(startAndChoose(false));
+    SetProgramFolder(programDir_.filePath("no-such-folder"));
+    s.Command4->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_TRUE(boxes_->shown[0].text.startsWith("THE SETTINGS FILE COULD NOT BE WRITTEN."));
+    EXPECT_TRUE(analysisWindow.isVisible());
+    EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
+}
+
+TEST_F(StartWindowsTest, HelpOpensTheHelpFileOfTheLanguage) {
+    for (bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        const QString help = programDir_.filePath(japanese ? "TORVI1.HLP" : "TORVI2.HLP");
+        QFile::remove(help);
+        Form2& s = next(startAndChoose(japanese));
+        // Missing: a message, and the window stays usable.
+        s.Command2->click();
+        ASSERT_EQ(boxes_->shown.size(), 1u);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(s.Command2->isEnabled());
+        EXPECT_TRUE(s.Command1->isEnabled());
+        boxes_->shown.clear();
+        // Present: the viewer gets it with the topics command.
+        ASSERT_TRUE(QFile::copy(QString(TORVI_SOURCE_DIR) + "/resources/programfolder/" +
+                                    (japanese ? "TORVI1.HLP" : "TORVI2.HLP"), help));
+        s.Command2->click();
+        EXPECT_EQ(boxes_->shown.size(), 0u);
+        ASSERT_FALSE(dialogs_->helpRequests.empty());
+        EXPECT_EQ(dialogs_->helpRequests.back().file, help);
+        EXPECT_EQ(dialogs_->helpRequests.back().command, 11u);
+        windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,79 @@
+// Renders the start-up road's windows offscreen into build/screenshots/*.png, for a person to look
+// at (Japanese text legible, controls where the design puts them), and checks the designed places.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "tests/frontend/shell/shell_test_app.h"
+
+namespace torvi {
+namespace {
+
+QString ShotPath(const char* name) {
+    const QString dir = QString(TORVI_PROGRAM_DIR) + "/../screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + name;
+}
+
+void Shoot(QWidget& w, const char* name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(ShotPath(name)));
+}
+
+TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
+    test::App();
+    ScopedScriptedMessageBoxes boxes;
+    ScopedScriptedDialogs dialogs;
+    QTemporaryDir programDir;
+    SetProgramFolder(programDir.path());
+    {
+        QFile f(programDir.filePath("torvi_px.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QDir::tempPath().toUtf8() + "\r\n 3 \r\n 1 \r\n");
+    }
+    ProgramWindows windows;
+    for (bool japanese : {true, false}) {
+        Form1& f = windows.form1.get();
+        ShowAndRaise(f);
+        EXPECT_EQ(f.size(), QSize(800, 600));
+        EXPECT_EQ(f.Frame3->geometry(), QRect(264, 464, 273, 65));
+        EXPECT_EQ(f.Command2->geometry(), QRect(420, 524, 129, 25));
+        if (japanese) Shoot(f, "form1_start.png");
+        (japanese ? f.Option1 : f.Option2)->click();
+        Shoot(f, japanese ? "form1_japanese.png" : "form1_english.png");
+        if (japanese) {
+            // The Japanese captions are drawn with a Japanese Gothic.
+            const QString family = QFontInfo(f.Command1->font()).family();
+            EXPECT_TRUE(family.contains("IPA", Qt::CaseInsensitive) || family.contains("Gothic", Qt::CaseInsensitive))
+                << family.toStdString();
+            f.Command3->click();
+            Shoot(windows.form7.get(), "form7_japanese.png");
+            f.Command2->click();
+            Form2& s = windows.form2.get();
+            EXPECT_EQ(s.size(), QSize(636, 538));
+            EXPECT_EQ(s.Command4->geometry(), QRect(448, 472, 105, 25));
+            EXPECT_EQ(s.Option5->geometry(), QRect(248, 32, 201, 25));
+            Shoot(s, "form2_japanese.png");
+        } else {
+            f.Command2->click();
+            Shoot(windows.form2.get(), "form2_english.png");
+        }
+        windows.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SetProgramFolder(QString());
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,160 @@
+// The files of whole solver runs: the report layout, the grid build, and runs that fail part-way.
+#include "tests/solver/solver_run_support.h"
+
+#include "solver/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace torvi::test;
+
+namespace {
+
+bool onlyCrLf(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+    }
+    return !text.empty() && text.ends_with("\r\n");
+}
+
+int titleLines(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& l : lines) n += l.rfind("   ===", 0) == 0;
+    return n;
+}
+
+// No result file under a final name, and no temporary file left behind.
+void expectNoResults(const RunFolder& f, std::initializer_list<std::string> finalNames) {
+    for (const auto& name : finalNames) EXPECT_FALSE(f.exists(name)) << name;
+    for (const auto& name : f.names()) EXPECT_EQ(name.find("TORVI_PX-"), std::string::npos) << name;
+}
+
+}  // namespace
+
+TEST(SolverRunFiles, EnglishUnitSystemOneLayout) {
+    RunFolder f("one-point-kgf");
+    const RunResult r = f.run("TORVI_PX12");
+    ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string results = f.read("one.bre"), values = f.read("one.san");
+    EXPECT_TRUE(onlyCrLf(results));
+    EXPECT_TRUE(onlyCrLf(values));
+    const auto lines = reportLines(results);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(titleLines(lines), 2);
+    for (int k : {0, 2, 7}) EXPECT_EQ(lines[k], " ");
+    EXPECT_EQ(lines[1], "   ====  LAYER PROFILE ====");
+    EXPECT_EQ(lines[6], "      1       30000.00        0.35");
+    EXPECT_EQ(lines[8], "   ===== ANALYTICAL RESULTS =====");
+    EXPECT_EQ(lines[11].size(), 210u);
+    EXPECT_EQ(lines[11].substr(0, 29), "    10.00      0.00      5.00");
+
+    const auto v = reportLines(values);
+    EXPECT_EQ(titleLines(v), 1);
+    ASSERT_EQ(v.size(), 7u + 21u);
+    for (int k : {7, 12, 14, 19, 21, 23}) EXPECT_EQ(v[k], " ") << k;
+    for (int k : {16, 17, 18}) EXPECT_EQ(v[k].size(), 59u) << k;
+    for (int k : {25, 26, 27}) EXPECT_EQ(v[k].size(), 101u) << k;
+    EXPECT_EQ(v[15], "        STR(kgf/cm2)     EPS          L        M        N");
+}
+
+TEST(SolverRunFiles, GridBuildWritesTheSameResultsFileAndNoPrincipalValues) {
+    struct Twin { const char* point; const char* pointResults; const char* grid; };
+    for (const Twin t : {Twin{"two-loads", "pair.bre", "two-loads-grid"}, Twin{"one-point-kgf", "one.bre", "one-point-grid"}}) {
+        RunFolder point(t.point), grid(t.grid);
+        grid.write("pair.san", "an earlier principal-values file\r\n");
+        const auto before = grid.names();
+        ASSERT_EQ(point.run("TORVI_PX12").exitStatus, 0);
+        const RunResult r = grid.run("TORVI_PX22");
+        ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+        EXPECT_EQ(grid.read("TORVI_PX.BRE"), point.read(t.pointResults)) << t.grid;
+        EXPECT_EQ(grid.read("pair.san"), "an earlier principal-values file\r\n");
+        auto after = grid.names();
+        after.erase(std::find(after.begin(), after.end(), "TORVI_PX.BRE"));
+        EXPECT_EQ(after, before);  // nothing else was created
+    }
+}
+
+TEST(SolverRunFiles, GridBuildHasItsOwnJapaneseNegativeSlipText) {
+    RunFolder f("negative-slip");
+    f.initialFile(1, 3, "neg.eva");
+    const RunResult point = f.run("TORVI_PX12");
+    f.initialFile(1, 3, "TORVI_PX.EVA", true);
+    const RunResult grid = f.run("TORVI_PX22");
+    EXPECT_NE(point.out.find(" 層間すべり率  2 番が零以上にして下さい!"), std::string::npos) << point.out;
+    EXPECT_NE(grid.out.find(" 層間すべり率の  2 番が零以上にして下さい!"), std::string::npos) << grid.out;
+    expectNoResults(f, {"neg.bre", "neg.san", "TORVI_PX.BRE"});
+}
+
+TEST(SolverRunFiles, OutputNamesThatWouldDestroyAFileAreRefused) {
+    struct Case { int line; const char* name; const char* message; };
+    for (const Case c : {Case{2, "first.eva", " ERROR: XYZ-FILE IS MISSING!"}, Case{3, "Initial_File", " ERROR: EIGEN-FILE IS MISSING!"},
+                         Case{2, "Initial_File", " ERROR: XYZ-FILE IS MISSING!"},
+                         Case{3, "first.bre", " ERROR: EIGEN-FILE IS MISSING!"}}) {
+        RunFolder f("two-loads-first");
+        f.replaceLine("first.eva", c.line, c.name);
+        const std::string input = f.read("first.eva"), parameters = f.read("Initial_File");
+        const RunResult r = f.run("TORVI_PX12");
+        EXPECT_EQ(r.exitStatus, 1) << c.name;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(f.read("first.eva"), input);
+        EXPECT_EQ(f.read("Initial_File"), parameters);
+        expectNoResults(f, {"first.bre", "first.san"});
+    }
+}
+
+TEST(SolverRunFiles, LanguageThreeStopsBeforeAnyOutput) {
+    RunFolder f("two-loads-first");
+    f.initialFile(3, 3, "first.eva");
+    const auto before = f.names();
+    const RunResult r = f.run("TORVI_PX12");
+    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(f.names(), before);
+}
+
+TEST(SolverRunFiles, AFolderThatCannotBeWrittenLeavesNoResultFile) {
+    RunFolder f("two-loads-first");
+    fs::permissions(f.dir(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes anywhere: run as nobody then.
+    const RunResult r = f.run("TORVI_PX12", [] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+    });
+    EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
+    EXPECT_FALSE(r.err.empty());
+    expectNoResults(f, {"first.bre", "first.san"});
+}
+
+TEST(SolverRunFiles, AResultNameHeldByAFolderLeavesNoResultFile) {
+    RunFolder f("two-loads-first");
+    fs::create_directory(f / "first.san");
+    fs::create_directory(f / "first.san" / "inside");
+    const RunResult r = f.run("TORVI_PX12");
+    EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
+    expectNoResults(f, {"first.bre"});
+}
+
+TEST(SolverRunFiles, AFailedWriteLeavesNoResultFile) {
+    // A file size limit makes the writes fail part-way: with the signal ignored the write reports the
+    // error; with the signal in force it ends the process. Earlier result files of the names go too.
+    for (const bool ignoreSignal : {true, false}) {
+        RunFolder f("two-loads");
+        f.write("pair.bre", "an earlier results file\r\n");
+        const RunResult r = f.run("TORVI_PX12", [ignoreSignal] {
+            std::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
+            const rlimit limit{1500, 1500};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        if (ignoreSignal) {
+            EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
+            EXPECT_NE(r.err.find("pair."), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.signal, SIGXFSZ);
+        }
+        expectNoResults(f, {"pair.bre", "pair.san"});
+    }
+}

@@ -1,0 +1,116 @@
+#include "solver/report/report_writer.h"
+#include "solver/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/solver/solver_run_support.h"
+
+#include <string>
+#include <vector>
+
+using namespace torvi;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) { return test::crlfLines(text); }
+
+int titleLines(const std::vector<std::string>& ls) {
+    int n = 0;
+    for (const auto& l : ls) n += l.rfind("   ===", 0) == 0;
+    return n;
+}
+
+// One layer of 30000 kgf/cm2 entered in unit system 1, held in MPa.
+LayerProfileTable oneLayer() {
+    LayerProfileTable t;
+    t.E = {30000 * 0.0981};
+    t.MU = {0.35};
+    t.SLIP = {0.0};
+    return t;
+}
+
+}  // namespace
+
+TEST(ReportWriter, EnglishUnitSystemOneResultsFileWithOneLayerLoadAndPoint) {
+    const ReportTexts texts = FILEFORMAT(2);
+    const ReportWriter w(texts, 1);
+    std::string out;
+    w.layerProfile(out, oneLayer(), 1);
+    w.resultsHeading(out, false);
+    CartRow row{};
+    row[2] = 1e-3;   // Uz 0.1 cm
+    row[5] = -0.5;   // STRz -0.5 MPa
+    row[11] = -1e-4;
+    w.resultRow(out, 0.1, 0.0, 0.05, row, false);
+
+    const auto ls = lines(out);
+    ASSERT_EQ(ls.size(), 12u);
+    EXPECT_EQ(ls[0], " ");
+    EXPECT_EQ(ls[1], "   ====  LAYER PROFILE ====");
+    EXPECT_EQ(ls[2], " ");
+    EXPECT_EQ(ls[5], "             (kgf/cm2)                    (cm)");
+    EXPECT_EQ(ls[6], "      1       30000.00        0.35");  // the modulus converted back from MPa
+    EXPECT_EQ(ls[7], " ");
+    EXPECT_EQ(ls[8], "   ===== ANALYTICAL RESULTS =====");
+    EXPECT_EQ(titleLines(ls), 2);
+    const std::string& r = ls[11];
+    ASSERT_EQ(r.size(), 210u);
+    EXPECT_EQ(r.substr(0, 30), "    10.00      0.00      5.00 ");
+    EXPECT_EQ(r.substr(54, 12), "  1.0000E-01");                    // Uz in cm
+    EXPECT_EQ(r.substr(90, 12), " -5.0968E+00");                    // STRz in kgf/cm2
+    EXPECT_EQ(r.substr(162, 12), " -1.0000E-04");                   // EPSz as it is
+    EXPECT_EQ(out.find(" \r\n \r\n"), std::string::npos);
+}
+
+TEST(ReportWriter, TotalsBlockAndUnitSystemsTwoAndThree) {
+    for (int units : {2, 3}) {
+        const ReportTexts texts = FILEFORMAT(2);
+        const ReportWriter w(texts, units);
+        std::string out;
+        LayerProfileTable t;
+        t.E = {3000, 100};
+        t.MU = {0.35, 0.4};
+        t.H = {0.1};
+        t.SLIP = {0.25, 0};
+        w.layerProfile(out, t, 2);
+        w.resultsHeading(out, true);
+        CartRow row{};
+        row[5] = -0.5;
+        w.resultRow(out, 0, 0, 0, row, true);
+        const auto ls = lines(out);
+        ASSERT_EQ(ls.size(), 12u);  // two header lines, two layer rows
+        EXPECT_EQ(ls[3].substr(0, 21), "   LAYER      YOUNG'S");
+        EXPECT_EQ(ls[5], "      1        3000.00        0.35        10.00         0.25");
+        EXPECT_EQ(ls[6], "      2         100.00        0.40");
+        EXPECT_EQ(ls[8], "   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ====");
+        EXPECT_EQ(ls[10].substr(70), "(MPa)       (MPa)       (MPa)       (MPa)       (MPa)       (MPa)");
+        EXPECT_EQ(ls[11].substr(90, 12), " -5.0000E-01");
+    }
+}
+
+TEST(ReportWriter, PrincipalValuesFileBlock) {
+    for (int language : {1, 2}) {
+        const ReportTexts texts = FILEFORMAT(language);
+        const ReportWriter w(texts, 1);
+        std::string out;
+        w.layerProfile(out, oneLayer(), 1);
+        const PrincipalValues p = NORMAL({0, 0, -1, 0, 0, 0}, 2943, 0.35);
+        w.pointBlock(out, 0.1, 0, 0.05, p);
+        const auto all = lines(out);
+        const std::size_t profile = language == 2 ? 7 : 6;  // Japanese kgf header: two lines
+        ASSERT_EQ(all.size(), profile + 21);
+        EXPECT_EQ(titleLines(all), 1);
+        std::vector<std::string> ls = all;  // indexed as in English from here on
+        if (profile == 6) ls.insert(ls.begin(), std::string());
+        EXPECT_EQ(ls[7], " ");
+        EXPECT_EQ(ls[11], "                                  10.00      0.00      5.00");
+        for (int k : {16, 17, 18}) EXPECT_EQ(ls[k].size(), 59u) << k;
+        for (int k : {25, 26, 27}) EXPECT_EQ(ls[k].size(), 101u) << k;
+        // Smallest principal stress -1 MPa in kgf/cm2; the largest shear first with its normal stress.
+        EXPECT_EQ(ls[18].substr(7, 12), " -1.0194E+01");
+        EXPECT_EQ(ls[25].substr(7, 12), "  5.0968E+00");
+        EXPECT_EQ(ls[25].substr(62, 12), " -5.0968E+00");
+        EXPECT_EQ(ls[20].size(), language == 2 ? 31u : 32u);  // the strain energy line
+        EXPECT_TRUE(cp932ToUtf8(out).has_value());
+    }
+}
