@@ -254,5 +254,20 @@ TEST_F(Form6Window, AGridFileThatCannotBeWrittenIsReportedAndNothingStarts) {
     EXPECT_TRUE(handOvers.empty());
 }
 
+TEST_F(Form6Window, HelpOpensTheHelpFileOfTheLanguageWithTheGraphicsWindowSection) {
+    ScopedScriptedDialogs dialogs;
+    for (int base : {273, 100}) {
+        dialogs->helpRequests.clear();
+        open(base).Command3->click();
+        ASSERT_EQ(dialogs->helpRequests.size(), 1u);
+        EXPECT_EQ(dialogs->helpRequests[0].command, 11u);
+        const QString file = dialogs->helpRequests[0].file;
+        EXPECT_TRUE(file.endsWith(base == 100 ? "TORVI1.HLP" : "TORVI2.HLP"));
+        QFile help(file);
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(help.readAll().contains("id=\"graphicswindow\""));
+    }
+}
+
 }  // namespace
 }  // namespace torvi::graphics
