@@ -46,17 +46,6 @@ void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
     if (role == QPalette::Window) w.setAutoFillBackground(true);
 }
 
-// A caption wider than its label is shown in a smaller size of its font, so that the label keeps its
-// designed place and the whole caption stays readable.
-void FitCaptionToWidth(QLabel& label, double designPointSize) {
-    QFont font = label.font();
-    font.setPointSizeF(designPointSize);
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label.setFont(font);
-}
-
 }  // namespace
 
 Form3::Form3(AnalysisWindowContext context, QWidget* parent)

@@ -18,11 +18,6 @@ namespace {
 
 constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::Points};
 
-// Width of a text in twips, in a font.
-int TextWidthTwips(const QFont& font, const QString& text) {
-    return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * kTwipsPerPixel));
-}
-
 }  // namespace
 
 FlexGrid& Form3::grid(DataGrid which) const {
@@ -99,25 +94,12 @@ void Form3::ClearGridHeaders() {
 void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
     // Cells keep the grid's font here, so measuring in the cell fonts measures in the same font.
     (void)useCellFonts;
-    const int first = firstRow == -1 ? 1 : firstRow;
-    const int last = lastRow == -1 ? g.Rows() - 1 : lastRow;
-    const QFont font = g.font();
-    int widest = 0;
-    for (int r = first; r <= last; ++r) {
-        widest = std::max(widest, TextWidthTwips(font, g.TextMatrix(r, 0)));
-        g.SetColWidth(0, widest + TextWidthTwips(font, QStringLiteral("J")));
-    }
+    AutosizeRowLabelColumn(g, firstRow, lastRow);
 }
 
 void Form3::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
     (void)useCellFonts;
-    const int first = firstCol == -1 ? 1 : firstCol;
-    const int last = lastCol == -1 ? g.Cols() - 1 : lastCol;
-    const QFont font = g.font();
-    for (int c = first; c <= last; ++c) {
-        const int w = TextWidthTwips(font, g.TextMatrix(0, c));
-        g.SetColWidth(c, w + TextWidthTwips(font, QStringLiteral("J")));
-    }
+    AutosizeColumnsToHeaders(g, firstCol, lastCol);
 }
 
 }  // namespace torvi

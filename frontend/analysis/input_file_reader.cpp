@@ -7,92 +7,14 @@
 
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
+#include "frontend/analysis/input_fields.h"
 #include "frontend/shell/files/safe_file_write.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {
 namespace {
 
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) end = bytes.size();
-        std::size_t stop = end;
-        if (stop > start && bytes[stop - 1] == '\r') --stop;
-        lines.push_back(bytes.substr(start, stop - start));
-        start = next;
-    }
-    return lines;
-}
-
-// Field-by-field reading of the file's lines.
-class FieldReader {
-public:
-    explicit FieldReader(std::string_view bytes) : lines_(splitLines(bytes)) {}
-
-    // The rest of the current line as one text; reading goes on at the next line.
-    std::optional<std::string_view> wholeLine() {
-        if (line_ >= lines_.size()) return std::nullopt;
-        const std::string_view text = lines_[line_].substr(column_);
-        nextLine();
-        return text;
-    }
-
-    // A text field: up to a comma (reading goes on after it) or to the end of the line.
-    bool skipText() {
-        if (line_ >= lines_.size()) return false;
-        const std::string_view rest = lines_[line_].substr(column_);
-        const std::size_t comma = rest.find(',');
-        if (comma == std::string_view::npos) nextLine();
-        else column_ += comma + 1;
-        return true;
-    }
-
-    // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
-    // the end of its line. Empty optional at the end of the file or when the field is not a number.
-    std::optional<double> number() {
-        for (;;) {
-            if (line_ >= lines_.size()) return std::nullopt;
-            const std::string_view text = lines_[line_];
-            while (column_ < text.size() && isBlank(text[column_])) ++column_;
-            if (column_ < text.size()) break;
-            nextLine();
-        }
-        const std::string_view text = lines_[line_];
-        const std::size_t start = column_;
-        while (column_ < text.size() && !isBlank(text[column_]) && text[column_] != ',') ++column_;
-        const std::optional<double> value = wholeTextNumber(text.substr(start, column_ - start));
-        while (column_ < text.size() && isBlank(text[column_])) ++column_;
-        if (column_ < text.size() && text[column_] == ',') ++column_;
-        else if (column_ >= text.size()) nextLine();
-        if (!value || !std::isfinite(*value)) return std::nullopt;
-        return value;
-    }
-
-    // A whole number of the 16-bit range (a count or a layer number); fractional counts are not read.
-    std::optional<int> wholeNumber(bool roundFraction) {
-        const std::optional<double> value = number();
-        if (!value) return std::nullopt;
-        if (!roundFraction && std::trunc(*value) != *value) return std::nullopt;
-        return roundedLayerNumber(*value);
-    }
-
-private:
-    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
-    void nextLine() {
-        ++line_;
-        column_ = 0;
-    }
-
-    std::vector<std::string_view> lines_;
-    std::size_t line_ = 0;
-    std::size_t column_ = 0;
-};
-
-bool skipTexts(FieldReader& reader, int count) {
+bool skipTexts(InputFieldReader& reader, int count) {
     for (int i = 0; i < count; ++i) {
         if (!reader.skipText()) return false;
     }
@@ -128,7 +50,7 @@ int chosenFileRefusal(const std::filesystem::path& chosenFile, const std::filesy
 
 OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName) {
     const OpenOutcome failed;
-    FieldReader reader(bytes);
+    InputFieldReader reader(bytes);
     AnalysisProblem problem;
     problem.inputName = fileName;
 
@@ -165,7 +87,7 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
         const bool bottom = r == n - 1;
         double v[4] = {0.0, 0.0, 0.0, 0.0};
         for (int c = 0; c < (bottom ? 2 : 4); ++c) {
-            const auto value = reader.number();
+            const auto value = reader.finiteNumber();
             if (!value) return failed;
             v[c] = *value;
         }
@@ -183,7 +105,7 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
     for (int r = 0; r < m; ++r) {
         double v[6];
         for (double& value : v) {
-            const auto read = reader.number();
+            const auto read = reader.finiteNumber();
             if (!read) return failed;
             value = *read;
         }
@@ -201,7 +123,7 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
         if (!layer) return failed;
         double v[3];
         for (double& value : v) {
-            const auto read = reader.number();
+            const auto read = reader.finiteNumber();
             if (!read) return failed;
             value = *read;
         }

@@ -5,6 +5,10 @@
 #ifdef TORVI_HAVE_ANALYSIS
 #include "frontend/analysis/analysis_window_opener.h"
 #endif
+#ifdef TORVI_HAVE_GRAPHICS
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
+#include "frontend/graphics/window/graphics_window_opener.h"
+#endif
 
 namespace torvi {
 
@@ -12,8 +16,9 @@ void RegisterWindowOpeners(ProgramWindows& windows) {
 #ifdef TORVI_HAVE_ANALYSIS
     RegisterAnalysisWindow(windows);
 #endif
-    // The graphics data window registers here once it joins the program. Until then NEXT with the
-    // graphics objective reports that its window is not available.
+#ifdef TORVI_HAVE_GRAPHICS
+    RegisterGraphicsWindow(RegisterGraphicsDataWindow(windows), windows);
+#endif
     (void)windows;
 }
 

@@ -1,48 +1,47 @@
 #include "frontend/graphics/window/graphics_window_opener.h"
 
+#include <memory>
+
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/shell/windows/program_windows.h"
 
 namespace torvi {
 
-GraphicsWindowOpener::GraphicsWindowOpener(ProgramWindows& windows)
-    : windows_(windows), window_([this] {
-          GraphicsWindowContext context;
-          context.languageBase = [this] { return windows_.chosenLanguageBase(); };
-          context.unitSystem = [this] { return windows_.chosenUnitSystem(); };
-          context.workingFolder = [this] { return windows_.shownWorkingFolder(); };
-          context.graphicsData = [this] { return view_ ? view_() : graphics::GraphicsDataView{}; };
-          context.previous = [this] {
-              if (dataWindow_) GoBack(*dataWindow_);
-              window_.unload();
-          };
-          context.loadCsvGrid = [this](Form6& w, const CsvGridHandOver& h) {
-              return loadCsvGrid_ ? loadCsvGrid_(w, h) : false;
-          };
-          context.drawContourPlot = [this](Form6& w) {
-              if (drawContourPlot_) drawContourPlot_(w);
-          };
-          return new Form6(std::move(context));
-      }) {}
+namespace {
 
-GraphicsWindowOpener::~GraphicsWindowOpener() = default;
+// The holder with the window's factory: the context it reads the earlier windows through.
+struct GraphicsWindowSlot : GraphicsWindowHolder {
+    GraphicsWindowSlot(GraphicsDataWindowHolder& data, ProgramWindows& windows)
+        : GraphicsWindowHolder([this, &data, &windows] {
+              GraphicsWindowContext context;
+              context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
+              context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
+              context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
+              context.graphicsData = [&data] {
+                  const Form5* form5 = data.window.ifLoaded();
+                  return form5 ? form5->dataView() : graphics::GraphicsDataView{};
+              };
+              context.previous = [this, &data] {
+                  if (Form5* form5 = data.window.ifLoaded()) form5->returnFromGraphics(true);
+                  window.unload();
+              };
+              context.loadCsvGrid = [this](Form6& w, const CsvGridHandOver& h) {
+                  return loadCsvGrid ? loadCsvGrid(w, h) : false;
+              };
+              context.drawContourPlot = [this](Form6& w) {
+                  if (drawContourPlot) drawContourPlot(w);
+              };
+              return new Form6(std::move(context));
+          }) {}
+};
 
-Form6& GraphicsWindowOpener::open(QWidget& dataWindow, std::function<graphics::GraphicsDataView()> view) {
-    dataWindow_ = &dataWindow;
-    view_ = std::move(view);
-    Form6& window = window_.get();
-    GoForward(dataWindow, window);
-    return window;
+}  // namespace
+
+GraphicsWindowHolder& RegisterGraphicsWindow(GraphicsDataWindowHolder& data, ProgramWindows& windows) {
+    auto slot = std::make_shared<GraphicsWindowSlot>(data, windows);
+    data.graphicsWindowOpener = [slot]() -> QWidget* { return &slot->window.get(); };
+    return *slot;
 }
-
-void GraphicsWindowOpener::setContourDisplay(std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid,
-                                             std::function<void(Form6&)> drawContourPlot) {
-    loadCsvGrid_ = std::move(loadCsvGrid);
-    drawContourPlot_ = std::move(drawContourPlot);
-}
-
-Form6* GraphicsWindowOpener::loaded() const { return window_.ifLoaded(); }
-
-void GraphicsWindowOpener::unload() { window_.unload(); }
 
 }  // namespace torvi

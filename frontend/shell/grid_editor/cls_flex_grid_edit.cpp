@@ -108,6 +108,8 @@ void clsFlexGridEdit::HideBox() {
 
 void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
   if (!fg_) return;
+  // The header row and the label column are the window's own texts: never edited, never emptied.
+  if (fg_->Row() < fg_->FixedRows() || fg_->Col() < fg_->FixedCols()) return;
   QPointer<clsFlexGridEdit> self(this);
   if (code == 127) {
     fg_->SetText(QString());

@@ -1,9 +1,12 @@
 #include "frontend/shell/grid_editor/flex_grid.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 namespace torvi {
 
@@ -281,6 +284,36 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   QTableWidget::mouseDoubleClickEvent(e);
   emit DblClick();
+}
+
+namespace {
+
+// Width of a text in twips, in a font.
+int TextWidthTwips(const QFont& font, const QString& text) {
+  return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * kTwipsPerPixel));
+}
+
+}  // namespace
+
+void AutosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow) {
+  const int first = firstRow == -1 ? 1 : firstRow;
+  const int last = lastRow == -1 ? grid.Rows() - 1 : lastRow;
+  const QFont font = grid.font();
+  int widest = 0;
+  for (int r = first; r <= last; ++r) {
+    widest = std::max(widest, TextWidthTwips(font, grid.TextMatrix(r, 0)));
+    grid.SetColWidth(0, widest + TextWidthTwips(font, QStringLiteral("J")));
+  }
+}
+
+void AutosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol) {
+  const int first = firstCol == -1 ? 1 : firstCol;
+  const int last = lastCol == -1 ? grid.Cols() - 1 : lastCol;
+  const QFont font = grid.font();
+  for (int c = first; c <= last; ++c) {
+    const int w = TextWidthTwips(font, grid.TextMatrix(0, c));
+    grid.SetColWidth(c, w + TextWidthTwips(font, QStringLiteral("J")));
+  }
 }
 
 }  // namespace torvi

@@ -117,4 +117,11 @@ class FlexGrid : public QTableWidget {
   FocusRect focusRect_ = FocusRect::Light;
 };
 
+// Column widths of the data windows' grids, measured in the grid's own font (the cells keep it):
+// the label column as wide as the widest row label of rows first..last plus the width of "J" (-1, -1:
+// rows 1 to the last; with no rows it keeps its width); each column first..last as wide as its header
+// plus the width of "J" (-1, -1: columns 1 to the last; column 0 untouched).
+void AutosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow);
+void AutosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol);
+
 }  // namespace torvi

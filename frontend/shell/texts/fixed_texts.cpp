@@ -91,4 +91,9 @@ QString UpdateHistoryText(bool japanese) {
     return text;
 }
 
+QString WindowNotAvailableText(bool japanese) {
+    return japanese ? QString::fromUtf8("この目的の画面はまだ用意されていません。")
+                    : QStringLiteral("THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
+}
+
 }  // namespace torvi

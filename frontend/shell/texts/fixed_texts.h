@@ -47,6 +47,9 @@ inline constexpr const char* kCaptionOk = "OK";
 QString VersionWindowCaption(bool japanese);   // "TORVI のﾊﾞｰｼﾞｮﾝ情報" / "Version Information for TORVI"
 QString UpdateHistoryHeading(bool japanese);   // "更新履歴" / "UPDATE HISTORY"
 
+// What a button says when the window it leads to is not part of the program.
+QString WindowNotAvailableText(bool japanese);
+
 // The update history, line by line, newest block first; empty entries are the empty lines between
 // the blocks (the text's own leading empty line is not in the list).
 QStringList UpdateHistoryLines(bool japanese);

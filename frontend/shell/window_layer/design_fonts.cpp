@@ -1,5 +1,7 @@
 #include "frontend/shell/window_layer/design_fonts.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QWidget>
 
 namespace torvi {
@@ -27,6 +29,15 @@ QFont DesignFont(double pointSize, bool bold) {
 
 void ApplyDesignFont(QWidget& widget, double pointSize, bool bold) {
     widget.setFont(DesignFont(pointSize, bold));
+}
+
+void FitCaptionToWidth(QLabel& label, double designPointSize) {
+    QFont font = label.font();
+    font.setPointSizeF(designPointSize);
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
 }
 
 }  // namespace torvi

@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 namespace torvi {
@@ -18,5 +19,9 @@ void InstallFontSubstitutions();
 QFont DesignFont(double pointSize, bool bold = false);
 // Gives a widget (and its children that take the parent's font) the design font.
 void ApplyDesignFont(QWidget& widget, double pointSize, bool bold = false);
+// A caption wider than its label is shown in a smaller size of the label's font (from the design size
+// down, at most to 6 points), so that the label keeps its designed place and the whole caption stays
+// readable.
+void FitCaptionToWidth(QLabel& label, double designPointSize);
 
 }  // namespace torvi

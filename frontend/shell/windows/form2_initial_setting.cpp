@@ -52,11 +52,6 @@ QString SettingsWriteFailureText(int base, const QString& reason) {
            reason;
 }
 
-QString WindowNotAvailableText(int base) {
-    return IsJapanese(base) ? QString::fromUtf8("この目的の画面はまだ用意されていません。")
-                            : QStringLiteral("THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
-}
-
 }  // namespace
 
 Form2::Form2(SettingWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
@@ -207,7 +202,7 @@ void Form2::onNext() {
     }
     QWidget* next = context_.windowAfterSetting ? context_.windowAfterSetting(RouteOfObjective(goal)) : nullptr;
     if (!next) {
-        MsgBox(this, WindowNotAvailableText(languageBase()), MsgStyle::Exclamation);
+        MsgBox(this, WindowNotAvailableText(IsJapanese(languageBase())), MsgStyle::Exclamation);
         return;
     }
     GoForward(*this, *next);

@@ -102,6 +102,7 @@ protected:
 };
 
 #define TO_ANALYSIS "Form1.Option2 Form1.Command2 Form2.Command4 "
+#define TO_GRAPHICS_DATA "Form1.Option2 Form1.Command2 Form2.Option5 Form2.Command4 "
 const char* const kEndings[] = {
     "Form1.Option2 Form1.Command1",                                     // QUIT of the start-up window
     "Form1.Option1 Form1.Command3 Form1.Command1",                       // ... with the version window open
@@ -111,8 +112,11 @@ const char* const kEndings[] = {
     TO_ANALYSIS "Form3.Option2 Form3.Command1 @open:WORK/one.eva @yes Form3.Command5 Form3.Command6 @yes "
                 "Form3.Command7 Form4.Command3",                        // QUIT of the result viewer
     TO_ANALYSIS "@terminate",                                           // the system's termination request
+    TO_GRAPHICS_DATA "Form5.Command9",                                  // QUIT of the graphics data window
+    TO_GRAPHICS_DATA "Form5.Option1 Form5.Command3 Form2.Command3",     // NEW DATA, PREVIOUS, then QUIT
 };
 #undef TO_ANALYSIS
+#undef TO_GRAPHICS_DATA
 
 TEST_P(ProgramExit, EndsWithStatusZero) { endsCleanly(TORVI_PROGRAM_DIR "/TORVI_WIN"); }
 

@@ -15,7 +15,7 @@
 #include "frontend/graphics/data_window/graphics_data_view.h"
 #include "frontend/shell/texts/ui_text_table.h"
 
-namespace torvi::graphics::test_support {
+namespace torvi::graphics::run_test_support {
 
 struct Layer {
     std::string modulus, poisson, thickness, slip;
@@ -96,4 +96,4 @@ inline std::vector<std::string> CrLfLines(const std::string& bytes) {
     return lines;
 }
 
-}  // namespace torvi::graphics::test_support
+}  // namespace torvi::graphics::run_test_support

@@ -19,7 +19,7 @@ namespace torvi::graphics {
 namespace {
 
 using analysis::Language;
-using namespace test_support;
+using namespace run_test_support;
 
 // A results file as the grid solver writes it: the layer table header has three lines in the English
 // report of unit system 1, two otherwise. Row k (1-based) holds X = k, Y = -k, Z = 5, EPSx = k * 1e-5

@@ -15,7 +15,7 @@
 namespace torvi::graphics {
 namespace {
 
-using namespace test_support;
+using namespace run_test_support;
 
 TEST(SectionRound, HalvesAwayFromZeroAndUnchangedWhenShortEnough) {
     struct Case {

@@ -9,7 +9,7 @@
 namespace torvi::graphics {
 namespace {
 
-using namespace test_support;
+using namespace run_test_support;
 
 class SectionStartTest : public ScratchFolder {
 protected:

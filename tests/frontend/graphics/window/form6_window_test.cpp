@@ -8,7 +8,7 @@
 namespace torvi::graphics {
 namespace {
 
-using namespace test_support;
+using namespace run_test_support;
 
 // Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 constexpr const char* kLoaded = "001100010";

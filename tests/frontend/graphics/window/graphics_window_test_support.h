@@ -23,7 +23,7 @@
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
-namespace torvi::graphics::test_support {
+namespace torvi::graphics::run_test_support {
 
 inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
@@ -138,4 +138,4 @@ private:
     std::shared_ptr<MessageBoxLayer> previousLayer_;
 };
 
-}  // namespace torvi::graphics::test_support
+}  // namespace torvi::graphics::run_test_support

@@ -15,7 +15,7 @@
 namespace torvi::graphics {
 namespace {
 
-using namespace test_support;
+using namespace run_test_support;
 
 constexpr const char* kStoppedPlan = "101100110";
 // After a drawing: PREVIOUS, HELP, SAVE PICTURE, CLEAR FORM and QUIT; START ANALYSIS waits for a new

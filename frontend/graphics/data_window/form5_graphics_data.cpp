@@ -1,0 +1,361 @@
+#include "frontend/graphics/data_window/form5_graphics_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "frontend/analysis/text_ids.h"
+#include "frontend/graphics/data_window/graphics_text_ids.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/grid_editor/grid_editor_holder.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/window_layer/window_navigation.h"
+
+namespace torvi {
+
+using graphics::DataControl;
+using graphics::DataEvent;
+
+namespace {
+
+const QColor kLightOrange(255, 192, 128);
+const QColor kNavy(0, 0, 128);
+const QColor kFrameCaption(0, 0, 192);
+
+// Help viewer command of the contents.
+constexpr std::uint32_t kHelpContents = 11;
+
+// A background colour, in every state of the widget.
+void PaintBackground(QWidget& w, const QColor& color) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, color);
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+}
+
+// A text colour of an enabled widget; a disabled one keeps the greyed text of the style, so that the
+// steps not yet reached look unavailable.
+void PaintText(QWidget& w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::Active, role, color);
+    p.setColor(QPalette::Inactive, role, color);
+    w.setPalette(p);
+}
+
+QFont ArialBold12() {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(12);
+    arial.setBold(true);
+    return arial;
+}
+
+}  // namespace
+
+Form5::Form5(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+    setDesignClientSize(10410, 8580);
+    createControls();
+    applyAppearance();
+    connectSignals();
+    load();
+}
+
+Form5::~Form5() = default;
+
+void Form5::createControls() {
+    Label1 = addControl<QLabel>("Label1", {240, 120, 9375, 495});
+    Frame1 = addControl<QGroupBox>("Frame1", {240, 600, 3255, 1815});
+    Option1 = addControl<QRadioButton>("Option1", {240, 360, 2175, 375}, Frame1);
+    Option2 = addControl<QRadioButton>("Option2", {240, 720, 2535, 375}, Frame1);
+    Command1 = addControl<QPushButton>("Command1", {480, 1200, 1695, 375}, Frame1);
+    Frame2 = addControl<QGroupBox>("Frame2", {3720, 600, 4215, 1815});
+    Label2 = addControl<QLabel>("Label2", {240, 720, 1335, 255}, Frame2);
+    Label4 = addControl<QLabel>("Label4", {240, 960, 1335, 375}, Frame2);
+    VScroll1 = addControl<QScrollBar>("VScroll1", {1560, 960, 255, 375}, Frame2);
+    Label3 = addControl<QLabel>("Label3", {2160, 720, 1455, 255}, Frame2);
+    Label5 = addControl<QLabel>("Label5", {2160, 960, 1455, 375}, Frame2);
+    VScroll2 = addControl<QScrollBar>("VScroll2", {3600, 960, 255, 375}, Frame2);
+    Frame5 = addControl<QGroupBox>("Frame5", {8160, 600, 2055, 1815});
+    Text3 = addControl<QLineEdit>("Text3", {120, 960, 1815, 345}, Frame5);
+    Frame3 = addControl<QGroupBox>("Frame3", {240, 2640, 9975, 2535});
+    MSFlexGrid1 = addControl<FlexGrid>("MSFlexGrid1", {120, 360, 9735, 2055}, Frame3, ControlKind::Grid);
+    Frame4 = addControl<QGroupBox>("Frame4", {240, 5400, 9975, 2535});
+    MSFlexGrid2 = addControl<FlexGrid>("MSFlexGrid2", {120, 360, 9735, 2055}, Frame4, ControlKind::Grid);
+    Command3 = addControl<QPushButton>("Command3", {240, 8040, 1095, 375});
+    Command4 = addControl<QPushButton>("Command4", {1560, 8040, 1335, 375});
+    Command5 = addControl<QPushButton>("Command5", {3120, 8040, 1575, 375});
+    Command6 = addControl<QPushButton>("Command6", {4920, 8040, 1455, 375});
+    Command7 = addControl<QPushButton>("Command7", {6600, 8040, 1575, 375});
+    Command8 = addControl<QPushButton>("Command8", {8280, 8040, 855, 375});
+    Command9 = addControl<QPushButton>("Command9", {9360, 8040, 855, 375});
+
+    for (QScrollBar* s : {VScroll1, VScroll2}) {
+        s->setOrientation(Qt::Vertical);
+        s->setRange(0, graphics::kMaxGraphicsLayers);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setValue(0);
+        s->setEnabled(false);
+        // The counts can be set from the keyboard too.
+        s->setFocusPolicy(Qt::StrongFocus);
+    }
+    VScroll2->setRange(0, graphics::kMaxGraphicsLoads);
+    MSFlexGrid1->SetCols(analysis::dataColumnCount(analysis::DataGrid::Layers) + 1);
+    MSFlexGrid2->SetCols(analysis::dataColumnCount(analysis::DataGrid::Loads) + 1);
+    // The design's one data row, which the set-up removes.
+    MSFlexGrid1->SetRows(2);
+    MSFlexGrid2->SetRows(2);
+
+    // Keyboard order: the options, OPEN FILE, the scroll bars, the name box, the grids, the buttons.
+    QWidget* order[] = {Option1,     Option2,  Command1, VScroll1, VScroll2, Text3,    MSFlexGrid1, MSFlexGrid2,
+                        Command3,    Command4, Command5, Command6, Command7, Command8, Command9};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    editors_ = new GridEditorHolder(this);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) editors_->Track(g);
+}
+
+void Form5::applyAppearance() {
+    ApplyDesignFont(*this, 9.75, true);
+    PaintBackground(*this, kLightOrange);
+    Label1->setFont(DesignFont(18, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    PaintBackground(*Label1, kLightOrange);
+    PaintText(*Label1, QPalette::WindowText, kNavy);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) {
+        f->setFont(DesignFont(12, true));
+        PaintBackground(*f, kLightOrange);
+        PaintText(*f, QPalette::WindowText, kFrameCaption);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Label3)}) {
+        w->setFont(DesignFont(11.25, true));
+        PaintBackground(*w, kLightOrange);
+        PaintText(*w, QPalette::WindowText, Qt::black);
+    }
+    for (QLabel* l : {Label4, Label5}) {
+        l->setFont(ArialBold12());
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setFrameShadow(QFrame::Plain);
+        PaintBackground(*l, palette().color(QPalette::Base));
+        PaintText(*l, QPalette::WindowText, Qt::black);
+    }
+    Text3->setFont(ArialBold12());
+    Text3->setAlignment(Qt::AlignCenter);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
+        g->setFont(DesignFont(9.75, true));
+        PaintText(*g, QPalette::Text, Qt::black);
+    }
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
+        b->setFont(DesignFont(9.75, false));
+        PaintText(*b, QPalette::ButtonText, Qt::black);
+    }
+}
+
+void Form5::connectSignals() {
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onNewData(); });
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onImportFromFile(); });
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onOpenFile(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onClearForm(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onDataOk(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onSaveData(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onToGraphics(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
+    connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this,
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Layers, v); }); });
+    connect(VScroll2, &QScrollBar::valueChanged, this,
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Loads, v); }); });
+}
+
+void Form5::load() {
+    applyWindowCaption();
+    RemoveCloseCommand(*this);
+    if (context_.scaleWindow) {
+        context_.scaleWindow(*this);
+    } else {
+        ScaleWindowToScreen(*this);
+    }
+    const int base = context_.languageBase ? context_.languageBase() : kEnglishBase;
+    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+    setCaptions();
+    SetOptionValue(*Option1, false);
+    SetOptionValue(*Option2, false);
+    applyWorkflow(DataEvent::WindowLoaded);
+    // The counts' first captions reduce both grids to their header rows.
+    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    Text3->setText(QString());
+    clearGridHeaders();
+    MSFlexGrid1->setEnabled(false);
+    MSFlexGrid2->setEnabled(false);
+}
+
+void Form5::setCaptions() {
+    Label1->setText(text(graphics::text::kGraphicsTitle));
+    Frame1->setTitle(text(15));
+    Option1->setText(text(16));
+    Option2->setText(text(17));
+    Command1->setText(text(18));
+    Frame2->setTitle(text(19));
+    Label2->setText(text(20));
+    Label3->setText(text(21));
+    Frame3->setTitle(text(23));
+    Frame4->setTitle(text(24));
+    Frame5->setTitle(text(27));
+    Command3->setText(text(30));
+    Command4->setText(text(31));
+    Command5->setText(text(32));
+    Command6->setText(text(33));
+    Command7->setText(text(graphics::text::kToGraphics));
+    Command8->setText(text(35));
+    Command9->setText(text(36));
+    FitCaptionToWidth(*Label2, 11.25);
+    FitCaptionToWidth(*Label3, 11.25);
+}
+
+QString Form5::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
+
+int Form5::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
+
+analysis::Language Form5::language() const {
+    return languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
+}
+
+clsFlexGridEdit* Form5::cellEditor() const { return editors_->Editor(); }
+
+QString Form5::failureMessage(analysis::Failure failure, const std::string& detail) const {
+    return QString::fromStdString(analysis::failureText(failure, language(), detail));
+}
+
+void Form5::onNewData() {
+    applyWorkflow(DataEvent::NewData);
+    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    Text3->setText(QString::fromLatin1(graphics::kDefaultGraphicsName));
+    setGridHeaders();
+    // SAVE DATA and OPEN FILE name their files relative to the working folder from here on. A folder
+    // that has disappeared since it was chosen is reported; the window stays usable.
+    const QString folder = workingFolder();
+    if (!QDir::setCurrent(folder)) {
+        MsgBox(this, failureMessage(analysis::Failure::OpenWorkingFolder, QFile::encodeName(folder).toStdString()),
+               MsgStyle::Critical);
+    }
+}
+
+void Form5::onImportFromFile() {
+    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    Text3->setText(QString());
+    applyWorkflow(DataEvent::ImportFromFile);
+    setGridHeaders();
+}
+
+void Form5::onClearForm() {
+    SetOptionValue(*Option1, false);
+    SetOptionValue(*Option2, false);
+    applyWorkflow(DataEvent::ClearForm);
+    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    Text3->setText(QString());
+    // A scroll bar that leaves another value writes " 0" into its count.
+    VScroll1->setValue(0);
+    VScroll2->setValue(0);
+    clearGridHeaders();
+}
+
+void Form5::onPrevious() {
+    if (context_.previous) {
+        context_.previous();
+    } else {
+        hide();
+    }
+}
+
+void Form5::onToGraphics() {
+    QWidget* next = context_.graphicsWindow ? context_.graphicsWindow() : nullptr;
+    if (!next) {
+        MsgBox(this, WindowNotAvailableText(languageBase() == kJapaneseBase), MsgStyle::Exclamation);
+        return;
+    }
+    GoForward(*this, *next);
+}
+
+void Form5::onHelp() {
+    cCommonDialog dlg;
+    dlg.HelpCommand = kHelpContents;
+    dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(languageBase() == kJapaneseBase ? kHelpFileJapanese
+                                                                                         : kHelpFileEnglish));
+    dlg.ShowHelp();
+}
+
+void Form5::returnFromGraphics(bool unlockInputs) {
+    applyWorkflow(unlockInputs ? DataEvent::GraphicsAnsweredYes : DataEvent::GraphicsAnsweredNo);
+    ShowAndRaise(*this);
+}
+
+graphics::DataWorkflowState Form5::workflowState() const {
+    graphics::DataWorkflowState s;
+    auto set = [&s](DataControl c, bool on) { s.enabled[static_cast<std::size_t>(c)] = on; };
+    set(DataControl::Options, Option1->isEnabled() && Option2->isEnabled());
+    set(DataControl::OpenFile, Command1->isEnabled());
+    set(DataControl::Previous, Command3->isEnabled());
+    set(DataControl::ClearForm, Command4->isEnabled());
+    set(DataControl::DataOk, Command5->isEnabled());
+    set(DataControl::SaveData, Command6->isEnabled());
+    set(DataControl::ToGraphics, Command7->isEnabled());
+    set(DataControl::HelpQuit, Command8->isEnabled() && Command9->isEnabled());
+    set(DataControl::FileName, Text3->isEnabled());
+    set(DataControl::Scrolls, VScroll1->isEnabled() && VScroll2->isEnabled());
+    set(DataControl::Grids, MSFlexGrid1->isEnabled() && MSFlexGrid2->isEnabled());
+    return s;
+}
+
+void Form5::applyWorkflow(DataEvent event) {
+    const graphics::DataStep step = graphics::dataStep(event);
+    const auto apply = [&step](DataControl c, std::initializer_list<QWidget*> widgets) {
+        const int set = step.set[static_cast<std::size_t>(c)];
+        if (set < 0) return;
+        for (QWidget* w : widgets) w->setEnabled(set == 1);
+    };
+    apply(DataControl::Options, {Option1, Option2});
+    apply(DataControl::OpenFile, {Command1});
+    apply(DataControl::Previous, {Command3});
+    apply(DataControl::ClearForm, {Command4});
+    apply(DataControl::DataOk, {Command5});
+    apply(DataControl::SaveData, {Command6});
+    apply(DataControl::ToGraphics, {Command7});
+    apply(DataControl::HelpQuit, {Command8, Command9});
+    apply(DataControl::FileName, {Text3});
+    apply(DataControl::Scrolls, {VScroll1, VScroll2});
+    apply(DataControl::Grids, {MSFlexGrid1, MSFlexGrid2});
+    if (!step.focus) return;
+    switch (*step.focus) {
+        case DataControl::OpenFile: EnableAndFocus(*Command1); break;
+        case DataControl::DataOk: EnableAndFocus(*Command5); break;
+        case DataControl::SaveData: EnableAndFocus(*Command6); break;
+        case DataControl::ToGraphics: EnableAndFocus(*Command7); break;
+        default: break;
+    }
+}
+
+}  // namespace torvi

@@ -1,0 +1,79 @@
+// The graphics data window's counts and grids: the scroll bars set the counts, a changed count caption
+// sets its grid's rows and row labels and enables it, the headers follow the unit system, and the columns
+// are as wide as their headers.
+#include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+
+namespace torvi {
+
+using analysis::DataGrid;
+
+namespace {
+
+constexpr DataGrid kBothGrids[] = {DataGrid::Layers, DataGrid::Loads};
+
+}  // namespace
+
+FlexGrid& Form5::grid(DataGrid which) const { return which == DataGrid::Layers ? *MSFlexGrid1 : *MSFlexGrid2; }
+
+QLabel& Form5::countLabel(DataGrid which) const { return which == DataGrid::Layers ? *Label4 : *Label5; }
+
+void Form5::setCountCaption(DataGrid which, const QString& caption) {
+    QLabel& label = countLabel(which);
+    if (label.text() == caption) return;
+    label.setText(caption);
+    onCountChanged(which);
+}
+
+void Form5::onScrollChanged(DataGrid which, int value) {
+    setCountCaption(which, QString::fromStdString(countCaptionText(value)));
+}
+
+void Form5::onCountChanged(DataGrid which) {
+    FlexGrid& g = grid(which);
+    g.setEnabled(true);
+    const long long count = countFromCaption(countLabel(which).text().toStdString());
+    const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
+    g.SetRows(rows + 1);
+    const std::string label = text(analysis::rowLabelTextId(which)).toStdString();
+    for (int i = 1; i <= rows; ++i) g.SetTextMatrix(i, 0, QString::fromStdString(analysis::rowLabel(label, i)));
+    RA_AutosizeRows(g, -1, -1, false);
+}
+
+void Form5::setGridHeaders() {
+    const int unit = unitSystem();
+    if (unit < 1 || unit > 3) return;
+    for (DataGrid which : kBothGrids) {
+        FlexGrid& g = grid(which);
+        g.SetRow(0);
+        const std::vector<int> ids = analysis::headerTextIds(which, unit);
+        for (std::size_t c = 0; c < ids.size(); ++c) g.SetTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
+        CA_AutosizeCols(g, -1, -1, false);
+    }
+}
+
+void Form5::clearGridHeaders() {
+    for (DataGrid which : kBothGrids) {
+        FlexGrid& g = grid(which);
+        g.SetRow(0);
+        for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(0, c, QString());
+    }
+}
+
+void Form5::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {
+    // The cells keep the grid's font, the one measured in.
+    (void)checkFont;
+    AutosizeRowLabelColumn(g, firstRow, lastRow);
+}
+
+void Form5::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool checkFont) {
+    (void)checkFont;
+    AutosizeColumnsToHeaders(g, firstCol, lastCol);
+}
+
+}  // namespace torvi

@@ -1,0 +1,39 @@
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
+
+#include <memory>
+
+#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/shell/windows/program_windows.h"
+
+namespace torvi {
+
+namespace {
+
+// The holder with the window's factory: the context it reads the earlier windows through.
+struct GraphicsDataWindowSlot : GraphicsDataWindowHolder {
+    explicit GraphicsDataWindowSlot(ProgramWindows& windows)
+        : GraphicsDataWindowHolder([this, &windows] {
+            GraphicsDataWindowContext context;
+            context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
+            context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
+            context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
+            context.previous = [this, &windows] {
+                GoBack(windows.form2.get());
+                window.unload();
+            };
+            context.graphicsWindow = [this]() -> QWidget* {
+                return graphicsWindowOpener ? graphicsWindowOpener() : nullptr;
+            };
+            return new Form5(std::move(context));
+        }) {}
+};
+
+}  // namespace
+
+GraphicsDataWindowHolder& RegisterGraphicsDataWindow(ProgramWindows& windows) {
+    auto slot = std::make_shared<GraphicsDataWindowSlot>(windows);
+    windows.setGraphicsDataWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
+    return *slot;
+}
+
+}  // namespace torvi

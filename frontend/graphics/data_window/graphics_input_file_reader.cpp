@@ -1,0 +1,93 @@
+#include "frontend/graphics/data_window/graphics_input_file_reader.h"
+
+#include <optional>
+
+#include "frontend/analysis/input_fields.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/analysis/text_ids.h"
+#include "frontend/shell/files/safe_file_write.h"
+
+namespace torvi::graphics {
+namespace {
+
+namespace atext = analysis::text;
+
+bool skipTexts(analysis::InputFieldReader& reader, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!reader.skipText()) return false;
+    }
+    return true;
+}
+
+GraphicsOpenOutcome refused(int messageId) {
+    GraphicsOpenOutcome outcome;
+    outcome.kind = GraphicsOpenOutcome::Kind::Refused;
+    outcome.refusal = analysis::MessagePair{messageId, atext::kAnalysisStopped};
+    return outcome;
+}
+
+// Reads count numbers into values; false when the file ends or a field is not a number.
+bool readNumbers(analysis::InputFieldReader& reader, double* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<double> value = reader.number();
+        if (!value) return false;
+        values[i] = *value;
+    }
+    return true;
+}
+
+}  // namespace
+
+GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName) {
+    const GraphicsOpenOutcome failed;
+    analysis::InputFieldReader reader(bytes);
+
+    if (!reader.skipText()) return failed;
+    const std::optional<int> n = reader.wholeNumber(false);
+    if (!n) return failed;
+    const std::optional<int> m = reader.wholeNumber(false);
+    if (!m) return failed;
+    if (!skipTexts(reader, 3)) return failed;
+    if (*n < 1 || *m < 1) return refused(atext::kInitialSettingError);
+
+    GraphicsProblem problem;
+    problem.fileName = fileName;
+    problem.layerCountCaption = countCaptionText(*n);
+    problem.loadCountCaption = countCaptionText(*m);
+
+    for (int i = 1; i <= *n; ++i) {
+        if (i > kMaxGraphicsLayers) return failed;
+        const bool subgrade = i == *n;
+        const std::size_t columns = subgrade ? 2 : 4;
+        double v[4] = {0.0, 0.0, 0.0, 0.0};
+        if (!readNumbers(reader, v, columns)) return failed;
+        if (!analysis::layerValuesAccepted(v[0], v[1], v[2], v[3], subgrade)) return refused(atext::kLayerPropertiesError);
+        std::array<std::string, 4> cells;
+        for (std::size_t c = 0; c < columns; ++c) cells[c] = generalNumberText(v[c]);
+        problem.layerRows.push_back(cells);
+    }
+    if (!skipTexts(reader, 3)) return failed;
+
+    for (int j = 1; j <= *m; ++j) {
+        if (j > kMaxGraphicsLoads) return failed;
+        double v[6];
+        if (!readNumbers(reader, v, 6)) return failed;
+        if (!analysis::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(atext::kLoadError);
+        std::array<std::string, 6> cells;
+        for (std::size_t c = 0; c < 6; ++c) cells[c] = generalNumberText(v[c]);
+        problem.loadRows.push_back(cells);
+    }
+
+    GraphicsOpenOutcome outcome;
+    outcome.kind = GraphicsOpenOutcome::Kind::Loaded;
+    outcome.problem = std::move(problem);
+    return outcome;
+}
+
+GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return {};
+    return readGraphicsInputFile(*bytes, file.filename().string());
+}
+
+}  // namespace torvi::graphics

@@ -1,0 +1,46 @@
+// OPEN FILE of the graphics data window: reading a graphics input file (*.ven) back, with the checks a
+// file must pass before anything in the window changes. Where the chosen file may lie is decided by
+// analysis::chosenFileRefusal (171 outside the working folder, 172 missing or empty), as for the
+// analysis window.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "frontend/analysis/input_checks.h"
+#include "frontend/graphics/data_window/graphics_problem.h"
+
+namespace torvi::graphics {
+
+struct GraphicsOpenOutcome {
+    enum class Kind {
+        Loaded,   // every check passed: problem holds what the window shows
+        Refused,  // a check failed: report the message pair, focus to QUIT; the window stays as it was
+        Failed    // the file could not be read as a graphics input file: no message, no change
+    };
+    Kind kind = Kind::Failed;
+    GraphicsProblem problem;
+    analysis::MessagePair refusal;
+};
+
+// Reads the bytes of a graphics input file as fields, in the order of the layout: line 1 as one text
+// field; the counts n and m as two whole numbers; three text fields (the empty line, the section label,
+// the header); the layer rows (four numbers each, the subgrade two), each row checked as soon as it is
+// read; three text fields; the load rows (six numbers each), each checked as soon as it is read. Label
+// lines are passed over unread, so a file of either language is read. Whatever follows the last load
+// is not read. Refusals, in this order:
+//  counts (58): n or m below 1 (after the three text fields that follow them);
+//  a layer row (59): not E > 0, 0 < mu <= 0.5, h > 0, 0 <= s <= 0.99 (the subgrade: E and mu only), or
+//    a value beyond the range of a double;
+//  a load row (60): a <= 0, P and Q both 0, or a value beyond the range of a double.
+// Failed: the file ends early, a count or value field is not a number, a count is a fraction or beyond
+// the 16-bit range, or a layer or load index passes 100.
+// The counts come back as count captions (" 3"), the values in the general text form; the subgrade's
+// thickness and slip-rate cells stay empty. fileName becomes the problem's file name.
+GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName);
+
+// Reads the file from disk (Failed when it cannot be read); its name without folder becomes the file name.
+GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file);
+
+}  // namespace torvi::graphics

@@ -1,0 +1,452 @@
+// The graphics data window on screen (offscreen): its controls as designed, the enabling table after
+// every step, the grids following the counts and the unit system, DATA OK! with its refusals, SAVE DATA
+// with the overwrite question and a failed write, OPEN FILE with its answers and refusals, CLEAR FORM,
+// PREVIOUS, TO GRAPHICS and HELP.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+
+#include "frontend/graphics/data_window/graphics_input_file_writer.h"
+#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "form5_test_support.h"
+#include "graphics_example.h"
+
+namespace torvi::graphics {
+namespace {
+
+using test_support::Enabling;
+using test_support::GraphicsDataWindowTest;
+using test_support::Q;
+
+// Enabling texts (NEW DATA + IMPORT FROM FILE, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA,
+// TO GRAPHICS, HELP + QUIT, file name, scroll bars, grids).
+constexpr const char* kLoaded = "10100001000";
+constexpr const char* kNewDataFromLoad = "10111001110";  // the counts' captions did not change: grids off
+constexpr const char* kEditing = "10111001111";
+constexpr const char* kDataOkPassed = "00110101000";
+constexpr const char* kSaveWritten = "00110011000";
+constexpr const char* kSaveNotWritten = "00111001100";
+constexpr const char* kImport = "11110001000";
+constexpr const char* kOpenedNo = "00110011000";
+constexpr const char* kOpenedYes = "00111001111";
+constexpr const char* kCleared = "10100001001";
+
+class Form5Window : public GraphicsDataWindowTest {
+protected:
+    std::string exampleFile(bool japanese = false, int unit = 3) const {
+        return graphicsInputFileBytes(test_support::exampleGraphicsProblem(), unit, test_support::tableTexts(japanese));
+    }
+    // IMPORT FROM FILE, OPEN FILE on a file of the working folder, the update question answered.
+    void openFile(const std::string& name, int answer) {
+        w().Option2->click();
+        dialogs_->chooseFile(Q(folder() / name));
+        boxes_->answer(answer);
+        w().Command1->click();
+    }
+};
+
+TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedState) {
+    Form5& f = open();
+    struct Placed {
+        const char* name;
+        const char* in;
+        TwipRect rect;
+    };
+    const Placed placed[] = {
+        {"Label1", "", {240, 120, 9375, 495}},          {"Frame1", "", {240, 600, 3255, 1815}},
+        {"Option1", "Frame1", {240, 360, 2175, 375}},   {"Option2", "Frame1", {240, 720, 2535, 375}},
+        {"Command1", "Frame1", {480, 1200, 1695, 375}}, {"Frame2", "", {3720, 600, 4215, 1815}},
+        {"Label2", "Frame2", {240, 720, 1335, 255}},    {"Label4", "Frame2", {240, 960, 1335, 375}},
+        {"VScroll1", "Frame2", {1560, 960, 255, 375}},  {"Label3", "Frame2", {2160, 720, 1455, 255}},
+        {"Label5", "Frame2", {2160, 960, 1455, 375}},   {"VScroll2", "Frame2", {3600, 960, 255, 375}},
+        {"Frame5", "", {8160, 600, 2055, 1815}},        {"Text3", "Frame5", {120, 960, 1815, 345}},
+        {"Frame3", "", {240, 2640, 9975, 2535}},        {"MSFlexGrid1", "Frame3", {120, 360, 9735, 2055}},
+        {"Frame4", "", {240, 5400, 9975, 2535}},        {"MSFlexGrid2", "Frame4", {120, 360, 9735, 2055}},
+        {"Command3", "", {240, 8040, 1095, 375}},       {"Command4", "", {1560, 8040, 1335, 375}},
+        {"Command5", "", {3120, 8040, 1575, 375}},      {"Command6", "", {4920, 8040, 1455, 375}},
+        {"Command7", "", {6600, 8040, 1575, 375}},      {"Command8", "", {8280, 8040, 855, 375}},
+        {"Command9", "", {9360, 8040, 855, 375}},
+    };
+    for (const Placed& p : placed) {
+        QWidget* widget = f.control(QString::fromLatin1(p.name));
+        ASSERT_NE(widget, nullptr) << p.name;
+        EXPECT_EQ(TwipGeometry(*widget), p.rect) << p.name;
+        const QWidget* container = widget->parentWidget();
+        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
+    }
+    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_TRUE(IsCloseCommandRemoved(f));
+    EXPECT_EQ(f.Label1->text(), "INITIAL SETTING FOR GRAPHICS PRESENTATION");
+    EXPECT_EQ(f.Frame5->title(), "INPUT FILE");
+    EXPECT_EQ(f.Label3->text(), "LOADS");
+    EXPECT_EQ(f.Command7->text(), "TO GRAPHICS");
+    EXPECT_EQ(f.Label4->text(), "0");
+    EXPECT_EQ(f.Label5->text(), "0");
+    EXPECT_EQ(f.Text3->text(), "");
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->Cols(), 5);
+    EXPECT_EQ(f.MSFlexGrid2->Cols(), 7);
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.VScroll1->value(), 0);
+    EXPECT_EQ(f.VScroll1->maximum(), 100);
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_EQ(Enabling(f), kLoaded);
+    // A step not yet reached shows greyed text.
+    EXPECT_NE(f.Command5->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+}
+
+TEST_F(Form5Window, JapaneseCaptionsRowLabelsAndHeaders) {
+    Form5& f = open(100, 1);
+    EXPECT_EQ(f.Command7->text(), QString::fromUtf8("ｸﾞﾗﾌｨｯｸｽへ…"));
+    EXPECT_EQ(f.Label1->text(), QString::fromUtf8("初 期 設 定 （ｸﾞﾗﾌｨｯｸｽ用）"));
+    f.Option1->click();
+    setCounts(1, 1);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 0), QString::fromUtf8("層 1"));
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 0), QString::fromUtf8("載荷点 1"));
+}
+
+TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
+    Form5& f = open(273, 3);
+    f.Option1->click();
+    EXPECT_EQ(Enabling(f), kNewDataFromLoad);
+    EXPECT_EQ(f.Text3->text(), "Untitled.ven");
+    EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 4), "SLIP RATE");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 1), "VERT. LOAD(kN)");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kN)");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 6), "ANGLE FROM X-AXIS(deg)");
+
+    setCounts(5, 0);
+    EXPECT_TRUE(f.MSFlexGrid1->isEnabled());
+    EXPECT_FALSE(f.MSFlexGrid2->isEnabled());  // its caption has not changed yet
+    EXPECT_EQ(f.Label4->text(), " 5");
+    for (int r = 1; r <= 5; ++r) typeCell(*f.MSFlexGrid1, r, 1, QString::number(r * 100));
+    setCounts(3, 0);
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
+    setCounts(5, 0);
+    ASSERT_EQ(f.MSFlexGrid1->Rows(), 6);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
+        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
+    }
+    // A count of 0 leaves the header row; the label column keeps its width.
+    const int labelWidth = f.MSFlexGrid1->ColWidth(0);
+    setCounts(0, 0);
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), labelWidth);
+    // One editor, on the grid that last had the focus.
+    ASSERT_NE(f.cellEditor(), nullptr);
+    EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid1);
+
+    // The top of the range, and no further.
+    f.VScroll2->setValue(100);
+    EXPECT_EQ(f.Label5->text(), " 100");
+    f.VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(f.Label5->text(), " 100");
+    EXPECT_EQ(f.MSFlexGrid2->Rows(), 101);
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(100, 0), "LOAD 100");
+
+    // Headers follow the unit system at the moment of NEW DATA.
+    unit_ = 1;
+    f.Option2->click();
+    f.Option1->click();
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kgf)");
+}
+
+TEST_F(Form5Window, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
+    Form5& f = open();
+    f.Option1->click();
+    setCounts(1, 0);
+    setCounts(0, 0);  // the layer grid enabled with its header row only: the current cell is a fixed one
+    f.MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete}) {
+        torvi::test::PressKey(key, key == Qt::Key_5 ? QStringLiteral("5") : key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 0), "");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+
+    f.VScroll1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), f.VScroll1);
+    const int before = f.VScroll1->value();
+    torvi::test::PressKey(Qt::Key_Down);
+    EXPECT_NE(f.VScroll1->value(), before);
+    EXPECT_EQ(f.Label4->text(), QString::fromStdString(" " + std::to_string(f.VScroll1->value())));
+}
+
+TEST_F(Form5Window, NewDataAfterImportShowsZeroWhileTheScrollBarsKeepTheirValues) {
+    Form5& f = open();
+    f.Option1->click();
+    setCounts(3, 2);
+    f.Option2->click();
+    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command1);
+    f.Option1->click();
+    EXPECT_EQ(f.Label4->text(), "0");
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.VScroll1->value(), 3);
+    f.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(f.Label4->text(), " 4");
+}
+
+TEST_F(Form5Window, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
+    Form5& f = open();
+    enterExample();
+    EXPECT_EQ(Enabling(f), kEditing);
+    f.Text3->setText(QStringLiteral("my.pave.ven"));
+
+    f.Command5->click();
+    EXPECT_TRUE(boxes_->shown.empty());
+    EXPECT_EQ(f.Text3->text(), "my_pave_ven.ven");
+    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command6);
+
+    f.Command6->click();
+    EXPECT_TRUE(boxes_->shown.empty());
+    EXPECT_EQ(readBytes("my_pave_ven.ven"), exampleFile());
+    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+
+    // What the graphics window reads.
+    const GraphicsDataView view = f.dataView();
+    EXPECT_EQ(view.layerCountCaption, " 3");
+    EXPECT_EQ(view.loadCountCaption, " 1");
+    EXPECT_EQ(view.layerRows, test_support::exampleGraphicsProblem().layerRows);
+    EXPECT_EQ(view.loadRows, test_support::exampleGraphicsProblem().loadRows);
+}
+
+TEST_F(Form5Window, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
+    Form5& f = open();
+    f.Option1->click();
+    f.Command5->click();  // no counts
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[0].text, "INITIAL SETTING ERROR!");
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Exclamation);
+    EXPECT_EQ(boxes_->shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
+    EXPECT_EQ(boxes_->shown[1].title, "TORVI Ver2.3");
+    EXPECT_EQ(Enabling(f), kNewDataFromLoad);
+
+    enterExample();
+    struct Refusal {
+        const char* what;
+        FlexGrid* grid;
+        int row, col;
+        const char* cell;
+        QString name;
+        const char* message;
+        bool saveKept;
+    };
+    const Refusal refusals[] = {
+        {"slip 0.991", f.MSFlexGrid1, 2, 4, "0.991", "pave", "LAYER PROPERTIES ERROR!", true},
+        {"P and Q 0", f.MSFlexGrid2, 1, 1, "0", "pave", "LOAD ERROR!", true},
+        {"a name with a slash", nullptr, 0, 0, "", "../pave", "IN/OUTPUT FILE ERROR!", false},
+        {"an empty name", nullptr, 0, 0, "", "", "IN/OUTPUT FILE ERROR!", false},
+    };
+    for (const Refusal& r : refusals) {
+        if (r.grid) typeCell(*r.grid, r.row, r.col, QString::fromLatin1(r.cell));
+        f.Text3->setText(r.name);
+        f.Command6->setEnabled(true);  // SAVE DATA on, to see whether the refusal keeps it
+        boxes_->shown.clear();
+        f.Command5->click();
+        ASSERT_EQ(boxes_->shown.size(), 2u) << r.what;
+        EXPECT_EQ(boxes_->shown[0].text, r.message) << r.what;
+        EXPECT_EQ(f.Command6->isEnabled(), r.saveKept) << r.what;
+        EXPECT_TRUE(f.Command5->isEnabled());
+        EXPECT_TRUE(f.MSFlexGrid1->isEnabled() && f.Text3->isEnabled()) << r.what;
+        EXPECT_EQ(f.Text3->text(), r.name) << r.what;
+        if (r.grid) typeCell(*r.grid, r.row, r.col, QString::fromLatin1(r.grid == f.MSFlexGrid1 ? "0.5" : "49"));
+    }
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 4), "0.5");
+}
+
+TEST_F(Form5Window, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
+    Form5& f = open();
+    const std::string old = "old content\r\n";
+    writeBytes("Untitled.ven", old);
+    enterExample();
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::No);
+    f.Command6->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
+    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
+    EXPECT_EQ(boxes_->shown[1].text, "CHANGE FILENAME!");
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
+    EXPECT_EQ(readBytes("Untitled.ven"), old);
+    EXPECT_EQ(Enabling(f), kSaveNotWritten);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+
+    // A new name typed into the opened name box goes through DATA OK! and is saved.
+    f.Text3->setText(QStringLiteral("other"));
+    f.Command5->click();
+    f.Command6->click();
+    EXPECT_EQ(readBytes("other.ven"), exampleFile());
+    EXPECT_EQ(readBytes("Untitled.ven"), old);
+
+    // Yes replaces the file.
+    boxes_->shown.clear();
+    f.Text3->setEnabled(true);
+    f.Text3->setText(QStringLiteral("Untitled.ven"));
+    f.Command5->setEnabled(true);
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    EXPECT_EQ(readBytes("Untitled.ven"), exampleFile());
+    EXPECT_EQ(Enabling(f), kSaveWritten);
+}
+
+TEST_F(Form5Window, AFailedWriteIsReportedWithTheFileNameAndLeadsBackToDataOk) {
+    Form5& f = open();
+    std::filesystem::create_directories(folder() / "Untitled.ven" / "inside");  // a folder in the file's place
+    enterExample();
+    f.Command5->click();
+    boxes_->answer(MsgAnswer::Yes);
+    f.Command6->click();
+    ASSERT_EQ(boxes_->shown.size(), 2u);
+    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
+    EXPECT_TRUE(boxes_->shown[1].text.startsWith("THE INPUT FILE COULD NOT BE SAVED.")) << boxes_->shown[1].text.toStdString();
+    EXPECT_TRUE(boxes_->shown[1].text.contains("Untitled.ven"));
+    EXPECT_EQ(Enabling(f), kSaveNotWritten);
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.ven" / "inside"));
+}
+
+TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
+    writeBytes("pave.ven", exampleFile(true, 1));  // Japanese, unit system 1: read under English, unit 3
+    Form5& f = open();
+    openFile("pave.ven", MsgAnswer::No);
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
+    EXPECT_EQ(Enabling(f), kOpenedNo);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+    EXPECT_EQ(f.Label4->text(), " 3");
+    EXPECT_EQ(f.Label5->text(), " 1");
+    EXPECT_EQ(f.VScroll1->value(), 3);
+    EXPECT_EQ(f.Text3->text(), "pave.ven");
+    EXPECT_EQ(f.dataView().layerRows, test_support::exampleGraphicsProblem().layerRows);
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 1), "49");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(dialogs_->fileRequests.size(), 1u);
+
+    window_.reset();
+    boxes_->shown.clear();
+    Form5& g = open();
+    openFile("pave.ven", MsgAnswer::Yes);
+    EXPECT_EQ(Enabling(g), kOpenedYes);
+    EXPECT_EQ(QApplication::focusWidget(), g.Command5);
+    g.Command5->click();
+    g.Command6->click();  // overwrite question: scripted Yes by default
+    EXPECT_EQ(readBytes("pave.ven"), exampleFile(false, 3));
+}
+
+TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
+    std::filesystem::create_directories(folder() / "elsewhere");
+    writeBytes("elsewhere/pave.ven", exampleFile());
+    writeBytes("empty.ven", "");
+    writeBytes("zero.ven", "LAYERS\r\n  0         1\r\n\r\nL\r\nH\r\n");
+    writeBytes("badload.ven", "t\r\n1 1\r\n\r\nL\r\nH\r\n100 0.45\r\n\r\nL\r\nH\r\n0 15 0 0 0 0\r\n");
+    writeBytes("short.ven", "t\r\n1 2\r\n\r\nL\r\nH\r\n100 0.45\r\n\r\nL\r\nH\r\n49 15 0 0 0 0\r\n");
+    struct Case {
+        const char* file;
+        std::vector<QString> messages;
+    };
+    const Case cases[] = {
+        {"elsewhere/pave.ven", {"USE DATA FROM DESIGNATED FOLDER"}},
+        {"missing.ven", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
+        {"empty.ven", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
+        {"zero.ven", {"INITIAL SETTING ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
+        {"badload.ven", {"LOAD ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
+        {"short.ven", {}},
+    };
+    Form5& f = open();
+    f.Option2->click();
+    for (const Case& c : cases) {
+        boxes_->shown.clear();
+        dialogs_->chooseFile(Q(folder() / c.file));
+        f.Command1->click();
+        std::vector<QString> texts;
+        for (const auto& b : boxes_->shown) texts.push_back(b.text);
+        EXPECT_EQ(texts, c.messages) << c.file;
+        EXPECT_EQ(Enabling(f), kImport) << c.file;
+        EXPECT_EQ(f.Label4->text(), "0") << c.file;
+        EXPECT_EQ(f.Text3->text(), "") << c.file;
+        if (c.messages.size() == 2) {
+            EXPECT_EQ(QApplication::focusWidget(), f.Command9) << c.file;
+        }
+    }
+    EXPECT_EQ(boxes_->shown.size(), 0u);
+    dialogs_->cancelFile();
+    f.Command1->click();
+    EXPECT_EQ(Enabling(f), kImport);
+}
+
+TEST_F(Form5Window, ClearFormStartsOverWithEmptyHeaders) {
+    Form5& f = open();
+    enterExample();
+    f.Command5->click();
+    const QString current = QDir::currentPath();
+    f.Command4->click();
+    EXPECT_EQ(Enabling(f), kCleared);
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_EQ(f.VScroll1->value(), 0);
+    EXPECT_EQ(f.VScroll2->value(), 0);
+    EXPECT_EQ(f.Label4->text(), " 0");
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 6), "");
+    EXPECT_EQ(f.Text3->text(), "");
+    EXPECT_EQ(QDir::currentPath(), current);
+}
+
+TEST_F(Form5Window, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
+    Form5& f = open();
+    f.Command3->click();
+    EXPECT_TRUE(previousPressed_);
+
+    enterExample();
+    f.Command5->click();
+    f.Command6->click();
+    // No graphics window in the program: TO GRAPHICS says so and the window stays.
+    boxes_->shown.clear();
+    f.Command7->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
+    EXPECT_TRUE(f.isVisible());
+
+    QWidget graphics;
+    graphicsWindow_ = &graphics;
+    f.Command7->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(graphics.isVisible());
+
+    f.returnFromGraphics(false);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Enabling(f), kSaveWritten);
+    f.returnFromGraphics(true);
+    EXPECT_EQ(Enabling(f), kOpenedYes);
+    EXPECT_EQ(f.Label4->text(), " 3");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), "3000");
+}
+
+TEST_F(Form5Window, HelpOpensTheHelpFileOfTheLanguage) {
+    for (int base : {273, 100}) {
+        Form5& f = open(base);
+        dialogs_->helpRequests.clear();
+        f.Command8->click();
+        ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
+        EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith(base == 100 ? "/TORVI1.HLP" : "/TORVI2.HLP"));
+        EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
+    }
+}
+
+}  // namespace
+}  // namespace torvi::graphics

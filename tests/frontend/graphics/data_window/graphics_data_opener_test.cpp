@@ -1,0 +1,94 @@
+// The graphics data window in the program: the initial-setting window's NEXT opens it for the graphics
+// objective (and still the analysis window for the analysis objective), PREVIOUS goes back and unloads
+// it, and the next NEXT loads it afresh.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include "frontend/analysis/analysis_window_opener.h"
+#include "frontend/analysis/form3_analysis.h"
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "form5_test_support.h"
+
+namespace torvi::graphics {
+namespace {
+
+using test_support::Q;
+
+class GraphicsDataOpener : public test_support::GraphicsDataWindowTest {
+protected:
+    void TearDown() override {
+        windows_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GraphicsDataWindowTest::TearDown();
+    }
+
+    // The start-up window in English, the initial-setting window with the scratch folder and unit system 1.
+    Form2& setUp() {
+        ProgramWindows& windows = *windows_;
+        analysis_ = &RegisterAnalysisWindow(windows);
+        graphicsData_ = &RegisterGraphicsDataWindow(windows);
+        Form1& start = windows.form1.get();
+        ShowAndRaise(start);
+        start.Option2->click();
+        start.Command2->click();
+        Form2& setting = windows.form2.get();
+        setting.activateWindow();
+        dialogs_->chooseFolder(Q(folder()));
+        setting.Command1->click();
+        setting.Option1->click();
+        return setting;
+    }
+
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
+    LoadedWindow<Form3>* analysis_ = nullptr;
+    GraphicsDataWindowHolder* graphicsData_ = nullptr;
+};
+
+TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt) {
+    Form2& setting = setUp();
+    setting.Option5->click();
+    setting.Command4->click();
+    Form5* f = graphicsData_->window.ifLoaded();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(setting.isVisible());
+    EXPECT_EQ(f->unitSystem(), 1);
+    EXPECT_EQ(f->workingFolder(), Q(folder()));
+    EXPECT_TRUE(boxes_->shown.empty());
+
+    // TO GRAPHICS shows the graphics window registered with the data window.
+    QWidget graphics;
+    graphicsData_->graphicsWindowOpener = [&graphics] { return &graphics; };
+    f->Command7->setEnabled(true);
+    f->Command7->click();
+    EXPECT_TRUE(graphics.isVisible());
+    EXPECT_FALSE(f->isVisible());
+    ShowAndRaise(*f);
+
+    f->Option1->click();
+    f->VScroll1->setValue(4);
+    f->Text3->setText(QStringLiteral("kept.ven"));
+    f->Command3->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(graphicsData_->window.ifLoaded(), nullptr);
+    EXPECT_TRUE(setting.isVisible());
+
+    setting.Command4->click();
+    Form5* again = graphicsData_->window.ifLoaded();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Label4->text(), "0");
+    EXPECT_EQ(again->VScroll1->value(), 0);
+    EXPECT_EQ(again->Text3->text(), "");
+    EXPECT_EQ(test_support::Enabling(*again), "10100001000");
+    again->Command3->click();
+
+    setting.Option4->click();
+    setting.Command4->click();
+    ASSERT_NE(analysis_->ifLoaded(), nullptr);
+    EXPECT_TRUE(analysis_->ifLoaded()->isVisible());
+}
+
+}  // namespace
+}  // namespace torvi::graphics

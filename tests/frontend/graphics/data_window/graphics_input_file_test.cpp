@@ -1,0 +1,215 @@
+// The graphics input file: the writer's layout byte for byte, the reader's refusals in their order and
+// its silent failures, and the round trip between them.
+#include <locale>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/graphics/data_window/graphics_input_file_reader.h"
+#include "frontend/graphics/data_window/graphics_input_file_writer.h"
+#include "graphics_example.h"
+#include "solver/text/cp932.h"
+
+namespace torvi::graphics {
+namespace {
+
+using test_support::exampleGraphicsProblem;
+using test_support::tableTexts;
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+std::vector<std::string> crlfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start) + "<no CR LF>");
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string cp932(const char* utf8) { return *utf8ToCp932(utf8); }
+
+// The example in English under unit system 3, line by line.
+const std::vector<std::string> kExampleEnglishMetric = {
+    cp932("LAYERS  \u3000LOADS"),
+    blanks(2) + "3" + blanks(9) + "1",
+    "",
+    "LAYER PROPERTIES",
+    cp932(" MODULUS(MPa)\u3000      \u3000\u3000   MU  \u3000      THICKNESS(cm)\u3000  SLIP RATE"),
+    blanks(9) + "3000" + blanks(13) + "0.35" + blanks(15) + "15" + blanks(15) + "0",
+    blanks(10) + "500" + blanks(14) + "0.4" + blanks(15) + "20" + blanks(13) + "0.5",
+    blanks(10) + "100" + blanks(13) + "0.45",
+    "",
+    "LOAD POINT",
+    "VERT. LOAD(kN)    RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kN)    ANGLE FROM X(deg)",
+    blanks(8) + "49" + blanks(15) + "15" + blanks(16) + "0" + blanks(15) + "0" + blanks(14) + "0" + blanks(18) + "0",
+};
+
+TEST(GraphicsInputFileWriter, ExampleLayoutByteForByte) {
+    const std::string bytes = graphicsInputFileBytes(exampleGraphicsProblem(), 3, tableTexts(false));
+    EXPECT_EQ(crlfLines(bytes), kExampleEnglishMetric);
+    EXPECT_EQ(kExampleEnglishMetric[5].size(), 63u);
+    EXPECT_EQ(kExampleEnglishMetric[11].size(), 94u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST(GraphicsInputFileWriter, TwoLayersAndOneLoadMakeElevenLines) {
+    GraphicsProblem p = exampleGraphicsProblem();
+    p.layerCountCaption = " 2";
+    p.layerRows = {{"3000", "0.35", "15", "0"}, {"100", "0.45", "", ""}};
+    const std::vector<std::string> lines = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(false)));
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[1], blanks(2) + "2" + blanks(9) + "1");
+    EXPECT_EQ(lines[6], blanks(10) + "100" + blanks(13) + "0.45");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "LOAD POINT");
+}
+
+TEST(GraphicsInputFileWriter, LanguageAndUnitSystemChangeOnlyTheirLabelLines) {
+    const GraphicsProblem p = exampleGraphicsProblem();
+    const std::vector<std::string> english = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(false)));
+    const std::vector<std::string> japanese = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(true)));
+    const std::vector<std::string> kgf = crlfLines(graphicsInputFileBytes(p, 1, tableTexts(false)));
+    ASSERT_EQ(japanese.size(), english.size());
+    ASSERT_EQ(kgf.size(), english.size());
+    const std::vector<std::size_t> labelLines = {0, 3, 4, 9, 10};
+    const std::vector<std::size_t> headerLines = {4, 10};
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const bool label = std::find(labelLines.begin(), labelLines.end(), i) != labelLines.end();
+        const bool header = std::find(headerLines.begin(), headerLines.end(), i) != headerLines.end();
+        EXPECT_EQ(japanese[i] != english[i], label) << "line " << i + 1;
+        EXPECT_EQ(kgf[i] != english[i], header) << "line " << i + 1;
+    }
+    EXPECT_EQ(japanese[0], cp932("層数\u3000\u3000載荷点数"));
+    EXPECT_EQ(japanese[3], cp932("層特性"));
+    EXPECT_EQ(kgf[4], cp932("MODULUS(kgf/cm2)\u3000   \u3000\u3000   MU\u3000       THICKNESS(cm)\u3000   SLIP RATE"));
+    EXPECT_EQ(kgf[10], "VERT. LOAD(kgf)   RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kgf)    ANGLE FROM X(deg)");
+}
+
+TEST(GraphicsInputFileWriter, WritesNumericValuesAndSeparatesValuesThatFillTheirField) {
+    GraphicsProblem p = exampleGraphicsProblem();
+    p.layerRows[0] = {"1234567890123.5", "0.333333333333333", "1.50", "3e-1"};  // 15 and 17 characters
+    p.loadRows[0] = {"1,5", "15", "abc", "-123456789012.25", "2.5D+1", "45"};
+    const std::vector<std::string> lines = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(false)));
+    EXPECT_EQ(lines[5], "1234567890123.5 0.333333333333333" + blanks(14) + "1.5" + blanks(13) + "0.3");
+    EXPECT_EQ(lines[11], blanks(9) + "1" + blanks(15) + "15" + blanks(16) + "0" + " -123456789012.25" + blanks(13) +
+                             "25" + blanks(17) + "45");
+
+    const GraphicsOpenOutcome back = readGraphicsInputFile(graphicsInputFileBytes(p, 3, tableTexts(false)), "p.ven");
+    ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded);
+    EXPECT_EQ(back.problem.layerRows[0][0], "1234567890123.5");
+    EXPECT_EQ(back.problem.layerRows[0][1], "0.333333333333333");
+    EXPECT_EQ(back.problem.loadRows[0][3], "-123456789012.25");
+}
+
+// The program runs under the user's locale; a locale whose decimal point is "," reaches neither the
+// numbers written nor those read.
+TEST(GraphicsInputFileWriter, NumbersDoNotFollowTheLocale) {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    GraphicsProblem p = exampleGraphicsProblem();
+    p.loadRows[0] = {"49.5", "15.25", "1234.5", "-0.5", "10.75", "22.5"};
+    const std::string bytes = graphicsInputFileBytes(p, 3, tableTexts(false));
+    const GraphicsOpenOutcome back = readGraphicsInputFile(bytes, "p.ven");
+    std::locale::global(before);
+    EXPECT_EQ(crlfLines(bytes)[11], blanks(6) + "49.5" + blanks(12) + "15.25" + blanks(11) + "1234.5" + blanks(12) + "-0.5" +
+                                        blanks(10) + "10.75" + blanks(15) + "22.5");
+    ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded);
+    EXPECT_EQ(back.problem.loadRows, p.loadRows);
+}
+
+TEST(GraphicsInputFileReader, ReadsBackWhatTheWriterWritesInEitherLanguage) {
+    for (bool japanese : {false, true}) {
+        for (int unit : {1, 3}) {
+            const GraphicsProblem p = exampleGraphicsProblem();
+            const GraphicsOpenOutcome back =
+                readGraphicsInputFile(graphicsInputFileBytes(p, unit, tableTexts(japanese)), "pave.ven");
+            ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded) << japanese << unit;
+            EXPECT_EQ(back.problem.layerCountCaption, " 3");
+            EXPECT_EQ(back.problem.loadCountCaption, " 1");
+            EXPECT_EQ(back.problem.fileName, "pave.ven");
+            EXPECT_EQ(back.problem.layerRows, p.layerRows);
+            EXPECT_EQ(back.problem.loadRows, p.loadRows);
+        }
+    }
+}
+
+// A file of n layer lines and m load lines after the counts line "n m".
+std::string fileOf(const std::string& counts, const std::vector<std::string>& layers,
+                   const std::vector<std::string>& loads) {
+    std::string s = "LAYERS  LOADS\r\n" + counts + "\r\n\r\nLAYER PROPERTIES\r\nheader\r\n";
+    for (const std::string& l : layers) s += l + "\r\n";
+    s += "\r\nLOAD POINT\r\nheader\r\n";
+    for (const std::string& l : loads) s += l + "\r\n";
+    return s;
+}
+
+TEST(GraphicsInputFileReader, RefusalsAndSilentFailuresInTheirOrder) {
+    const std::vector<std::string> layers = {"3000 0.35 15 0", "100 0.45"};
+    const std::vector<std::string> loads = {"49 15 0 0 0 0"};
+    using Kind = GraphicsOpenOutcome::Kind;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Kind kind;
+        int messageId;
+    };
+    const Case cases[] = {
+        {"a good file", fileOf("2 1", layers, loads), Kind::Loaded, 0},
+        {"0 layers, with bad rows", fileOf("0 1", {"0 0 0 0"}, {"0 0 0 0 0 0"}), Kind::Refused, 58},
+        {"0 loads", fileOf("2 0", layers, {}), Kind::Refused, 58},
+        {"a negative count", fileOf("-2 1", layers, loads), Kind::Refused, 58},
+        {"0 layers on a file that ends after the counts", "x\r\n0 1\r\n", Kind::Failed, 0},
+        {"mu 0.5 and s 0.99", fileOf("2 1", {"3000 0.5 15 0.99", "100 0.5"}, loads), Kind::Loaded, 0},
+        {"s 0.991", fileOf("2 1", {"3000 0.35 15 0.991", "100 0.45"}, loads), Kind::Refused, 59},
+        {"subgrade mu 0", fileOf("2 1", {"3000 0.35 15 0", "100 0"}, loads), Kind::Refused, 59},
+        {"bad layer before bad load", fileOf("2 1", {"0 0.35 15 0", "100 0.45"}, {"0 15 0 0 0 0"}), Kind::Refused, 59},
+        {"modulus beyond a double", fileOf("2 1", {"1e999 0.35 15 0", "100 0.45"}, loads), Kind::Refused, 59},
+        {"P and Q both 0", fileOf("2 1", layers, {"0 15 0 0 0 0"}), Kind::Refused, 60},
+        {"P 0 and Q 10", fileOf("2 1", layers, {"0 15 0 0 10 0"}), Kind::Loaded, 0},
+        {"X beyond a double", fileOf("2 1", layers, {"49 15 -1D999 0 0 0"}), Kind::Refused, 60},
+        {"the last load line missing", fileOf("2 2", layers, loads), Kind::Failed, 0},
+        {"a count of letters", fileOf("x 1", layers, loads), Kind::Failed, 0},
+        {"a fractional count", fileOf("2.5 1", layers, loads), Kind::Failed, 0},
+        {"a value of letters", fileOf("2 1", {"3000 abc 15 0", "100 0.45"}, loads), Kind::Failed, 0},
+        {"lines after the last load and no line end", fileOf("2 1", layers, loads) + "junk\r\n1 2", Kind::Loaded, 0},
+        {"LF line ends and values over lines", "t\n2 1\n\nL\nH\n3000 0.35\n15 0\n100 0.45\n\nL\nH\n49 15 0\n0 0 0",
+         Kind::Loaded, 0},
+        {"one layer: the subgrade line, then the empty line", fileOf("1 1", {"100 0.45"}, loads), Kind::Loaded, 0},
+        {"an empty file", "", Kind::Failed, 0},
+    };
+    for (const Case& c : cases) {
+        const GraphicsOpenOutcome outcome = readGraphicsInputFile(c.bytes, "f.ven");
+        EXPECT_EQ(outcome.kind, c.kind) << c.what;
+        if (c.kind == Kind::Refused) {
+            EXPECT_EQ(outcome.refusal.messageId, c.messageId) << c.what;
+        }
+    }
+}
+
+TEST(GraphicsInputFileReader, ACountAbove100EndsTheReadingEvenWhenTheFirst100LayersAreGood) {
+    std::vector<std::string> layers(100, "3000 0.35 15 0");
+    layers.push_back("100 0.45");
+    const std::string bytes = fileOf("101 1", layers, {"49 15 0 0 0 0"});
+    EXPECT_EQ(readGraphicsInputFile(bytes, "f.ven").kind, GraphicsOpenOutcome::Kind::Failed);
+    layers.erase(layers.begin());
+    EXPECT_EQ(readGraphicsInputFile(fileOf("100 1", layers, {"49 15 0 0 0 0"}), "f.ven").kind,
+              GraphicsOpenOutcome::Kind::Loaded);
+    EXPECT_EQ(readGraphicsInputFile(fileOf("1 101", {"100 0.45"}, std::vector<std::string>(101, "49 15 0 0 0 0")), "f.ven")
+                  .kind,
+              GraphicsOpenOutcome::Kind::Failed);
+}
+
+}  // namespace
+}  // namespace torvi::graphics

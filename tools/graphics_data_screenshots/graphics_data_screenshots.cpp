@@ -1,0 +1,51 @@
+// Renders the graphics data window holding the example problem (two layers over a subgrade, two loads)
+// to a PNG file, in the language chosen; message boxes answer themselves.
+//
+//   QT_QPA_PLATFORM=offscreen build/tools/torvi_graphics_data_screenshots docs [ja]
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    torvi::ConfigureApplication(app);
+    // NEW DATA makes the working folder the current directory: the output folder is taken before it.
+    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
+    torvi::ScopedScriptedMessageBoxes boxes;
+
+    QTemporaryDir work;
+    torvi::GraphicsDataWindowContext context;
+    context.languageBase = [japanese] { return japanese ? 100 : 273; };
+    context.unitSystem = [] { return 3; };
+    context.workingFolder = [&work] { return work.path(); };
+    context.scaleWindow = [](torvi::DesignedWindow& w) { torvi::ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+    torvi::Form5 form5(context);
+    form5.show();
+
+    form5.Option1->click();
+    form5.VScroll1->setValue(3);
+    form5.VScroll2->setValue(2);
+    const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", "", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) form5.MSFlexGrid1->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+    const char* loads[2][6] = {{"49", "15", "0", "0", "0", "0"}, {"49", "15", "30", "0", "10", "90"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) form5.MSFlexGrid2->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
+    form5.Text3->setText(QStringLiteral("pave"));
+    app.processEvents();
+    const QString file = out + (japanese ? "/graphics_data_window_ja.png" : "/graphics_data_window.png");
+    form5.grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}
