@@ -146,11 +146,15 @@ bool Form6::convertAndLoad() {
     const graphics::ConversionReport report = graphics::ConvertGridResults(request);
     switch (report.outcome) {
         case graphics::ConversionOutcome::Converted: {
-            if (!context_.loadCsvGrid) return false;
             const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
-            if (!context_.loadCsvGrid(*this, handOver)) return false;
-            enablePictureControls();
-            return true;
+            if (context_.loadCsvGrid) {
+                if (!context_.loadCsvGrid(*this, handOver)) return false;
+                loaded_ = {grid_.Kind, handOver.component};
+                state_.GridState = 1;
+                enablePictureControls();
+                return true;
+            }
+            return loadCsvGrid(handOver);
         }
         case graphics::ConversionOutcome::Uncompleted:
             MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
@@ -163,14 +167,6 @@ bool Form6::convertAndLoad() {
             break;
     }
     return false;
-}
-
-void Form6::redraw() {
-    if (!Text3->text().isEmpty() && !Text4->text().isEmpty()) {
-        if (context_.drawContourPlot) context_.drawContourPlot(*this);
-        return;
-    }
-    if (!convertAndLoad()) restoreAfterStoppedRun(grid_.Kind);
 }
 
 void Form6::restoreAfterStoppedRun(SectionKind kind) {
