@@ -2,10 +2,28 @@
 
 #include <system_error>
 
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {
+
+std::string consoleMessage(const std::string& console) {
+    // Lines without their ends and the blank lines around the message.
+    std::string text;
+    std::size_t start = 0;
+    while (start < console.size()) {
+        std::size_t end = console.find('\n', start);
+        if (end == std::string::npos) end = console.size();
+        std::string line = console.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(' ') != std::string::npos) {
+            if (!text.empty()) text += '\n';
+            text += line.substr(line.find_first_not_of(' '));
+        }
+        start = end + 1;
+    }
+    return text;
+}
 
 int AnalysisRunReport::messageId() const {
     switch (outcome) {
@@ -33,15 +51,16 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    const WriteReport parameters = writeRunParameterFile(folder, request.language, request.unitSystem, request.inputName);
+    const WriteReport parameters = writeRunParameterFile(folder, static_cast<int>(request.language), request.unitSystem, request.inputName);
     if (!parameters.ok) {
         report.outcome = AnalysisRunOutcome::RunParametersFailed;
         report.error = parameters.error;
         return report;
     }
 
-    report.solverStarted = services.runSolver() == SolverStart::Finished;
-    std::filesystem::remove(folder / kRunParameterFileName, error);  // the solver has ended (or never started)
+    const SolverEnd end = services.runSolver();
+    report.solverStarted = end.start == SolverStart::Finished;
+    std::filesystem::remove(folder / kRunParameterFile, error);  // the solver has ended (or never started)
     if (!report.solverStarted) {
         report.outcome = AnalysisRunOutcome::Uncompleted;
         return report;
@@ -51,7 +70,10 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
     switch (post.outcome) {
         case PostProcessingOutcome::BothReady: report.outcome = AnalysisRunOutcome::Completed; break;
         case PostProcessingOutcome::PrincipalMissing:
-        case PostProcessingOutcome::ResultsMissing: report.outcome = AnalysisRunOutcome::Uncompleted; break;
+        case PostProcessingOutcome::ResultsMissing:
+            report.outcome = AnalysisRunOutcome::Uncompleted;
+            report.solverMessage = consoleMessage(end.console);
+            break;
         case PostProcessingOutcome::VersionLineFailed:
         case PostProcessingOutcome::CsvCopyFailed:
             report.outcome = AnalysisRunOutcome::PostProcessingFailed;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "protocol/line_split.h"
+
 namespace torvi::analysis {
 
 WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::filesystem::path& csvFile,
@@ -12,16 +14,9 @@ WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::fil
     const std::optional<std::string> bytes = readFileBytes(resultFile);
     if (!bytes) return {false, resultFile.string() + (errno != 0 ? ": " + std::string(std::strerror(errno)) : "")};
     std::string out;
-    std::size_t start = 0;
-    while (start < bytes->size()) {
-        std::size_t end = bytes->find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes->size() : end + 1;
-        if (end == std::string::npos) end = bytes->size();
-        std::size_t stop = end;
-        if (stop > start && (*bytes)[stop - 1] == '\r') --stop;
-        out += spacedLineToCsv(bytes->substr(start, stop - start));
+    for (const std::string_view line : splitLines(*bytes)) {
+        out += spacedLineToCsv(std::string(line));
         out += "\r\n";
-        start = next;
     }
     return writeFileSafely(csvFile, out);
 }
@@ -39,9 +34,8 @@ PostProcessingReport postProcessResultFiles(const std::filesystem::path& working
         const std::filesystem::path file = workingFolder / step.name;
         std::error_code error;
         if (!std::filesystem::exists(file, error)) return {step.whenMissing, {}};
-        if (!services.prependVersionLine(file, temp)) {
-            return {PostProcessingOutcome::VersionLineFailed, file.string()};
-        }
+        const WriteReport version = services.prependVersionLine(file, temp);
+        if (!version.ok) return {PostProcessingOutcome::VersionLineFailed, version.error};
         const WriteReport csv = writeCsvCopy(file, workingFolder / step.csv, services.spacedLineToCsv);
         if (!csv.ok) return {PostProcessingOutcome::CsvCopyFailed, csv.error};
     }
