@@ -146,6 +146,8 @@ bool Form6::convertAndLoad() {
     const graphics::ConversionReport report = graphics::ConvertGridResults(request);
     switch (report.outcome) {
         case graphics::ConversionOutcome::Converted: {
+            state_.ConvertedSection = grid_.Kind;
+            state_.ConvertedComponent = request.component;
             if (!context_.loadCsvGrid) return false;
             const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
             if (!context_.loadCsvGrid(*this, handOver)) return false;
