@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -36,6 +37,17 @@ const QColor kFrameCaption(0, 0, 192);
 constexpr std::uint32_t kHelpContents = 11;
 constexpr int kColorFill = 0;
 constexpr int kLegend = 2;
+
+// A caption wider than its control is shown in a smaller size of its font, so that the control keeps
+// its designed place and the whole caption stays readable. room: pixels the control needs besides the
+// text (a check box's box).
+void FitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
+    QFont font = w.font();
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(caption) + room > w.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    w.setFont(font);
+}
 
 void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
     QPalette p = w.palette();
@@ -143,6 +155,7 @@ void Form6::applyAppearance() {
     QFont busy = DesignFont(27.75, true);
     Label24->setFont(busy);
     Label24->setAlignment(Qt::AlignCenter);
+    Label24->setMargin(6);
     Paint(*Label24, QPalette::Window, Qt::black);
     Paint(*Label24, QPalette::WindowText, Qt::white);
 }
@@ -233,12 +246,14 @@ void Form6::load() {
     Frame4->hide();
     Label23->setText(text(text::kContourLineCount));
     Label5->setText(QStringLiteral("(5 - 200)"));
+    FitCaptionToWidth(*Label23, Label23->text());
+    for (QCheckBox* c : Check1) FitCaptionToWidth(*c, c->text(), 22);
     Text14->setText(QString::number(state_.ContourLineCount));
     Check1[kColorFill]->setChecked(true);
     Check1[kLegend]->setChecked(true);
     for (QPushButton* b : {Command5, Command6, Command7, Command8}) b->setEnabled(false);
     ClearOptionGroup(*Frame5);
-    Label24->setText(text(text::kComputingNow));
+    placeBusyNotice();
     Label24->hide();
 }
 
@@ -254,6 +269,20 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return DesignedWindow::eventFilter(watched, event);
+}
+
+// The busy notice takes the width of its text (in a smaller size when the text is wider than the
+// drawing surface) and stands centred across the surface at its designed height.
+void Form6::placeBusyNotice() {
+    Label24->setText(text(text::kComputingNow));
+    QFont font = Label24->font();
+    const int room = Picture1->width() - 2 * Label24->margin() - 8;
+    while (font.pointSizeF() > 8 && QFontMetricsF(font).horizontalAdvance(Label24->text()) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    }
+    Label24->setFont(font);
+    Label24->adjustSize();
+    Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
 }
 
 void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_)); }
@@ -361,6 +390,7 @@ void Form6::chooseSection(bool plan) {
     box->setFocus(Qt::OtherFocusReason);
     Command5->setEnabled(false);
     caption->setText(text(plan ? text::kPositionZ : text::kPositionY));
+    FitCaptionToWidth(*caption, caption->text());
     if (!plan) Command10->setText(text(text::kStartAnalysis));
     start->setEnabled(false);
     Text3->setEnabled(false);

@@ -124,6 +124,7 @@ private:
     void untickDisplayItems();
     void setDisplayItemsEnabled(bool on);
     void resetContourLineCount();
+    void placeBusyNotice();
 
     // START ANALYSIS and the run (form6_start_analysis.cpp).
     void startAnalysis(graphics::SectionKind kind);

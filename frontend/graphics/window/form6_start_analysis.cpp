@@ -90,7 +90,7 @@ void Form6::startAnalysis(SectionKind kind) {
 }
 
 void Form6::runSection(SectionKind kind) {
-    Label24->setText(text(text::kComputingNow));
+    placeBusyNotice();
     Label24->show();
     Label24->raise();
     Label24->repaint();
