@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 #include <cstring>
 
 #include "frontend/graphics/grid_run/grid_run.h"
@@ -106,7 +107,8 @@ void Form6::runSection(SectionKind kind) {
     request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
     request.unitSystem = unitSystem();
     request.runSolver = [&] {
-        QDir::setCurrent(folder);  // the solver works in the current directory
+        // The solver works in the current directory.
+        if (!QDir::setCurrent(folder)) return graphics::GridSolverStart{false, ENOENT};
         const ProgramRun run = RunProgramFileAndWait(program);
         return graphics::GridSolverStart{run.started, run.startError};
     };
