@@ -24,11 +24,13 @@ HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL,
     : layers_(layers),
       NL_(NL),
       path_(path),
+      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
       caches_(NL, kDampingExponents) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
+    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
     return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
 }
 

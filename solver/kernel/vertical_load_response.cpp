@@ -22,11 +22,13 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, Ker
     : layers_(layers),
       NL_(NL),
       path_(path),
+      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
       caches_(NL, kDampingExponents) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
+    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
     return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
 }
 

@@ -8,7 +8,7 @@
 
 #include <QLocale>
 
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "frontend/graphics/graphics_test_support.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
