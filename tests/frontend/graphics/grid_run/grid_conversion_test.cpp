@@ -9,7 +9,7 @@
 #include <QLocale>
 
 #include "protocol/run_parameter_file.h"
-#include "frontend/graphics/graphics_test_support.h"
+#include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/grid_run/grid_run.h"
