@@ -17,6 +17,7 @@
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -47,13 +48,6 @@ void FitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     w.setFont(font);
-}
-
-void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(role, color);
-    w.setPalette(p);
-    if (role == QPalette::Window) w.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -134,11 +128,11 @@ void Form6::createControls() {
 
 void Form6::applyAppearance() {
     ApplyDesignFont(*this, 9.75, false);
-    Paint(*this, QPalette::Window, kLightOrange);
+    SetDesignColor(*this, QPalette::Window, kLightOrange);
     for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
         f->setFont(DesignFont(12, true));
-        Paint(*f, QPalette::Window, kLightOrange);
-        Paint(*f, QPalette::WindowText, kFrameCaption);
+        SetDesignColor(*f, QPalette::Window, kLightOrange);
+        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
         for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(DesignFont(9.75));
     }
     Combo1->setFont(DesignFont(11.25));
@@ -147,7 +141,7 @@ void Form6::applyAppearance() {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setFrameShadow(QFrame::Plain);
-        Paint(*l, QPalette::Window, palette().color(QPalette::Base));
+        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
     }
     for (QLineEdit* t : {Text3, Text4}) t->setFont(DesignFont(11.25));
     for (QLineEdit* t : {Text3, Text4, Text14}) t->setAlignment(Qt::AlignCenter);
@@ -156,8 +150,8 @@ void Form6::applyAppearance() {
     Label24->setFont(busy);
     Label24->setAlignment(Qt::AlignCenter);
     Label24->setMargin(6);
-    Paint(*Label24, QPalette::Window, Qt::black);
-    Paint(*Label24, QPalette::WindowText, Qt::white);
+    SetDesignColor(*Label24, QPalette::Window, Qt::black);
+    SetDesignColor(*Label24, QPalette::WindowText, Qt::white);
 }
 
 void Form6::connectSignals() {
