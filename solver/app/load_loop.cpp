@@ -146,7 +146,9 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         const std::size_t ngroup = groups.first.size();
         const std::vector<std::size_t> order = depthOrder(in, groups);
         const int workers = static_cast<int>(kernels.size());
-        for (LayeredKernel& kernel : kernels) kernel.shareRadii(groups.sharedRadii);
+        // The kernels keep the Bessel functions of the shared radii, within one budget for all of them.
+        for (LayeredKernel& kernel : kernels)
+            kernel.shareRadii(groups.sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size());
         std::vector<IntegrationContext> contexts(kernels.size());
         for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
         // Both parts of a group one after the other, so that they share their Bessel functions. A

@@ -109,13 +109,6 @@ std::vector<double> ContourLevels(double zmin, double zmax, int nc) {
     return z;
 }
 
-void CellLevelSegments(const PlotGrid& grid, int i, int j, double level, ColorValue color,
-                       std::vector<ContourSegment>& out) {
-    CornersLevelSegments(CornersOf(grid, i, j), level, [&](double x1, double y1, double x2, double y2) {
-        out.push_back({x1, y1, x2, y2, color});
-    });
-}
-
 namespace {
 
 // The levels z(k) with low <= z(k) < high, as one run of 0-based indices [from, to): levels that rise

@@ -8,8 +8,9 @@
 // largest corner value is not drawn in that cell; every segment is drawn in its level's colour on the
 // colour scale, or in light grey (200, 200, 200) over the colour fill.
 //
-// ContourSegments finds each cell's levels by binary search and returns the segments in the order in
-// which they are drawn: cell rows from the last to the first, cells from the first column to the last,
+// ContourSegments passes over square tiles of cells whose values hold no level, finds the levels of each
+// remaining cell by binary search among its tile's, and returns the segments in the order in which they
+// are drawn: cell rows from the last to the first, cells from the first column to the last,
 // levels upwards, triangles 1 to 4. DrawContourSegments draws them in that order, so that the picture is
 // the same as drawing each segment as soon as it is found.
 #pragma once
@@ -33,10 +34,6 @@ struct ContourSegment {
 
 // The levels z(1..nc): zmin + ((zmax - zmin) / (nc - 1)) (k - 1); empty for nc below 2.
 std::vector<double> ContourLevels(double zmin, double zmax, int nc);
-
-// The segments of one cell (lower-left node (i, j)) at one level, appended to out.
-void CellLevelSegments(const PlotGrid& grid, int i, int j, double level, ColorValue color,
-                       std::vector<ContourSegment>& out);
 
 // Every segment of the plot grid, with grey true for the grey lines over the fill.
 std::vector<ContourSegment> ContourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);

@@ -6,7 +6,7 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/grid_refinement.h"
 #include "frontend/graphics/contour/vertical_row_layout.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 namespace {

@@ -24,6 +24,10 @@ std::optional<double> BarValue(const LegendGeometry& g, SectionKind kind, double
 
 }  // namespace
 
+LegendLabels LegendLabelTexts(double zmin, double zmax) {
+    return {ValueLabelText(zmax), ValueLabelText(0.5 * (zmin + zmax)), ValueLabelText(zmin)};
+}
+
 void DrawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind, double zmin,
                 double zmax) {
     SetLabelFont(p);
@@ -44,14 +48,15 @@ void DrawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area
     }
 
     SetLabelFont(p);
-    auto print = [&](double y, double value) {
+    const LegendLabels labels = LegendLabelTexts(zmin, zmax);
+    auto print = [&](double y, const std::string& text) {
         p.CurrentX = g->labelX;
         p.CurrentY = y;
-        p.Print(QString::fromStdString(ValueLabelText(value)));
+        p.Print(QString::fromStdString(text));
     };
-    print(g->maxLabelY, zmax);
-    print(g->minLabelY, zmin);
-    print(g->middleLabelY, 0.5 * (zmin + zmax));
+    print(g->maxLabelY, labels.max);
+    print(g->minLabelY, labels.min);
+    print(g->middleLabelY, labels.middle);
 }
 
 void DrawLegendBarLiteral(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind,

@@ -14,19 +14,26 @@ void PrintAt(PictureBox& p, double x, double y, const QString& text) {
 
 }  // namespace
 
+std::array<double, 5> ScaleMarks(double min, double max) {
+    const double step = 0.25 * (max - min);
+    std::array<double, 5> marks{};
+    for (int k = 0; k <= 4; ++k) marks[static_cast<std::size_t>(k)] = min + k * step;
+    return marks;
+}
+
 void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, ColorValue color, bool withScales) {
     p.FontItalic = false;
     p.ForeColor = color;
     p.DrawWidth = 2;
     p.Box(a.xMin, a.yMax, a.xMax, a.yMin, color);
-    const double dx = 0.25 * (a.xMax - a.xMin);
-    const double dy = 0.25 * (a.yMax - a.yMin);
+    const std::array<double, 5> xs = ScaleMarks(a.xMin, a.xMax);
+    const std::array<double, 5> ys = ScaleMarks(a.yMin, a.yMax);
     const bool plan = kind == SectionKind::Plan;
     if (withScales) {
         const QString tick = QStringLiteral("I");
         const QString dash = QStringLiteral("-");
         for (int k = 0; k <= 4; ++k) {
-            const double x = a.xMin + k * dx;
+            const double x = xs[static_cast<std::size_t>(k)];
             if (k >= 1 && k <= 3) {
                 p.FontSize = 10;
                 p.FontBold = true;
@@ -42,7 +49,7 @@ void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, Colo
             PrintAt(p, x - 0.5 * p.TextWidth(label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
         }
         for (int k = 0; k <= 4; ++k) {
-            const double y = a.yMin + k * dy;
+            const double y = ys[static_cast<std::size_t>(k)];
             if (k >= 1 && k <= 3) {
                 p.FontSize = 20;
                 p.FontBold = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace torvi::graphics {
 
 inline constexpr ColorValue kFrameColor = Rgb(200, 200, 200);
 inline constexpr ColorValue kTitleColor = Rgb(255, 255, 255);
+
+// The five places of an axis' scale labels: min + k (max - min) / 4 for k = 0..4, counted, so that the
+// last one is never lost to a running sum that rounds past the maximum.
+std::array<double, 5> ScaleMarks(double min, double max);
 
 // The frame (2 pixels wide) and, when withScales, the scales: labels "0.0" left of and below the frame at
 // the minimum, the three quarter points and the maximum of each axis (always five, at min + k (max - min)

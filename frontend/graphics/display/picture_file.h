@@ -11,7 +11,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 

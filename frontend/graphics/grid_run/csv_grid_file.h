@@ -14,11 +14,9 @@
 
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_grid.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
-
-inline constexpr const char* kCsvGridFileName = "TORVI_PX.CSV";
 
 // One blank before a number that is not negative (a minus sign before a negative one), the number in
 // its default text form (at most 15 significant digits, "." as the decimal point, E and a signed

@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "frontend/analysis/run_files.h"
-#include "frontend/analysis/run_parameter_file.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_input_file.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/run_parameter_file.h"
+#include "protocol/shared_limits.h"
+#include "protocol/whole_file.h"
 #include "frontend/shell/dialogs/shell_error.h"
 #include "frontend/shell/files/version_line.h"
 
@@ -23,25 +24,25 @@ GridRunReport RunGridSolver(const GridRunRequest& request) {
     GridRunReport report;
     const std::filesystem::path& folder = request.workingFolder;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(folder / kSectionInputFileName, error)) {
+    if (!std::filesystem::is_regular_file(folder / kGridInputFile, error)) {
         report.outcome = GridRunOutcome::InputFileMissing;
         return report;
     }
-    const WriteReport cleared = analysis::deleteFilesBeforeRun(folder, {kSectionResultsFileName, kCsvGridFileName});
+    const WriteReport cleared = analysis::deleteFilesBeforeRun(folder, {kGridResultsFile, kGridCsvFile});
     if (!cleared.ok) {
         report.outcome = GridRunOutcome::StaleFilesRemain;
         report.error = cleared.error;
         return report;
     }
-    const WriteReport parameters = analysis::writeRunParameterFile(folder, request.language, request.unitSystem,
-                                                                   kSectionInputFileName, kGridRunInputLabel);
+    const WriteReport parameters = writeRunParameterFile(folder, static_cast<int>(request.language), request.unitSystem,
+                                                         kGridInputFile, kGridRunInputLabel);
     if (!parameters.ok) {
         report.outcome = GridRunOutcome::RunParametersFailed;
         report.error = parameters.error;
         return report;
     }
     const GridSolverStart start = request.runSolver ? request.runSolver() : GridSolverStart{};
-    std::filesystem::remove(folder / analysis::kRunParameterFileName, error);  // the solver has ended
+    std::filesystem::remove(folder / kRunParameterFile, error);  // the solver has ended
     if (!start.started) {
         report.outcome = GridRunOutcome::NotStarted;
         report.startError = start.startError;
@@ -51,8 +52,8 @@ GridRunReport RunGridSolver(const GridRunRequest& request) {
 
 ConversionReport ConvertGridResults(const ConversionRequest& request) {
     ConversionReport report;
-    const std::filesystem::path results = request.workingFolder / kSectionResultsFileName;
-    report.csvFile = request.workingFolder / kCsvGridFileName;
+    const std::filesystem::path results = request.workingFolder / kGridResultsFile;
+    report.csvFile = request.workingFolder / kGridCsvFile;
 
     std::string bytes;
     if (readFileBytes(results, bytes) != 0) {

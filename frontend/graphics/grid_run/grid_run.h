@@ -18,8 +18,6 @@
 
 namespace torvi::graphics {
 
-inline constexpr const char* kGridRunInputLabel = "Input FileName";
-
 struct GridSolverStart {
     bool started = false;  // false: the program is missing or could not be started
     int startError = 0;    // the system's error number of a failed start

@@ -1,5 +1,6 @@
 #include "frontend/graphics/picture/picture_box.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,6 +66,16 @@ ColorValue PictureBox::PixelColor(int x, int y) const {
     const QRgb p = image_.pixel(x, y);
     return Rgb(qRed(p), qGreen(p), qBlue(p));
 }
+
+std::string PictureBox::BitmapBytes() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image_.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes.toStdString();
+}
+
+WriteReport PictureBox::SaveBitmap(const std::filesystem::path& file) const { return writeFileSafely(file, BitmapBytes()); }
 
 void PictureBox::Cls() {
     image_.fill(ToPixel(BackColor));
@@ -201,6 +212,44 @@ void PictureBox::Print(const QString& text) {
         }
     }
     CurrentY += TextHeight(text);
+    CurrentX = left_;
+}
+
+PictureBox::TextStamp PictureBox::MakeStamp(const QString& text) const {
+    TextStamp stamp;
+    stamp.height = TextHeight(text);
+    if (text.isEmpty()) return stamp;
+    const QFont& font = CurrentFont();
+    const QFontMetrics& metrics = CurrentMetrics();
+    const int pad = metrics.height();  // room for glyphs reaching beyond their advance
+    QImage mask(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(pad, pad + metrics.ascent()), text);
+    }
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(row[x]) != 0) stamp.pixels.emplace_back(x - pad, y - pad);
+        }
+    }
+    return stamp;
+}
+
+void PictureBox::PrintStamp(const TextStamp& stamp) {
+    const double x = DeviceX(CurrentX), y = DeviceY(CurrentY);
+    if (std::fabs(x) < 1e6 && std::fabs(y) < 1e6) {
+        const int left = static_cast<int>(PixelOf(x)), top = static_cast<int>(PixelOf(y));
+        const QRgb pixel = ToPixel(ForeColor);
+        for (const QPoint& p : stamp.pixels) {
+            const int px = left + p.x(), py = top + p.y();
+            if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height()) ScanLine(py)[px] = pixel;
+        }
+    }
+    CurrentY += stamp.height;
     CurrentX = left_;
 }
 

@@ -12,10 +12,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/graphics/contour/color_scale.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 
@@ -36,6 +40,11 @@ public:
     const QImage& Image() const { return image_; }
     // The colour of a pixel (tests, read-out).
     ColorValue PixelColor(int x, int y) const;
+
+    // The image as a Windows bitmap file (24 bits per pixel), and that file written safely (a temporary
+    // file renamed over the target when whole: a failed write leaves an existing file as it was).
+    std::string BitmapBytes() const;
+    WriteReport SaveBitmap(const std::filesystem::path& file) const;
 
     // Fills the picture with BackColor; the current position goes to the top-left corner.
     void Cls();
@@ -76,6 +85,15 @@ public:
     // the start of the next line.
     void Print(const QString& text);
     double TextWidth(const QString& text) const;
+
+    // One text in the current font, rendered once and then printed at many places, as Print would
+    // print it (ForeColor at the time of printing); PrintStamp leaves the current position as Print.
+    struct TextStamp {
+        std::vector<QPoint> pixels;  // set pixels relative to the text's top-left corner
+        double height = 0.0;         // TextHeight of the text
+    };
+    TextStamp MakeStamp(const QString& text) const;
+    void PrintStamp(const TextStamp& stamp);
     double TextHeight(const QString& text) const;
 
     // Drawing attributes.

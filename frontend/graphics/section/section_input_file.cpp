@@ -9,7 +9,7 @@ std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data
                                   const std::vector<GridPoint>& points, int unitSystem,
                                   const analysis::TextSource& texts) {
     analysis::InputFileHead head;
-    head.resultsName = kSectionResultsFileName;
+    head.resultsName = kGridResultsFile;
     head.layerCount = layerCount;
     head.loadCount = loadCount;
     head.pointCount = static_cast<long long>(points.size());
@@ -28,7 +28,7 @@ std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data
 }
 
 WriteReport WriteSectionInputFile(const std::filesystem::path& workingFolder, const std::string& bytes) {
-    return writeFileSafely(workingFolder / kSectionInputFileName, bytes);
+    return writeFileSafely(workingFolder / kGridInputFile, bytes);
 }
 
 }  // namespace torvi::graphics

@@ -13,12 +13,10 @@
 #include "frontend/graphics/data_window/graphics_data_view.h"
 #include "frontend/graphics/section/section_grid.h"
 #include "frontend/graphics/section/section_points.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/shared_limits.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
-
-inline constexpr const char* kSectionInputFileName = "TORVI_PX.EVA";
-inline constexpr const char* kSectionResultsFileName = "TORVI_PX.BRE";
 
 // unitSystem 1-3 (0: no header lines); texts: the window's texts k in UTF-8.
 std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "frontend/graphics/section/section_round.h"
+#include "protocol/shared_limits.h"
 
 namespace torvi::graphics {
 namespace {
-
-constexpr double kDepthTolerance = 1e-10;
 
 double At(const std::vector<double>& v, int index1) {
     return index1 >= 1 && static_cast<std::size_t>(index1) <= v.size() ? v[static_cast<std::size_t>(index1 - 1)] : 0.0;

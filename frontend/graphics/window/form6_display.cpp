@@ -112,7 +112,7 @@ graphics::DisplayTicks Form6::displayTicks() const {
 }
 
 void Form6::offerRedraw(bool wanted) {
-    Command5->setEnabled(wanted && graphics::GridBelongsToChosenSection(state_.GridState, loaded_, chosenSection()));
+    Command5->setEnabled(wanted && graphics::GridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
 }
 
 // The display-item rule, once for each change of an item, the user's or the window's. The corrections
@@ -175,7 +175,6 @@ bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
     }
     plotGrid_ = std::move(*load.grid);
     const SectionKind kind = handOver.grid->Kind;
-    loaded_ = {kind, handOver.component};
     loadedTitle_.component = handOver.component;
     loadedTitle_.positionText = (kind == SectionKind::Plan ? Text1 : Text2)->text().toStdString();
     loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
@@ -229,7 +228,7 @@ void Form6::redraw() {
     const std::string minText = Text3->text().toStdString();
     const std::string maxText = Text4->text().toStdString();
     const graphics::RedrawAction action = graphics::DecideRedraw(
-        {minText, maxText, state_.GridState, loaded_, chosenSection(), state_.OutputComponent});
+        {minText, maxText, state_.GridState, loadedGrid(), chosenSection(), state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
             Command5->setEnabled(false);
@@ -257,7 +256,7 @@ void Form6::redraw() {
         return;
     }
     // The results of the last run again, for the component now chosen, in the section they belong to.
-    if (!convertAndLoad()) restoreAfterStoppedRun(loaded_.kind);
+    if (!convertAndLoad()) restoreAfterStoppedRun(state_.ConvertedSection);
 }
 
 void Form6::pictureMouseDown(int buttons, double x, double y) {

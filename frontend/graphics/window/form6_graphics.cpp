@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -37,11 +39,15 @@ constexpr std::uint32_t kHelpContents = 11;
 constexpr int kColorFill = 0;
 constexpr int kLegend = 2;
 
-void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(role, color);
-    w.setPalette(p);
-    if (role == QPalette::Window) w.setAutoFillBackground(true);
+// A caption wider than its control is shown in a smaller size of its font, so that the control keeps
+// its designed place and the whole caption stays readable. room: pixels the control needs besides the
+// text (a check box's box).
+void FitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
+    QFont font = w.font();
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(caption) + room > w.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    w.setFont(font);
 }
 
 }  // namespace
@@ -122,11 +128,11 @@ void Form6::createControls() {
 
 void Form6::applyAppearance() {
     ApplyDesignFont(*this, 9.75, false);
-    Paint(*this, QPalette::Window, kLightOrange);
+    SetDesignColor(*this, QPalette::Window, kLightOrange);
     for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
         f->setFont(DesignFont(12, true));
-        Paint(*f, QPalette::Window, kLightOrange);
-        Paint(*f, QPalette::WindowText, kFrameCaption);
+        SetDesignColor(*f, QPalette::Window, kLightOrange);
+        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
         for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(DesignFont(9.75));
     }
     Combo1->setFont(DesignFont(11.25));
@@ -135,7 +141,7 @@ void Form6::applyAppearance() {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setFrameShadow(QFrame::Plain);
-        Paint(*l, QPalette::Window, palette().color(QPalette::Base));
+        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
     }
     for (QLineEdit* t : {Text3, Text4}) t->setFont(DesignFont(11.25));
     for (QLineEdit* t : {Text3, Text4, Text14}) t->setAlignment(Qt::AlignCenter);
@@ -143,8 +149,9 @@ void Form6::applyAppearance() {
     QFont busy = DesignFont(27.75, true);
     Label24->setFont(busy);
     Label24->setAlignment(Qt::AlignCenter);
-    Paint(*Label24, QPalette::Window, Qt::black);
-    Paint(*Label24, QPalette::WindowText, Qt::white);
+    Label24->setMargin(6);
+    SetDesignColor(*Label24, QPalette::Window, Qt::black);
+    SetDesignColor(*Label24, QPalette::WindowText, Qt::white);
 }
 
 void Form6::connectSignals() {
@@ -232,12 +239,14 @@ void Form6::load() {
     Frame4->hide();
     Label23->setText(text(text::kContourLineCount));
     Label5->setText(QStringLiteral("(5 - 200)"));
+    FitCaptionToWidth(*Label23, Label23->text());
+    for (QCheckBox* c : Check1) FitCaptionToWidth(*c, c->text(), 22);
     Text14->setText(QString::number(state_.ContourLineCount));
     Check1[kColorFill]->setChecked(true);
     Check1[kLegend]->setChecked(true);
     for (QPushButton* b : {Command5, Command6, Command7, Command8}) b->setEnabled(false);
     ClearOptionGroup(*Frame5);
-    Label24->setText(text(text::kComputingNow));
+    placeBusyNotice();
     Label24->hide();
 }
 
@@ -254,6 +263,20 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
     }
     if (displayEventFilter(watched, event)) return true;
     return DesignedWindow::eventFilter(watched, event);
+}
+
+// The busy notice takes the width of its text (in a smaller size when the text is wider than the
+// drawing surface) and stands centred across the surface at its designed height.
+void Form6::placeBusyNotice() {
+    Label24->setText(text(text::kComputingNow));
+    QFont font = Label24->font();
+    const int room = Picture1->width() - 2 * Label24->margin() - 8;
+    while (font.pointSizeF() > 8 && QFontMetricsF(font).horizontalAdvance(Label24->text()) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    }
+    Label24->setFont(font);
+    Label24->adjustSize();
+    Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
 }
 
 void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
@@ -361,6 +384,7 @@ void Form6::chooseSection(bool plan) {
     box->setFocus(Qt::OtherFocusReason);
     Command5->setEnabled(false);
     caption->setText(text(plan ? text::kPositionZ : text::kPositionY));
+    FitCaptionToWidth(*caption, caption->text());
     if (!plan) Command10->setText(text(text::kStartAnalysis));
     start->setEnabled(false);
     Text3->setEnabled(false);

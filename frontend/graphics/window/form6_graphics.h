@@ -129,9 +129,9 @@ public:
         double LoadedScaleMin = 0.0, LoadedScaleMax = 0.0;
     };
     const ScaleLimits& scaleLimits() const { return limits_; }
-    // The plot grid of the last load, and what it was produced for.
+    // The plot grid of the last load, and the section and component it was converted for.
     const std::optional<graphics::PlotGrid>& plotGrid() const { return plotGrid_; }
-    const graphics::LoadedGridRecord& loadedGrid() const { return loaded_; }
+    graphics::LoadedGridRecord loadedGrid() const { return {state_.ConvertedSection, state_.ConvertedComponent}; }
 
     QString workingFolder() const;
     std::filesystem::path workingFolderPath() const;
@@ -169,6 +169,7 @@ private:
     void untickDisplayItems();
     void setDisplayItemsEnabled(bool on);
     void resetContourLineCount();
+    void placeBusyNotice();
 
     // START ANALYSIS and the run (form6_start_analysis.cpp).
     void startAnalysis(graphics::SectionKind kind);
@@ -182,7 +183,6 @@ private:
     graphics::SectionGrid grid_;
     std::unique_ptr<graphics::PictureBox> picture_;
     std::optional<graphics::PlotGrid> plotGrid_;
-    graphics::LoadedGridRecord loaded_;
     graphics::TitleInputs loadedTitle_;
     ScaleLimits limits_;
     bool applyingDisplayRule_ = false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 #include <cstring>
 
 #include "frontend/graphics/grid_run/grid_run.h"
@@ -90,7 +91,7 @@ void Form6::startAnalysis(SectionKind kind) {
 }
 
 void Form6::runSection(SectionKind kind) {
-    Label24->setText(text(text::kComputingNow));
+    placeBusyNotice();
     Label24->show();
     Label24->raise();
     Label24->repaint();
@@ -106,7 +107,8 @@ void Form6::runSection(SectionKind kind) {
     request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
     request.unitSystem = unitSystem();
     request.runSolver = [&] {
-        QDir::setCurrent(folder);  // the solver works in the current directory
+        // The solver works in the current directory.
+        if (!QDir::setCurrent(folder)) return graphics::GridSolverStart{false, ENOENT};
         const ProgramRun run = RunProgramFileAndWait(program);
         return graphics::GridSolverStart{run.started, run.startError};
     };
@@ -146,10 +148,11 @@ bool Form6::convertAndLoad() {
     const graphics::ConversionReport report = graphics::ConvertGridResults(request);
     switch (report.outcome) {
         case graphics::ConversionOutcome::Converted: {
+            state_.ConvertedSection = grid_.Kind;
+            state_.ConvertedComponent = request.component;
             const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
             if (context_.loadCsvGrid) {
                 if (!context_.loadCsvGrid(*this, handOver)) return false;
-                loaded_ = {grid_.Kind, handOver.component};
                 state_.GridState = 1;
                 enablePictureControls();
                 return true;

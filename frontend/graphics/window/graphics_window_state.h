@@ -21,6 +21,10 @@ struct GraphicsWindowState {
     double PictureScaleTop = 0.0;
     double PictureScaleWidth = 0.0;
     double PictureScaleHeight = 0.0;
+    // What the CSV grid file last handed to the contour display belongs to, recorded when it was
+    // written (never re-read from the option buttons or the list, which the user may have changed since).
+    SectionKind ConvertedSection = SectionKind::None;
+    OutputComponentId ConvertedComponent = OutputComponentId::None;
 };
 
 }  // namespace torvi::graphics

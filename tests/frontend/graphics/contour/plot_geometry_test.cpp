@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/graphics/contour/csv_grid_loader.h"
+#include "frontend/graphics/contour/legend.h"
+#include "frontend/graphics/contour/number_formats.h"
+#include "frontend/graphics/contour/plot_frame.h"
 #include "frontend/graphics/contour/section_fixtures.h"
 #include "frontend/shell/shell_test_app.h"
 
@@ -70,6 +73,31 @@ TEST(PlotGeometry, TheLegendStandsAtTheSamePlaceInBothOrientations) {
     const double* a = &placed[0].left;
     const double* b = &placed[1].left;
     for (int k = 0; k < 8; ++k) EXPECT_NEAR(a[k], b[k], 1e-9) << k;
+}
+
+TEST(PlotGeometry, ScalesAlwaysCarryFiveLabelsEndingAtTheMaximum) {
+    // A running sum of quarter steps passes 0.7 before the fifth label and 0.9 at it.
+    const struct {
+        double min, max;
+        const char* labels[5];
+    } cases[] = {{0.1, 0.7, {"0.1", "0.3", "0.4", "0.6", "0.7"}},
+                 {0.3, 0.9, {"0.3", "0.5", "0.6", "0.8", "0.9"}},
+                 {-35, 35, {"-35.0", "-17.5", "0.0", "17.5", "35.0"}}};
+    for (const auto& c : cases) {
+        const std::array<double, 5> marks = ScaleMarks(c.min, c.max);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(ScaleLabelText(marks[k]), c.labels[k]) << c.min << ".." << c.max << " " << k;
+    }
+}
+
+TEST(PlotGeometry, LegendLabelsShowTheMaximumTheMiddleAndTheMinimum) {
+    const LegendLabels labels = LegendLabelTexts(-0.00125, 12345);
+    EXPECT_EQ(labels.max, "1.23E4");
+    EXPECT_EQ(labels.middle, "6.17E3");
+    EXPECT_EQ(labels.min, "-1.25E-3");
+    const LegendLabels equal = LegendLabelTexts(2e-4, 2e-4);
+    EXPECT_EQ(equal.max, "2.00E-4");
+    EXPECT_EQ(equal.middle, "2.00E-4");
+    EXPECT_EQ(equal.min, "2.00E-4");
 }
 
 TEST(PlotGeometry, ComputedNodesOfAPlanAndOfAVerticalSection) {

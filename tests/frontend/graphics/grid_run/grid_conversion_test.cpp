@@ -8,8 +8,8 @@
 
 #include <QLocale>
 
-#include "frontend/analysis/run_parameter_file.h"
-#include "frontend/graphics/graphics_test_support.h"
+#include "protocol/run_parameter_file.h"
+#include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/grid_run/grid_run.h"
@@ -107,6 +107,12 @@ TEST(CsvGridFile, HeaderLinesAndPlainPrintForm) {
               " 0 , 0 , 0 , 1.234E-05 \r\n");
     EXPECT_EQ(CrLfLines(CsvGridFileBytes(rows, OutputComponentId::EpsZ))[1], "# X,Y,Z,EPSz");
     EXPECT_EQ(PlainPrintForm(-1.5e-5), "-1.5E-05 ");
+    // The results file's digits survive the reading and the plain print form.
+    std::string file = ResultsFile(false, 1, 1);
+    file.replace(file.find("1.0000E-05"), 10, "1.2340E-05");
+    const auto read = ReadGridResults(file, {Language::English, 3, 1, 1, false});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(CrLfLines(CsvGridFileBytes(*read, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
     EXPECT_EQ(PlainPrintForm(-1.5e-4), "-0.00015 ");
     EXPECT_EQ(PlainPrintForm(-31.67), "-31.67 ");
 }

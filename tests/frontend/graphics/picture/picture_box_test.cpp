@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "frontend/shell/shell_test_app.h"
@@ -77,6 +78,50 @@ TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTo
     EXPECT_LE(left, 40 + 3);
     p.SetScale(0, 0, 100, 50);  // Y down: the same text has a positive height
     EXPECT_NEAR(p.TextHeight("X"), -height, 1e-12);
+}
+
+TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
+    torvi::test::App();
+    const struct {
+        const char* text;
+        double size;
+        bool bold;
+    } cases[] = {{"X", 10, true}, {"-1.23E-4", 7, false}, {"6.17E3", 10, true}};
+    for (const auto& c : cases) {
+        PictureBox printed(80, 40), stamped(80, 40);
+        for (PictureBox* p : {&printed, &stamped}) {
+            p->SetScale(0, 40, 80, 0);
+            p->FontSize = c.size;
+            p->FontBold = c.bold;
+            p->ForeColor = Rgb(255, 204, 0);
+        }
+        const PictureBox::TextStamp stamp = stamped.MakeStamp(c.text);
+        for (double x : {-3.0, 10.0, 25.5, 75.0}) {  // also cut by the picture's edges
+            printed.CurrentX = stamped.CurrentX = x;
+            printed.CurrentY = stamped.CurrentY = 30;
+            printed.Print(c.text);
+            stamped.PrintStamp(stamp);
+            EXPECT_EQ(printed.CurrentY, stamped.CurrentY);
+        }
+        EXPECT_GT(Lit(printed), 20) << c.text;
+        EXPECT_TRUE(printed.Image() == stamped.Image()) << c.text;
+    }
+}
+
+TEST(PictureBox, SavesItsImageAsABitmapFileInPlaceOfAnOldOne) {
+    torvi::test::App();
+    PictureBox p(31, 17);
+    p.SetScale(0, 0, 31, 17);
+    p.FilledBox(3, 3, 10, 8, Rgb(255, 204, 0));
+    const QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath("plot.bmp").toStdString();
+    ASSERT_TRUE(torvi::writeFileSafely(file, "old").ok);
+    ASSERT_TRUE(p.SaveBitmap(file).ok);
+    const QImage saved(QString::fromStdString(file.string()), "BMP");
+    ASSERT_EQ(saved.size(), QSize(31, 17));
+    EXPECT_EQ(saved.pixel(5, 5), qRgb(255, 204, 0));
+    EXPECT_EQ(saved.pixel(20, 5), qRgb(0, 0, 0));
+    EXPECT_FALSE(p.SaveBitmap(dir.filePath("missing/plot.bmp").toStdString()).ok);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "frontend/graphics/section/section_points.h"
 #include "frontend/graphics/section/section_round.h"
 #include "frontend/graphics/section/section_start.h"
-#include "frontend/graphics/graphics_test_support.h"
+#include "frontend/graphics/run_test_support.h"
 
 namespace torvi::graphics {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/graphics/section/section_start.h"
-#include "frontend/graphics/graphics_test_support.h"
+#include "frontend/graphics/run_test_support.h"
 
 namespace torvi::graphics {
 namespace {

@@ -159,6 +159,39 @@ TEST_F(Form6Window, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw)
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
 }
 
+TEST_F(Form6Window, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
+    Form6& f = open();
+    chooseComponent(0);
+    f.Option4->click();  // X-Z chosen and left empty
+    f.Option3->click();
+    typeInto(*f.Text1, "5");
+    f.enablePictureControls();  // drawn
+    f.state().GridState = 1;
+    f.Check1[3]->setChecked(true);
+    f.Label17->setText("-35");
+    f.Option4->click();
+    EXPECT_TRUE(f.Label17->text().isEmpty());
+    EXPECT_FALSE(f.Command5->isEnabled());
+    EXPECT_FALSE(f.Text3->isEnabled());
+    EXPECT_FALSE(f.Check1[0]->isEnabled());
+    EXPECT_TRUE(f.Command7->isEnabled());
+    EXPECT_TRUE(f.Command8->isEnabled());
+    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_TRUE(f.Check1[3]->isChecked());
+
+    // With the contour-setting frame open, typing sets the count back to 20 and leaves the frame open.
+    f.Frame4->show();
+    f.Text14->setText("35");
+    f.state().ContourLineCount = 35;
+    f.Command6->setEnabled(true);
+    typeInto(*f.Text2, "1");
+    EXPECT_EQ(f.Text14->text(), "20");
+    EXPECT_EQ(f.state().ContourLineCount, 20);
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_TRUE(f.Frame4->isVisible());
+    EXPECT_EQ(f.state().GridState, 0);
+}
+
 TEST_F(Form6Window, StartAnalysisDisablesTheButtonsEachSectionNames) {
     // X-Y: noted while the layer question is shown (the plane lies on the interface at 15).
     Form6& f = open();

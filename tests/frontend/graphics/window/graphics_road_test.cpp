@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "frontend/graphics/contour/color_scale.h"
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
 #include "frontend/graphics/window/graphics_window_opener.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/windows/program_windows.h"
@@ -71,7 +71,7 @@ protected:
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
         EXPECT_TRUE(writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, WindowTexts(false))).ok);
-        EXPECT_TRUE(analysis::writeRunParameterFile(at, analysis::Language::English, 1, "p.eva").ok);
+        EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
         EXPECT_TRUE(RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);

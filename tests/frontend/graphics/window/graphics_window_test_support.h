@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "frontend/graphics/graphics_test_support.h"
+#include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/files/version_line.h"
 #include "graphics_window_test_support.h"
@@ -69,6 +69,8 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
         ASSERT_EQ(handOvers.size(), 3u) << plan;
         EXPECT_EQ(handOvers[1].component, OutputComponentId::EpsZ);
         EXPECT_EQ(handOvers[2].grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
+        EXPECT_EQ(f.state().ConvertedComponent, OutputComponentId::EpsX);
+        EXPECT_EQ(f.state().ConvertedSection, plan ? SectionKind::Plan : SectionKind::Vertical);
         EXPECT_EQ(versionLines(), 1) << plan;
         EXPECT_EQ(lines("TORVI_PX.BRE")[0], VersionLine().toStdString());
         EXPECT_TRUE(boxes().shown.empty());
@@ -162,7 +164,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     ASSERT_TRUE(writeFileSafely(pointFolder / "p.eva",
                                 analysis::analysisInputFileBytes(problem, 1, WindowTexts(false)))
                     .ok);
-    ASSERT_TRUE(analysis::writeRunParameterFile(pointFolder, analysis::Language::English, 1, "p.eva").ok);
+    ASSERT_TRUE(writeRunParameterFile(pointFolder, 2, 1, "p.eva").ok);
     QDir::setCurrent(Q(pointFolder));
     ASSERT_TRUE(RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
     std::ifstream in(pointFolder / "p.bre", std::ios::binary);
