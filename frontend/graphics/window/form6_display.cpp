@@ -81,7 +81,9 @@ bool Form6::displayEventFilter(QObject* watched, QEvent* event) {
             RunGuarded(this, [&] { onLimitEnter(watched == Text3); });
             return true;
         }
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;  // moves the focus
+        // Keys that type no character are left to the box: Tab moves the focus, Delete deletes (its event
+        // carries the delete code, which the filter refuses as a typed character).
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete) return false;
         const QString typed = key->text();
         if (typed.isEmpty()) return false;
         const auto code = static_cast<std::int16_t>(typed.at(0).unicode());

@@ -238,10 +238,13 @@ TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
     torvi::test::PressKey(Qt::Key_Tab, QStringLiteral("\t"), f.Text3);
     torvi::test::PressKey(Qt::Key_Escape, QStringLiteral("\x1b"), f.Text3);
     EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
-    // Backspace still edits.
+    // Backspace and Delete still edit.
     f.Text3->end(false);
     torvi::test::PressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Text3);
     EXPECT_EQ(f.Text3->text(), "1.5E-3d+ ");
+    f.Text3->home(false);
+    torvi::test::PressKey(Qt::Key_Delete, QStringLiteral("\x7f"), f.Text3);
+    EXPECT_EQ(f.Text3->text(), ".5E-3d+ ");
 
     f.Text3->clear();
     typeKeys(*f.Text3, "0.000125");
