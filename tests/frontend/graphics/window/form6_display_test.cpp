@@ -429,6 +429,11 @@ TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsEvenWithBothLimits) {
     Form6& f = drawnPlan();
     chooseComponent(1);  // EPSz
     EXPECT_TRUE(f.Command5->isEnabled());
+    // The picture is cleared, but the EPSx grid stays loaded: a click still reads it.
+    EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    EXPECT_EQ(f.state().GridState, 1);
+    press(f, 12.3, -20.7, Qt::LeftButton);
+    EXPECT_GT(CountPixels(f.picture(), kMark, f.picture().rect()), 10);
     typeKeys(*f.Text3, "-1E-3");
     typeKeys(*f.Text4, "1E-3");
     f.Command5->click();
