@@ -17,10 +17,10 @@ namespace torvi {
 // method on purpose: the printed results depend on it).
 inline constexpr double kCylindricalZero = 0.0000000001;
 
-// Sets the scalars of ctx for the pair (load, point) as the response routines expect them.
-// SINPHI and COSPHI are set only when horizontal is true.
-void prepareContext(IntegrationContext& ctx, const SolverInput& in, std::size_t load, std::size_t point,
-                    bool horizontal);
+enum class LoadPart { Vertical, Horizontal };
+
+// The integration context of one part of load `load` (0-based) seen from point `point`.
+IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::size_t point, LoadPart part);
 
 // CYLRES = HRES + VRES, each value of magnitude below kCylindricalZero set to zero.
 void sumCylindrical(ResultTables& t);

@@ -1,13 +1,11 @@
 // The numerical kernel of the solver: the response of the layered system to the vertical and to the
 // horizontal part of one circular load at one point.
 //
-// Usage by the main program, per (load, point) pair and load part:
-//     LayeredKernel kernel(input.layers, input.NL);   // once, after the input stage
-//     ctx.ALOAD = a; ctx.RMAXA = RMAX / a; ctx.AA = a * (1 / a); ctx.ZA = ZLOC / a; ctx.RA = R / a;
-//     ctx.LAYP = LAY; ctx.PRES = Q (horizontal) or P (vertical);
-//     ctx.SINPHI, ctx.COSPHI (horizontal part only);
-//     CylRow h = kernel.VELKA(ctx);    // horizontal part
-//     CylRow v = kernel.VVELKA(ctx);   // vertical part
+// Usage by the main program:
+//     LayeredKernel kernel(input.layers, input.NL);              // once per thread, after the input stage
+//     IntegrationContext ctx = integrationContext(pair);          // per (load, point) pair and load part
+//     CylRow h = kernel.VELKA(ctx);                               // horizontal part
+//     CylRow v = kernel.VVELKA(ctx);                              // vertical part
 // Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa) about the load
 // axis; the optional second argument receives the error estimates of the integrals. The kernel writes
 // ctx.ICV, ctx.ICH and ctx.NDAMP. It throws SolverStop (solver_stop.h) on an internal numerical failure.
