@@ -5,7 +5,6 @@
 
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/near_surface_damping.h"
-#include "solver/kernel/slip_compliance.h"
 
 namespace torvi {
 
@@ -20,16 +19,18 @@ constexpr double kTiny = 2.22507385852e-308;   // fixed: the underflow threshold
 constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
 }  // namespace
 
-HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
+HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+                                               RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
       path_(path),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
+      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
-    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, slip_.forLoad(layers_, NL_, ctx.RMAXA));
 }
 
 HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
@@ -155,7 +156,6 @@ CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
 
 HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
     HorizontalIntegrals v;
-    computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
     if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {

@@ -5,7 +5,6 @@
 
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/near_surface_damping.h"
-#include "solver/kernel/slip_compliance.h"
 
 namespace torvi {
 
@@ -18,16 +17,18 @@ constexpr double kTiny = 2.22507385851e-308;   // fixed: the underflow threshold
 constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
 }  // namespace
 
-VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
+VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+                                           RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
       path_(path),
       system_(layers, NL),
       quadrature_(kTableLength, kTiny, kEps),
+      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
-    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), slip_.forLoad(layers_, NL_, ctx.RMAXA));
 }
 
 VerticalPointFactors VerticalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
@@ -147,7 +148,6 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
     std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
-    computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
     if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {
