@@ -142,8 +142,8 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         // failure does not stop the other groups; at the end the failure a loop over the points would
         // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.
         const bool horizontal = L.Q[load] != 0.0, vertical = L.P[load] != 0.0;
-        std::vector<HorizontalIntegrals> integrals(horizontal ? ngroup : 0);
-        std::vector<CylRow> rows(vertical ? ngroup : 0);
+        std::vector<HorizontalIntegrals> horizontalIntegrals(horizontal ? ngroup : 0);
+        std::vector<VerticalIntegrals> verticalIntegrals(vertical ? ngroup : 0);
         std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
         forEachPoint(ngroup, workers, [&](int w, std::size_t k) {
             const std::size_t g = order[k];
@@ -151,7 +151,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
             if (horizontal) {
                 try {
                     IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
-                    integrals[g] = kernel.horizontal().integrals(ctx);
+                    horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
                 } catch (...) {
                     horizontalFailures[g] = std::current_exception();
                 }
@@ -159,7 +159,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
             if (vertical) {
                 try {
                     IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
-                    rows[g] = kernel.VVELKA(ctx);
+                    verticalIntegrals[g] = kernel.vertical().integrals(ctx);
                 } catch (...) {
                     verticalFailures[g] = std::current_exception();
                 }
@@ -167,11 +167,14 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         });
         rethrowFirst(horizontalFailures);
         rethrowFirst(verticalFailures);
+        // Each point's components from the integrals of its group, for its own direction.
         for (std::size_t j = 0; j < npoint; ++j) {
+            const std::size_t g = groups.groupOf[j];
             if (horizontal)
                 t.HRES[j] = kernels[0].horizontal().assemble(pairContext(in, load, j, LoadPart::Horizontal),
-                                                             integrals[groups.groupOf[j]]);
-            if (vertical) t.VRES[j] = rows[groups.groupOf[j]];
+                                                             horizontalIntegrals[g]);
+            if (vertical)
+                t.VRES[j] = kernels[0].vertical().assemble(pairContext(in, load, j, LoadPart::Vertical), verticalIntegrals[g]);
         }
     }
     sumCylindrical(t);

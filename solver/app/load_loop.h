@@ -47,8 +47,9 @@ std::vector<LayeredKernel> makeRunKernels(const SolverInput& in);
 
 // Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The
 // integrals are computed once per group of points (groupPoints; on the literal kernel path once per
-// point), the groups of each load part shared out among the kernels' threads; the horizontal part's
-// components are then formed for each point's own direction. A kernel may throw SolverStop: the failure of the first failing point is rethrown.
+// point), the groups of each load part shared out among the kernels' threads; each point's components
+// are then formed from its group's integrals, for its own direction. A kernel may throw SolverStop: the
+// failure of the first failing point is rethrown.
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t);
 
 }  // namespace torvi

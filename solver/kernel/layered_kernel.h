@@ -6,11 +6,12 @@
 //     IntegrationContext ctx = integrationContext(pair);          // per (load, point) pair and load part
 //     CylRow h = kernel.VELKA(ctx);                               // horizontal part
 //     CylRow v = kernel.VVELKA(ctx);                              // vertical part
-// Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa) about the load
-// axis; the optional second argument receives the error estimates of the integrals. Every table a call
-// reads is built in the constructor or from the context of the call itself, so the calls may come in any
-// order; the kernel writes ctx.ICV, ctx.ICH and ctx.NDAMP. It throws SolverStop (solver_stop.h) on an
-// internal numerical failure.
+// or each part in two steps, integrals(ctx) then assemble(ctx, integrals), so that the integrals of one
+// point serve every point that sees the load alike. Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z,
+// t_rtheta, t_rz, t_thetaz (MPa) about the load axis; the optional second argument receives the error
+// estimates of the integrals. Every table a call reads is built in the constructor or from the context of
+// the call itself, so the calls may come in any order; the kernel writes ctx.ICV, ctx.ICH and ctx.NDAMP.
+// It throws SolverStop (solver_stop.h) on an internal numerical failure.
 // On the shared path (the default, kernel_path.h) the layer solutions of the current load are kept
 // between calls, so the calls for the points of one load should follow each other, and the two parts of
 // one point share their Bessel functions of m r when called one after the other (and with the other

@@ -8,6 +8,8 @@
 
 namespace torvi {
 
+static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
+
 // The quadrature table of the vertical part. These values are fixed by the method on purpose: the
 // results are checked against them, and another value changes the printed results.
 namespace {
@@ -147,17 +149,27 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
 }
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
-    std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
+    return assemble(ctx, integrals(ctx), errors);
+}
+
+VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
+    VerticalIntegrals v;
     if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {
-        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, integrand, kDampingExponents, I, e);
+        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, integrand, kDampingExponents, v.I, v.e);
     };
     if (path_ == KernelPath::Shared) {
         integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });
     } else {
         integrateAll([this, &ctx](double m) { return F21(ctx, m); });
     }
+    return v;
+}
+
+CylRow VerticalLoadResponse::assemble(const IntegrationContext& ctx, const VerticalIntegrals& v, CylRow* errors) const {
+    const auto& I = v.I;
+    const auto& e = v.e;
     const double a = ctx.ALOAD;
     CylRow res{a * I[1], 0.0, a * I[2], I[5], I[6], I[3], 0.0, I[4], 0.0};
     if (errors != nullptr) *errors = CylRow{e[1], 0.0, e[2], e[5], e[6], e[3], 0.0, e[4], 0.0};

@@ -26,6 +26,11 @@ struct VerticalPointFactors {
     VerticalLayerSystem::Coefficients c{};
 };
 
+// The six integrals of one point (1-based) and their error estimates.
+struct VerticalIntegrals {
+    std::array<double, 7> I{}, e{};
+};
+
 class VerticalLoadResponse {
 public:
     static constexpr int kIntegrals = 6;
@@ -41,6 +46,10 @@ public:
     // (MPa); u_theta, t_rtheta and t_thetaz are 0. errors (optional) receives the error estimate behind
     // each component.
     CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
+
+    // VVELKA in two steps, as the horizontal response: the integrals, then the components from them.
+    VerticalIntegrals integrals(IntegrationContext& ctx);
+    CylRow assemble(const IntegrationContext& ctx, const VerticalIntegrals& v, CylRow* errors = nullptr) const;
 
     // F21: the integrand of integral ctx.ICV at wave number m (0 where its value is not finite). Callable
     // at any time: it solves the layered system with the slip compliances of ctx's own load.
