@@ -5,19 +5,11 @@
 
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/near_surface_damping.h"
+#include "solver/kernel/response_integrals.h"
 
 namespace torvi {
 
 static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
-
-// The quadrature table of the vertical part. These values are fixed by the method on purpose: the
-// results are checked against them, and another value changes the printed results.
-namespace {
-constexpr int kTableLength = 10000;            // fixed: entries of the table
-constexpr double kTiny = 2.22507385851e-308;   // fixed: the underflow threshold, just above the smallest
-                                               // normal double; the horizontal part's differs in its last digit
-constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
-}  // namespace
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
                                            RadialBesselCache* radialBessel)
@@ -25,7 +17,7 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, Ker
       NL_(NL),
       path_(path),
       system_(layers, NL),
-      quadrature_(kTableLength, kTiny, kEps),
+      quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
       radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
@@ -105,8 +97,7 @@ double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) 
     } else if (ICV == 5 || ICV == 6) {
         v = P * D / m;
     }
-    if (!std::isfinite(v)) return 0.0;
-    return v;
+    return finiteOrZero(v);
 }
 
 double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
