@@ -26,9 +26,14 @@
 //   repeats=N       the best of N runs for each figure of 1 (default 5);
 //   write=DIR       writes the inputs of 1 into folders of DIR (each workload and load, and its first
 //                   point alone, as "1-vertical" and "1-vertical-first") for runs of TORVI_PX12 under
-//                   a profiler, and does nothing else.
+//                   a profiler, and does nothing else;
+//   keep=DIR        keeps the result files of sections 2 to 4 in DIR, to compare those of two builds.
+// Sections 1 and 2 also time the shared path without its check of the layer solutions (the product of
+// the layers' transfer matrices as it stands, as on the literal path), beside the shared path as it runs.
 // Sections 2 to 4 print load-point pairs per second, and for each in-process run the number of
 // integrals whose quadrature did not reach its requested accuracy.
+#include "protocol/run_parameter_file.h"
+#include "protocol/whole_file.h"
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
@@ -41,6 +46,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,21 +99,16 @@ struct Load {
 };
 const Load kBenchLoad{49, 15, 0, 0, 10, 30};
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& path) { return torvi::readFileBytes(path).value_or(std::string()); }
 
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+void checkWritten(const torvi::WriteReport& report) {
+    if (!report.ok) {
+        std::fprintf(stderr, "cannot write %s\n", report.error.c_str());
         std::exit(2);
     }
 }
+
+void writeFile(const fs::path& path, const std::string& text) { checkWritten(torvi::writeFileSafely(path, text)); }
 
 // An analysis input file in the front-end's layout (unit system 3: kN, MPa, cm) with one load.
 std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& points, const Load& load = kBenchLoad) {
@@ -138,34 +139,55 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
 void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::string& inputName, const std::string& input) {
     const bool grid = build == torvi::SolverBuild::Grid;
     writeFile(folder / inputName, input);
-    writeFile(folder / "Initial_File", "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\n" +
-                                           std::string(grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName + "\r\n");
+    checkWritten(torvi::writeRunParameterFile(folder, 2, 3, inputName,
+                                              grid ? torvi::kGridRunInputLabel : torvi::kPointRunInputLabel));
+}
+
+// The folder that keeps the result files (empty: none kept).
+fs::path gKeep;
+
+void keep(const fs::path& file, const std::string& name) {
+    if (gKeep.empty()) return;
+    std::error_code ec;
+    fs::copy_file(file, gKeep / name, fs::copy_options::overwrite_existing, ec);
+}
+
+// Processor time of this process, seconds: on a busy machine it varies less than the time on the clock.
+double processorSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // Runs the solver stages in-process in `folder` on the given kernel path, on one thread (or with
-// threads = 0 on the solver's own choice); seconds. shortOfTolerance: the integrals of the run that
-// did not reach their requested accuracy.
+// threads = 0 on the solver's own choice); seconds on the clock, or of processor time with `cpu`.
+// shortOfTolerance: the integrals of the run that did not reach their requested accuracy. With
+// `checked` false the shared path takes the product of the layers' transfer matrices as it stands.
 double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::KernelPath path,
-                    std::uint64_t& shortOfTolerance, int threads = 1) {
+                    std::uint64_t& shortOfTolerance, int threads = 1, bool checked = true, bool cpu = false) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
     torvi::setDefaultKernelPath(path);
+    torvi::setSharedPathKeepsPrecision(checked);
     torvi::setSolverThreads(threads);
     torvi::resetIntegralsShortOfTolerance();
     const auto start = Clock::now();
+    const double startCpu = processorSeconds();
     torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
     const std::chrono::duration<double> took = Clock::now() - start;
+    const double tookCpu = processorSeconds() - startCpu;
     shortOfTolerance = torvi::integralsShortOfTolerance();
     torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
+    torvi::setSharedPathKeepsPrecision(true);
     torvi::setSolverThreads(0);
     fs::current_path(cwd);
     if (status != 0) {
         std::fprintf(stderr, "solver run failed with status %d\n", status);
         std::exit(2);
     }
-    return took.count();
+    return cpu ? tookCpu : took.count();
 }
 
 // Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes).
@@ -205,15 +227,28 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
     const std::vector<Point> points = xySection(s, n, n, z);
     writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA",
              inputFile(true, s, points, offCentre ? Load{49, 15, 3.7, 2.1, 10, 30} : kBenchLoad));
-    std::uint64_t literalShort = 0, sharedShort = 0;
-    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal, literalShort);
-    const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
-    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, sharedShort);
-    const std::string sharedBytes = readFile(folder / "TORVI_PX.BRE");
-    const double np = static_cast<double>(points.size());
     char name[64];
     std::snprintf(name, sizeof name, "%s at %.1f cm%s%s", s.name, z, s.localDepth(z) <= 10 ? " (damped)" : "",
                   offCentre ? ", load off-centre" : "");
+    std::uint64_t literalShort = 0, sharedShort = 0, productShort = 0;
+    const double literal = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Literal, literalShort);
+    const std::string literalBytes = readFile(folder / "TORVI_PX.BRE");
+    keep(folder / "TORVI_PX.BRE", name + std::string("-literal.bre"));
+    const double shared = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, sharedShort);
+    // The shared path with and without the check, alternately, the best of five runs each in processor
+    // time: the two differ by a few per cent, less than the spread of single runs on a busy machine.
+    double product = 1e300, checked = 1e300;
+    std::string productBytes, sharedBytes;
+    for (int run = 0; run < 5; ++run) {
+        product = std::min(product, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, productShort,
+                                                 1, false, true));
+        productBytes = readFile(folder / "TORVI_PX.BRE");
+        checked = std::min(checked, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, sharedShort,
+                                                 1, true, true));
+        sharedBytes = readFile(folder / "TORVI_PX.BRE");
+    }
+    keep(folder / "TORVI_PX.BRE", name + std::string("-shared.bre"));
+    const double np = static_cast<double>(points.size());
     char shortOf[64];
     if (literalShort == sharedShort)
         std::snprintf(shortOf, sizeof shortOf, "%llu", static_cast<unsigned long long>(sharedShort));
@@ -222,7 +257,10 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
                       static_cast<unsigned long long>(sharedShort));
     std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s   short of tolerance: %s\n", name,
                 np / literal, np / shared, literal / shared,
-                literalBytes == sharedBytes ? "same bytes" : "RESULT FILES DIFFER", shortOf);
+                literalBytes == productBytes ? "same bytes" : "RESULT FILES DIFFER", shortOf);
+    std::printf("  %-46s shared, processor time: layer product alone %6.0f pairs/s, checked %6.0f pairs/s: %+5.1f %%   %s\n",
+                "", np / product, np / checked, 100 * (checked / product - 1),
+                productBytes == sharedBytes ? "same bytes" : "results differ where the product lost precision");
 }
 
 // The workloads of the comparison (section 1), in cm.
@@ -277,21 +315,21 @@ std::vector<Point> sample(const std::vector<Point>& points, std::size_t count) {
 // The best time of `repeats` runs of the point solver on the points (seconds); bytes receives the
 // result files of the last run.
 double bestRun(const fs::path& folder, const Structure& s, const std::vector<Point>& points, const Load& load,
-               torvi::KernelPath path, int threads, int repeats, std::string* bytes = nullptr) {
+               torvi::KernelPath path, int threads, int repeats, std::string* bytes = nullptr, bool checked = true) {
     writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, s, points, load));
     double best = 1e300;
     std::uint64_t shortOfTolerance = 0;
     for (int k = 0; k < repeats; ++k)
-        best = std::min(best, runInProcess(folder, torvi::SolverBuild::Point, path, shortOfTolerance, threads));
+        best = std::min(best, runInProcess(folder, torvi::SolverBuild::Point, path, shortOfTolerance, threads, checked));
     if (bytes != nullptr) *bytes = readFile(folder / "bench.bre") + readFile(folder / "bench.san");
     return best;
 }
 
 // Milliseconds per point beyond the first: (time of all - time of the first alone) / (points - 1).
 double marginal(const fs::path& folder, const Structure& s, const std::vector<Point>& points, const Load& load,
-                torvi::KernelPath path, int threads, int repeats, std::string* bytes = nullptr) {
-    const double all = bestRun(folder, s, points, load, path, threads, repeats, bytes);
-    const double first = bestRun(folder, s, {points.front()}, load, path, threads, repeats);
+                torvi::KernelPath path, int threads, int repeats, std::string* bytes = nullptr, bool checked = true) {
+    const double all = bestRun(folder, s, points, load, path, threads, repeats, bytes, checked);
+    const double first = bestRun(folder, s, {points.front()}, load, path, threads, repeats, nullptr, checked);
     return 1000 * (all - first) / static_cast<double>(points.size() - 1);
 }
 
@@ -301,11 +339,12 @@ void compareWorkloads(const fs::path& folder, int repeats) {
     std::printf("comparison workloads: 3 layers, E 3000 / 300 / 50 MPa, nu 0.35 / 0.35 / 0.40, 15 + 30 cm, bonded;\n"
                 "one load of 40 kN on a radius of 15 cm, without and with a horizontal part of 10 kN.\n"
                 "Marginal ms per point, point solver in-process, best of %d runs; literal path on one thread on about\n"
-                "12 points of each workload; shared path on one thread and on all %d cores the process may run on:\n",
+                "12 points of each workload; shared path on one thread without the check of its layer solutions\n"
+                "(unchecked) and with it, and on all %d cores the process may run on:\n",
                 repeats, torvi::availableCores());
-    std::printf("  %-34s %6s   %-29s   %-29s\n", "", "", "vertical load only", "with 10 kN horizontal");
-    std::printf("  %-34s %6s   %9s %9s %9s   %9s %9s %9s\n", "workload", "points", "literal", "shared", "all cores",
-                "literal", "shared", "all cores");
+    std::printf("  %-34s %6s   %-39s   %-39s\n", "", "", "vertical load only", "with 10 kN horizontal");
+    std::printf("  %-34s %6s   %9s %9s %9s %9s   %9s %9s %9s %9s\n", "workload", "points", "literal", "unchecked",
+                "shared", "all cores", "literal", "unchecked", "shared", "all cores");
     bool same = true;
     for (const Workload& w : comparisonWorkloads(kComparison)) {
         std::printf("  %-34s %6zu", w.name.c_str(), w.points.size());
@@ -314,17 +353,19 @@ void compareWorkloads(const fs::path& folder, int repeats) {
             const std::vector<Point> few = sample(w.points, 12);
             const double literal = marginal(folder, kComparison, few, load, torvi::KernelPath::Literal, 1,
                                             std::min(repeats, 2), &literalBytes);
-            bestRun(folder, kComparison, few, load, torvi::KernelPath::Shared, 1, 1, &sharedBytes);
+            bestRun(folder, kComparison, few, load, torvi::KernelPath::Shared, 1, 1, &sharedBytes, false);
+            const double unchecked =
+                marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, nullptr, false);
             const double one = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, &oneBytes);
             const double all = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 0, repeats, &allBytes);
-            std::printf("   %9.4f %9.4f %9.4f", literal, one, all);
+            std::printf("   %9.4f %9.4f %9.4f %9.4f", literal, unchecked, one, all);
             std::fflush(stdout);
             same = same && literalBytes == sharedBytes && oneBytes == allBytes;
         }
         std::printf("\n");
     }
-    std::printf("  %s\n", same ? "literal and shared, one thread and all: same bytes"
-                                : "RESULT FILES DIFFER between literal and shared or between one thread and all");
+    std::printf("  %s\n", same ? "literal and unchecked shared, one thread and all: same bytes"
+                                : "RESULT FILES DIFFER between literal and unchecked shared or between one thread and all");
 }
 
 // The inputs of the comparison workloads, one folder each, for runs of the programs under a profiler.
@@ -358,6 +399,9 @@ int main(int argc, char** argv) {
             onlyWorkloads = true;
         } else if (arg.starts_with("repeats=")) {
             repeats = std::max(1, std::atoi(argv[k] + 8));
+        } else if (arg.starts_with("keep=")) {
+            gKeep = fs::path(std::string(arg.substr(5)));
+            fs::create_directories(gKeep);
         } else if (arg.starts_with("write=")) {
             writeWorkloads(fs::path(std::string(arg.substr(6))));
             return 0;
@@ -402,6 +446,8 @@ int main(int argc, char** argv) {
     writeRun(folder, torvi::SolverBuild::Point, "bench.eva", inputFile(false, kThreeLayers, points));
     std::uint64_t pointShort = 0;
     const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared, pointShort);
+    keep(folder / "bench.bre", "point solver.bre");
+    keep(folder / "bench.san", "point solver.san");
     std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s,\n"
                 "  short of tolerance: %llu\n",
                 points.size(), pointSeconds, points.size() / pointSeconds, static_cast<unsigned long long>(pointShort));
@@ -412,6 +458,7 @@ int main(int argc, char** argv) {
     std::uint64_t gridShort = 0;
     const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, gridShort);
     const std::string oneThreadBytes = readFile(folder / "TORVI_PX.BRE");
+    keep(folder / "TORVI_PX.BRE", "grid solver.bre");
     std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s,\n"
                 "  short of tolerance: %llu\n",
                 points.size(), oneThread, points.size() / oneThread, static_cast<unsigned long long>(gridShort));

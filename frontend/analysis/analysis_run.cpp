@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {
@@ -33,7 +33,7 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    const WriteReport parameters = writeRunParameterFile(folder, request.language, request.unitSystem, request.inputName);
+    const WriteReport parameters = writeRunParameterFile(folder, static_cast<int>(request.language), request.unitSystem, request.inputName);
     if (!parameters.ok) {
         report.outcome = AnalysisRunOutcome::RunParametersFailed;
         report.error = parameters.error;
@@ -41,7 +41,7 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
     }
 
     report.solverStarted = services.runSolver() == SolverStart::Finished;
-    std::filesystem::remove(folder / kRunParameterFileName, error);  // the solver has ended (or never started)
+    std::filesystem::remove(folder / kRunParameterFile, error);  // the solver has ended (or never started)
     if (!report.solverStarted) {
         report.outcome = AnalysisRunOutcome::Uncompleted;
         return report;

@@ -26,8 +26,4 @@ std::string csvCopyName(std::string_view resultFileName) {
     return out + ".csv";
 }
 
-bool isAcceptableRunFileName(std::string_view name) {
-    return !name.empty() && name.size() <= kMaxNameBytes && name.find_first_of("/\\\"") == std::string_view::npos;
-}
-
 }  // namespace torvi::analysis

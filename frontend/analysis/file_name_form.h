@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/file_name_rules.h"  // isAcceptableRunFileName: the names a run's files may have
+
 namespace torvi::analysis {
 
 // The name brought into the normal form of its extension (".eva", ".bre" or ".san"):
@@ -21,13 +23,5 @@ bool isNormalFileName(std::string_view name, std::string_view extension);
 // Name of the comma-separated copy of a result file: every "." replaced by "_", then ".csv" appended
 // (Untitled.bre -> Untitled_bre.csv, r.1.bre -> r_1_bre.csv).
 std::string csvCopyName(std::string_view resultFileName);
-
-// Longest name, in bytes, that the solver keeps whole.
-inline constexpr std::size_t kMaxNameBytes = 50;
-
-// True when a name may name a file of the run: not empty, at most kMaxNameBytes bytes, and holding no
-// "/", "\" (every file of the run stays in the working folder) and no double quotation mark (the run
-// parameter file quotes names with it).
-bool isAcceptableRunFileName(std::string_view name);
 
 }  // namespace torvi::analysis

@@ -149,12 +149,12 @@ void Form4::onViewAll() {
 void Form4::onViewSubdivisions() {
     txtContents->setEnabled(true);
     const QString path = chosenFilePath(true);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (ReadFileBytes(path, bytes) != 0) {
         showText(ReadWholeFile(path));  // the error number, as the whole view shows it
         return;
     }
-    const QString decoded = FromCp932Lenient(file.readAll());
+    const QString decoded = FromCp932Lenient(bytes);
     const int points = static_cast<int>(torvi::countFromCaption(analysis_.Label9->text().toStdString()));
     const std::string view =
         analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);

@@ -6,11 +6,11 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/text_ids.h"
+#include "protocol/shared_limits.h"
 
 namespace torvi::analysis {
 namespace {
 
-constexpr double kDepthTolerance = 1e-10;
 
 // Cell c of row r, or an empty text when the grid holds fewer rows than its count says.
 template <typename Row>

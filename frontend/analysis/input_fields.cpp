@@ -3,26 +3,12 @@
 #include <cmath>
 
 #include "frontend/shell/grid_editor/grid_numbers.h"
+#include "protocol/line_split.h"
 
 namespace torvi::analysis {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) end = bytes.size();
-        std::size_t stop = end;
-        if (stop > start && bytes[stop - 1] == '\r') --stop;
-        lines.push_back(bytes.substr(start, stop - start));
-        start = next;
-    }
-    return lines;
-}
 
 }  // namespace
 

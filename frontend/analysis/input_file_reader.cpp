@@ -8,7 +8,7 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/input_fields.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {

@@ -16,7 +16,7 @@
 
 #include "frontend/analysis/analysis_problem.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 #include "frontend/analysis/text_source.h"
 
 namespace torvi::analysis {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "protocol/line_split.h"
+
 namespace torvi::analysis {
 
 WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::filesystem::path& csvFile,
@@ -12,16 +14,9 @@ WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::fil
     const std::optional<std::string> bytes = readFileBytes(resultFile);
     if (!bytes) return {false, resultFile.string() + (errno != 0 ? ": " + std::string(std::strerror(errno)) : "")};
     std::string out;
-    std::size_t start = 0;
-    while (start < bytes->size()) {
-        std::size_t end = bytes->find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes->size() : end + 1;
-        if (end == std::string::npos) end = bytes->size();
-        std::size_t stop = end;
-        if (stop > start && (*bytes)[stop - 1] == '\r') --stop;
-        out += spacedLineToCsv(bytes->substr(start, stop - start));
+    for (const std::string_view line : splitLines(*bytes)) {
+        out += spacedLineToCsv(std::string(line));
         out += "\r\n";
-        start = next;
     }
     return writeFileSafely(csvFile, out);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frontend/analysis/run_files.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::analysis {
 

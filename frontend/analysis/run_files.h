@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::analysis {
 

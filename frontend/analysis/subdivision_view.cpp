@@ -1,5 +1,7 @@
 #include "frontend/analysis/subdivision_view.h"
 
+#include "protocol/line_split.h"
+
 #include <array>
 #include <vector>
 
@@ -38,15 +40,7 @@ std::string subdivisionView(std::string_view fileText, int pointCount, bool japa
     std::string out;
     int markers = 0;
     std::size_t after = 0, row = 0;
-    std::size_t start = 0;
-    while (start < fileText.size()) {
-        std::size_t end = fileText.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? fileText.size() : end + 1;
-        if (end == std::string_view::npos) end = fileText.size();
-        std::size_t stop = end;
-        if (stop > start && fileText[stop - 1] == '\r') --stop;
-        const std::string_view line = fileText.substr(start, stop - start);
-        start = next;
+    for (const std::string_view line : splitLines(fileText)) {
 
         if (line.substr(0, 6) == "   ===") ++markers;
         if (markers <= 1) {

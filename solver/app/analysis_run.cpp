@@ -2,7 +2,7 @@
 
 #include "solver/app/load_loop.h"
 #include "solver/input/console_messages.h"
-#include "solver/input/run_parameters.h"
+#include "protocol/run_parameter_file.h"
 #include "solver/kernel/layered_kernel.h"
 #include "solver/kernel/solver_stop.h"
 #include "solver/report/pending_file.h"

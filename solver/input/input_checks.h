@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "protocol/shared_limits.h"
 #include "solver/input/console_messages.h"
-#include "solver/input/free_form_reader.h"
+#include "protocol/free_form_reader.h"
 #include "solver/input/unit_conversion.h"
 
 namespace torvi {
@@ -44,7 +45,6 @@ CheckResult checkPointRecord(ReadStatus status, int point);
 std::vector<double> layerTopDepths(const std::vector<double>& H, int NL);
 
 // A point's layer number and depth (m) against the layers as read (`depth` from layerTopDepths).
-inline constexpr double kDepthTolerance = 1e-10;
 CheckResult checkPointPlace(int point, int layer, double Z, const std::vector<double>& depth, int NL);
 
 }  // namespace torvi

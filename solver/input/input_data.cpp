@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "solver/input/console_messages.h"
-#include "solver/input/free_form_reader.h"
+#include "protocol/free_form_reader.h"
 #include "solver/input/input_checks.h"
 #include "solver/input/input_file.h"
 #include "solver/input/sublayering.h"

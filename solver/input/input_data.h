@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "solver/input/run_parameters.h"
+#include "protocol/run_parameter_file.h"
 #include "solver/model/solver_build.h"
 #include "solver/model/solver_tables.h"
 

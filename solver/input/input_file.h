@@ -1,4 +1,4 @@
-// Opening one of the solver's input files for reading, and the report of a file that fails.
+// The report of one of the solver's input files that fails.
 #pragma once
 
 #include <filesystem>
@@ -6,21 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "protocol/whole_file.h"
 #include "solver/model/solver_build.h"
 
 namespace torvi {
 
-// A failure of an input file that has no message of its own: missing or unreadable file, end of
-// the file during a label or name read, a run parameter that is not a whole number or not allowed.
-struct InputFileFailure {
-    std::string file;  // the file's name as given (bytes of the file system)
-    std::string what;  // what failed, in English
-};
-
-// The whole content of a file, opened for reading only (a missing file is never created).
-// On failure, `failure` names the file and the reason.
-std::optional<std::string> readInputFile(const std::filesystem::path& folder, const std::string& name,
-                                         InputFileFailure& failure);
+// A failure of an input file that has no message of its own (missing or unreadable file, end of the
+// file during a label or name read, a run parameter that is not a whole number or not allowed) is an
+// InputFileFailure; the files are read with readInputFile (protocol/whole_file.h).
 
 // "TORVI_PX12: <file>: <what>" on one line; a code page 932 name is shown in UTF-8.
 void reportFileFailure(std::ostream& errors, SolverBuild build, const InputFileFailure& failure);

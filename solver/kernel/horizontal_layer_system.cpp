@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "solver/kernel/face_state_agreement.h"
 #include "solver/kernel/vertical_layer_system.h"
 
 namespace torvi {
@@ -10,7 +11,7 @@ namespace {
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 }  // namespace
 
-HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL) {}
+HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL), stable_(layers, NL) {}
 
 Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
     const Matrix4 V = VerticalLayerSystem::stateMatrix(m, z, nu, E);
@@ -159,6 +160,23 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solve(double m, int L
                                                                  const std::vector<double>& KSLIP) {
     const Bottom bottom = MATRIX1(m, LAYP, ALOAD, L, KSLIP);
     return FIX1(m, LAYP, ALOAD, bottom);
+}
+
+HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveStable(double m, int LAYP, double ALOAD, double L,
+                                                                       const std::vector<double>& KSLIP) {
+    const std::array<double, 4> c = stable_.coupled(m, LAYP, ALOAD, 0.0, L / 2, KSLIP);
+    const std::array<double, 2> d = stable_.antiplane(m, LAYP, ALOAD, -L / 2, KSLIP);
+    return {c[0], c[1], c[2], c[3], d[0], d[1]};
+}
+
+HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double L,
+                                                                                 const std::vector<double>& KSLIP) {
+    const Coefficients c = solve(m, LAYP, ALOAD, L, KSLIP);
+    const Coefficients s = solveStable(m, LAYP, ALOAD, L, KSLIP);
+    const double h = LAYP == chain_.NL() ? -1.0 : chain_.H(LAYP) / ALOAD;
+    const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
+    const bool same = sameFaceStates<6>(c, s, m, h, 3, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });
+    return same ? c : s;
 }
 
 }  // namespace torvi

@@ -20,6 +20,7 @@
 
 #include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
+#include "solver/kernel/stable_layer_recursion.h"
 #include "solver/model/solver_tables.h"
 
 namespace torvi {
@@ -33,6 +34,15 @@ public:
     // MATRIX1 then FIX1: the coefficients c1..c6 (CH1..CH6) of layer LAYP at wave number m, for a surface
     // with zero normal stress, zero first shear amplitude and the second shear amplitude L.
     Coefficients solve(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
+
+    // The same coefficients from the recursion with decaying exponentials only: c1..c4 as the vertical
+    // system's for the surface tractions Sigma = 0, T = (T2 + T0)/2 = L/2, and c5, c6 of the antiplane pair
+    // for Phi = (T2 - T0)/2 = -L/2.
+    Coefficients solveStable(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
+
+    // solve() where it keeps its precision, solveStable() elsewhere, as in the vertical system.
+    Coefficients solveKeepingPrecision(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
+    static constexpr double kAgreement = 1e-7;
 
     // State matrix (PROD1).
     static Matrix6 stateMatrix(double m, double z, double nu, double E);
@@ -53,6 +63,7 @@ private:
     Coefficients FIX1(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
 
     LayerTransferChain<6> chain_;  // the transfer matrices TH(k)
+    StableLayerRecursion stable_;
 };
 
 }  // namespace torvi

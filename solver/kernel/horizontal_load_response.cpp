@@ -16,13 +16,16 @@ HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL,
     : layers_(layers),
       NL_(NL),
       path_(path),
+      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
       system_(layers, NL),
       quadrature_(kResponseTableLength, kHorizontalTiny, kResponseEps),
       radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
-    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, slip_.forLoad(layers_, NL_, ctx.RMAXA));
+    const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);
+    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP);
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP);
 }
 
 HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,

@@ -84,6 +84,7 @@ private:
     LayerTable layers_;
     int NL_;
     KernelPath path_;
+    bool keepPrecision_;  // the layer solution checked (shared path), or the transfer-matrix product alone
     HorizontalLayerSystem system_;
     OscillatoryDEQuadrature quadrature_;
     LoadSlipCompliances slip_;

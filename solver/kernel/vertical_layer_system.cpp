@@ -2,20 +2,25 @@
 
 #include <cmath>
 
+#include "solver/kernel/face_state_agreement.h"
+
 namespace torvi {
 
 namespace {
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 }  // namespace
 
-VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL) {}
+VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL), stable_(layers, NL) {}
 
 Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
+    const double ep = std::exp(m * z);
+    return stateMatrix(m, z, nu, E, ep, 1 / ep);
+}
+
+Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E, double ep, double em) {
     const double Gp = E / (1 + nu);
     const double m2 = m * m;
     const double m3 = m2 * m;
-    const double ep = std::exp(m * z);
-    const double em = 1 / ep;
     const double mz = m * z;
     Matrix4 S;
     S(1, 1) = -m2 * em;
@@ -131,6 +136,21 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP,
                                                              const std::vector<double>& KSLIP) {
     const Bottom bottom = MATRIX2(m, LAYP, ALOAD, p, KSLIP);
     return FIX2(m, LAYP, ALOAD, bottom);
+}
+
+VerticalLayerSystem::Coefficients VerticalLayerSystem::solveStable(double m, int LAYP, double ALOAD, double p,
+                                                                   const std::vector<double>& KSLIP) {
+    return stable_.coupled(m, LAYP, ALOAD, p, 0.0, KSLIP);
+}
+
+VerticalLayerSystem::Coefficients VerticalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double p,
+                                                                             const std::vector<double>& KSLIP) {
+    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP);
+    const Coefficients s = solveStable(m, LAYP, ALOAD, p, KSLIP);
+    const double h = LAYP == chain_.NL() ? -1.0 : chain_.H(LAYP) / ALOAD;
+    const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
+    const bool same = sameFaceStates<4>(c, s, m, h, 2, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });
+    return same ? c : s;
 }
 
 }  // namespace torvi

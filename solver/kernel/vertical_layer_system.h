@@ -18,6 +18,7 @@
 
 #include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
+#include "solver/kernel/stable_layer_recursion.h"
 #include "solver/model/solver_tables.h"
 
 namespace torvi {
@@ -33,8 +34,19 @@ public:
     // KSLIP holds the slip compliances of layers 1..NL.
     Coefficients solve(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
 
+    // The same coefficients from the recursion with decaying exponentials only (stable_layer_recursion.h).
+    Coefficients solveStable(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
+
+    // solve() where the product of the transfer matrices keeps its precision, solveStable() elsewhere: the
+    // two are compared by the states they give at the faces of the layer (face_state_agreement.h), and
+    // solve() is kept when they agree to kAgreement. So the values of solve() stay wherever they hold.
+    Coefficients solveKeepingPrecision(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
+    static constexpr double kAgreement = 1e-7;
+
     // State matrix S(z) (PROD5).
     static Matrix4 stateMatrix(double m, double z, double nu, double E);
+    // S(z) with the exponentials e+ = exp(m z) and e- = exp(-m z) given (ep, em).
+    static Matrix4 stateMatrix(double m, double z, double nu, double E, double ep, double em);
     // Scaled inverse exp(-m h) S(h)^-1 at the bottom of a layer (PROD6).
     static Matrix4 scaledInverse(double m, double h, double nu, double E);
     // Bottom-layer matrix J(K) S(0) (PROD7).
@@ -51,6 +63,7 @@ private:
     Coefficients FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
 
     LayerTransferChain<4> chain_;  // the transfer matrices TV(k)
+    StableLayerRecursion stable_;
 };
 
 }  // namespace torvi

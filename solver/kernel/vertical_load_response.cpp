@@ -16,13 +16,16 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, Ker
     : layers_(layers),
       NL_(NL),
       path_(path),
+      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
       system_(layers, NL),
       quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
       radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
-    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), slip_.forLoad(layers_, NL_, ctx.RMAXA));
+    const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);
+    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP);
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP);
 }
 
 VerticalPointFactors VerticalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,

@@ -82,6 +82,7 @@ private:
     LayerTable layers_;
     int NL_;
     KernelPath path_;
+    bool keepPrecision_;  // the layer solution checked (shared path), or the transfer-matrix product alone
     VerticalLayerSystem system_;
     OscillatoryDEQuadrature quadrature_;
     LoadSlipCompliances slip_;

@@ -1,5 +1,7 @@
 #include "solver/report/pending_file.h"
 
+#include "protocol/whole_file.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -61,39 +63,33 @@ void PendingFile::fail(const char* what, int err) {
 bool PendingFile::open(const std::string& finalName) {
     finalName_ = finalName;
     std::string pattern = folderOf(finalName) + "/TORVI_PX-XXXXXX.TMP";
-    int fd = ::mkstemps(pattern.data(), 4);
-    if (fd < 0) {
-        fail("cannot create a temporary file for", errno);
+    int fd = -1;
+    if (const int error = createTempFile(pattern, 4, fd)) {
+        fail("cannot create a temporary file for", error);
         return false;
     }
     tempName_ = pattern;
     fd_ = fd;
     slot_ = claimSlot(tempName_);
-    // mkstemp makes the file private; a result file gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd_, 0666 & ~mask) != 0) fail("cannot set the permissions of", errno);
     return ok();
 }
 
 bool PendingFile::write(std::string_view bytes) {
     if (!ok() || fd_ < 0) return false;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot write", errno);
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (const int error = writeAll(fd_, bytes)) {
+        fail("cannot write", error);
+        return false;
     }
     return true;
 }
 
 bool PendingFile::finish() {
     if (fd_ < 0) return ok() && finished_;
-    if (ok() && ::fsync(fd_) != 0 && errno != EINVAL) fail("cannot flush", errno);
-    if (::close(fd_) != 0) fail("cannot close", errno);
+    if (!ok()) {
+        ::close(fd_);
+    } else if (const int error = syncAndClose(fd_)) {
+        fail("cannot flush and close", error);
+    }
     fd_ = -1;
     finished_ = ok();
     return finished_;

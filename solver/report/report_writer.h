@@ -34,8 +34,6 @@ public:
     // One point block of the principal-values file.
     void pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& values) const;
 
-    double stressFactor() const { return stress_; }
-
 private:
     const ReportTexts& texts_;
     bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/run_parameter_file.h"
 #include "tests/solver/program_run.h"
 
 #include <array>
@@ -69,10 +70,8 @@ public:
 
     // The run parameter file as the front-end writes it.
     void initialFile(int language, int unitSystem, const std::string& inputName, bool grid = false) const {
-        write("Initial_File", "LANGUAGE PREFERENCE\r\n " + std::to_string(language) +
-                                  " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " + std::to_string(unitSystem) +
-                                  " \r\n\r\n" + (grid ? "Input FileName" : "INPUT FILENAME") + "\r\n" + inputName +
-                                  "\r\n");
+        write(kRunParameterFile, runParameterFileBytes(language, unitSystem, inputName,
+                                                       grid ? kGridRunInputLabel : kPointRunInputLabel));
     }
 
     // Replaces line `number` (from 1) of a CR LF file.

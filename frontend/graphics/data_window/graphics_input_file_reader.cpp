@@ -5,7 +5,7 @@
 #include "frontend/analysis/input_fields.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "frontend/analysis/text_source.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 

@@ -43,11 +43,8 @@ public:
     QString DefaultExt;               // appended to a name typed without extension (the program never sets it)
     QWidget* hwnd = nullptr;          // owner of the dialog and of the help viewer
     std::uint32_t HelpCommand = 0;
-    QString HelpContext;              // stored only
     QString HelpFile;                 // full path of the help file
-    QString HelpKey;                  // stored only
     QString InitDir;                  // folder shown first
-    std::int32_t MaxFileSize = 0;     // stored only
     QString FileTitle;                // after a choice: the chosen file's name without its folder
     std::intptr_t hInstance = 0;      // module of a dialog template (none in this program)
     std::int32_t TemplateName = 0;

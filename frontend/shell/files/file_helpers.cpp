@@ -1,7 +1,8 @@
 #include "frontend/shell/files/file_helpers.h"
 
 #include "frontend/shell/files/cp932_text.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/line_split.h"
+#include "protocol/whole_file.h"
 #include "frontend/shell/dialogs/shell_error.h"
 
 #include <QDir>
@@ -65,16 +66,10 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes) {
 
 QList<QByteArray> SplitLines(const QByteArray& content) {
     QList<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = content.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = content[i];
-        if (c != '\n' && c != '\r') continue;
-        lines.append(content.mid(start, i - start));
-        if (c == '\r' && i + 1 < n && content[i + 1] == '\n') ++i;
-        start = i + 1;
+    const std::string_view bytes(content.constData(), static_cast<std::size_t>(content.size()));
+    for (const std::string_view line : splitLines(bytes, LoneCr::EndsLine)) {
+        lines.append(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
     }
-    if (start < n) lines.append(content.mid(start));
     return lines;
 }
 

@@ -43,9 +43,9 @@ std::optional<StoredSettings> ParseSettings(const QByteArray& content) {
 
 std::optional<StoredSettings> ReadSettingsFile(const QString& path) {
     if (!FileExists(path)) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ParseSettings(file.readAll());
+    QByteArray content;
+    if (ReadFileBytes(path, content) != 0) return std::nullopt;
+    return ParseSettings(content);
 }
 
 AcceptedSettings AcceptSettings(const std::optional<StoredSettings>& stored) {

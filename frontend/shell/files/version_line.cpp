@@ -2,15 +2,12 @@
 
 #include "frontend/shell/files/file_helpers.h"
 #include "frontend/shell/texts/program_title.h"
-#include "frontend/shell/files/safe_file_write.h"
+#include "protocol/whole_file.h"
 #include "frontend/shell/dialogs/shell_error.h"
 
 #include <QFile>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace torvi {
 namespace {
@@ -18,13 +15,6 @@ namespace {
 const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 
 [[noreturn]] void fail(int error) { throw ShellError(error, kSource, SystemErrorText(error)); }
-
-// Writes content to a fresh temp file and makes it durable; returns 0 or the errno of the failure.
-int writeTemp(const QByteArray& name, const QByteArray& content, mode_t mode) {
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) return errno;
-    return writeAllAndClose(fd, std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
-}
 
 }  // namespace
 
@@ -50,15 +40,11 @@ void PrependVersionLine(const QString& file, const QString& temp) {
     struct stat tst {};
     if (::lstat(tempName.constData(), &tst) == 0 && !S_ISREG(tst.st_mode)) fail(EEXIST);
 
-    if (const int error = writeTemp(tempName, content, st.st_mode & 07777)) {
-        ::unlink(tempName.constData());
-        fail(error);
-    }
-    if (::rename(tempName.constData(), fileName.constData()) != 0) {
-        const int error = errno;
-        ::unlink(tempName.constData());
-        fail(error);
-    }
+    const WriteReport report =
+        writeFileSafelyThrough(fileName.toStdString(), tempName.toStdString(),
+                               std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                               st.st_mode & 07777);
+    if (!report.ok) fail(report.errorNumber);
 }
 
 }  // namespace torvi

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "protocol/shared_limits.h"  // the files a run hands to the solvers (Initial_File, TORVI_PX.EVA, ...)
+
 namespace torvi {
 
 // Files of the program folder.
@@ -15,12 +17,7 @@ inline constexpr const char* kHelpFileEnglish = "TORVI2.HLP";
 inline constexpr const char* kPointSolverProgram = "TORVI_PX12";
 inline constexpr const char* kGridSolverProgram = "TORVI_PX22";
 
-// Files of the working folder.
-inline constexpr const char* kRunParameterFile = "Initial_File";
-inline constexpr const char* kGridInputFile = "TORVI_PX.EVA";
-inline constexpr const char* kGridResultsFile = "TORVI_PX.BRE";
-inline constexpr const char* kGridCsvFile = "TORVI_PX.CSV";
-inline constexpr const char* kDefaultAnalysisFile = "Untitled.eva";
+// Files of the working folder (besides those of shared_limits.h).
 inline constexpr const char* kDefaultGraphicsFile = "Untitled.ven";
 
 // Filters of the OPEN FILE dialogs (the picture dialog takes text k 126 of the table).

@@ -10,7 +10,7 @@
 
 #include "example_problem.h"
 #include "frontend/analysis/analysis_window_opener.h"
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/windows/program_windows.h"
 #include "window_test_support.h"
@@ -58,7 +58,7 @@ protected:
         std::filesystem::create_directories(folder() / "by_hand");
         writeBytes("by_hand/Untitled.eva", inputBytes);
         writeBytes("by_hand/Initial_File",
-                   runParameterFileBytes(japanese ? Language::Japanese : Language::English, 3, "Untitled.eva"));
+                   runParameterFileBytes(japanese ? 1 : 2, 3, "Untitled.eva"));
         const std::string command = "cd '" + (folder() / "by_hand").string() + "' && '" TORVI_PROGRAM_DIR
                                     "/TORVI_PX12' </dev/null 2>&1";
         std::string output;

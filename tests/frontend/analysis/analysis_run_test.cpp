@@ -11,35 +11,10 @@
 #include "frontend/analysis/analysis_run.h"
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/file_name_form.h"
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 
 namespace torvi::analysis {
 namespace {
-
-TEST(RunParameterFile, EightLinesForEachLanguageAndUnitSystem) {
-    for (Language language : {Language::Japanese, Language::English}) {
-        for (int unitSystem : {1, 2, 3}) {
-            const std::string expected = "LANGUAGE PREFERENCE\r\n " + std::to_string(static_cast<int>(language)) +
-                                         " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " + std::to_string(unitSystem) +
-                                         " \r\n\r\nINPUT FILENAME\r\nUntitled.eva\r\n";
-            EXPECT_EQ(runParameterFileBytes(language, unitSystem, "Untitled.eva"), expected);
-        }
-    }
-}
-
-TEST(RunParameterFile, QuotesANameWithABlankOrAComma) {
-    const auto line8 = [](const std::string& name) {
-        const std::string bytes = runParameterFileBytes(Language::English, 3, name);
-        const std::size_t start = bytes.find("INPUT FILENAME\r\n") + 16;
-        return bytes.substr(start, bytes.size() - start - 2);
-    };
-    EXPECT_EQ(line8("my road.eva"), "\"my road.eva\"");
-    EXPECT_EQ(line8("a,b.eva"), "\"a,b.eva\"");
-    EXPECT_EQ(line8("road.eva"), "road.eva");
-    EXPECT_EQ(line8("it's.eva"), "it's.eva");
-    const std::string grid = runParameterFileBytes(Language::English, 3, "TORVI_PX.EVA", "Input FileName");
-    EXPECT_TRUE(grid.ends_with("\r\nInput FileName\r\nTORVI_PX.EVA\r\n")) << grid;
-}
 
 TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
     EXPECT_EQ(csvCopyName("Untitled.bre"), "Untitled_bre.csv");
@@ -118,7 +93,7 @@ TEST_F(AnalysisRun, CompletedRun) {
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::Completed);
     EXPECT_EQ(report.messageId(), 0);
     EXPECT_TRUE(report.solverStarted);
-    EXPECT_EQ(runParameters, runParameterFileBytes(Language::Japanese, 3, "Untitled.eva"));
+    EXPECT_EQ(runParameters, runParameterFileBytes(1, 3, "Untitled.eva"));
     EXPECT_FALSE(exists("Initial_File"));
     EXPECT_FALSE(exists("TORVI_PX.TMP"));
     EXPECT_EQ(readBytes("Untitled.bre"), "   <TORVI Ver2.3>\r\n \r\n   ====  LAYER PROFILE ====\r\n    1   2.00\r\n");

@@ -7,7 +7,7 @@
 
 #include "example_problem.h"
 #include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/run_parameter_file.h"
+#include "protocol/run_parameter_file.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -209,7 +209,7 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         f.Command7->click();
         EXPECT_EQ(readBytes("seen_Initial_File"),
-                  runParameterFileBytes(japanese ? Language::Japanese : Language::English, c.unitSystem, "Untitled.eva"))
+                  runParameterFileBytes(japanese ? 1 : 2, c.unitSystem, "Untitled.eva"))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         EXPECT_NE(f.resultViewer(), nullptr);
         window_.reset();

@@ -4,7 +4,10 @@
 // three loads of different radii (two with a horizontal part at an angle, one without), points on a
 // load's axis, points at most 0.1 m below a layer or sublayer top and points deeper, and points
 // mirrored about a load's axis (the shared path computes their integrals once, the literal path once
-// for each). The total results of the run are compared in their bits as well.
+// for each). The total results of the run are compared in their bits as well. The shared path runs without
+// its check of the layer solutions: at the surface points of the fixture the product of the transfer
+// matrices loses digits at the larger wave numbers, where the check takes the recursion's values
+// (layer_precision_test.cpp); the threads test keeps the check.
 #include "tests/solver/solver_run_support.h"
 
 #include "solver/app/analysis_run.h"
@@ -34,20 +37,23 @@ std::vector<std::uint64_t> totalBits(const ResultTables& t) {
 // Runs the solver stages in-process in `folder` on the given kernel path and number of threads;
 // `totals` receives the bits of the total results.
 int runInFolder(const fs::path& folder, SolverBuild build, KernelPath path, std::string& messages,
-                std::vector<std::uint64_t>& totals, int threads = 1) {
+                std::vector<std::uint64_t>& totals, int threads = 1, bool checked = false) {
     struct Restore {
         fs::path cwd = fs::current_path();
         KernelPath path = defaultKernelPath();
         int threads = solverThreads();
+        bool checked = sharedPathKeepsPrecision();
         ~Restore() {
             setDefaultKernelPath(path);
             setSolverThreads(threads);
+            setSharedPathKeepsPrecision(checked);
             fs::current_path(cwd);
         }
     } restore;
     fs::current_path(folder);
     setDefaultKernelPath(path);
     setSolverThreads(threads);
+    setSharedPathKeepsPrecision(checked);
     std::ostringstream console, errors;
     InputOutcome outcome = INPUTDATA(build, console, errors, ".");
     int status = outcome.exitStatus;
@@ -115,7 +121,7 @@ TEST(SolverThreads, RunsOnSeveralThreadsWriteTheSameBytesAsOnOne) {
     std::vector<std::vector<std::uint64_t>> totals;
     for (const int threads : {1, 10, 3}) {
         totals.emplace_back();
-        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, KernelPath::Shared, messages, totals.back(), threads), 0)
+        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, KernelPath::Shared, messages, totals.back(), threads, true), 0)
             << messages;
         files.push_back(f.read("paths.bre") + f.read("paths.san"));
     }

@@ -1,4 +1,4 @@
-#include "solver/input/free_form_reader.h"
+#include "protocol/free_form_reader.h"
 
 #include <gtest/gtest.h>
 

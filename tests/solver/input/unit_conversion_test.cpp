@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/solver/input/input_test_support.h"
-#include "solver/input/free_form_reader.h"
+#include "protocol/free_form_reader.h"
 #include "solver/input/input_data.h"
 
 using namespace torvi;

@@ -1,5 +1,5 @@
 // A three-layer bonded pavement on the load axis against the published results of another layered
-// elastic program (see the README of the peers folder).
+// elastic program (tests/fixtures/peers/README.md says where the table comes from).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +45,7 @@ std::vector<PeerRow> readPeerTable(const std::string& path) {
 }
 
 TEST(PeerComparison, ThreeLayerPavementOnTheAxis) {
-    const auto rows = readPeerTable(std::string(TORVI_PEERS_DIR) + "/kenpave-3layer-axis.csv");
+    const auto rows = readPeerTable(std::string(TORVI_FIXTURES_DIR) + "/peers/kenpave-3layer-axis.csv");
     ASSERT_EQ(rows.size(), 30u);
     const std::vector<double> E{500e3 * kPsi, 40e3 * kPsi, 10e3 * kPsi}, nu{0.35, 0.40, 0.45};
     const double h1 = 6 * kInch, h2 = 10 * kInch, a = 5.99 * kInch, p = 100 * kPsi;

@@ -1,4 +1,7 @@
-// The shared path (layer solutions and point factors kept for reuse) gives the literal path's bits.
+// The shared path (layer solutions and point factors kept for reuse) gives the literal path's bits. The
+// shared path's check of the layer solutions is off here: with it, the shared path departs from the
+// literal one where the product of the transfer matrices loses its precision, as it does near the surface
+// of this structure at the larger wave numbers (layer_precision_test.cpp).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -25,7 +28,9 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
     const LayerTable layers = makeLayers({3000.0, 1500.0, 1500.0, 300.0, 60.0}, {0.35, 0.3, 0.3, 0.4, 0.45},
                                          {0.12, 0.5, 0.5, 0.3}, {0.3, 0.0, 0.5, 0.0});
     LayeredKernel literal(layers, 5, KernelPath::Literal);
+    setSharedPathKeepsPrecision(false);
     LayeredKernel shared(layers, 5, KernelPath::Shared);
+    setSharedPathKeepsPrecision(true);
     struct Load {
         double a, p, q, ang;
     };

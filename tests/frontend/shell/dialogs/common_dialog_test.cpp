@@ -227,7 +227,6 @@ TEST_F(CommonDialogTest, HelpCommands) {
     cCommonDialog dlg;
     dlg.HelpFile = help;
     dlg.HelpCommand = 11;
-    dlg.HelpContext = "ignored";
     dlg.ShowHelp();
     ASSERT_EQ(dialogs->helpRequests.size(), 1u);
     EXPECT_EQ(dialogs->helpRequests[0].file, help);

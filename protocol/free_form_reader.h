@@ -3,13 +3,15 @@
 // A read starts at the beginning of the next line and takes values separated by blanks, tabs, a comma
 // (with or without blanks around it) or the end of a line; empty lines are passed over while a value
 // is still wanted; a slash ends the read at once; once the read has all its values the rest of its
-// last line is skipped. Lines end in LF or CR LF.
+// last line is skipped. Lines end in LF or CR LF (splitLines, LoneCr::InLine).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "protocol/shared_limits.h"
 
 namespace torvi {
 
@@ -26,14 +28,13 @@ struct ReadItem {
     int* integer = nullptr;
     double* real = nullptr;
     std::string* text = nullptr;  // text items keep their first 50 bytes, padded with blanks
+    bool whole = false;           // a text item kept as read, neither cut nor padded
 
     static ReadItem of(int& v) { return ReadItem{&v, nullptr, nullptr}; }
     static ReadItem of(double& v) { return ReadItem{nullptr, &v, nullptr}; }
     static ReadItem of(std::string& v) { return ReadItem{nullptr, nullptr, &v}; }
+    static ReadItem wholeText(std::string& v) { return ReadItem{nullptr, nullptr, &v, true}; }
 };
-
-// Width of a text item and of a whole-line read, in bytes of the file's code page.
-inline constexpr std::size_t kNameWidth = 50;
 
 // Strict decimal grammar: [sign] digits [. [digits]] | [sign] . digits, then optionally an exponent
 // E or D, [sign] digits. No "nan", "inf" or hexadecimal forms; a value too large for a double is

@@ -1,8 +1,10 @@
-#include "solver/input/free_form_reader.h"
+#include "protocol/free_form_reader.h"
 
 #include <charconv>
 #include <climits>
 #include <system_error>
+
+#include "protocol/line_split.h"
 
 namespace torvi {
 
@@ -96,15 +98,8 @@ bool parseInteger(std::string_view field, int& value) {
 }
 
 FreeFormReader::FreeFormReader(std::string content) : content_(std::move(content)) {
-    std::size_t begin = 0;
-    while (begin < content_.size()) {
-        std::size_t end = content_.find('\n', begin);
-        const bool lastLine = end == std::string::npos;
-        if (lastLine) end = content_.size();
-        std::size_t length = end - begin;
-        if (length > 0 && content_[begin + length - 1] == '\r') --length;
-        lines_.push_back({begin, length});
-        begin = lastLine ? content_.size() : end + 1;
+    for (const std::string_view line : splitLines(content_)) {
+        lines_.push_back({static_cast<std::size_t>(line.data() - content_.data()), line.size()});
     }
 }
 
@@ -154,13 +149,13 @@ ReadStatus FreeFormReader::read(const std::vector<ReadItem>& items) {
                     }
                     text += line[pos++];
                 }
-                *item.text = fitToNameWidth(text);
+                *item.text = item.whole ? text : fitToNameWidth(text);
             } else {
                 const std::size_t start = pos;
                 while (pos < line.size() && !endsField(line[pos])) ++pos;
                 const std::string_view field = line.substr(start, pos - start);
                 if (item.text) {
-                    *item.text = fitToNameWidth(field);
+                    *item.text = item.whole ? std::string(field) : fitToNameWidth(field);
                 } else if (item.integer) {
                     int v = 0;
                     if (!parseInteger(field, v)) return ReadStatus::BadValue;

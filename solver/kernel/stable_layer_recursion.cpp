@@ -1,0 +1,154 @@
+#include "solver/kernel/stable_layer_recursion.h"
+
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "solver/kernel/vertical_layer_system.h"
+
+namespace torvi {
+
+namespace {
+
+std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
+
+// Solves A X = B in place (X replaces B) by Gaussian elimination with partial pivoting on rows scaled to
+// a largest entry of 1: the rows of an interface mix displacements and stresses. A is N x N, B N x K,
+// both row by row.
+template <int N, int K>
+void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
+    auto a = [&A](int i, int j) -> double& { return A[static_cast<std::size_t>(i * N + j)]; };
+    auto b = [&B](int i, int j) -> double& { return B[static_cast<std::size_t>(i * K + j)]; };
+    for (int i = 0; i < N; ++i) {
+        double s = 0;
+        for (int j = 0; j < N; ++j) s = std::fmax(s, std::fabs(a(i, j)));
+        if (s == 0) continue;
+        const double r = 1 / s;
+        for (int j = 0; j < N; ++j) a(i, j) *= r;
+        for (int j = 0; j < K; ++j) b(i, j) *= r;
+    }
+    std::array<double, N> inverse{};  // of the pivots
+    for (int p = 0; p < N; ++p) {
+        int piv = p;
+        for (int i = p + 1; i < N; ++i)
+            if (std::fabs(a(i, p)) > std::fabs(a(piv, p))) piv = i;
+        if (piv != p) {
+            for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
+            for (int j = 0; j < K; ++j) std::swap(b(p, j), b(piv, j));
+        }
+        const double r = 1 / a(p, p);
+        inverse[static_cast<std::size_t>(p)] = r;
+        for (int i = p + 1; i < N; ++i) {
+            const double f = a(i, p) * r;
+            for (int j = p + 1; j < N; ++j) a(i, j) -= f * a(p, j);
+            for (int j = 0; j < K; ++j) b(i, j) -= f * b(p, j);
+        }
+    }
+    for (int p = N - 1; p >= 0; --p)
+        for (int j = 0; j < K; ++j) {
+            double v = b(p, j);
+            for (int i = p + 1; i < N; ++i) v -= a(p, i) * b(i, j);
+            b(p, j) = v * inverse[static_cast<std::size_t>(p)];
+        }
+}
+
+}  // namespace
+
+StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
+    : NL_(NL),
+      E_(layers.E.begin(), layers.E.begin() + NL),
+      MU_(layers.MU.begin(), layers.MU.begin() + NL),
+      H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
+      R_(static_cast<std::size_t>(NL)),
+      X_(static_cast<std::size_t>(NL)),
+      r_(static_cast<std::size_t>(NL)),
+      x_(static_cast<std::size_t>(NL)) {}
+
+std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
+                                                     const std::vector<double>& KSLIP) {
+    // M: the state at the bottom of layer k (just above the interface) per unit decaying coefficients of
+    // layer k+1; 4 x 2, row by row. In the subgrade only the decaying solutions are present.
+    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
+    std::array<double, 8> M{};
+    for (int i = 1; i <= 4; ++i) {
+        M[at(i) * 2] = W(i, 1);
+        M[at(i) * 2 + 1] = W(i, 2);
+    }
+    for (int k = NL_ - 1; k >= 1; --k) {
+        const double h = H_[at(k)] / ALOAD, nu = MU_[at(k)], E = E_[at(k)];
+        // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
+        // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
+        // exponential (the columns not used get 0 for theirs).
+        const double e = std::exp(-m * h);
+        const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, nu, E, 0.0, e);
+        const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E, 1.0, 1.0);
+        const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E, e, 0.0);
+        // At the interface: growing part of layer k minus the layers below = -decaying part of layer k.
+        std::array<double, 16> G{};
+        std::array<double, 8> B{};
+        for (int i = 1; i <= 4; ++i) {
+            const std::size_t r = at(i);
+            G[r * 4 + 0] = S0(i, 3);
+            G[r * 4 + 1] = S0(i, 4);
+            G[r * 4 + 2] = -M[r * 2];
+            G[r * 4 + 3] = -M[r * 2 + 1];
+            B[r * 2] = -Sh(i, 1);
+            B[r * 2 + 1] = -Sh(i, 2);
+        }
+        solveScaled<4, 2>(G, B);
+        Block& R = R_[at(k)];
+        Block& X = X_[at(k)];
+        R = {B[0], B[1], B[2], B[3]};
+        X = {B[4], B[5], B[6], B[7]};
+        // The state at the top of layer k; the slip at its top turns it into the state above (U -> U - K T).
+        for (int i = 1; i <= 4; ++i) {
+            const std::size_t r = at(i);
+            M[r * 2] = S0(i, 1) + Sm(i, 3) * R[0] + Sm(i, 4) * R[2];
+            M[r * 2 + 1] = S0(i, 2) + Sm(i, 3) * R[1] + Sm(i, 4) * R[3];
+        }
+        const double K = KSLIP[at(k)];
+        M[0] = M[0] - K * M[6];
+        M[1] = M[1] - K * M[7];
+    }
+    // Surface: rows 3 and 4 of M a equal (sigma, tau).
+    std::array<double, 4> A{M[4], M[5], M[6], M[7]};
+    std::array<double, 2> a{sigma, tau};
+    solveScaled<2, 1>(A, a);
+    for (int k = 1; k < LAYP; ++k) {
+        const Block& X = X_[at(k)];
+        a = {X[0] * a[0] + X[1] * a[1], X[2] * a[0] + X[3] * a[1]};
+    }
+    if (LAYP == NL_) return {a[0], a[1], 0.0, 0.0};
+    // Growing coefficients referred to the bottom, b, in the form of S(z): exp(-q) (b1 - (q/m) b2), exp(-q) b2.
+    const Block& R = R_[at(LAYP)];
+    const double b1 = R[0] * a[0] + R[1] * a[1], b2 = R[2] * a[0] + R[3] * a[1];
+    const double q = m * (H_[at(LAYP)] / ALOAD);
+    const double e = std::exp(-q);
+    return {a[0], a[1], e * (b1 - (q / m) * b2), e * b2};
+}
+
+std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double ALOAD, double phi,
+                                                      const std::vector<double>& KSLIP) {
+    // The pair's solutions: (Psi, Phi) = (2 m, -G' m^2) exp(-m z) and (2 m, G' m^2) exp(m z).
+    const auto Gp = [this](int k) { return E_[at(k)] / (1 + MU_[at(k)]); };
+    const double m2 = m * m;
+    double Kb = KSLIP[at(NL_)];
+    std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi
+    for (int k = NL_ - 1; k >= 1; --k) {
+        const double e = std::exp(-m * (H_[at(k)] / ALOAD));
+        const double g = Gp(k) * m2;
+        std::array<double, 4> G{2 * m, -M[0], g, -M[1]};
+        std::array<double, 2> B{-e * 2 * m, e * g};
+        solveScaled<2, 1>(G, B);
+        r_[at(k)] = B[0];
+        x_[at(k)] = B[1];
+        M = {2 * m + e * 2 * m * B[0], -g + e * g * B[0]};
+        M[0] = M[0] - KSLIP[at(k)] * M[1];
+    }
+    double a = phi / M[1];
+    for (int k = 1; k < LAYP; ++k) a = x_[at(k)] * a;
+    if (LAYP == NL_) return {a, 0.0};
+    return {a, std::exp(-m * (H_[at(LAYP)] / ALOAD)) * r_[at(LAYP)] * a};
+}
+
+}  // namespace torvi

@@ -1,0 +1,111 @@
+// The run parameter file from both sides: what the front-end's writer puts in it is what the solvers'
+// reader takes out of it, and a name the rules refuse is refused by both.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/file_name_rules.h"
+#include "protocol/run_parameter_file.h"
+
+namespace torvi {
+namespace {
+
+TEST(RunParameterFile, EightLinesForEachLanguageAndUnitSystem) {
+    for (int language : {1, 2}) {
+        for (int unitSystem : {1, 2, 3}) {
+            const std::string expected = "LANGUAGE PREFERENCE\r\n " + std::to_string(language) +
+                                         " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " + std::to_string(unitSystem) +
+                                         " \r\n\r\nINPUT FILENAME\r\nUntitled.eva\r\n";
+            EXPECT_EQ(runParameterFileBytes(language, unitSystem, "Untitled.eva"), expected);
+        }
+    }
+}
+
+TEST(RunParameterFile, QuotesANameWithABlankOrAComma) {
+    const auto line8 = [](const std::string& name) {
+        const std::string bytes = runParameterFileBytes(2, 3, name);
+        const std::size_t start = bytes.find("INPUT FILENAME\r\n") + 16;
+        return bytes.substr(start, bytes.size() - start - 2);
+    };
+    EXPECT_EQ(line8("my road.eva"), "\"my road.eva\"");
+    EXPECT_EQ(line8("a,b.eva"), "\"a,b.eva\"");
+    EXPECT_EQ(line8("road.eva"), "road.eva");
+    EXPECT_EQ(line8("it's.eva"), "it's.eva");
+    EXPECT_EQ(line8("'q.eva"), "\"'q.eva\"");
+    const std::string grid = runParameterFileBytes(2, 3, "TORVI_PX.EVA", "Input FileName");
+    EXPECT_TRUE(grid.ends_with("\r\nInput FileName\r\nTORVI_PX.EVA\r\n")) << grid;
+}
+
+// Every name a run accepts comes back from the solvers' reader as it was written.
+TEST(RunParameterFile, EveryAcceptedNameRoundTrips) {
+    const std::string fifty = std::string(46, 'n') + ".eva";
+    const std::vector<std::string> names = {
+        "road.eva",
+        "my road.eva",
+        "a,b.eva",
+        "'q.eva",         // a leading quotation mark would open a quoted item
+        "it's.eva",       // an inner one does not
+        "q'.eva",
+        "''.eva",
+        "a\tb.eva",
+        " lead.eva",      // a leading blank is part of the name
+        "x .eva",
+        "\xe9\x81\x93\xe8\xb7\xaf.eva",  // 道路 in UTF-8, as the file system gives it
+        "\x93\xb9\x98\x48.eva",     // 道路 in code page 932
+        "\x95\x5c\x83\x5c.eva",     // 表ソ: second bytes that are "\" in ASCII
+        "\x83\x8d\x81\x5b\x83\x68 1,2.eva",  // ロード 1,2
+        fifty,
+        std::string(48, '\x82') + ".e",  // 50 bytes, not all whole characters: bytes are what count
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(isAcceptableRunFileName(name)) << runFileNameRefusal(name);
+        for (const char* label : {kPointRunInputLabel, kGridRunInputLabel}) {
+            InputFileFailure failure;
+            const std::optional<RunParameters> read =
+                parseRunParameters(runParameterFileBytes(1, 2, name, label), failure);
+            ASSERT_TRUE(read.has_value()) << failure.what;
+            EXPECT_EQ(read->inputName, name);
+            EXPECT_EQ(read->language, 1);
+            EXPECT_EQ(read->unitSystem, 2);
+        }
+    }
+}
+
+// A refused name: the writer does not write it, and the reader, handed it anyway as an item that reads
+// whole, refuses it with the same reason.
+TEST(RunParameterFile, RefusedNamesAreRefusedByBothSides) {
+    struct Case {
+        std::string name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {std::string(47, 'n') + ".eva", "the file name is longer than 50 bytes"},
+        {"sub/road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
+        {"sub\\road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
+        {"\xe3\x81\x82\\b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},  // あ\b in UTF-8
+        {"a\"b.eva", "the file name holds a double quotation mark"},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runFileNameRefusal(c.name), c.reason);
+        const WriteReport written = writeRunParameterFile(folder / "no_such_folder_of_torvi", 2, 3, c.name);
+        EXPECT_FALSE(written.ok);
+        EXPECT_NE(written.error.find(c.reason), std::string::npos) << written.error;
+
+        const std::string bytes = "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nUNITS\r\n 3 \r\n\r\nINPUT FILENAME\r\n" +
+                                  freeFormNameItem(c.name) + "\r\n";
+        InputFileFailure failure;
+        EXPECT_FALSE(parseRunParameters(bytes, failure).has_value());
+        EXPECT_EQ(failure.file, kRunParameterFile);
+        EXPECT_EQ(failure.what, c.reason);
+    }
+    InputFileFailure failure;
+    EXPECT_FALSE(parseRunParameters("L\r\n 2 \r\n\r\nU\r\n 3 \r\n\r\nINPUT FILENAME\r\n\"\"\r\n", failure));
+    EXPECT_EQ(failure.what, "the file name is empty");
+}
+
+}  // namespace
+}  // namespace torvi
