@@ -7,9 +7,10 @@
 //      (3) a 100 x 100 plan section 5 cm deep over +-100 cm, (4) the points of (2) at the surface and
 //      1 mm below each interface. For each the marginal milliseconds per point of the point solver
 //      in-process: (time of the workload - time of its first point alone) / (points - 1), the best of
-//      several runs, on the literal kernel path (one thread, on every k-th point of the workload), on
-//      the shared path on one thread and on the shared path on the cores the process may run on; the
-//      result files of literal and shared, and of one thread and all, are compared byte for byte;
+//      several runs, on the literal kernel path (one thread, on every k-th point of the workload, about
+//      24 of them), on the shared path on one thread and on the shared path on the cores the process
+//      may run on; the result files of literal and shared, and of one thread and all, are compared
+//      byte for byte;
 //   2. literal against shared kernel path on the same problems (grid solver stages in-process, one
 //      thread): X-Y sections under one load with vertical and horizontal parts, for a 3-layer and a
 //      6-layer structure, near the surface (damped integrals) and deeper, the load at the centre of
@@ -19,7 +20,7 @@
 //      section;
 //   4. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
 //      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
-//      memory (maximum resident set size of the child); both result files are compared.
+//      memory (the child's peak resident set size); both result files are compared.
 // Arguments, all optional:
 //   a number        scales the point counts of 2 to 4 (solver_bench 0.1 runs a tenth of each);
 //   workloads       runs only 1;
@@ -54,7 +55,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -190,7 +190,21 @@ double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::Ker
     return cpu ? tookCpu : took.count();
 }
 
-// Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes).
+// The peak resident memory (bytes) of the running program `name` in process pid, or 0 while the
+// process is not yet that program (between its fork and its exec it holds a copy of this process).
+long programPeak(pid_t pid, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long peak = 0;
+    bool named = false;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Name:", 0) == 0) named = line.find(name.substr(0, 15)) != std::string::npos;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::atol(line.c_str() + 6) * 1024L;  // kilobytes
+    }
+    return named ? peak : 0;
+}
+
+// Runs a solver program of the build as a child in `folder`; seconds and peak memory (bytes), the
+// latter read from the child every millisecond.
 double runChild(const fs::path& folder, const char* program, long& peakBytes) {
     const std::string exe = (fs::path(TORVI_PROGRAM_DIR) / program).string();
     const auto start = Clock::now();
@@ -201,15 +215,16 @@ double runChild(const fs::path& folder, const char* program, long& peakBytes) {
         ::_exit(127);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    peakBytes = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        peakBytes = std::max(peakBytes, programPeak(pid, program));
+        ::usleep(1000);
+    }
     const std::chrono::duration<double> took = Clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed (status %d)\n", exe.c_str(), status);
         std::exit(2);
     }
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    peakBytes = usage.ru_maxrss * 1024L;  // kilobytes on Linux
     return took.count();
 }
 
@@ -339,7 +354,7 @@ void compareWorkloads(const fs::path& folder, int repeats) {
     std::printf("comparison workloads: 3 layers, E 3000 / 300 / 50 MPa, nu 0.35 / 0.35 / 0.40, 15 + 30 cm, bonded;\n"
                 "one load of 40 kN on a radius of 15 cm, without and with a horizontal part of 10 kN.\n"
                 "Marginal ms per point, point solver in-process, best of %d runs; literal path on one thread on about\n"
-                "12 points of each workload; shared path on one thread without the check of its layer solutions\n"
+                "24 points of each workload; shared path on one thread without the check of its layer solutions\n"
                 "(unchecked) and with it, and on all %d cores the process may run on:\n",
                 repeats, torvi::availableCores());
     std::printf("  %-34s %6s   %-39s   %-39s\n", "", "", "vertical load only", "with 10 kN horizontal");
@@ -350,9 +365,9 @@ void compareWorkloads(const fs::path& folder, int repeats) {
         std::printf("  %-34s %6zu", w.name.c_str(), w.points.size());
         for (const Load& load : kComparisonLoads) {
             std::string literalBytes, sharedBytes, oneBytes, allBytes;
-            const std::vector<Point> few = sample(w.points, 12);
+            const std::vector<Point> few = sample(w.points, 24);
             const double literal = marginal(folder, kComparison, few, load, torvi::KernelPath::Literal, 1,
-                                            std::min(repeats, 2), &literalBytes);
+                                            std::min(repeats, 3), &literalBytes);
             bestRun(folder, kComparison, few, load, torvi::KernelPath::Shared, 1, 1, &sharedBytes, false);
             const double unchecked =
                 marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, nullptr, false);

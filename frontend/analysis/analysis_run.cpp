@@ -7,6 +7,24 @@
 
 namespace torvi::analysis {
 
+std::string consoleMessage(const std::string& console) {
+    // Lines without their ends and the blank lines around the message.
+    std::string text;
+    std::size_t start = 0;
+    while (start < console.size()) {
+        std::size_t end = console.find('\n', start);
+        if (end == std::string::npos) end = console.size();
+        std::string line = console.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(' ') != std::string::npos) {
+            if (!text.empty()) text += '\n';
+            text += line.substr(line.find_first_not_of(' '));
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
 int AnalysisRunReport::messageId() const {
     switch (outcome) {
         case AnalysisRunOutcome::InputFileMissing: return text::kInputFileMissingOrEmpty;
@@ -40,7 +58,8 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    report.solverStarted = services.runSolver() == SolverStart::Finished;
+    const SolverEnd end = services.runSolver();
+    report.solverStarted = end.start == SolverStart::Finished;
     std::filesystem::remove(folder / kRunParameterFile, error);  // the solver has ended (or never started)
     if (!report.solverStarted) {
         report.outcome = AnalysisRunOutcome::Uncompleted;
@@ -51,7 +70,10 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
     switch (post.outcome) {
         case PostProcessingOutcome::BothReady: report.outcome = AnalysisRunOutcome::Completed; break;
         case PostProcessingOutcome::PrincipalMissing:
-        case PostProcessingOutcome::ResultsMissing: report.outcome = AnalysisRunOutcome::Uncompleted; break;
+        case PostProcessingOutcome::ResultsMissing:
+            report.outcome = AnalysisRunOutcome::Uncompleted;
+            report.solverMessage = consoleMessage(end.console);
+            break;
         case PostProcessingOutcome::VersionLineFailed:
         case PostProcessingOutcome::CsvCopyFailed:
             report.outcome = AnalysisRunOutcome::PostProcessingFailed;

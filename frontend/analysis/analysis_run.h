@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "frontend/analysis/analysis_problem.h"
 #include "frontend/analysis/result_post_processing.h"
@@ -20,6 +21,14 @@ enum class SolverStart {
     Finished     // the process ran and has ended
 };
 
+// The end of a solver run: whether it ran, and what it wrote on its console (a refusal of its input
+// says why there, in the language of the run).
+struct SolverEnd {
+    SolverEnd(SolverStart s = SolverStart::NotStarted, std::string text = {}) : start(s), console(std::move(text)) {}
+    SolverStart start;
+    std::string console;
+};
+
 struct AnalysisRunRequest {
     std::filesystem::path workingFolder;
     Language language = Language::English;
@@ -32,7 +41,7 @@ struct AnalysisRunRequest {
 struct AnalysisRunServices {
     // Starts the solver in the working folder and waits for it (the shell's hidden program start of
     // the program folder's TORVI_PX12, wrapped by the window to disable its buttons while it waits).
-    std::function<SolverStart()> runSolver;
+    std::function<SolverEnd()> runSolver;
     PostProcessingServices postProcessing;
 };
 
@@ -49,9 +58,13 @@ struct AnalysisRunReport {
     AnalysisRunOutcome outcome = AnalysisRunOutcome::Completed;
     bool solverStarted = false;  // the buttons then take the state "after the wait"
     std::string error;           // for the three write failures: the file's name and the system's reason
+    std::string solverMessage;   // Uncompleted after a run: the solver's console message, trimmed
     // Text offset k of the message to show (172, 173), or 0 for Completed and for the write failures.
     int messageId() const;
 };
+
+// The solver's console text as a message: its non-blank lines, each without its leading blanks.
+std::string consoleMessage(const std::string& console);
 
 // The steps: the analysis input file must exist (an empty one passes); the result files and CSV copies
 // of this run are deleted; Initial_File is written; the solver runs; Initial_File is deleted once it has

@@ -12,6 +12,7 @@
 
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/window_layer/design_fonts.h"
@@ -39,12 +40,6 @@ const QColor kFrameCaption(0, 0, 192);
 // Help viewer command of the contents.
 constexpr std::uint32_t kHelpContents = 11;
 
-void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(role, color);
-    w.setPalette(p);
-    if (role == QPalette::Window) w.setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -101,6 +96,8 @@ void Form3::createControls() {
         s->setOrientation(Qt::Vertical);
         s->setSingleStep(1);
         s->setPageStep(1);
+        // In the keyboard order: the arrow, Page and Home/End keys move it (Down raises the count).
+        s->setFocusPolicy(Qt::StrongFocus);
         s->setValue(0);
         s->setEnabled(false);
     }
@@ -131,22 +128,22 @@ void Form3::applyAppearance() {
     ApplyDesignFont(*this, 9.75, true);
     Label1->setFont(DesignFont(20.25, true));
     Label1->setAlignment(Qt::AlignCenter);
-    Paint(*Label1, QPalette::Window, kLightOrange);
-    Paint(*Label1, QPalette::WindowText, kDarkBlue);
+    SetDesignColor(*Label1, QPalette::Window, kLightOrange);
+    SetDesignColor(*Label1, QPalette::WindowText, kDarkBlue);
     for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6}) {
         f->setFont(DesignFont(12, true));
-        Paint(*f, QPalette::Window, kLightOrange);
-        Paint(*f, QPalette::WindowText, f == Frame6 ? QColor(Qt::red) : kFrameCaption);
+        SetDesignColor(*f, QPalette::Window, kLightOrange);
+        SetDesignColor(*f, QPalette::WindowText, f == Frame6 ? QColor(Qt::red) : kFrameCaption);
     }
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)}) {
         w->setFont(DesignFont(11.25, true));
-        Paint(*w, QPalette::Window, kLightOrange);
-        Paint(*w, QPalette::WindowText, Qt::black);
+        SetDesignColor(*w, QPalette::Window, kLightOrange);
+        SetDesignColor(*w, QPalette::WindowText, Qt::black);
     }
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) {
         l->setFont(DesignFont(11.25, true));
         l->setAlignment(Qt::AlignCenter);
-        Paint(*l, QPalette::WindowText, Qt::black);
+        SetDesignColor(*l, QPalette::WindowText, Qt::black);
     }
     for (QLabel* l : {Label7, Label8, Label9}) {
         QFont arial(QStringLiteral("Arial"));
@@ -156,8 +153,8 @@ void Form3::applyAppearance() {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setFrameShadow(QFrame::Plain);
-        Paint(*l, QPalette::Window, palette().color(QPalette::Base));
-        Paint(*l, QPalette::WindowText, Qt::black);
+        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
+        SetDesignColor(*l, QPalette::WindowText, Qt::black);
     }
     for (QLineEdit* t : {Text7, Text8, Text1}) {
         t->setFont(DesignFont(12, true));
@@ -165,16 +162,16 @@ void Form3::applyAppearance() {
     }
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) {
         g->setFont(DesignFont(9.75, true));
-        Paint(*g, QPalette::WindowText, Qt::black);
+        SetDesignColor(*g, QPalette::WindowText, Qt::black);
     }
     Text9->setFont(DesignFont(36, true));
     Text9->setAlignment(Qt::AlignCenter);
     Text9->setFrameShape(QFrame::Box);
-    Paint(*Text9, QPalette::Window, Qt::white);
-    Paint(*Text9, QPalette::WindowText, Qt::black);
+    SetDesignColor(*Text9, QPalette::Window, Qt::white);
+    SetDesignColor(*Text9, QPalette::WindowText, Qt::black);
     for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
         b->setFont(DesignFont(9.75, false));
-        Paint(*b, QPalette::ButtonText, Qt::black);
+        SetDesignColor(*b, QPalette::ButtonText, Qt::black);
     }
 }
 

@@ -12,39 +12,18 @@
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/shell_post_processing.h"
 #include "frontend/analysis/text_ids.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
-#include "frontend/shell/files/spaced_line_to_csv.h"
-#include "frontend/shell/files/version_line.h"
 
 namespace torvi {
 
 using analysis::WorkflowEvent;
 
-namespace {
-
-analysis::PostProcessingServices ShellPostProcessing() {
-    analysis::PostProcessingServices services;
-    services.prependVersionLine = [](const std::filesystem::path& file, const std::filesystem::path& temp) {
-        try {
-            PrependVersionLine(QFile::decodeName(QByteArray::fromStdString(file.string())),
-                               QFile::decodeName(QByteArray::fromStdString(temp.string())));
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    services.spacedLineToCsv = [](const std::string& line) {
-        return SpacedLineToCsv(QByteArray::fromStdString(line)).toStdString();
-    };
-    return services;
-}
-
-}  // namespace
 
 void Form3::onAnalyze() {
     Text9->setText(text(analysis::text::kComputingNow));
@@ -74,12 +53,12 @@ void Form3::onAnalyze() {
         Text9->hide();
         if (!run.started) {
             setWorkflowState(beforeRun);  // nothing was awaited, so nothing stays disabled
-            return analysis::SolverStart::NotStarted;
+            return analysis::SolverEnd(analysis::SolverStart::NotStarted);
         }
         applyWorkflow(WorkflowEvent::SolverEnded);
-        return analysis::SolverStart::Finished;
+        return analysis::SolverEnd(analysis::SolverStart::Finished, run.console);
     };
-    services.postProcessing = ShellPostProcessing();
+    services.postProcessing = analysis::shellPostProcessing();
 
     const analysis::AnalysisRunReport report = analysis::runPointAnalysis(request, services);
     Text9->hide();
@@ -88,7 +67,10 @@ void Form3::onAnalyze() {
         return;
     }
     if (report.messageId() != 0) {
-        MsgBox(this, text(report.messageId()), MsgStyle::Critical);
+        // A solver that refused its input says why on its console, in the language of the run.
+        const QString why = QString::fromStdString(report.solverMessage);
+        MsgBox(this, why.isEmpty() ? text(report.messageId()) : text(report.messageId()) + "\n\n" + why,
+               MsgStyle::Critical);
     } else if (const auto failure = analysis::runFailure(report.outcome)) {
         MsgBox(this, failureMessage(*failure, report.error), MsgStyle::Critical);
     }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/subdivision_view.h"
@@ -29,12 +30,6 @@ namespace {
 const QColor kLightOrange(255, 192, 128);
 const QColor kFrameCaption(0, 0, 192);
 
-void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(role, color);
-    w.setPalette(p);
-    if (role == QPalette::Window) w.setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -63,12 +58,12 @@ void Form4::createControls() {
     ApplyDesignFont(*this, 9.75, true);
     for (QGroupBox* f : {Frame1, Frame2}) {
         f->setFont(DesignFont(12, true));
-        Paint(*f, QPalette::Window, kLightOrange);
-        Paint(*f, QPalette::WindowText, kFrameCaption);
+        SetDesignColor(*f, QPalette::Window, kLightOrange);
+        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
     }
     for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
         o->setFont(DesignFont(11.25, true));
-        Paint(*o, QPalette::WindowText, Qt::black);
+        SetDesignColor(*o, QPalette::WindowText, Qt::black);
     }
     for (QPushButton* b : {Command2, Command3}) b->setFont(DesignFont(9.75, false));
 }

@@ -34,9 +34,8 @@ PostProcessingReport postProcessResultFiles(const std::filesystem::path& working
         const std::filesystem::path file = workingFolder / step.name;
         std::error_code error;
         if (!std::filesystem::exists(file, error)) return {step.whenMissing, {}};
-        if (!services.prependVersionLine(file, temp)) {
-            return {PostProcessingOutcome::VersionLineFailed, file.string()};
-        }
+        const WriteReport version = services.prependVersionLine(file, temp);
+        if (!version.ok) return {PostProcessingOutcome::VersionLineFailed, version.error};
         const WriteReport csv = writeCsvCopy(file, workingFolder / step.csv, services.spacedLineToCsv);
         if (!csv.ok) return {PostProcessingOutcome::CsvCopyFailed, csv.error};
     }

@@ -14,8 +14,9 @@ namespace torvi::analysis {
 
 struct PostProcessingServices {
     // PrependVersionLine(file, temp): writes "   <TORVI Ver2.3>" in front of the file through the
-    // temporary file; false when it failed (the file must then still hold its old content).
-    std::function<bool(const std::filesystem::path& file, const std::filesystem::path& temp)> prependVersionLine;
+    // temporary file; when it fails (the file must then still hold its old content) the report names
+    // the file and the system's reason.
+    std::function<WriteReport(const std::filesystem::path& file, const std::filesystem::path& temp)> prependVersionLine;
     // SpacedLineToCsv(line, " ", ","): one line of a result file (code page 932 bytes, without its line
     // end) as comma-separated fields.
     std::function<std::string(const std::string& line)> spacedLineToCsv;

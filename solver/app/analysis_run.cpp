@@ -131,7 +131,8 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         console << stop.consoleLines() << std::flush;
         return 2;
     } catch (const std::bad_alloc&) {
-        return fail("not enough memory for the results");
+        console << messages.format(MessageId::Memory) << std::flush;
+        return 1;
     } catch (const std::exception& e) {
         return fail(std::string("the computation stopped: ") + e.what());
     }

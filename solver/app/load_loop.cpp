@@ -137,7 +137,9 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         const std::size_t ngroup = groups.first.size();
         const std::vector<std::size_t> order = depthOrder(in, groups);
         const int workers = static_cast<int>(kernels.size());
-        for (LayeredKernel& kernel : kernels) kernel.shareRadii(groups.sharedRadii);
+        // The kernels keep the Bessel functions of the shared radii, within one budget for all of them.
+        for (LayeredKernel& kernel : kernels)
+            kernel.shareRadii(groups.sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size());
         // Both parts of a group one after the other, so that they share their Bessel functions. A
         // failure does not stop the other groups; at the end the failure a loop over the points would
         // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.

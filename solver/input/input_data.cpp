@@ -1,12 +1,17 @@
 #include "solver/input/input_data.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <new>
+#include <system_error>
 #include <stdexcept>
 
 #include "solver/input/console_messages.h"
 #include "protocol/free_form_reader.h"
 #include "solver/input/input_checks.h"
 #include "solver/input/input_file.h"
+#include "solver/input/memory_budget.h"
 #include "solver/input/sublayering.h"
 #include "solver/input/table_creation.h"
 #include "solver/input/unit_conversion.h"
@@ -21,13 +26,18 @@ constexpr int kFileFailure = 2;
 
 std::size_t at(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 
+int refuseForMemory(SolverBuild build, int language, std::ostream& console) {
+    console << DATAFORMAT(language, build).format(MessageId::Memory) << std::flush;
+    return kRefused;
+}
+
 // One reading of an analysis input file; each step returns kGoOn or the exit status of the run.
 class AnalysisInputReading {
 public:
     AnalysisInputReading(SolverBuild build, const RunParameters& parameters, const std::string& content,
                          std::ostream& console, std::ostream& errors, SolverInput& input)
         : build_(build), name_(parameters.inputName), messages_(DATAFORMAT(parameters.language, build)),
-          reader_(content), console_(console), errors_(errors), in_(input) {
+          reader_(content), held_(2 * content.size()), console_(console), errors_(errors), in_(input) {
         in_.language = parameters.language;
         in_.unitSystem = parameters.unitSystem;
         in_.inputName = parameters.inputName;
@@ -87,6 +97,7 @@ private:
             reader_.read({ReadItem::of(in_.NL), ReadItem::of(in_.NLOAD), ReadItem::of(in_.NPOINT)});
         if (auto r = checkCounts(status, in_.NL, in_.NLOAD, in_.NPOINT)) return refuse(r);
         in_.NLREAD = in_.NL;
+        if (!fits(in_.NL)) return refuse(Refusal{MessageId::Memory});
         try {
             createSolverTables(in_);
         } catch (const std::bad_alloc&) {
@@ -168,6 +179,8 @@ private:
                 return refuse(r);
         }
         computeLocalDepths(in_);
+        const long long nl = layersInForce(in_);
+        if (nl > INT_MAX || !fits(nl)) return refuse(Refusal{MessageId::Memory});
         try {
             splitLayers(in_);
         } catch (const std::bad_alloc&) {
@@ -179,10 +192,17 @@ private:
         return kGoOn;
     }
 
+    // Whether the run's tables, with `layers` layers in force, can be held beside the input text.
+    bool fits(long long layers) const {
+        const RunSize size{layers, in_.NLREAD, in_.NLOAD, in_.NPOINT, mostKernels()};
+        return tablesFit(runTableBytes(size), held_);
+    }
+
     SolverBuild build_;
     std::string name_;
     MessageTable messages_;
     FreeFormReader reader_;
+    std::uint64_t held_;  // the input text, as read and as the reader keeps it
     std::ostream& console_;
     std::ostream& errors_;
     SolverInput& in_;
@@ -193,7 +213,12 @@ private:
 InputOutcome readAnalysisInput(SolverBuild build, const RunParameters& parameters, const std::string& content,
                                std::ostream& console, std::ostream& errors) {
     InputOutcome outcome;
-    outcome.exitStatus = AnalysisInputReading(build, parameters, content, console, errors, outcome.input).run();
+    try {
+        outcome.exitStatus = AnalysisInputReading(build, parameters, content, console, errors, outcome.input).run();
+    } catch (const std::bad_alloc&) {
+        outcome = InputOutcome{};
+        outcome.exitStatus = refuseForMemory(build, parameters.language, console);
+    }
     return outcome;
 }
 
@@ -205,7 +230,17 @@ InputOutcome INPUTDATA(SolverBuild build, std::ostream& console, std::ostream& e
         reportFileFailure(errors, build, failure);
         return InputOutcome{kFileFailure, {}};
     }
-    const std::optional<std::string> content = readInputFile(folder, parameters->inputName, failure);
+    // An input file larger than the memory is refused before its text is read.
+    std::error_code ec;
+    const std::uintmax_t length = std::filesystem::file_size(folder / parameters->inputName, ec);
+    if (!ec && !tablesFit(0, 2 * static_cast<std::uint64_t>(length)))
+        return InputOutcome{refuseForMemory(build, parameters->language, console), {}};
+    std::optional<std::string> content;
+    try {
+        content = readInputFile(folder, parameters->inputName, failure);
+    } catch (const std::bad_alloc&) {
+        return InputOutcome{refuseForMemory(build, parameters->language, console), {}};
+    }
     if (!content) {
         reportFileFailure(errors, build, failure);
         return InputOutcome{kFileFailure, {}};

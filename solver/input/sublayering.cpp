@@ -30,13 +30,19 @@ void computeLocalDepths(SolverInput& in) {
     }
 }
 
+long long layersInForce(const SolverInput& in) {
+    long long total = 1;  // the bottom layer
+    for (int i = 1; i < in.NLREAD; ++i) {
+        total += sublayerCount(in.profile.H[at(i)]);
+        if (total > INT_MAX) return static_cast<long long>(INT_MAX) + 1;
+    }
+    return total;
+}
+
 void splitLayers(SolverInput& in) {
     const int nlRead = in.NLREAD;
-    long long total = 1;  // the bottom layer
-    for (int i = 1; i < nlRead; ++i) {
-        total += sublayerCount(in.profile.H[at(i)]);
-        if (total > INT_MAX) throw std::bad_alloc();
-    }
+    const long long total = layersInForce(in);
+    if (total > INT_MAX) throw std::bad_alloc();
     if (total == in.NL) return;  // nothing to split
     const int nl = static_cast<int>(total);
 

@@ -21,6 +21,10 @@ void computeLayerDepths(LayerTable& layers, int NL);
 // After the points passed their checks (LAY is the layer as read): ZLOC = Z - DEPTH(LAY).
 void computeLocalDepths(SolverInput& input);
 
+// NL after splitting: the sublayers of every layer as read above the bottom layer, plus the bottom
+// layer; INT_MAX + 1 once the count passes INT_MAX.
+long long layersInForce(const SolverInput& input);
+
 // Splits the layers that need it and places the points (LAY, ZLOC) in the layers in force.
 // Throws std::bad_alloc when the layers in force cannot be held.
 void splitLayers(SolverInput& input);

@@ -27,6 +27,21 @@ public:
         return find(key, make);
     }
 
+    // The value stored for m, or null; stores nothing.
+    Value* lookup(double m) {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
+        if (next_ < count_ && keys_[next_] == key) return &values_[next_++];
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = slotOf(key);; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.generation != generation_) return nullptr;
+            if (s.key == key) {
+                next_ = s.index + 1;
+                return &values_[s.index];
+            }
+        }
+    }
+
     void clear() {
         count_ = 0;
         next_ = 0;

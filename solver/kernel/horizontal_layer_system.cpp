@@ -173,6 +173,8 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveKeepingPrecision
                                                                                  const std::vector<double>& KSLIP) {
     const Coefficients c = solve(m, LAYP, ALOAD, L, KSLIP);
     const Coefficients s = solveStable(m, LAYP, ALOAD, L, KSLIP);
+    for (const double v : s)
+        if (!std::isfinite(v)) return c;  // no better value to offer (a degenerate wave number such as 0)
     const double h = LAYP == chain_.NL() ? -1.0 : chain_.H(LAYP) / ALOAD;
     const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
     const bool same = sameFaceStates<6>(c, s, m, h, 3, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });

@@ -113,26 +113,22 @@ double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
 HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
     const double r = ctx.RA;
-    PointValues v;
+    std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
         const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m, true);
-        v.P = undampedValues(d.f, r, b.J0, b.J1, b.J2);
+        P = undampedValues(d.f, r, b.J0, b.J1, b.J2);
     } else {
         HorizontalPointFactors f = d.f;
         addRadialFactors(f, r);
-        v.P = undampedValues(f, f.r, f.J0r, f.J1r, f.J2r);
+        P = undampedValues(f, f.r, f.J0r, f.J1r, f.J2r);
     }
-    if (caches_.damped()) {
-        v.D = d.D;
-    } else {
-        // Undamped integrals: the integrand's values themselves.
-        for (int ich = 1; ich <= kIntegrals; ++ich) {
-            double& P = v.P[static_cast<std::size_t>(ich - 1)];
-            P = dampedValue(ich, P, 1.0, r);
-        }
+    if (caches_.damped()) return PointValues{P, d.D, r};
+    // Undamped integrals: the integrand's values themselves.
+    for (int ich = 1; ich <= kIntegrals; ++ich) {
+        double& v = P[static_cast<std::size_t>(ich - 1)];
+        v = dampedValue(ich, v, 1.0, r);
     }
-    v.r = r;
-    return v;
+    return PointValues{P, {}, r};
 }
 
 [[gnu::always_inline]] inline double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {

@@ -27,17 +27,22 @@ public:
         bool hasJ2 = false;
     };
 
-    // The most radii whose values are kept at once (each holds a few kilobytes per thread).
+    // The most radii whose values are kept at once, and the most values that the caches of all threads
+    // keep together (each takes about 90 bytes); beyond these, values are computed as for a radius
+    // that is not kept.
     static constexpr std::size_t kMostKeptRadii = 256;
+    static constexpr std::size_t kMostKeptValues = std::size_t{1} << 18;
 
-    // The radii whose values are kept from now on, the first kMostKeptRadii of them; the values of the
-    // radii named before are forgotten.
-    void keepRadii(const std::vector<double>& radii) {
+    // The radii whose values are kept from now on, the first kMostKeptRadii of them, at most
+    // mostValues values for all of them; the values of the radii named before are forgotten.
+    void keepRadii(const std::vector<double>& radii, std::size_t mostValues = kMostKeptValues) {
+        mostValues_ = mostValues;
         for (std::size_t k = 0; k < kept_.size(); ++k) tables_[k].clear();
         const std::size_t n = std::min(radii.size(), kMostKeptRadii);
         if (tables_.size() < n) tables_.resize(n);
         kept_.clear();
         for (std::size_t k = 0; k < n; ++k) kept_.try_emplace(std::bit_cast<std::uint64_t>(radii[k]), k);
+        keptValues_ = 0;
         current_ = nullptr;
     }
 
@@ -45,10 +50,22 @@ public:
     const Values& get(double r, double m, bool withJ2 = false) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(r);
         if (current_ == nullptr || key != r_) select(key);
-        Values& v = current_->get(m, [&] {
+        const auto make = [&] {
             const double mr = r * m;
             return Values{bessel::J0(mr), bessel::J1(mr)};
-        });
+        };
+        Values* found = nullptr;
+        if (current_ == &passing_) {
+            found = &passing_.get(m, make);
+        } else if (keptValues_ < mostValues_) {
+            const std::size_t before = current_->size();
+            found = &current_->get(m, make);
+            keptValues_ += current_->size() - before;
+        } else if ((found = current_->lookup(m)) == nullptr) {
+            spare_ = make();  // no room to keep it
+            found = &spare_;
+        }
+        Values& v = *found;
         if (withJ2 && !v.hasJ2) {
             v.J2 = bessel::J2(r * m);
             v.hasJ2 = true;
@@ -72,6 +89,9 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into tables_
     std::vector<AbscissaCache<Values>> tables_;
     AbscissaCache<Values> passing_;
+    std::size_t keptValues_ = 0;  // values in tables_
+    std::size_t mostValues_ = kMostKeptValues;
+    Values spare_;                // a value computed when there is no room to keep it
     std::uint64_t r_ = 0;
     AbscissaCache<Values>* current_ = nullptr;
 };

@@ -147,6 +147,8 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::solveKeepingPrecision(dou
                                                                              const std::vector<double>& KSLIP) {
     const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP);
     const Coefficients s = solveStable(m, LAYP, ALOAD, p, KSLIP);
+    for (const double v : s)
+        if (!std::isfinite(v)) return c;  // no better value to offer (a degenerate wave number such as 0)
     const double h = LAYP == chain_.NL() ? -1.0 : chain_.H(LAYP) / ALOAD;
     const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
     const bool same = sameFaceStates<4>(c, s, m, h, 2, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });

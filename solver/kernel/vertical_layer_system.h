@@ -39,7 +39,8 @@ public:
 
     // solve() where the product of the transfer matrices keeps its precision, solveStable() elsewhere: the
     // two are compared by the states they give at the faces of the layer (face_state_agreement.h), and
-    // solve() is kept when they agree to kAgreement. So the values of solve() stay wherever they hold.
+    // solve() is kept when they agree to kAgreement (or when the recursion has no finite value). So the
+    // values of solve() stay wherever they hold their precision, to two digits beyond the printed five.
     Coefficients solveKeepingPrecision(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
     static constexpr double kAgreement = 1e-7;
 

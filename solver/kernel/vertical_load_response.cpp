@@ -111,26 +111,22 @@ double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
 VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
     const double r = ctx.RA;
-    PointValues v;
+    std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
         const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m);
-        v.P = undampedValues(d.f, r, b.J0, b.J1);
+        P = undampedValues(d.f, r, b.J0, b.J1);
     } else {
         VerticalPointFactors f = d.f;
         addRadialFactors(f, r);
-        v.P = undampedValues(f, f.r, f.J0r, f.J1r);
+        P = undampedValues(f, f.r, f.J0r, f.J1r);
     }
-    if (caches_.damped()) {
-        v.D = d.D;
-    } else {
-        // Undamped integrals: the integrand's values themselves.
-        for (int icv = 1; icv <= kIntegrals; ++icv) {
-            double& P = v.P[static_cast<std::size_t>(icv - 1)];
-            P = dampedValue(icv, P, 1.0, m);
-        }
+    if (caches_.damped()) return PointValues{P, d.D, m};
+    // Undamped integrals: the integrand's values themselves.
+    for (int icv = 1; icv <= kIntegrals; ++icv) {
+        double& v = P[static_cast<std::size_t>(icv - 1)];
+        v = dampedValue(icv, v, 1.0, m);
     }
-    v.m = m;
-    return v;
+    return PointValues{P, {}, m};
 }
 
 [[gnu::always_inline]] inline double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {

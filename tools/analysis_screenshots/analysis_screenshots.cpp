@@ -1,10 +1,13 @@
 // Renders the analysis window holding the example problem, and the result viewer on the results file
-// (VIEW ALL and VIEW IN SUB-DIVISIONS), to PNG files. The solver of the program folder computes the
-// results in a scratch working folder; message boxes answer themselves.
+// (VIEW ALL and VIEW IN SUB-DIVISIONS), to PNG files; then the viewer's PREVIOUS question and the open
+// dialog of OPEN FILE, whose buttons Qt gives in the chosen language. The solver of the program folder
+// computes the results in a scratch working folder; message boxes answer themselves.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/torvi_analysis_screenshots docs [ja]
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,9 @@
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/texts/platform_translations.h"
+#include "frontend/shell/texts/program_title.h"
+#include "frontend/shell/texts/ui_text_table.h"
 
 namespace {
 
@@ -31,9 +37,11 @@ void Save(QWidget& window, const QString& file) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // NEW DATA makes the working folder the current directory: the pictures' folder is taken whole first.
+    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
     const QString suffix = japanese ? QStringLiteral("_ja") : QString();
+    torvi::UsePlatformTranslations(japanese);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
@@ -76,5 +84,24 @@ int main(int argc, char** argv) {
     viewer->Option2->click();
     app.processEvents();
     Save(*viewer, out + "/result_viewer_bands" + suffix + ".png");
+
+    // PREVIOUS asks "UPDATE INPUT DATA?" (k 81); a question is answered only by its two buttons.
+    const int base = japanese ? 100 : 273;
+    const auto question = torvi::MakeMessageBox(viewer, torvi::UiText(base, 81), torvi::MsgStyle::YesNo,
+                                                torvi::ProgramTitle(3));
+    question->show();
+    app.processEvents();
+    Save(*question, out + "/question" + suffix + ".png");
+    question->hide();
+
+    // OPEN FILE's dialog, as the dialog layer makes it.
+    QFileDialog open(&form3, torvi::UiText(base, 18), work.path());
+    open.setOption(QFileDialog::DontUseNativeDialog, true);
+    open.setFileMode(QFileDialog::ExistingFile);
+    open.setNameFilter(QStringLiteral("*.eva"));
+    open.resize(640, 400);
+    open.show();
+    app.processEvents();
+    Save(open, out + "/open_dialog" + suffix + ".png");
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "frontend/analysis/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/window_layer/design_fonts.h"
@@ -38,23 +39,6 @@ const QColor kFrameCaption(0, 0, 192);
 
 // Help viewer command of the contents.
 constexpr std::uint32_t kHelpContents = 11;
-
-// A background colour, in every state of the widget.
-void PaintBackground(QWidget& w, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, color);
-    w.setPalette(p);
-    w.setAutoFillBackground(true);
-}
-
-// A text colour of an enabled widget; a disabled one keeps the greyed text of the style, so that the
-// steps not yet reached look unavailable.
-void PaintText(QWidget& w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::Active, role, color);
-    p.setColor(QPalette::Inactive, role, color);
-    w.setPalette(p);
-}
 
 QFont ArialBold12() {
     QFont arial(QStringLiteral("Arial"));
@@ -130,39 +114,39 @@ void Form5::createControls() {
 
 void Form5::applyAppearance() {
     ApplyDesignFont(*this, 9.75, true);
-    PaintBackground(*this, kLightOrange);
+    SetDesignColor(*this, QPalette::Window, kLightOrange);
     Label1->setFont(DesignFont(18, true));
     Label1->setAlignment(Qt::AlignCenter);
-    PaintBackground(*Label1, kLightOrange);
-    PaintText(*Label1, QPalette::WindowText, kNavy);
+    SetDesignColor(*Label1, QPalette::Window, kLightOrange);
+    SetDesignColor(*Label1, QPalette::WindowText, kNavy);
     for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) {
         f->setFont(DesignFont(12, true));
-        PaintBackground(*f, kLightOrange);
-        PaintText(*f, QPalette::WindowText, kFrameCaption);
+        SetDesignColor(*f, QPalette::Window, kLightOrange);
+        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
     }
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(Label3)}) {
         w->setFont(DesignFont(11.25, true));
-        PaintBackground(*w, kLightOrange);
-        PaintText(*w, QPalette::WindowText, Qt::black);
+        SetDesignColor(*w, QPalette::Window, kLightOrange);
+        SetDesignColor(*w, QPalette::WindowText, Qt::black);
     }
     for (QLabel* l : {Label4, Label5}) {
         l->setFont(ArialBold12());
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setFrameShadow(QFrame::Plain);
-        PaintBackground(*l, palette().color(QPalette::Base));
-        PaintText(*l, QPalette::WindowText, Qt::black);
+        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
+        SetDesignColor(*l, QPalette::WindowText, Qt::black);
     }
     Text3->setFont(ArialBold12());
     Text3->setAlignment(Qt::AlignCenter);
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
         g->setFont(DesignFont(9.75, true));
-        PaintText(*g, QPalette::Text, Qt::black);
+        SetDesignColor(*g, QPalette::Text, Qt::black);
     }
     for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
         b->setFont(DesignFont(9.75, false));
-        PaintText(*b, QPalette::ButtonText, Qt::black);
+        SetDesignColor(*b, QPalette::ButtonText, Qt::black);
     }
 }
 

@@ -29,13 +29,39 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     resize(720, 560);
 }
 
+QString JoinJapaneseLines(const QString& html) {
+    QString out;
+    out.reserve(html.size());
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (html[i] != QLatin1Char('\n')) {
+            out += html[i];
+            continue;
+        }
+        qsizetype before = out.size();
+        while (before > 0 && (out[before - 1] == QLatin1Char(' ') || out[before - 1] == QLatin1Char('\r'))) --before;
+        qsizetype after = i + 1;
+        while (after < html.size() && html[after] == QLatin1Char(' ')) ++after;
+        const QChar last = before > 0 ? out[before - 1] : QChar();
+        const QChar next = after < html.size() ? html[after] : QChar();
+        const bool japaneseBefore = last.unicode() > 0x7F;
+        const bool japaneseAfter = next.unicode() > 0x7F && !(last.isLetterOrNumber() && last.unicode() <= 0x7F);
+        if ((japaneseBefore && next != QLatin1Char('\n') && !next.isNull()) || japaneseAfter) {
+            out.truncate(before);
+            i = after - 1;
+        } else {
+            out += html[i];
+        }
+    }
+    return out;
+}
+
 int HelpViewer::openFile(const QString& path) {
     QByteArray content;
     if (const int error = ReadFileBytes(path, content)) return error;
     if (QFileInfo(path).isDir()) return EISDIR;
     file_ = path;
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
-    browser_->setHtml(QString::fromUtf8(content));
+    browser_->setHtml(JoinJapaneseLines(QString::fromUtf8(content)));
     setWindowTitle(QFileInfo(path).fileName());
     return 0;
 }

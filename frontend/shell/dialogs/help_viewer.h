@@ -8,6 +8,11 @@ class QTextBrowser;
 
 namespace torvi {
 
+// The help text as HTML shows it: a line break becomes a blank, which a Japanese sentence has none of.
+// Drops the line breaks (with the blanks around them) that follow a Japanese character, or that come
+// before one after anything but an ASCII letter or digit.
+QString JoinJapaneseLines(const QString& html);
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:

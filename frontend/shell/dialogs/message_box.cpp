@@ -3,7 +3,12 @@
 #include "frontend/shell/texts/program_title.h"
 #include "frontend/shell/texts/ui_text_table.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace torvi {
 namespace {
@@ -15,6 +20,22 @@ std::shared_ptr<MessageBoxLayer>& installed() {
 
 constexpr int kButtonMask = 0x0F;
 constexpr int kIconMask = 0x70;
+// Room a title bar takes beside its title: the window system's icon, buttons and margins.
+constexpr int kTitleBarExtras = 120;
+
+// A question's filter: the window system's close request and Esc do not answer it.
+class AnswerOnlyByButtons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -42,35 +63,53 @@ MessageBoxLayer& CurrentMessageBoxLayer() {
     return *installed();
 }
 
-int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const QString& title) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setText(text);
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, int style, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title);
+    box->setText(text);
     switch (style & kIconMask) {
-    case MsgStyle::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgStyle::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgStyle::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgStyle::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgStyle::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgStyle::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgStyle::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgStyle::Information: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
     }
     switch (style & kButtonMask) {
     case MsgStyle::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Cancel);
         break;
     case MsgStyle::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setWindowFlags((box->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                            ~Qt::WindowCloseButtonHint);
+        box->installEventFilter(new AnswerOnlyByButtons(box.get()));
         break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+    default: box->setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    // A short message would give a box narrower than its title, and the title bar would cut it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+        grid->addItem(new QSpacerItem(titleWidth + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
+int MessageBoxAnswer(int result) {
+    switch (result) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
     default: return MsgAnswer::Ok;
     }
+}
+
+int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const QString& title) {
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, text, style, title);
+    return MessageBoxAnswer(box->exec());
 }
 
 int ScriptedMessageBoxes::show(QWidget*, const QString& text, int style, const QString& title) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace torvi {
@@ -49,7 +50,14 @@ void ReportInputErrorK(QWidget* parent, int languageBase, int k);
 std::shared_ptr<MessageBoxLayer> SetMessageBoxLayer(std::shared_ptr<MessageBoxLayer> layer);
 MessageBoxLayer& CurrentMessageBoxLayer();
 
-// The program's layer: a modal QMessageBox with the style's icon and buttons.
+// The program's box for a style: the style's icon and buttons, wide enough for its whole title. A
+// Yes/No question is answered only by its two buttons: it has no close button, and a close request of
+// the window system and the Esc key are ignored.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, int style, const QString& title);
+// The answer (MsgAnswer) that a finished box's result stands for.
+int MessageBoxAnswer(int result);
+
+// The program's layer: MakeMessageBox's box, shown modally.
 class QtMessageBoxes : public MessageBoxLayer {
 public:
     int show(QWidget* parent, const QString& text, int style, const QString& title) override;

@@ -1,5 +1,6 @@
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/shell/window_layer/control_site.h"
@@ -108,9 +109,20 @@ void clsFlexGridEdit::HideBox() {
 
 void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
   if (!fg_) return;
-  // The header row and the label column are the window's own texts: never edited, never emptied.
-  if (fg_->Row() < fg_->FixedRows() || fg_->Col() < fg_->FixedCols()) return;
   QPointer<clsFlexGridEdit> self(this);
+  // The header row and the label column are the window's own texts, never edited or emptied: a key
+  // typed while one of them is the current cell goes to the nearest data cell, or nowhere when the grid
+  // has no data cell.
+  if (fg_->Row() < fg_->FixedRows() || fg_->Col() < fg_->FixedCols()) {
+    if (fg_->Rows() <= fg_->FixedRows() || fg_->Cols() <= fg_->FixedCols()) {
+      code = 0;
+      return;
+    }
+    fg_->SetRow(std::max(fg_->Row(), fg_->FixedRows()));
+    if (!self || !fg_) return;
+    fg_->SetCol(std::max(fg_->Col(), fg_->FixedCols()));
+    if (!self || !fg_) return;
+  }
   if (code == 127) {
     fg_->SetText(QString());
     return;

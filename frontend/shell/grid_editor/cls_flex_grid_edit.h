@@ -3,7 +3,8 @@
 // lays a text box (added to the grid's window as "tbFgEdit1", "tbFgEdit11", ... inside the grid's
 // container) exactly over the current cell; its text goes back into the cell on Enter, Up, Down, on
 // leaving the box or the cell. The box takes the characters of numbers (digits, signs, ".", D, E, d, e),
-// control keys and characters beyond ASCII, and swallows the other printable ASCII characters. Enter
+// control keys and characters beyond ASCII, and swallows the other printable ASCII characters. The fixed
+// cells are never edited: a key typed on one goes to the nearest data cell. Enter
 // moves along the row, Down and Up along the column, each with its wrap-around; Esc drops the typing.
 //
 // One object edits one grid. The object may be released at any time after FlexGridControl; the owner

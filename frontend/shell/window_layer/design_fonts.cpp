@@ -9,7 +9,10 @@ namespace torvi {
 void InstallFontSubstitutions() {
     const QStringList proportionalGothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                                          QStringLiteral("IPAGothic")};
-    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+    // The fixed-pitch Gothic shows result tables: VL Gothic, whose full stop and comma differ at the
+    // viewer's 10 points (IPA Gothic's full stop looks like a comma there), else IPA Gothic.
+    const QStringList gothic{QStringLiteral("VL Gothic"), QStringLiteral("VL ゴシック"), QStringLiteral("IPAGothic"),
+                             QStringLiteral("IPAゴシック")};
     QFont::insertSubstitutions(QString::fromUtf8(kJapaneseGothicFamily), proportionalGothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), proportionalGothic);
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);

@@ -1,6 +1,6 @@
 // Fonts of the window design. The controls that show table texts use the Japanese proportional
 // Gothic at the design's sizes, whichever language is chosen; the design's font names resolve to
-// the installed fonts (IPA Gothic, Liberation).
+// the installed fonts (IPA Gothic, VL Gothic for the fixed-pitch Gothic, Liberation).
 #pragma once
 
 #include <QFont>

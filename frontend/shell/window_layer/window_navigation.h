@@ -9,8 +9,10 @@ class QWidget;
 
 namespace torvi {
 
-// Shows a window and brings it to the front.
+// Shows a window and brings it to the front; its first showing places it in the middle of its screen.
 void ShowAndRaise(QWidget& window);
+// Places a window in the middle of the screen's available area (its top left corner stays on the screen).
+void CentreOnScreen(QWidget& window);
 // Forward (NEXT, ANALYZE, TO GRAPHICS): hides the window the user leaves, which stays loaded, and
 // shows the next one in front.
 void GoForward(QWidget& leaving, QWidget& next);

@@ -10,6 +10,7 @@
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/platform_translations.h"
 #include "frontend/shell/windows/title_pictures.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "frontend/shell/window_layer/window_navigation.h"
@@ -93,6 +94,7 @@ void Form1::load() {
 
 void Form1::chooseLanguage(bool japanese) {
     const int base = japanese ? kJapaneseBase : kEnglishBase;
+    UsePlatformTranslations(japanese);
     for (QPushButton* b : {Command1, Command2}) {
         b->show();
         b->setEnabled(true);

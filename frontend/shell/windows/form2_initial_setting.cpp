@@ -1,3 +1,4 @@
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/windows/form2_initial_setting.h"
 
 #include <QDir>
@@ -26,15 +27,6 @@ const QColor kDesignBackground(255, 192, 128);
 const QColor kDesignCaption(0, 0, 192);
 const QColor kNextBackground(0, 192, 192);
 
-void Paint(QWidget& w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w.palette();
-    p.setColor(role, color);
-    w.setPalette(p);
-    if (role == QPalette::Window || role == QPalette::Button) {
-        w.setBackgroundRole(role);
-        w.setAutoFillBackground(true);
-    }
-}
 
 // Help viewer command of the topics dialog.
 constexpr std::uint32_t kHelpFinder = 11;
@@ -86,18 +78,18 @@ void Form2::createControls() {
                        static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
                        static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
                        static_cast<QWidget*>(Option5)}) {
-        Paint(*w, QPalette::Window, kDesignBackground);
+        SetDesignColor(*w, QPalette::Window, kDesignBackground);
     }
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
                        static_cast<QWidget*>(Frame3)}) {
-        Paint(*w, QPalette::WindowText, kDesignCaption);
+        SetDesignColor(*w, QPalette::WindowText, kDesignCaption);
     }
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Option1),
                        static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
                        static_cast<QWidget*>(Option5)}) {
-        Paint(*w, QPalette::WindowText, Qt::black);
+        SetDesignColor(*w, QPalette::WindowText, Qt::black);
     }
-    Paint(*Command4, QPalette::Button, kNextBackground);
+    SetDesignColor(*Command4, QPalette::Button, kNextBackground);
 }
 
 void Form2::connectSignals() {

@@ -1,6 +1,15 @@
 // ANALYZE: the run parameter file, the files of a run, the solver process and the post-processing of
 // the result files, with a fake solver standing in for the real one.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -11,6 +20,7 @@
 #include "frontend/analysis/analysis_run.h"
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/file_name_form.h"
+#include "frontend/analysis/shell_post_processing.h"
 #include "protocol/run_parameter_file.h"
 
 namespace torvi::analysis {
@@ -30,16 +40,16 @@ TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
 
 // Stand-ins for the shared procedures: the version line through the temporary file, and blank runs
 // turned into commas.
-bool prependVersionLine(const std::filesystem::path& file, const std::filesystem::path& temp) {
+WriteReport prependVersionLine(const std::filesystem::path& file, const std::filesystem::path& temp) {
     std::error_code error;
     std::filesystem::rename(file, temp, error);
-    if (error) return false;
+    if (error) return {false, file.string() + ": " + error.message(), error.value()};
     std::ifstream in(temp, std::ios::binary);
     std::ofstream out(file, std::ios::binary);
     out << "   <TORVI Ver2.3>\r\n" << in.rdbuf();
     in.close();
     std::filesystem::remove(temp);
-    return true;
+    return {true, {}, 0};
 }
 
 std::string blanksToCommas(const std::string& line) {
@@ -167,15 +177,17 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
     std::filesystem::remove(folder() / "Initial_File");
 
     AnalysisRunServices s = services(true, true);
-    s.postProcessing.prependVersionLine = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
+    s.postProcessing.prependVersionLine = [](const std::filesystem::path& file, const std::filesystem::path&) {
+        return WriteReport{false, file.string() + ": No space left on device", ENOSPC};
+    };
     report = runPointAnalysis(request(), s);
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::PostProcessingFailed);
-    EXPECT_NE(report.error.find("Untitled.san"), std::string::npos);
+    EXPECT_NE(report.error.find("Untitled.san: No space left on device"), std::string::npos) << report.error;
 
     // A CSV copy that cannot be written: the solver leaves a folder under the copy's name.
     s = services(true, true);
     s.runSolver = [this, inner = s.runSolver] {
-        const SolverStart started = inner();
+        const SolverEnd started = inner();
         std::filesystem::create_directories(folder() / "Untitled_bre.csv" / "keep");
         return started;
     };
@@ -190,6 +202,86 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::StaleFilesRemain);
     EXPECT_NE(report.error.find("Untitled_bre.csv"), std::string::npos) << report.error;
     EXPECT_EQ(solverRuns, runsBefore);
+}
+
+TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
+    writeBytes("Untitled.eva", "x");
+    AnalysisRunServices s = services(false, false);
+    s.runSolver = [] {
+        return SolverEnd(SolverStart::Finished, "\n \xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC\xEF\xBC\x81   2\r\n\n");
+    };
+    AnalysisRunReport report = runPointAnalysis(request(), s);
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
+    EXPECT_EQ(report.solverMessage, "\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC\xEF\xBC\x81   2");  // its blank lines gone
+    // Two messages (the stand-in's text and a second line) stay two lines.
+    EXPECT_EQ(consoleMessage(" NO ENOUGH MEMORY\n\n  and more\n"), "NO ENOUGH MEMORY\nand more");
+    // A run that completes, or a solver that never started, has nothing to add.
+    writeBytes("Untitled.eva", "x");
+    s = services(true, true);
+    s.runSolver = [inner = s.runSolver] { return SolverEnd(inner().start, "some output\n"); };
+    EXPECT_EQ(runPointAnalysis(request(), s).solverMessage, "");
+}
+
+// Runs body in a child process whose own view of `folder` is a fresh tmpfs mounted with `options`
+// (and made read-only afterwards when readOnly): 0 when body held, 77 when the system allows no such
+// mount, else body's code.
+int inOwnTmpfs(const std::filesystem::path& folder, const char* options, bool readOnly, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+        if (uid != 0) {
+            const auto writeFile = [](const char* name, const std::string& text) {
+                const int fd = ::open(name, O_WRONLY);
+                const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+                if (fd >= 0) ::close(fd);
+                return ok;
+            };
+            writeFile("/proc/self/setgroups", "deny");
+            if (!writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+                !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+                ::_exit(77);
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options) != 0) ::_exit(77);
+        if (readOnly) {
+            std::ofstream(folder / "Untitled.bre") << "an earlier run\r\n";
+            if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(77);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(AnalysisRun, AReadOnlyOrFullWorkingFolderGivesItsReason) {
+    // Read-only: files that are not there need no deleting; one that is there names the reason.
+    int status = inOwnTmpfs(folder(), "size=64k", true, [this] {
+        if (!deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled_san.csv"}).ok) return 1;
+        const WriteReport stays = deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled.bre"});
+        if (stays.ok || stays.error.find("Untitled.bre: Read-only file system") == std::string::npos) {
+            std::fprintf(stderr, "%s\n", stays.error.c_str());
+            return 2;
+        }
+        return 0;
+    });
+    if (status == 77) GTEST_SKIP() << "no tmpfs of its own can be mounted here";
+    EXPECT_EQ(status, 0);
+
+    // Full: the version line of a result file that fills the folder cannot be written, and says why.
+    status = inOwnTmpfs(folder(), "size=16k", false, [this] {
+        std::ofstream(folder() / "Untitled.san") << std::string(12 * 1024, 'x');
+        const WriteReport version =
+            shellPostProcessing().prependVersionLine(folder() / "Untitled.san", folder() / "TORVI_PX.TMP");
+        if (version.ok || version.error.find(std::strerror(ENOSPC)) == std::string::npos) {
+            std::fprintf(stderr, "%s\n", version.error.c_str());
+            return 3;
+        }
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(FailureTexts, HeadlineInTheLanguageThenTheDetail) {

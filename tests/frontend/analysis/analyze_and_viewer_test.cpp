@@ -8,6 +8,7 @@
 #include "example_problem.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "protocol/run_parameter_file.h"
+#include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -101,6 +102,7 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(IsCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
+    EXPECT_TRUE(test::ControlsWithoutDisabledLook(*v).isEmpty()) << test::ControlsWithoutDisabledLook(*v).join(' ').toStdString();
     EXPECT_EQ(v->Frame1->title(), "1. Output File");
     EXPECT_EQ(v->Option2->text(), "VIEW IN SUB-DIVISIONS");
     EXPECT_TRUE(v->Option3->isChecked());
@@ -187,6 +189,34 @@ TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
     EXPECT_EQ(Enabling(f), kAfterRun);
     EXPECT_FALSE(exists("Untitled.bre"));
     EXPECT_EQ(readBytes("seen_Initial_File").substr(0, 25), "LANGUAGE PREFERENCE\r\n 1 \r");
+}
+
+TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTheRun) {
+    // The point solver of the program folder refuses a layer of 1e11 cm (a thousand million sublayers)
+    // for lack of memory; its console message follows "ANALYSIS UNCOMPLETED".
+    const struct {
+        int languageBase;
+        const char* expected;
+    } cases[] = {
+        {273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
+        {100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
+    };
+    for (const auto& c : cases) {
+        boxes_->shown.clear();
+        std::filesystem::remove(folder() / "Untitled.eva");
+        Form3& f = open(c.languageBase);
+        const_cast<AnalysisWindowContext&>(f.context()).solverProgram = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
+        enterExample();
+        f.MSFlexGrid1->SetTextMatrix(1, 3, QStringLiteral("1e11"));
+        f.Command5->click();
+        f.Command6->click();
+        f.Command7->click();
+        ASSERT_EQ(boxes_->shown.size(), 1u) << c.languageBase;
+        EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8(c.expected));
+        EXPECT_EQ(f.resultViewer(), nullptr);
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSystem) {

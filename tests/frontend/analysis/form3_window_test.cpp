@@ -5,12 +5,17 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "example_problem.h"
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -252,6 +257,71 @@ TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
     EXPECT_GT(f.MSFlexGrid3->ColWidth(0), narrow);
     EXPECT_EQ(f.VScroll1->maximum(), 100);
     EXPECT_EQ(f.VScroll2->maximum(), 100);
+}
+
+TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
+    // Tab from NEW DATA reaches each count scroll bar in turn; Down raises its count, Up lowers it,
+    // Page Down and End go further.
+    Form3& f = open();
+    f.Option1->click();
+    f.Option1->setFocus(Qt::TabFocusReason);
+    const struct {
+        QScrollBar* bar;
+        QLabel* count;
+    } counts[] = {{f.VScroll1, f.Label7}, {f.VScroll2, f.Label8}, {f.VScroll3, f.Label9}};
+    for (const auto& c : counts) {
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) pressKey(Qt::Key_Tab, "\t");
+        ASSERT_EQ(QApplication::focusWidget(), c.bar) << c.bar->objectName().toStdString();
+        pressKey(Qt::Key_Down, {});
+        pressKey(Qt::Key_Down, {});
+        EXPECT_EQ(c.count->text(), " 2");
+        pressKey(Qt::Key_Up, {});
+        EXPECT_EQ(c.count->text(), " 1");
+        pressKey(Qt::Key_PageDown, {});
+        EXPECT_EQ(c.bar->value(), 2);
+        pressKey(Qt::Key_End, {});
+        EXPECT_EQ(c.bar->value(), c.bar->maximum());
+        pressKey(Qt::Key_Home, {});
+        EXPECT_EQ(c.count->text(), " 0");
+        pressKey(Qt::Key_Down, {});
+    }
+    EXPECT_EQ(f.MSFlexGrid3->Rows(), 2);
+}
+
+TEST_F(Form3Window, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
+    // A header row left current (as the window writes its headers) takes no typing: it goes below.
+    Form3& f = open();
+    f.Option1->click();
+    f.VScroll1->setValue(2);
+    f.MSFlexGrid1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f.MSFlexGrid1->SetRow(0);  // as the headers are written
+    for (QChar c : QStringLiteral("3000")) pressKey(KeyOf(c), QString(c));
+    pressKey(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), "3000");
+}
+
+TEST_F(Form3Window, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
+    for (int base : {273, 100}) {
+        Form3& f = open(base);
+        EXPECT_TRUE(test::ControlsWithoutDisabledLook(f).isEmpty())
+            << test::ControlsWithoutDisabledLook(f).join(' ').toStdString();
+        // Drawn: the darkest pixel of a disabled button's text is lighter than an enabled one's.
+        const auto darkest = [](QWidget& w) {
+            const QImage image = w.grab().toImage();
+            int least = 255;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+            return least;
+        };
+        ASSERT_FALSE(f.Command5->isEnabled());
+        EXPECT_GT(darkest(*f.Command5), darkest(*f.Command8) + 60);
+        for (QRadioButton* o : {f.Option1, f.Option2}) {
+            const QImage image = o->grab().toImage();
+            EXPECT_EQ(QColor(image.pixel(image.width() - 2, image.height() / 2)), QColor(255, 192, 128));
+        }
+    }
 }
 
 TEST_F(Form3Window, ImportThenClearFormGoesBackToTheLoadState) {

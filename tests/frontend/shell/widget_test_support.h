@@ -1,8 +1,12 @@
 #pragma once
 // Support for widget tests: the test program's QApplication, key and mouse input sent to a
 // widget as the platform would deliver it, and a window made active so that the focus moves.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include "shell_test_app.h"
@@ -36,6 +40,19 @@ inline void TypeChar(QChar c, QWidget* target = nullptr) {
   if (u == '-') key = Qt::Key_Minus;
   if (u == '.') key = Qt::Key_Period;
   PressKey(key, QString(c), target);
+}
+
+// The buttons, option buttons and labels of a window whose text would look the same disabled as
+// enabled (the disabled look is the platform's greyed text).
+inline QStringList ControlsWithoutDisabledLook(const QWidget& window) {
+  QStringList same;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)) continue;
+    const QPalette::ColorRole role = qobject_cast<QPushButton*>(w) ? QPalette::ButtonText : QPalette::WindowText;
+    if (w->palette().color(QPalette::Disabled, role) == w->palette().color(QPalette::Active, role))
+      same << w->objectName();
+  }
+  return same;
 }
 
 }  // namespace torvi::test

@@ -112,6 +112,31 @@ TEST_P(SolverPaths, GridSolverWritesTheSameBytesOnBothPaths) {
     EXPECT_TRUE(totals[0] == totals[1]) << "total results differ in their bits";
 }
 
+// Where the product of the transfer matrices keeps its precision (three layers, a slab of 30000 kgf/cm2
+// on 1000, slip, points at the surface and deeper), the shared path with its check writes the literal
+// path's bytes. (Their bits may still differ: at the largest wave numbers even these products lose
+// more than the check allows, where the integrands no longer reach the printed digits.)
+TEST(SolverPaths, CheckedSharedPathWritesTheLiteralBytesWhereTheProductHoldsItsDigits) {
+    struct Case {
+        const char* fixture;
+        const char* results;
+        const char* principal;
+    };
+    for (const Case& c : {Case{"two-loads", "pair.bre", "pair.san"}, Case{"example-japanese-kgf", "Untitled.bre", "Untitled.san"}}) {
+        SCOPED_TRACE(c.fixture);
+        RunFolder f(c.fixture);
+        std::string files[2], messages;
+        std::vector<std::uint64_t> totals[2];
+        for (const KernelPath path : {KernelPath::Literal, KernelPath::Shared}) {
+            const int k = path == KernelPath::Shared;
+            ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, path, messages, totals[k], 1, true), 0) << messages;
+            files[k] = f.read(c.results) + f.read(c.principal);
+        }
+        EXPECT_FALSE(files[0].empty());
+        EXPECT_TRUE(files[0] == files[1]) << "result files differ";
+    }
+}
+
 // The points shared out among threads (one each, and unevenly) give the bits of one thread.
 TEST(SolverThreads, RunsOnSeveralThreadsWriteTheSameBytesAsOnOne) {
     RunFolder f("kernel-paths");

@@ -158,3 +158,42 @@ TEST(SolverRunFiles, AFailedWriteLeavesNoResultFile) {
         expectNoResults(f, {"pair.bre", "pair.san"});
     }
 }
+
+TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
+    const std::string japanese = "\n \xE3\x83\xA1\xE3\x83\xA2\xE3\x83\xAA\xE3\x81\x8C";  // "メモリが"
+    const std::string english = " NO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!\n\n";
+    // The machine of the test: 4 GB of address space, whatever the machine running it has.
+    const auto fourGigabytes = [] {
+        const rlimit limit{std::uint64_t{4} << 30, std::uint64_t{4} << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+    };
+    struct Case {
+        const char* name;
+        int language;
+        std::function<void(const RunFolder&)> prepare;
+        std::function<void()> childSetup;
+    } cases[] = {
+        {"a layer of 1e9 cm", 2,
+         [](const RunFolder& f) {
+             f.replaceLine("one.eva", 6, "  2         1          1");
+             f.replaceLine("one.eva", 10, "30000 0.35 1e9 0\r\n1000 0.4");  // ten million sublayers
+         },
+         fourGigabytes},
+        {"10^9 points", 1, [](const RunFolder& f) { f.replaceLine("one.eva", 6, "  1         1          1000000000"); },
+         fourGigabytes},
+        {"an input file larger than the memory", 2,
+         [](const RunFolder& f) { fs::resize_file(f / "one.eva", std::uintmax_t{5} << 30); },  // sparse
+         fourGigabytes},
+    };
+    for (const Case& c : cases) {
+        RunFolder f("one-point-kgf");
+        f.initialFile(c.language, 1, "one.eva");
+        c.prepare(f);
+        const RunResult r = f.run("TORVI_PX12", c.childSetup);
+        EXPECT_EQ(r.signal, 0) << c.name;
+        EXPECT_EQ(r.exitStatus, 1) << c.name << r.err;
+        if (c.language == 2) EXPECT_EQ(r.out, english) << c.name;
+        else EXPECT_EQ(r.out.rfind(japanese, 0), 0u) << c.name << r.out;
+        expectNoResults(f, {"one.bre", "one.san"});
+    }
+}

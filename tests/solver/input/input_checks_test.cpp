@@ -95,10 +95,29 @@ TEST(InputChecks, CountsBounds) {
         const Outcome o = readEnglish(eva);
         EXPECT_EQ(o.console, c.accepted ? "" : message(MessageId::Counts)) << c.counts;
     }
-    // Tables whose size cannot even be computed give the memory message, without touching memory.
-    EvaText eva;
-    eva.counts = "2 2147483647 2147483647";
-    EXPECT_EQ(readEnglish(eva).console, message(MessageId::Memory));
+}
+
+// The sizes of the tables are worked out from the counts, and again from the number of sublayers,
+// before anything is allocated: a run that cannot be held is refused at once.
+TEST(InputChecks, TablesTooLargeForTheMemoryAreRefusedBeforeTheyAreMade) {
+    struct Case {
+        std::string counts, layer;
+        bool accepted;
+    } cases[] = {
+        {"2 1 1", "3000 0.35 100000 0", true},                 // 1 km: a thousand sublayers
+        {"2 1 1", "3000 0.35 1e11 0", false},                  // a thousand million sublayers
+        {"2 1 1", "3000 0.35 1e300 0", false},                 // more sublayers than a count holds
+        {"2 1 1000000000", "3000 0.35 10 0", false},           // 10^9 points, refused at the counts
+        {"2 2147483647 2147483647", "3000 0.35 10 0", false},  // a size past every machine
+    };
+    for (const Case& c : cases) {
+        EvaText eva;
+        eva.counts = c.counts;
+        eva.layers = {c.layer, "100 0.4"};
+        const Outcome o = readEnglish(eva);
+        EXPECT_EQ(o.console, c.accepted ? "" : message(MessageId::Memory)) << c.counts << " / " << c.layer;
+        EXPECT_EQ(o.status, c.accepted ? 0 : 1) << c.counts << " / " << c.layer;
+    }
 }
 
 // Layers 10 cm and 20 cm over the bottom layer: tops at 0, 0.1 and 0.3 m.

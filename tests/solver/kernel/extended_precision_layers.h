@@ -1,7 +1,7 @@
 // The layer coefficients of the vertical and horizontal layer systems evaluated in quadruple precision
 // (__float128, 113-bit significand), from the state matrices alone: the true coefficients of each layer
 // are carried up from the subgrade through S(h)^-1 J(K) S(0) of every interface, and the tractions at
-// the surface fix them. The state matrices are inverted numerically, with their exponential factors
+// the surface fix them. The systems of the state matrices are solved numerically, their exponential factors
 // taken out, so the reference shares no closed form with the solver's transfer matrices. Where the
 // double-precision product of transfer matrices loses every digit, this keeps about a dozen.
 #pragma once
@@ -55,27 +55,32 @@ inline long exponentQ(Quad x) {
 template <int N>
 using QuadMatrix = std::array<Quad, N * N>;
 
-// The inverse of A by Gauss-Jordan elimination with partial pivoting.
-template <int N>
-QuadMatrix<N> inverseQ(QuadMatrix<N> A) {
-    QuadMatrix<N> X{};
-    for (int i = 0; i < N; ++i) X[static_cast<std::size_t>(i * N + i)] = 1;
+// Solves A X = B (A N x N, B N x K, both row by row) by Gaussian elimination with partial pivoting.
+template <int N, int K>
+std::array<Quad, N * K> solveQ(QuadMatrix<N> A, std::array<Quad, N * K> B) {
     auto a = [&A](int i, int j) -> Quad& { return A[static_cast<std::size_t>(i * N + j)]; };
-    auto x = [&X](int i, int j) -> Quad& { return X[static_cast<std::size_t>(i * N + j)]; };
+    auto b = [&B](int i, int j) -> Quad& { return B[static_cast<std::size_t>(i * K + j)]; };
+    std::array<Quad, N> inverse{};
     for (int p = 0; p < N; ++p) {
         int piv = p;
         for (int i = p + 1; i < N; ++i)
             if (absQ(a(i, p)) > absQ(a(piv, p))) piv = i;
-        for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j)), std::swap(x(p, j), x(piv, j));
-        const Quad d = a(p, p);
-        for (int j = 0; j < N; ++j) a(p, j) /= d, x(p, j) /= d;
-        for (int i = 0; i < N; ++i) {
-            if (i == p) continue;
-            const Quad f = a(i, p);
-            for (int j = 0; j < N; ++j) a(i, j) -= f * a(p, j), x(i, j) -= f * x(p, j);
+        for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
+        for (int j = 0; j < K; ++j) std::swap(b(p, j), b(piv, j));
+        inverse[static_cast<std::size_t>(p)] = 1 / a(p, p);
+        for (int i = p + 1; i < N; ++i) {
+            const Quad f = a(i, p) * inverse[static_cast<std::size_t>(p)];
+            for (int j = p + 1; j < N; ++j) a(i, j) -= f * a(p, j);
+            for (int j = 0; j < K; ++j) b(i, j) -= f * b(p, j);
         }
     }
-    return X;
+    for (int p = N - 1; p >= 0; --p)
+        for (int j = 0; j < K; ++j) {
+            Quad v = b(p, j);
+            for (int i = p + 1; i < N; ++i) v -= a(p, i) * b(i, j);
+            b(p, j) = v * inverse[static_cast<std::size_t>(p)];
+        }
+    return B;
 }
 
 // The layered system of a run (layers in force) for one load radius, in quadruple precision.
@@ -173,18 +178,20 @@ private:
             for (int i = 0; i < N; ++i)
                 for (int d = 0; d < D; ++d) topAsMatrix[static_cast<std::size_t>(i * N + d)] = top[static_cast<std::size_t>(i * D + d)];
             slip<N>(k + 1, topAsMatrix, D);
+            for (int i = 0; i < N; ++i)
+                for (int d = 0; d < D; ++d) top[static_cast<std::size_t>(i * D + d)] = topAsMatrix[static_cast<std::size_t>(i * N + d)];
             // The coefficients of layer k: S(h)^-1 = diag(exp(-sign m h)) (S without exponentials)^-1.
             const Quad h = h_[static_cast<std::size_t>(k)];
-            const QuadMatrix<N> inv = inverseQ<N>(state<N>(k, m, h, sign));
             auto& c = C[static_cast<std::size_t>(k)];
+            c = solveQ<N, D>(state<N>(k, m, h, sign), top);
+            const Quad grow = expQ(m * h), shrink = 1 / grow;
             Quad largest = 0;
             for (int i = 0; i < N; ++i) {
-                const Quad e = expQ(-sign[static_cast<std::size_t>(i)] * m * h);
+                const Quad e = sign[static_cast<std::size_t>(i)] < 0 ? grow : shrink;
                 for (int d = 0; d < D; ++d) {
-                    Quad v = 0;
-                    for (int j = 0; j < N; ++j) v += inv[static_cast<std::size_t>(i * N + j)] * topAsMatrix[static_cast<std::size_t>(j * N + d)];
-                    c[static_cast<std::size_t>(i * D + d)] = e * v;
-                    if (absQ(e * v) > largest) largest = absQ(e * v);
+                    Quad& v = c[static_cast<std::size_t>(i * D + d)];
+                    v *= e;
+                    if (absQ(v) > largest) largest = absQ(v);
                 }
             }
             const long s = largest > 0 ? exponentQ(largest) : 0;
@@ -201,10 +208,7 @@ private:
                 for (int j = 0; j < N; ++j) v += S0[static_cast<std::size_t>(rows[static_cast<std::size_t>(r)] * N + j)] * C[0][static_cast<std::size_t>(j * D + d)];
                 A[static_cast<std::size_t>(r * D + d)] = v;
             }
-        const QuadMatrix<D> Ainv = inverseQ<D>(A);
-        std::array<Quad, D> y{};
-        for (int d = 0; d < D; ++d)
-            for (int r = 0; r < D; ++r) y[static_cast<std::size_t>(d)] += Ainv[static_cast<std::size_t>(d * D + r)] * rhs[static_cast<std::size_t>(r)];
+        std::array<Quad, D> y = solveQ<D, 1>(A, rhs);
         const auto& c = C[static_cast<std::size_t>(LAYP - 1)];
         const Quad f = pow2Q(shift[static_cast<std::size_t>(LAYP - 1)] - shift[0]);
         std::array<double, N> out{};

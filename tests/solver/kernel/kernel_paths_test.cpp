@@ -70,10 +70,12 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
 }
 
 // The values kept for a radius are the Bessel functions' own whichever part asked first (J2 only
-// for the horizontal one) and whatever radius came between: kept radii and a passing one.
+// for the horizontal one) and whatever radius came between: kept radii, a passing one, and values
+// beyond those that are kept.
 TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
     RadialBesselCache cache;
-    cache.keepRadii({0.5, 2.0, 0.0});
+    constexpr std::size_t kKept = 1000;
+    cache.keepRadii({0.5, 2.0, 0.0}, kKept);
     const double ms[] = {0.01, 0.7, 3.25, 0.7, 40.0};
     for (int pass = 0; pass < 2; ++pass) {
         for (const double r : {0.5, 1.25, 2.0, 0.0, 0.5, 1.25}) {
@@ -87,6 +89,15 @@ TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m)));
                 }
             }
+        }
+    }
+    // More values than are kept: those beyond are computed all the same.
+    for (std::size_t k = 0; k < kKept + 100; ++k) cache.get(0.5, 100.0 + 0.001 * static_cast<double>(k));
+    for (const double m : {0.7, 100.0, 100.0 + 0.001 * static_cast<double>(kKept + 50), 0.7}) {
+        for (const double r : {0.5, 2.0}) {
+            const RadialBesselCache::Values v = cache.get(r, m, true);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J0), std::bit_cast<std::uint64_t>(bessel::J0(r * m))) << r << " " << m;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m))) << r << " " << m;
         }
     }
 }

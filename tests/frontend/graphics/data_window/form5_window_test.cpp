@@ -49,6 +49,8 @@ protected:
 
 TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedState) {
     Form5& f = open();
+    EXPECT_TRUE(torvi::test::ControlsWithoutDisabledLook(f).isEmpty())
+        << torvi::test::ControlsWithoutDisabledLook(f).join(' ').toStdString();
     struct Placed {
         const char* name;
         const char* in;

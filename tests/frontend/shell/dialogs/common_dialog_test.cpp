@@ -380,6 +380,13 @@ TEST(HelpViewer, ShowsTheShippedHelpFilesOfBothLanguages) {
         EXPECT_EQ(viewer.openFile(path), 0) << name;
         EXPECT_TRUE(viewer.browser()->toPlainText().contains("TORVI")) << name;
     }
+    // A Japanese sentence broken over two lines of the file shows no blank where it was broken.
+    HelpViewer viewer;
+    viewer.openFile(QString(TORVI_PROGRAM_DIR) + "/TORVI1.HLP");
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains(QString::fromUtf8("層厚を持つ水平な層")));
+    // Between two English words the line break stays a blank.
+    EXPECT_EQ(JoinJapaneseLines(QString::fromUtf8("持つ\n  水平。\n<a>表</a>\nを見る。Untitled.eva、\nUntitled.san\nTORVI\n")),
+              QString::fromUtf8("持つ水平。<a>表</a>を見る。Untitled.eva、Untitled.san\nTORVI\n"));
 }
 
 }  // namespace

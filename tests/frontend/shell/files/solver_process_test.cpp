@@ -58,6 +58,26 @@ TEST_F(SolverProcessTest, RunsInTheCurrentDirectoryWithoutArgumentsOrInput) {
     EXPECT_EQ(read("done.txt"), "done\n");  // the wait lasted until the end
 }
 
+TEST_F(SolverProcessTest, ItsConsoleIsKeptOutsideTheWorkingFolder) {
+    // Standard output when it says something; else standard error. The working folder gets no file.
+    const struct {
+        QByteArray script;
+        std::string console;
+    } cases[] = {
+        {"echo ' ERROR: DATA OF LOAD-  2!'\necho 'a report' >&2\nexit 1\n", " ERROR: DATA OF LOAD-  2!\n"},
+        {"echo\necho 'TORVI_PX12: \"x.eva\": cannot be opened' >&2\nexit 2\n",
+         "TORVI_PX12: \"x.eva\": cannot be opened\n"},
+        {"exit 0\n", ""},
+    };
+    for (const auto& c : cases) {
+        writeProgram("TORVI_PX12", "#!/bin/sh\n" + c.script);
+        const ProgramRun run = RunProgramAndWait("TORVI_PX12");
+        EXPECT_TRUE(run.started);
+        EXPECT_EQ(run.console, c.console) << c.script.toStdString();
+        EXPECT_TRUE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+}
+
 TEST_F(SolverProcessTest, MissingOrNotRunnableProgramIsNotStarted) {
     ProgramRun run = RunProgramAndWait("TORVI_PX22");
     EXPECT_FALSE(run.started);

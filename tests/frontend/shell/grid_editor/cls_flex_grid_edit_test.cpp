@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -112,6 +113,60 @@ TEST_F(GridEditFixture, KeysOnTheGridOpenTheBoxAsTheKeyTableSays) {
     }
     TearDown();
   }
+}
+
+TEST_F(GridEditFixture, FixedCellsAreNeverEdited) {
+  // The windows leave the header row current; a key typed there goes to the nearest data cell, and
+  // the header and the row labels keep their texts.
+  const struct {
+    int row, col;      // the fixed current cell
+    int toRow, toCol;  // the data cell that takes the key
+  } cases[] = {{0, 1, 1, 1}, {0, 2, 1, 2}, {1, 0, 1, 1}, {2, 0, 2, 1}, {0, 0, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+    Build(4, 3);
+    grid_->SetTextMatrix(0, 1, "MODULUS(MPa)");
+    grid_->SetTextMatrix(0, 2, "POISSON RATIO");
+    grid_->SetTextMatrix(1, 0, "LAYER 1");
+    grid_->SetTextMatrix(2, 0, "LAYER 2");
+    grid_->SetRow(c.row);
+    grid_->SetCol(c.col);
+    PressKey(Qt::Key_Delete, {}, grid_);
+    TypeChar('5', grid_);
+    ASSERT_TRUE(Box()->isVisible());
+    PressKey(Qt::Key_Return, "\r", Box());
+    EXPECT_EQ(Cell(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(Cell(0, 2), "POISSON RATIO");
+    EXPECT_EQ(Cell(1, 0), "LAYER 1");
+    EXPECT_EQ(Cell(2, 0), "LAYER 2");
+    EXPECT_EQ(Cell(c.toRow, c.toCol), "5");
+    TearDown();
+  }
+
+  // A click on a column header does not make it the current cell.
+  Build(4, 3);
+  grid_->SetTextMatrix(0, 1, "MODULUS(MPa)");
+  grid_->SetRow(2);
+  grid_->SetCol(2);
+  QHeaderView* header = grid_->horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &click);
+  }
+  EXPECT_EQ(grid_->Row(), 2);
+  EXPECT_EQ(grid_->Col(), 2);
+  TearDown();
+
+  // A grid with its header row only: typing changes nothing and opens no box.
+  Build(1, 3);
+  grid_->SetTextMatrix(0, 1, "MODULUS(MPa)");
+  grid_->SetRow(0);
+  TypeChar('5', grid_);
+  PressKey(Qt::Key_Backspace, "\b", grid_);
+  EXPECT_FALSE(Box()->isVisible());
+  EXPECT_EQ(Cell(0, 1), "MODULUS(MPa)");
 }
 
 TEST_F(GridEditFixture, BoxLiesExactlyOverTheCurrentCell) {

@@ -2,6 +2,7 @@
 // option groups, type-ahead and guarded handlers.
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
@@ -15,6 +16,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +294,79 @@ TEST_F(WindowBaseTest, QtMessageBoxAnswersWithTheButtonPressed) {
     EXPECT_EQ(boxes.show(nullptr, "OVERWRITE EXISTING FILE?", MsgStyle::YesNo, "TORVI Ver2.3"), MsgAnswer::No);
 }
 
+TEST_F(WindowBaseTest, AQuestionIsAnsweredOnlyByItsButtons) {
+    // The window system's close request and Esc leave "UPDATE INPUT DATA?" open; No then answers it.
+    QtMessageBoxes boxes;
+    bool openAfterClose = false, openAfterEsc = false, closeButton = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        QCloseEvent fromWindowSystem;
+        QSpontaneKeyEvent::setSpontaneous(&fromWindowSystem);
+        QApplication::instance()->notify(box, &fromWindowSystem);
+        QApplication::processEvents();
+        openAfterClose = box->isVisible();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &esc);
+        QApplication::processEvents();
+        openAfterEsc = box->isVisible();
+        box->button(QMessageBox::No)->click();
+    });
+    QTimer::singleShot(10000, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    EXPECT_EQ(boxes.show(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo, "TORVI Ver2.3"), MsgAnswer::No);
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_FALSE(closeButton);
+
+    // A box with one button (or OK and Cancel) still closes as before: a close means OK (Cancel).
+    const auto notice = MakeMessageBox(nullptr, "CHANGE FILENAME!", MsgStyle::Information, "TORVI Ver2.3");
+    notice->show();
+    QCloseEvent fromWindowSystem;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowSystem);
+    QApplication::instance()->notify(notice.get(), &fromWindowSystem);
+    EXPECT_TRUE(fromWindowSystem.isAccepted());
+}
+
+TEST_F(WindowBaseTest, AShortMessageLeavesRoomForTheWholeTitle) {
+    for (const char* text : {"OK", "TO", "ANALYSIS UNCOMPLETED"}) {
+        const auto box = MakeMessageBox(nullptr, QString::fromLatin1(text), MsgStyle::Critical, "TORVI Ver2.3");
+        box->show();
+        QApplication::processEvents();
+        const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("TORVI Ver2.3");
+        EXPECT_GE(box->width(), title + 100) << text;
+    }
+}
+
+TEST_F(WindowBaseTest, AWindowOpensInTheMiddleOfTheScreenAndKeepsItsPlaceAfterwards) {
+    QWidget w;
+    w.resize(300, 200);
+    ShowAndRaise(w);
+    const QRect area = w.screen()->availableGeometry();
+    EXPECT_LE((w.frameGeometry().center() - area.center()).manhattanLength(), 8);
+    w.move(area.topLeft() + QPoint(10, 20));
+    w.hide();
+    ShowAndRaise(w);
+    EXPECT_EQ(w.pos(), area.topLeft() + QPoint(10, 20));
+}
+
+TEST_F(WindowBaseTest, DesignColoursLeaveTheDisabledLookToThePlatform) {
+    QPushButton b("DATA OK!");
+    SetDesignColor(b, QPalette::ButtonText, Qt::black);
+    QLabel l("LAYERS");
+    SetDesignColor(l, QPalette::WindowText, Qt::black);
+    SetDesignColor(l, QPalette::Window, QColor(255, 192, 128));
+    EXPECT_EQ(b.palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(b.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(l.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black));
+    // A background holds whether the control is enabled or not.
+    EXPECT_EQ(l.palette().color(QPalette::Disabled, QPalette::Window), QColor(255, 192, 128));
+    EXPECT_TRUE(l.autoFillBackground());
+}
+
 TEST_F(WindowBaseTest, GuardedHandlerReportsAndAbsorbs) {
     ScopedScriptedMessageBoxes boxes;
     bool after = false;
@@ -351,6 +429,31 @@ TEST_F(WindowBaseTest, DesignFontResolvesToInstalledGothic) {
     EXPECT_TRUE(info.family().contains("IPA", Qt::CaseInsensitive)) << info.family().toStdString();
     const QFontInfo arial(QFont("Arial", 10));
     EXPECT_TRUE(arial.family().contains("Liberation", Qt::CaseInsensitive)) << arial.family().toStdString();
+    // The fixed-pitch Gothic of the result tables: one whose full stop and comma differ at 10 points.
+    QFont fixed(QString::fromUtf8("ＭＳ ゴシック"));
+    fixed.setPointSize(10);
+    EXPECT_EQ(QFontInfo(fixed).family(), "VL Gothic");
+    // Every half-width character takes one column and a Japanese one two, as the reports count bytes.
+    const QFontMetricsF metrics(fixed);
+    for (const char* c : {".", ",", " ", "W", "-", "E"}) EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance("0")) << c;
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("層")), 2 * metrics.horizontalAdvance("0"));
+    // The full stop stays on the baseline, the comma reaches below it.
+    const auto inkBelowBaseline = [&](const QString& mark) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(fixed);
+        painter.setPen(Qt::black);
+        const int baseline = 20;
+        painter.drawText(QPointF(10, baseline), mark);
+        painter.end();
+        int ink = 0;
+        for (int y = baseline + 1; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    EXPECT_EQ(inkBelowBaseline("."), 0);
+    EXPECT_GT(inkBelowBaseline(","), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +21,9 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/windows/program_windows.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "frontend/shell/texts/platform_translations.h"
 #include "tests/frontend/shell/shell_test_app.h"
+#include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi {
 namespace {
@@ -34,6 +37,7 @@ protected:
         SetProgramFolder(programDir_.path());
     }
     void TearDown() override {
+        UsePlatformTranslations(false);
         windows_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetProgramFolder(QString());
@@ -121,6 +125,18 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
         EXPECT_EQ(f.Picture2->isVisible(), !c.japanese);
         EXPECT_EQ(QApplication::focusWidget(), f.Command2);
         EXPECT_EQ(windows().chosenLanguageBase(), c.base);
+        // The platform's own texts speak the language too: the buttons of a question.
+        const auto question = MakeMessageBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo, "TORVI Ver2.3");
+        const QString yes = question->button(QMessageBox::Yes)->text();
+        const QString no = question->button(QMessageBox::No)->text();
+        if (c.japanese) {
+            EXPECT_EQ(yes, QString::fromUtf8("はい(&Y)"));
+            EXPECT_EQ(no, QString::fromUtf8("いいえ(&N)"));
+        } else {
+            EXPECT_EQ(yes, "&Yes");
+            EXPECT_EQ(no, "&No");
+        }
+        EXPECT_TRUE(test::ControlsWithoutDisabledLook(f).isEmpty()) << test::ControlsWithoutDisabledLook(f).join(' ').toStdString();
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -140,6 +156,7 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         EXPECT_EQ(shown, 1);
 
         Form7& v = *first;
+        EXPECT_TRUE(test::ControlsWithoutDisabledLook(v).isEmpty()) << test::ControlsWithoutDisabledLook(v).join(' ').toStdString();
         EXPECT_EQ(v.windowTitle(), VersionWindowCaption(japanese));
         EXPECT_EQ(v.Label10->text(), UpdateHistoryHeading(japanese));
         EXPECT_EQ(v.Label4->text(), "Version");
@@ -238,6 +255,8 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
     QApplication::processEvents();
     EXPECT_EQ(s.Command1->text(), QString::fromUtf8("参　照"));
     EXPECT_FALSE(s.Option1->isEnabled());
+    // The steps not yet reached look disabled.
+    EXPECT_TRUE(test::ControlsWithoutDisabledLook(s).isEmpty()) << test::ControlsWithoutDisabledLook(s).join(' ').toStdString();
 
     dialogs_->chooseFolder(workDir_.path() + "/");
     s.Command1->click();

@@ -1,0 +1,161 @@
+// Speed of the contour display on a synthetic 300 x 300 coarse grid (2991 x 2991 plotted nodes, the
+// largest the display takes), at the design size of the drawing surface (529 x 540 pixels) and at
+// 1000 x 1000 pixels: loading and refining the CSV grid text, the colour fill, the contour lines at 20
+// and 200 levels (found and drawn), the legend, the computed points and their values, and the whole
+// redraw (fill, 20 grey contour levels, frame and scales, title, legend), each beside the drawing as the
+// procedure states it (one box per cell, every level tested in every cell, the legend bar one line per
+// 0.01 cm). The fast and the literal whole redraw are compared pixel by pixel.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/contour_bench [coarse lines per axis, default 300]
+#include <QGuiApplication>
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "frontend/graphics/contour/cell_fill.h"
+#include "frontend/graphics/contour/contour_lines.h"
+#include "frontend/graphics/contour/contour_plot.h"
+#include "frontend/graphics/contour/csv_grid_loader.h"
+#include "frontend/graphics/contour/legend.h"
+#include "frontend/graphics/contour/plot_geometry.h"
+#include "frontend/graphics/contour/point_marks.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+
+namespace {
+
+using namespace torvi::graphics;
+using Clock = std::chrono::steady_clock;
+
+// Seconds of the fastest of `runs` calls.
+double Seconds(int runs, const std::function<void()>& f) {
+    double best = 1e300;
+    for (int k = 0; k < runs; ++k) {
+        const auto start = Clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+// A strain-like field under two wheels: sharp bumps of both signs over a slow slope.
+double Field(double x, double y) {
+    const double a = (x - 40) * (x - 40) + y * y, b = (x + 40) * (x + 40) + y * y;
+    return 4e-4 * std::exp(-a / 300) - 3e-4 * std::exp(-b / 150) + 2e-4 * std::cos(x / 25) * std::exp(-y * y / 4000);
+}
+
+std::string Number(double v) {
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return (v < 0 ? "" : " ") + std::string(buffer, end) + " ";
+}
+
+SectionGrid PlanSection(int n) {
+    SectionGrid s;
+    s.Kind = SectionKind::Plan;
+    s.LayerCount = 1;
+    s.ColumnCount = s.RowCount = static_cast<std::int16_t>(n);
+    s.GridPointCount = n * n;
+    for (int k = 0; k < n; ++k) {
+        s.CoarseX.push_back(FixedPoint4::FromDouble(-150 + 300.0 * k / (n - 1)));
+        s.CoarseY.push_back(FixedPoint4::FromDouble(-150 + 300.0 * k / (n - 1)));
+    }
+    s.DivisionsX = s.DivisionsY = 6.0;
+    s.LayerOfInterest = 2;
+    s.OutputComponent = OutputComponentId::EpsX;
+    return s;
+}
+
+std::string PlanCsv(const SectionGrid& s) {
+    std::string text = "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n";
+    for (int r = 0; r < s.RowCount; ++r) {
+        for (int c = 0; c < s.ColumnCount; ++c) {
+            const double x = s.CoarseX[c].ToDouble(), y = s.CoarseY[r].ToDouble();
+            text += Number(x) + "," + Number(y) + "," + Number(5) + "," + Number(Field(x, y)) + "\r\n";
+        }
+    }
+    return text;
+}
+
+void Row(const char* what, double fast, double literal) {
+    if (literal > 0) {
+        std::printf("  %-34s %9.4f s   literal %9.4f s   x %.1f\n", what, fast, literal, literal / fast);
+    } else {
+        std::printf("  %-34s %9.4f s\n", what, fast);
+    }
+}
+
+void Sizes(const PlotGrid& g, int width, int height) {
+    std::printf("\npicture %d x %d pixels\n", width, height);
+    PictureBox picture(width, height);
+    const auto user = PlotUserRectangle(picture.InitialScale(), PlotAreaOf(g), g.Kind());
+    auto prepare = [&] {
+        picture.Cls();
+        picture.SetScale(user->left, user->top, user->right, user->bottom);
+    };
+    const double lo = g.DataMin, hi = g.DataMax;
+
+    Row("colour fill", Seconds(5, [&] { prepare(); FillCells(picture, lo, hi, g); }),
+        Seconds(1, [&] { prepare(); FillCellsLiteral(picture, lo, hi, g); }));
+    for (int levels : {20, 200}) {
+        std::vector<ContourSegment> segments;
+        const double find = Seconds(3, [&] { segments = ContourSegments(g, lo, hi, levels, false); });
+        const double draw = Seconds(3, [&] { prepare(); DrawContourSegments(picture, segments); });
+        const double literal = Seconds(1, [&] { prepare(); DrawContourLinesLiteral(picture, g, lo, hi, levels, false); });
+        char what[80];
+        std::snprintf(what, sizeof what, "contour lines, %d levels (%zu seg.)", levels, segments.size());
+        Row(what, find + draw, literal);
+        std::printf("  %-34s %9.4f s + %.4f s\n", "  of which finding + drawing", find, draw);
+    }
+    const PictureScale initial = picture.InitialScale();
+    Row("legend", Seconds(5, [&] { prepare(); DrawLegend(picture, initial, PlotAreaOf(g), g.Kind(), lo, hi); }),
+        Seconds(1, [&] { prepare(); DrawLegendBarLiteral(picture, initial, PlotAreaOf(g), g.Kind(), lo, hi); }));
+    Row("computed points", Seconds(3, [&] { prepare(); DrawPoints(picture, g, kPointColor); }), 0);
+    Row("computed values", Seconds(3, [&] { prepare(); DrawValues(picture, g, kValueColor); }), 0);
+
+    ContourPlotRequest request;
+    request.items = {true, true, true, false, false};
+    request.scaleMin = lo;
+    request.scaleMax = hi;
+    request.contourLineCount = 20;
+    request.title = {OutputComponentId::EpsX, "5", std::int16_t{2}};
+    PictureBox fast(width, height), literal(width, height);
+    const double fastTime = Seconds(5, [&] { DrawContourPlot(fast, g, request); });
+    request.method = DrawingMethod::Literal;
+    const double literalTime = Seconds(1, [&] { DrawContourPlot(literal, g, request); });
+    Row("whole redraw, 20 levels", fastTime, literalTime);
+    long differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) differing += fast.PixelColor(x, y) != literal.PixelColor(x, y);
+    }
+    std::printf("  pixels differing between the fast and the literal redraw: %ld of %d\n", differing, width * height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
+    QGuiApplication app(argc, argv);
+    torvi::InstallFontSubstitutions();
+    const int n = argc > 1 ? std::max(2, std::atoi(argv[1])) : 300;
+
+    const SectionGrid section = PlanSection(n);
+    const std::string csv = PlanCsv(section);
+    CsvGridLoad load;
+    const double loading = Seconds(3, [&] { load = ParseCsvGrid(csv, section); });
+    if (!load.grid) {
+        std::printf("the synthetic grid was refused\n");
+        return 1;
+    }
+    const PlotGrid& g = *load.grid;
+    std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n, g.PlottedCountX(),
+                g.PlottedCountY());
+    Row("load and refine (CSV text)", loading, 0);
+    Sizes(g, 529, 540);
+    Sizes(g, 1000, 1000);
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "frontend/graphics/contour/cell_fill.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frontend/graphics/picture/picture_box.h"
+
+namespace torvi::graphics {
+namespace {
+
+// For each pixel along one axis, the last cell (1-based) whose span of pixel centres holds it; 0 for none.
+std::vector<int> CellOfPixel(int pixels, const std::vector<double>& devicePositions) {
+    std::vector<int> cell(static_cast<std::size_t>(pixels), 0);
+    for (std::size_t c = 0; c + 1 < devicePositions.size(); ++c) {
+        auto [first, last] = PictureBox::PixelSpan(devicePositions[c], devicePositions[c + 1]);
+        first = std::max<long long>(first, 0);
+        last = std::min<long long>(last, pixels - 1);
+        for (long long p = first; p <= last; ++p) cell[static_cast<std::size_t>(p)] = static_cast<int>(c) + 1;
+    }
+    return cell;
+}
+
+}  // namespace
+
+void FillCells(PictureBox& picture, double low, double high, const PlotGrid& g) {
+    const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
+    if (nx < 2 || ny < 2) return;
+    std::vector<double> deviceX, deviceY;
+    deviceX.reserve(static_cast<std::size_t>(nx));
+    deviceY.reserve(static_cast<std::size_t>(ny));
+    for (int i = 1; i <= nx; ++i) deviceX.push_back(picture.DeviceX(g.GridX(i)));
+    for (int j = 1; j <= ny; ++j) deviceY.push_back(picture.DeviceY(g.GridY(j)));
+    const std::vector<int> column = CellOfPixel(picture.WidthPixels(), deviceX);
+    const std::vector<int> row = CellOfPixel(picture.HeightPixels(), deviceY);
+
+    // The first and last pixel column that lies in a cell: the rest of a row is left as it is.
+    int firstX = 0, lastX = picture.WidthPixels() - 1;
+    while (firstX <= lastX && column[static_cast<std::size_t>(firstX)] == 0) ++firstX;
+    while (lastX >= firstX && column[static_cast<std::size_t>(lastX)] == 0) --lastX;
+
+    for (int y = 0; y < picture.HeightPixels(); ++y) {
+        const int j = row[static_cast<std::size_t>(y)];
+        if (j == 0) continue;
+        const double* lower = g.Row(j);
+        const double* upper = g.Row(j + 1);
+        QRgb* out = picture.ScanLine(y);
+        int cachedCell = 0;
+        QRgb cachedPixel = 0;
+        for (int x = firstX; x <= lastX; ++x) {
+            const int i = column[static_cast<std::size_t>(x)];
+            if (i == 0) continue;
+            if (i != cachedCell) {
+                const double c = CellCentreValue(lower[i - 1], lower[i], upper[i - 1], upper[i]);
+                cachedPixel = PictureBox::ToPixel(ColorSet(c, low, high));
+                cachedCell = i;
+            }
+            out[x] = cachedPixel;
+        }
+    }
+}
+
+void FillCellsLiteral(PictureBox& picture, double low, double high, const PlotGrid& g) {
+    const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
+    for (int j = 1; j <= ny - 1; ++j) {
+        for (int i = 1; i <= nx - 1; ++i) {
+            const double c = CellCentreValue(g.Value(i, j), g.Value(i + 1, j), g.Value(i, j + 1), g.Value(i + 1, j + 1));
+            const ColorValue color = ColorSet(c, low, high);
+            picture.FilledBox(g.GridX(i), g.GridY(j), g.GridX(i + 1), g.GridY(j + 1), color);
+        }
+    }
+}
+
+}  // namespace torvi::graphics

@@ -1,0 +1,48 @@
+// Contour lines by the CONREC method (P. Bourke, "CONREC: a contouring subroutine", Byte, June 1987):
+// each cell of the plotted grid is cut into four triangles around its centre, a case table on the signs
+// of a triangle's vertices against the level picks the segment, and its ends are interpolated linearly
+// along the triangle's sides.
+//
+// As the display uses it: nc equally spaced levels from zmin to zmax inclusive (fewer than 2 draw
+// nothing); a cell whose largest corner value is 1E37 or more is skipped; a level equal to a cell's
+// largest corner value is not drawn in that cell; every segment is drawn in its level's colour on the
+// colour scale, or in light grey (200, 200, 200) over the colour fill.
+//
+// ContourSegments passes over square tiles of cells whose values hold no level, finds the levels of each
+// remaining cell by binary search among its tile's, and returns the segments in the order in which they
+// are drawn: cell rows from the last to the first, cells from the first column to the last,
+// levels upwards, triangles 1 to 4. DrawContourSegments draws them in that order, so that the picture is
+// the same as drawing each segment as soon as it is found.
+#pragma once
+
+#include <vector>
+
+#include "frontend/graphics/contour/color_scale.h"
+#include "frontend/graphics/contour/plot_grid.h"
+
+namespace torvi::graphics {
+
+class PictureBox;
+
+inline constexpr ColorValue kGreyContourColor = Rgb(200, 200, 200);
+inline constexpr double kMissingValueThreshold = 1e37;
+
+struct ContourSegment {
+    double x1, y1, x2, y2;
+    ColorValue color;
+};
+
+// The levels z(1..nc): zmin + ((zmax - zmin) / (nc - 1)) (k - 1); empty for nc below 2.
+std::vector<double> ContourLevels(double zmin, double zmax, int nc);
+
+// Every segment of the plot grid, with grey true for the grey lines over the fill.
+std::vector<ContourSegment> ContourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+
+void DrawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments);
+
+// The contour lines as the procedure states them: every level tested in every cell, the level's colour
+// worked out for every level of every cell that passes the cell test, each segment drawn at once. Kept
+// for the benchmark and for the test that both ways draw the same picture.
+void DrawContourLinesLiteral(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+
+}  // namespace torvi::graphics

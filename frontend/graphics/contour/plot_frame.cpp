@@ -1,0 +1,96 @@
+#include "frontend/graphics/contour/plot_frame.h"
+
+#include "frontend/graphics/contour/number_formats.h"
+#include "frontend/shell/texts/program_title.h"
+
+namespace torvi::graphics {
+namespace {
+
+void PrintAt(PictureBox& p, double x, double y, const QString& text) {
+    p.CurrentX = x;
+    p.CurrentY = y;
+    p.Print(text);
+}
+
+}  // namespace
+
+std::array<double, 5> ScaleMarks(double min, double max) {
+    const double step = 0.25 * (max - min);
+    std::array<double, 5> marks{};
+    for (int k = 0; k <= 4; ++k) marks[static_cast<std::size_t>(k)] = min + k * step;
+    return marks;
+}
+
+void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, ColorValue color, bool withScales) {
+    p.FontItalic = false;
+    p.ForeColor = color;
+    p.DrawWidth = 2;
+    p.Box(a.xMin, a.yMax, a.xMax, a.yMin, color);
+    const std::array<double, 5> xs = ScaleMarks(a.xMin, a.xMax);
+    const std::array<double, 5> ys = ScaleMarks(a.yMin, a.yMax);
+    const bool plan = kind == SectionKind::Plan;
+    if (withScales) {
+        const QString tick = QStringLiteral("I");
+        const QString dash = QStringLiteral("-");
+        for (int k = 0; k <= 4; ++k) {
+            const double x = xs[static_cast<std::size_t>(k)];
+            if (k >= 1 && k <= 3) {
+                p.FontSize = 10;
+                p.FontBold = true;
+                const double th = p.TextHeight(tick);
+                const double cx = x - 0.5 * p.TextWidth(tick);
+                PrintAt(p, cx, plan ? a.yMin - 0.75 * th : a.yMin - 0.25 * th, tick);
+                PrintAt(p, cx, plan ? a.yMax - 0.25 * th : a.yMax - 0.75 * th, tick);
+            }
+            p.FontSize = 10;
+            p.FontBold = false;
+            const QString label = QString::fromStdString(ScaleLabelText(x));
+            const double th = p.TextHeight(label);
+            PrintAt(p, x - 0.5 * p.TextWidth(label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
+        }
+        for (int k = 0; k <= 4; ++k) {
+            const double y = ys[static_cast<std::size_t>(k)];
+            if (k >= 1 && k <= 3) {
+                p.FontSize = 20;
+                p.FontBold = false;
+                const double cy = y - 0.6 * p.TextHeight(dash);
+                PrintAt(p, a.xMin, cy, dash);
+                PrintAt(p, a.xMax - p.TextWidth(dash), cy, dash);
+            }
+            p.FontSize = 10;
+            p.FontBold = false;
+            const QString label = QString::fromStdString(ScaleLabelText(y));
+            PrintAt(p, a.xMin - 1.25 * p.TextWidth(label), y - 0.5 * p.TextHeight(label), label);
+        }
+    }
+    p.DrawWidth = 1;
+}
+
+QString TitleText(SectionKind kind, const TitleInputs& in) {
+    QString component;
+    if (in.component == OutputComponentId::EpsX) component = QStringLiteral("EPSx");
+    if (in.component == OutputComponentId::EpsZ) component = QStringLiteral("EPSz");
+    if (component.isEmpty()) return {};
+    const QString position = QString::fromStdString(in.positionText);
+    if (kind == SectionKind::Plan) {
+        const QString layer = in.layerOfInterest ? QString::number(*in.layerOfInterest) : QString();
+        return component + QStringLiteral("  Section: X-Y  Z=") + position + QStringLiteral("cm") +
+               QStringLiteral("  Layer#=") + layer + QStringLiteral("  ") + ProgramTitle(1);
+    }
+    if (kind == SectionKind::Vertical) {
+        return component + QStringLiteral("  Section: X-Z  Y=") + position + QStringLiteral("cm") +
+               QStringLiteral("  ") + ProgramTitle(1);
+    }
+    return {};
+}
+
+void DrawTitle(PictureBox& p, const PlotArea& a, SectionKind kind, const QString& title, ColorValue color) {
+    p.ForeColor = color;
+    p.FontSize = 10;
+    p.FontItalic = false;
+    p.FontBold = true;
+    const double top = kind == SectionKind::Plan ? a.yMax : a.yMin;
+    PrintAt(p, a.xMax - p.TextWidth(title), top - 1.1 * p.TextHeight(title), title);
+}
+
+}  // namespace torvi::graphics

@@ -1,0 +1,42 @@
+// The frame of the plot area with its scales, and the title line above it.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "frontend/graphics/contour/plot_geometry.h"
+#include "frontend/graphics/picture/picture_box.h"
+
+namespace torvi::graphics {
+
+inline constexpr ColorValue kFrameColor = Rgb(200, 200, 200);
+inline constexpr ColorValue kTitleColor = Rgb(255, 255, 255);
+
+// The five places of an axis' scale labels: min + k (max - min) / 4 for k = 0..4, counted, so that the
+// last one is never lost to a running sum that rounds past the maximum.
+std::array<double, 5> ScaleMarks(double min, double max);
+
+// The frame (2 pixels wide) and, when withScales, the scales: labels "0.0" left of and below the frame at
+// the minimum, the three quarter points and the maximum of each axis (always five, at min + k (max - min)
+// / 4), ticks "I" on the upper and lower edges and "-" inside the left and right edges at the three inner
+// quarter points. Leaves DrawWidth 1.
+void DrawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color,
+                        bool withScales);
+
+// What the title line says.
+struct TitleInputs {
+    OutputComponentId component = OutputComponentId::None;
+    std::string positionText;                     // the text of the section's position box, as it stands
+    std::optional<std::int16_t> layerOfInterest;  // the layer of an X-Y section
+};
+// "EPSx  Section: X-Y  Z=10cm  Layer#=2  <TORVI Ver2.3>", "EPSz  Section: X-Z  Y=0cm  <TORVI Ver2.3>";
+// empty for a component or section that is not chosen.
+QString TitleText(SectionKind kind, const TitleInputs& inputs);
+
+// The title, bold, ending at the plot area's right edge, its lower edge a tenth of its height above the
+// frame.
+void DrawTitle(PictureBox& picture, const PlotArea& area, SectionKind kind, const QString& title, ColorValue color);
+
+}  // namespace torvi::graphics

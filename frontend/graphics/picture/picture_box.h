@@ -1,0 +1,125 @@
+// The picture box of the graphics window: a persistent image that keeps everything drawn into it until
+// it is cleared, drawn in user coordinates. A widget only shows the image; repainting never redraws.
+//
+// Device positions are continuous: pixel k covers [k, k + 1) along each axis, 15 twips per pixel. A
+// point (a line's end, the current position of text) lies in the pixel that holds its device position;
+// a filled box covers the pixels whose centres lie inside it or on its edges. Text is drawn with its
+// top-left corner at the current position; its width and height are measured in user units, the height
+// negative when the vertical user axis points up, so that one placement rule serves both orientations.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frontend/graphics/contour/color_scale.h"
+#include "protocol/whole_file.h"
+
+namespace torvi::graphics {
+
+inline constexpr double kPictureTwipsPerPixel = 15.0;
+
+// The picture's extent in its initial unit (twips), left and top 0.
+struct PictureScale {
+    double left = 0.0, top = 0.0, width = 0.0, height = 0.0;
+};
+
+class PictureBox {
+public:
+    PictureBox(int widthPixels, int heightPixels);
+
+    int WidthPixels() const { return image_.width(); }
+    int HeightPixels() const { return image_.height(); }
+    PictureScale InitialScale() const;
+    const QImage& Image() const { return image_; }
+    // The colour of a pixel (tests, read-out).
+    ColorValue PixelColor(int x, int y) const;
+
+    // The image as a Windows bitmap file (24 bits per pixel), and that file written safely (a temporary
+    // file renamed over the target when whole: a failed write leaves an existing file as it was).
+    std::string BitmapBytes() const;
+    WriteReport SaveBitmap(const std::filesystem::path& file) const;
+
+    // Fills the picture with BackColor; the current position goes to the top-left corner.
+    void Cls();
+    // User coordinates: (left, top) at the top-left corner of the picture, (right, bottom) at its
+    // bottom-right corner. Until the first call: twips.
+    void SetScale(double left, double top, double right, double bottom);
+    double ScaleLeft() const { return left_; }
+    double ScaleTop() const { return top_; }
+    double ScaleWidth() const { return width_; }
+    double ScaleHeight() const { return height_; }
+
+    double DeviceX(double x) const { return (x - left_) * pixelsPerUnitX_; }
+    double DeviceY(double y) const { return (y - top_) * pixelsPerUnitY_; }
+    double UserX(double deviceX) const { return left_ + deviceX / pixelsPerUnitX_; }
+    double UserY(double deviceY) const { return top_ + deviceY / pixelsPerUnitY_; }
+
+    // The pixel holding a device position (a position within rounding error of a pixel's left or top
+    // edge counts as inside it).
+    static long long PixelOf(double device);
+    // The pixels whose centres lie between two device positions, both included: first > last when none.
+    static std::pair<long long, long long> PixelSpan(double a, double b);
+
+    // A straight line in ForeColor's place: colour, DrawWidth pixels wide, both end points included.
+    void Line(double x1, double y1, double x2, double y2, ColorValue color);
+    // The outline of a box (DrawWidth wide) and a filled box, given by two opposite corners.
+    void Box(double x1, double y1, double x2, double y2, ColorValue color);
+    void FilledBox(double x1, double y1, double x2, double y2, ColorValue color);
+
+    // Device-level drawing for the fast paths: a line between pixels, and the pixels xFirst..xLast of
+    // row y (none when xFirst > xLast).
+    void PixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width);
+    void PixelRun(long long y, long long xFirst, long long xLast, ColorValue color);
+    // Row y of the image as 32-bit pixels (0xffRRGGBB), for filling; y must lie in the picture.
+    QRgb* ScanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
+    static QRgb ToPixel(ColorValue c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+    // Prints text at the current position in ForeColor and the current font; the position then moves to
+    // the start of the next line.
+    void Print(const QString& text);
+    double TextWidth(const QString& text) const;
+
+    // One text in the current font, rendered once and then printed at many places, as Print would
+    // print it (ForeColor at the time of printing); PrintStamp leaves the current position as Print.
+    struct TextStamp {
+        std::vector<QPoint> pixels;  // set pixels relative to the text's top-left corner
+        double height = 0.0;         // TextHeight of the text
+    };
+    TextStamp MakeStamp(const QString& text) const;
+    void PrintStamp(const TextStamp& stamp);
+    double TextHeight(const QString& text) const;
+
+    // Drawing attributes.
+    double CurrentX = 0.0;
+    double CurrentY = 0.0;
+    ColorValue ForeColor = Rgb(255, 255, 255);
+    ColorValue BackColor = Rgb(0, 0, 0);
+    int DrawWidth = 1;
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 10.0;  // points, at 96 pixels per inch
+    bool FontBold = false;
+    bool FontItalic = false;
+
+private:
+    const QFont& CurrentFont() const;
+    const QFontMetrics& CurrentMetrics() const;
+
+    QImage image_;
+    double left_ = 0.0, top_ = 0.0, width_ = 1.0, height_ = 1.0;
+    double pixelsPerUnitX_ = 1.0, pixelsPerUnitY_ = 1.0;
+    mutable std::optional<QFont> font_;
+    mutable std::optional<QFontMetrics> metrics_;
+
+    mutable QString fontName_;
+    mutable double fontSize_ = 0.0;
+    mutable bool fontBold_ = false, fontItalic_ = false;
+};
+
+}  // namespace torvi::graphics

@@ -1,0 +1,18 @@
+// Colours of the window design. The design gives a control its text and background colours; the text
+// colour is the one of an enabled control only: a disabled control keeps the platform's disabled
+// (greyed) text, so that the step a window's workflow has reached can be seen.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+namespace torvi {
+
+// Sets one colour role of a widget. Text roles (WindowText, ButtonText, Text) are set for the active
+// and inactive states and leave the disabled state to the platform; background roles (Window, Button,
+// Base) hold in every state, and the widget then fills its background with them.
+void SetDesignColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
+
+}  // namespace torvi

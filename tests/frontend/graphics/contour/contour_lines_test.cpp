@@ -1,0 +1,83 @@
+#include "frontend/graphics/contour/contour_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace torvi::graphics {
+namespace {
+
+// One cell: x 0..1, y 0..2, corner values d(1,1), d(2,1), d(2,2), d(1,2).
+PlotGrid OneCell(double d11, double d21, double d22, double d12) {
+    PlotGrid g(SectionKind::Plan, 2, 2);
+    g.GridX(1) = 0;
+    g.GridX(2) = 1;
+    g.GridY(1) = 0;
+    g.GridY(2) = 2;
+    g.Value(1, 1) = d11;
+    g.Value(2, 1) = d21;
+    g.Value(2, 2) = d22;
+    g.Value(1, 2) = d12;
+    return g;
+}
+
+bool Same(const ContourSegment& a, const ContourSegment& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color;
+}
+
+TEST(Conrec, TheOneCellExampleGivesItsSegmentsInLevelColoursOrGrey) {
+    const PlotGrid g = OneCell(0, 1, 1, 0);
+    for (bool grey : {false, true}) {
+        const ColorValue blue = grey ? kGreyContourColor : Rgb(0, 0, 255);
+        const ColorValue green = grey ? kGreyContourColor : Rgb(0, 255, 0);
+        const std::vector<ContourSegment> expected = {
+            {0, 0, 0, 2, blue},        // level 0: the left edge once (triangle 4, case 3)
+            {0.5, 1, 0.5, 0, green},   // level 0.5: centre to the lower edge (triangle 1, case 5)
+            {0.5, 1, 0.5, 2, green},   // and to the upper edge (triangle 3, case 5)
+        };                             // level 1 equals the largest corner: nothing
+        const std::vector<ContourSegment> got = ContourSegments(g, 0, 1, 3, grey);
+        ASSERT_EQ(got.size(), expected.size()) << "grey " << grey;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            EXPECT_TRUE(Same(got[k], expected[k])) << "segment " << k << ": (" << got[k].x1 << ", " << got[k].y1
+                                                   << ") - (" << got[k].x2 << ", " << got[k].y2 << ")";
+        }
+    }
+}
+
+TEST(Conrec, CellsAndCountsThatDrawNothing) {
+    const struct {
+        const char* what;
+        PlotGrid grid;
+        double zmin, zmax;
+        int nc;
+    } cases[] = {
+        {"flat cell at a level", OneCell(0.5, 0.5, 0.5, 0.5), 0, 1, 3},
+        {"a corner at 1E37", OneCell(0, 1, 1e37, 0), 0, 1, 3},
+        {"a corner above 1E37", OneCell(0, 1, 2e38, 0), 0, 1, 5},
+        {"cell above the limits", OneCell(5, 6, 7, 8), 0, 1, 3},
+        {"cell below the limits", OneCell(-5, -6, -7, -8), 0, 1, 3},
+        {"one level", OneCell(0, 1, 1, 0), 0, 1, 1},
+        {"no level", OneCell(0, 1, 1, 0), 0, 1, 0},
+        {"a negative count", OneCell(0, 1, 1, 0), 0, 1, -32768},
+        {"equal limits on a flat field", OneCell(2, 2, 2, 2), 2, 2, 20},
+        {"a value that is not a number", OneCell(0, 1, std::nan(""), 0), 0, 1, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(ContourSegments(c.grid, c.zmin, c.zmax, c.nc, false).empty()) << c.what;
+    }
+    EXPECT_TRUE(ContourSegments(PlotGrid(SectionKind::Plan, 1, 5), 0, 1, 3, false).empty());
+}
+
+TEST(Conrec, LevelsRunFromTheFirstLimitToTheLast) {
+    EXPECT_EQ(ContourLevels(0, 1, 2), (std::vector<double>{0, 1}));
+    EXPECT_EQ(ContourLevels(1, 0, 3), (std::vector<double>{1, 0.5, 0}));
+    EXPECT_EQ(ContourLevels(2, 2, 3), (std::vector<double>{2, 2, 2}));
+    EXPECT_TRUE(ContourLevels(0, 1, 1).empty());
+    // Falling levels find the same segments as rising ones, in the order of their own levels.
+    const PlotGrid g = OneCell(0, 1, 1, 0);
+    const std::vector<ContourSegment> falling = ContourSegments(g, 1, 0, 3, true);
+    ASSERT_EQ(falling.size(), 3u);
+    EXPECT_EQ(falling[0].x1, 0.5);  // level 0.5 comes before level 0
+    EXPECT_EQ(falling[2].x1, 0.0);
+}
+
+}  // namespace
+}  // namespace torvi::graphics

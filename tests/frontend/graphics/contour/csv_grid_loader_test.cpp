@@ -1,0 +1,162 @@
+#include "frontend/graphics/contour/csv_grid_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/graphics/contour/section_fixtures.h"
+
+namespace torvi::graphics {
+namespace {
+
+using test::PlanSection;
+using test::SevenDepths;
+using test::VerticalSection;
+
+// Value of the vertical fixtures: layer, depth and column can be read off it.
+double Coded(int layer, int depth, int column, double, double) { return layer * 100 + depth * 10 + column; }
+
+TEST(CsvGridLoader, PlanValuesLandOnTheCoarseNodesAndAreBilinearBetween) {
+    const SectionGrid s = PlanSection({0, 10, 30}, {0, 20});
+    const double values[] = {1, 2, 3, 4, 5, 6};
+    int n = 0;
+    const CsvGridLoad load = ParseCsvGrid(test::PlanCsv(s, [&](double, double) { return values[n++]; }), s);
+    ASSERT_TRUE(load.grid);
+    const PlotGrid& g = *load.grid;
+    EXPECT_EQ(g.PlottedCountX(), 21);
+    EXPECT_EQ(g.PlottedCountY(), 11);
+    const std::pair<int, int> nodes[] = {{1, 1}, {11, 1}, {21, 1}, {1, 11}, {11, 11}, {21, 11}};
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(g.Value(nodes[k].first, nodes[k].second), values[k]);
+    EXPECT_DOUBLE_EQ(g.Value(6, 6), (1 + 2 + 4 + 5) / 4.0);    // half-way node: mean of the corners
+    EXPECT_DOUBLE_EQ(g.Value(16, 6), (2 + 3 + 5 + 6) / 4.0);
+    EXPECT_DOUBLE_EQ(g.Value(13, 1), 2.2);                     // along an edge: linear
+    EXPECT_DOUBLE_EQ(g.GridX(6), 5.0);
+    EXPECT_DOUBLE_EQ(g.GridX(16), 20.0);
+    EXPECT_DOUBLE_EQ(g.GridY(11), 20.0);
+    EXPECT_EQ(g.PlotXMin, 0);
+    EXPECT_EQ(g.PlotXMax, 30);
+    EXPECT_EQ(g.PlotYMax, 20);
+    EXPECT_EQ(g.DataMin, 1);
+    EXPECT_EQ(g.DataMax, 6);
+}
+
+TEST(CsvGridLoader, VerticalLayersTakeSixtyOneRowsAndKeepInterfacesApart) {
+    const SectionGrid s = VerticalSection({0, 10, 20}, {SevenDepths(0, 6), SevenDepths(6, 18), SevenDepths(18, 30)});
+    const CsvGridLoad load = ParseCsvGrid(test::VerticalCsv(s, Coded), s);
+    ASSERT_TRUE(load.grid);
+    const PlotGrid& g = *load.grid;
+    EXPECT_EQ(g.PlottedCountX(), 21);
+    EXPECT_EQ(g.PlottedCountY(), 183);
+    // The interface at 6 cm: the last row of layer 1 and the first row of layer 2, each with its values.
+    EXPECT_DOUBLE_EQ(g.GridY(61), 6.0);
+    EXPECT_DOUBLE_EQ(g.GridY(62), 6.0);
+    EXPECT_DOUBLE_EQ(g.Value(1, 61), 171);
+    EXPECT_DOUBLE_EQ(g.Value(1, 62), 211);
+    EXPECT_DOUBLE_EQ(g.Value(11, 61), 172);
+    EXPECT_DOUBLE_EQ(g.Value(11, 122), 272);  // second interface, layer 2 side
+    EXPECT_DOUBLE_EQ(g.Value(11, 123), 312);  // layer 3 side
+    EXPECT_DOUBLE_EQ(g.Value(21, 183), 373);  // last value of the file
+    // Inside a layer the values are interpolated; next to an interface only from the own layer.
+    EXPECT_DOUBLE_EQ(g.Value(1, 56), 166);
+    EXPECT_DOUBLE_EQ(g.Value(6, 57), (161 + 162) / 2.0 + 10 * 0.6);
+    EXPECT_DOUBLE_EQ(g.GridY(72), 8.0);
+    EXPECT_EQ(g.PlotYMin, 0);
+    EXPECT_EQ(g.PlotYMax, 30);
+}
+
+TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
+    const SectionGrid s = PlanSection({0, 10}, {0, 10});
+    std::string text = "# a\r\n 0 , 0 , 5 , 1 \r\n#\r\n 10 , 0 , 5 , 2 \n 0 , 10 , 5 , 3 \r\n# mid\r\n"
+                       " 10 , 10 , 5 , 4 \r\n# end";
+    const CsvGridLoad load = ParseCsvGrid(text, s);
+    ASSERT_TRUE(load.grid);
+    EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
+    EXPECT_DOUBLE_EQ(load.grid->Value(6, 6), 2.5);
+}
+
+TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
+    const SectionGrid plan = PlanSection({0, 10}, {0, 10});
+    const std::string good = " 0 , 0 , 5 , 1 \r\n 10 , 0 , 5 , 2 \r\n 0 , 10 , 5 , 3 \r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a line missing", test::CsvHeader() + good},
+        {"a line too many", test::CsvHeader() + good + " 10 , 10 , 5 , 4 \r\n 10 , 10 , 5 , 4 \r\n"},
+        {"three fields", good + " 10 , 10 , 5 \r\n"},
+        {"five fields", good + " 10 , 10 , 5 , 4 , 1 \r\n"},
+        {"a field not a number", good + " 10 , 10 , 5 , abc \r\n"},
+        {"a number with trailing text", good + " 10 , 10 , 5 , 4x \r\n"},
+        {"an empty field", good + " 10 , 10 , , 4 \r\n"},
+        {"an empty line among the data", " 0 , 0 , 5 , 1 \r\n\r\n 10 , 0 , 5 , 2 \r\n 0 , 10 , 5 , 3 \r\n 10 , 10 , 5 , 4 \r\n"},
+        {"a value beyond the number range", good + " 10 , 10 , 5 , 1E999 \r\n"},
+        {"only comments", test::CsvHeader()},
+        {"nothing", ""},
+    };
+    for (const auto& c : cases) {
+        const CsvGridLoad load = ParseCsvGrid(c.text, plan);
+        EXPECT_FALSE(load.grid) << c.what;
+        EXPECT_EQ(load.problem, CsvGridProblem::WrongShape) << c.what;
+    }
+    // A vertical section asks for 7 x LayerCount x ColumnCount lines: 3 x 7 x 2 = 42, not 41.
+    const SectionGrid vertical = VerticalSection({0, 10}, {SevenDepths(0, 6), SevenDepths(6, 18), SevenDepths(18, 30)});
+    std::string text = test::VerticalCsv(vertical, Coded);
+    ASSERT_TRUE(ParseCsvGrid(text, vertical).grid);
+    text.erase(text.rfind(" 10"));
+    EXPECT_EQ(ParseCsvGrid(text, vertical).problem, CsvGridProblem::WrongShape);
+    // No section chosen, or a file that cannot be read.
+    EXPECT_EQ(ParseCsvGrid(good, SectionGrid{}).problem, CsvGridProblem::WrongShape);
+    EXPECT_EQ(LoadCsvGrid("/nonexistent/TORVI_PX.CSV", plan).problem, CsvGridProblem::Unreadable);
+}
+
+TEST(CsvGridLoader, GridsBeyondThePlottedLimitAreRefused) {
+    std::vector<double> xs;
+    for (int i = 0; i < 301; ++i) xs.push_back(i);
+    EXPECT_EQ(ParseCsvGrid("", PlanSection(xs, {0, 1})).problem, CsvGridProblem::TooLarge);
+    xs.pop_back();  // 300 columns: 2991 plotted, accepted
+    const SectionGrid s = PlanSection(xs, {0, 1});
+    EXPECT_TRUE(ParseCsvGrid(test::PlanCsv(s, [](double x, double) { return x; }), s).grid);
+    std::vector<std::vector<double>> layers;
+    for (int l = 0; l < 50; ++l) layers.push_back(SevenDepths(l, l + 1));
+    EXPECT_EQ(ParseCsvGrid("", VerticalSection({0, 1}, layers)).problem, CsvGridProblem::TooLarge);
+}
+
+TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
+    // Layer 2 has a sub-interval of 0.0005 cm in its middle.
+    const std::vector<double> layer2 = {6, 8, 10, 10.0005, 12, 14, 16};
+    const SectionGrid s = VerticalSection({0, 10}, {SevenDepths(0, 6), layer2, SevenDepths(16, 28)});
+    const CsvGridLoad load = ParseCsvGrid(test::VerticalCsv(s, Coded), s);
+    ASSERT_TRUE(load.grid);
+    const PlotGrid& g = *load.grid;
+    EXPECT_EQ(g.PlottedCountY(), 61 + 51 + 61);
+    EXPECT_DOUBLE_EQ(g.Value(1, 82), 231);   // bottom of the second sub-interval: depth 3
+    EXPECT_DOUBLE_EQ(g.Value(1, 92), 251);   // after the skipped one: depth 5 (depth 4 is not drawn)
+    EXPECT_NEAR(g.GridY(92), 12.0, 1e-12);
+    EXPECT_DOUBLE_EQ(g.Value(11, 113), 312); // layer 3 starts with its own values
+    EXPECT_DOUBLE_EQ(g.Value(11, 173), 372);
+
+    // A layer without thickness adds no rows; the first sub-interval of a layer may be the thin one.
+    const SectionGrid flat = VerticalSection({0, 10}, {SevenDepths(0, 6), std::vector<double>(7, 6.0),
+                                                       {6, 6.0005, 8, 10, 12, 14, 16}});
+    const CsvGridLoad flatLoad = ParseCsvGrid(test::VerticalCsv(flat, Coded), flat);
+    ASSERT_TRUE(flatLoad.grid);
+    EXPECT_EQ(flatLoad.grid->PlottedCountY(), 61 + 51);
+    EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 61), 171);
+    EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 62), 321);  // layer 3, its second depth starts the rows
+    EXPECT_DOUBLE_EQ(flatLoad.grid->GridY(62), 6.0005);
+    EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 72), 331);
+
+    // Every layer without thickness: nothing to draw.
+    const SectionGrid none = VerticalSection({0, 10}, {std::vector<double>(7, 0.0)});
+    EXPECT_EQ(ParseCsvGrid(test::VerticalCsv(none, Coded), none).problem, CsvGridProblem::WrongShape);
+}
+
+TEST(CsvGridLoader, GetMinMaxKeepsTheFirstOfEqualExtremes) {
+    double lo = 99, hi = -99;
+    GetMinMax(lo, hi, {3, -1, 7, -1, 7});
+    EXPECT_EQ(lo, -1);
+    EXPECT_EQ(hi, 7);
+    GetMinMax(lo, hi, {});
+    EXPECT_EQ(lo, -1);
+}
+
+}  // namespace
+}  // namespace torvi::graphics
