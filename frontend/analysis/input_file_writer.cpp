@@ -24,11 +24,13 @@ std::string layerNumberText(std::string_view cellText) {
 
 }  // namespace
 
-std::string analysisInputFileBytes(const AnalysisProblem& problem, int unitSystem, const TextSource& texts) {
+std::string inputFileHeadBytes(const InputFileHead& head, int unitSystem, const TextSource& texts) {
+    static const std::vector<LayerCells> kNoLayers;
+    static const std::vector<LoadCells> kNoLoads;
+    const std::vector<LayerCells>& layers = head.layers ? *head.layers : kNoLayers;
+    const std::vector<LoadCells>& loads = head.loads ? *head.loads : kNoLoads;
     const bool metric = unitSystem == 3;
-    const long long n = countFromCaption(problem.layerCountCaption);
-    const long long m = countFromCaption(problem.loadCountCaption);
-    const long long p = countFromCaption(problem.pointCountCaption);
+    const bool hasHeaders = unitSystem >= 1 && unitSystem <= 3;
 
     std::string out;
     const auto line = [&out](const std::string& text) {
@@ -38,42 +40,65 @@ std::string analysisInputFileBytes(const AnalysisProblem& problem, int unitSyste
     const auto label = [&](int k) { line(labelToCp932(texts(k))); };
 
     label(text::kOutputFilenameLabel);
-    line(problem.resultsName);
-    line(problem.principalName);
+    line(head.resultsName);
+    if (head.principalName) line(*head.principalName);
     line("");
     label(text::kCountsLabel);
     {
         std::string row;
-        appendField(row, wholeNumberText(n), kCountWidths[0], true);
-        appendField(row, wholeNumberText(m), kCountWidths[1], false);
-        appendField(row, wholeNumberText(p), kCountWidths[2], false);
+        appendField(row, wholeNumberText(head.layerCount), head.widths.counts[0], true);
+        appendField(row, wholeNumberText(head.loadCount), head.widths.counts[1], false);
+        appendField(row, wholeNumberText(head.pointCount), head.widths.counts[2], false);
         line(row);
     }
     line("");
     label(text::kLayerPropertiesLabel);
-    label(metric ? text::kLayerHeaderMpa : text::kLayerHeaderKgf);
-    for (long long r = 0; r < n; ++r) {
-        const int columns = r == n - 1 ? 2 : 4;
+    if (hasHeaders) label(metric ? text::kLayerHeaderMpa : text::kLayerHeaderKgf);
+    for (long long r = 0; r < head.layerCount; ++r) {
+        const int columns = r == head.layerCount - 1 ? 2 : 4;
         std::string row;
-        for (int c = 0; c < columns; ++c) appendField(row, valueText(cell(problem.layers, r, c)), kLayerWidths[c], c == 0);
+        for (int c = 0; c < columns; ++c) appendField(row, valueText(cell(layers, r, c)), kLayerWidths[c], c == 0);
         line(row);
     }
     line("");
     label(text::kLoadPointLabel);
-    label(metric ? text::kLoadHeaderKn : text::kLoadHeaderKgf);
-    for (long long r = 0; r < m; ++r) {
+    if (hasHeaders) label(metric ? text::kLoadHeaderKn : text::kLoadHeaderKgf);
+    for (long long r = 0; r < head.loadCount; ++r) {
         std::string row;
-        for (int c = 0; c < 6; ++c) appendField(row, valueText(cell(problem.loads, r, c)), kLoadWidths[c], c == 0);
+        for (int c = 0; c < 6; ++c) {
+            appendField(row, valueText(cell(loads, r, c)), head.widths.loads[static_cast<std::size_t>(c)], c == 0);
+        }
         line(row);
     }
     line("");
     label(text::kPointOfInterestLabel);
     label(text::kPointHeader);
-    for (long long r = 0; r < p; ++r) {
-        std::string row;
-        appendField(row, layerNumberText(cell(problem.points, r, 0)), kPointWidths[0], true);
-        for (int c = 1; c < 4; ++c) appendField(row, valueText(cell(problem.points, r, c)), kPointWidths[c], false);
-        line(row);
+    return out;
+}
+
+void appendPointRow(std::string& out, const std::string& layer, const std::string& x, const std::string& y,
+                    const std::string& z) {
+    appendField(out, layer, kPointWidths[0], true);
+    appendField(out, x, kPointWidths[1], false);
+    appendField(out, y, kPointWidths[2], false);
+    appendField(out, z, kPointWidths[3], false);
+    out += kLineEnd;
+}
+
+std::string analysisInputFileBytes(const AnalysisProblem& problem, int unitSystem, const TextSource& texts) {
+    InputFileHead head;
+    head.resultsName = problem.resultsName;
+    head.principalName = problem.principalName;
+    head.layerCount = countFromCaption(problem.layerCountCaption);
+    head.loadCount = countFromCaption(problem.loadCountCaption);
+    head.pointCount = countFromCaption(problem.pointCountCaption);
+    head.layers = &problem.layers;
+    head.loads = &problem.loads;
+
+    std::string out = inputFileHeadBytes(head, unitSystem, texts);
+    for (long long r = 0; r < head.pointCount; ++r) {
+        appendPointRow(out, layerNumberText(cell(problem.points, r, 0)), valueText(cell(problem.points, r, 1)),
+                       valueText(cell(problem.points, r, 2)), valueText(cell(problem.points, r, 3)));
     }
     return out;
 }

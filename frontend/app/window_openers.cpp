@@ -7,6 +7,7 @@
 #endif
 #ifdef TORVI_HAVE_GRAPHICS
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
+#include "frontend/graphics/window/graphics_window_opener.h"
 #endif
 
 namespace torvi {
@@ -16,7 +17,7 @@ void RegisterWindowOpeners(ProgramWindows& windows) {
     RegisterAnalysisWindow(windows);
 #endif
 #ifdef TORVI_HAVE_GRAPHICS
-    RegisterGraphicsDataWindow(windows);
+    RegisterGraphicsWindow(RegisterGraphicsDataWindow(windows), windows);
 #endif
     (void)windows;
 }

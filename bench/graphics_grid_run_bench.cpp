@@ -1,0 +1,98 @@
+// Time of a graphics window run from START ANALYSIS to the CSV grid file, step by step, on the largest
+// kind of section the window accepts: an X-Z section of 48 layers under 16 loads spread along X (295
+// coarse columns, 7 x 48 x 295 = 99120 points). Printed: building the grid and writing TORVI_PX.EVA,
+// the grid solver TORVI_PX22 (a child process with its own choice of threads), the first conversion of
+// TORVI_PX.BRE into TORVI_PX.CSV (with the version line) and a RE-DRAW reconversion.
+//   graphics_grid_run_bench [layers]   (default 48; fewer layers give a shorter run)
+#include <QDir>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "frontend/graphics/grid_run/grid_run.h"
+#include "frontend/graphics/section/section_start.h"
+#include "frontend/shell/files/solver_process.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace torvi;
+    using namespace torvi::graphics;
+    const int layers = argc > 1 ? std::max(1, std::min(48, std::atoi(argv[1]))) : 48;
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvi_grid_run_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+
+    SectionStartRequest request;
+    request.kind = SectionKind::Vertical;
+    request.data.layerCountCaption = " " + std::to_string(layers);
+    for (int i = 1; i < layers; ++i) request.data.layerRows.push_back({"3000", "0.35", "2", "0"});
+    request.data.layerRows.push_back({"500", "0.4", "", ""});
+    request.data.loadCountCaption = " 16";
+    for (int i = 0; i < 16; ++i) request.data.loadRows.push_back({"5000", "10", std::to_string(i * 100), "0", "0", "0"});
+    request.positionText = "0";
+    request.unitSystem = 1;
+    request.texts = [](int) { return std::string("LABEL"); };
+    request.workingFolder = folder;
+
+    SectionGrid grid;
+    auto t = Clock::now();
+    const SectionStartReport start = StartSectionAnalysis(grid, request);
+    const double startSeconds = Seconds(t);
+    if (start.outcome != SectionStartOutcome::Ready) {
+        std::fprintf(stderr, "START ANALYSIS refused the section (%d)\n", static_cast<int>(start.outcome));
+        return 1;
+    }
+
+    GridRunRequest run;
+    run.workingFolder = folder;
+    run.language = analysis::Language::English;
+    run.unitSystem = 1;
+    run.runSolver = [&] {
+        QDir::setCurrent(QString::fromStdString(folder.string()));
+        const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
+        return GridSolverStart{r.started, r.startError};
+    };
+    t = Clock::now();
+    const GridRunReport solved = RunGridSolver(run);
+    const double solverSeconds = Seconds(t);
+
+    ConversionRequest conversion;
+    conversion.workingFolder = folder;
+    conversion.language = analysis::Language::English;
+    conversion.unitSystem = 1;
+    conversion.layerCount = grid.LayerCount;
+    conversion.pointCount = grid.GridPointCount;
+    conversion.component = OutputComponentId::EpsX;
+    t = Clock::now();
+    const ConversionReport first = ConvertGridResults(conversion);
+    const double firstSeconds = Seconds(t);
+    conversion.component = OutputComponentId::EpsZ;
+    t = Clock::now();
+    const ConversionReport again = ConvertGridResults(conversion);
+    const double againSeconds = Seconds(t);
+
+    std::printf("X-Z section: %d layers, %d columns, %d points\n", grid.LayerCount, grid.ColumnCount,
+                grid.GridPointCount);
+    std::printf("  START ANALYSIS (grid and TORVI_PX.EVA):   %8.3f s\n", startSeconds);
+    std::printf("  grid solver TORVI_PX22:                   %8.3f s%s\n", solverSeconds,
+                solved.outcome == GridRunOutcome::Finished ? "" : "  (did not run)");
+    std::printf("  conversion to TORVI_PX.CSV (first):       %8.3f s%s\n", firstSeconds,
+                first.outcome == ConversionOutcome::Converted ? "" : "  (failed)");
+    std::printf("  reconversion for RE-DRAW:                 %8.3f s%s\n", againSeconds,
+                again.outcome == ConversionOutcome::Converted ? "" : "  (failed)");
+    std::printf("  START ANALYSIS to the CSV grid file:      %8.3f s\n", startSeconds + solverSeconds + firstSeconds);
+    std::filesystem::remove_all(folder);
+    return 0;
+}

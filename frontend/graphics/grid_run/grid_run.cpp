@@ -1,0 +1,91 @@
+#include "frontend/graphics/grid_run/grid_run.h"
+
+#include <QFile>
+#include <system_error>
+
+#include "frontend/analysis/run_files.h"
+#include "frontend/graphics/grid_run/csv_grid_file.h"
+#include "frontend/graphics/grid_run/grid_results_reader.h"
+#include "frontend/graphics/section/section_input_file.h"
+#include "protocol/run_parameter_file.h"
+#include "protocol/shared_limits.h"
+#include "protocol/whole_file.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/version_line.h"
+
+namespace torvi::graphics {
+namespace {
+
+QString QtPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
+
+}  // namespace
+
+GridRunReport RunGridSolver(const GridRunRequest& request) {
+    GridRunReport report;
+    const std::filesystem::path& folder = request.workingFolder;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(folder / kGridInputFile, error)) {
+        report.outcome = GridRunOutcome::InputFileMissing;
+        return report;
+    }
+    const WriteReport cleared = analysis::deleteFilesBeforeRun(folder, {kGridResultsFile, kGridCsvFile});
+    if (!cleared.ok) {
+        report.outcome = GridRunOutcome::StaleFilesRemain;
+        report.error = cleared.error;
+        return report;
+    }
+    const WriteReport parameters = writeRunParameterFile(folder, static_cast<int>(request.language), request.unitSystem,
+                                                         kGridInputFile, kGridRunInputLabel);
+    if (!parameters.ok) {
+        report.outcome = GridRunOutcome::RunParametersFailed;
+        report.error = parameters.error;
+        return report;
+    }
+    const GridSolverStart start = request.runSolver ? request.runSolver() : GridSolverStart{};
+    std::filesystem::remove(folder / kRunParameterFile, error);  // the solver has ended
+    if (!start.started) {
+        report.outcome = GridRunOutcome::NotStarted;
+        report.startError = start.startError;
+    }
+    return report;
+}
+
+ConversionReport ConvertGridResults(const ConversionRequest& request) {
+    ConversionReport report;
+    const std::filesystem::path results = request.workingFolder / kGridResultsFile;
+    report.csvFile = request.workingFolder / kGridCsvFile;
+
+    std::string bytes;
+    if (readFileBytes(results, bytes) != 0) {
+        report.outcome = ConversionOutcome::Uncompleted;
+        return report;
+    }
+    GridResultsLayout layout;
+    layout.language = request.language;
+    layout.unitSystem = request.unitSystem;
+    layout.layerCount = request.layerCount;
+    layout.pointCount = request.pointCount;
+    layout.hasVersionLine = StartsWithVersionLine(bytes);
+    const auto rows = ReadGridResults(bytes, layout);
+    if (!rows) {
+        report.outcome = ConversionOutcome::Uncompleted;
+        return report;
+    }
+    if (!layout.hasVersionLine) {
+        try {
+            PrependVersionLine(QtPath(results), QtPath(request.workingFolder / analysis::kVersionLineTempFileName));
+        } catch (const ShellError& e) {
+            report.outcome = ConversionOutcome::VersionLineFailed;
+            report.error = results.string() + ": " + e.description().toStdString();
+            return report;
+        }
+    }
+    const WriteReport written = writeFileSafely(report.csvFile, CsvGridFileBytes(*rows, request.component));
+    if (!written.ok) {
+        report.outcome = ConversionOutcome::CsvNotWritten;
+        report.error = written.error;
+    }
+    return report;
+}
+
+}  // namespace torvi::graphics

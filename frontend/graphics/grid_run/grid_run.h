@@ -1,0 +1,74 @@
+// The grid run of the graphics window after START ANALYSIS has written "TORVI_PX.EVA": the run
+// parameter file Initial_File, the grid solver TORVI_PX22 started hidden in the working folder and
+// awaited, Initial_File deleted again; then the conversion of the results file "TORVI_PX.BRE" into the
+// CSV grid file "TORVI_PX.CSV" for the chosen component. Every path is built from the working folder.
+//
+// A results file of an earlier run never counts as this run's: the results file and the CSV grid
+// file are deleted before the solver starts. Whether the results file already holds its version line
+// is read from its first line, so a conversion repeated for another component (RE-DRAW) neither skips
+// a line too many nor adds a second version line.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "frontend/analysis/analysis_problem.h"
+#include "frontend/graphics/section/section_grid.h"
+
+namespace torvi::graphics {
+
+struct GridSolverStart {
+    bool started = false;  // false: the program is missing or could not be started
+    int startError = 0;    // the system's error number of a failed start
+};
+
+struct GridRunRequest {
+    std::filesystem::path workingFolder;
+    analysis::Language language = analysis::Language::English;
+    int unitSystem = 3;
+    // Starts the grid solver in the working folder and waits for its end.
+    std::function<GridSolverStart()> runSolver;
+};
+
+enum class GridRunOutcome {
+    Finished,             // the solver ran and has ended (its results are judged by the conversion)
+    InputFileMissing,     // text 172: "TORVI_PX.EVA" is not there; nothing written or started
+    StaleFilesRemain,     // a results or CSV grid file of an earlier run could not be deleted
+    RunParametersFailed,  // Initial_File could not be written; nothing started
+    NotStarted            // the grid solver could not be started (startError tells why)
+};
+
+struct GridRunReport {
+    GridRunOutcome outcome = GridRunOutcome::Finished;
+    std::string error;   // for StaleFilesRemain and RunParametersFailed: the file and the reason
+    int startError = 0;  // for NotStarted
+};
+
+GridRunReport RunGridSolver(const GridRunRequest& request);
+
+struct ConversionRequest {
+    std::filesystem::path workingFolder;
+    analysis::Language language = analysis::Language::English;
+    int unitSystem = 3;
+    int layerCount = 0;
+    int pointCount = 0;
+    OutputComponentId component = OutputComponentId::EpsX;
+};
+
+enum class ConversionOutcome {
+    Converted,          // the results file has its version line, the CSV grid file is written
+    Uncompleted,        // text 173: no results file, or not of the expected shape; nothing written
+    VersionLineFailed,  // the version line could not be added; no CSV grid file written
+    CsvNotWritten       // the CSV grid file could not be written (an earlier one stays whole)
+};
+
+struct ConversionReport {
+    ConversionOutcome outcome = ConversionOutcome::Converted;
+    std::string error;  // for the two write failures: the file and the reason
+    std::filesystem::path csvFile;
+};
+
+ConversionReport ConvertGridResults(const ConversionRequest& request);
+
+}  // namespace torvi::graphics

@@ -1,0 +1,113 @@
+#include "frontend/graphics/section/section_start.h"
+
+#include <algorithm>
+
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/graphics/section/coarse_axis.h"
+#include "frontend/graphics/section/section_input_file.h"
+#include "frontend/graphics/section/section_points.h"
+
+namespace torvi::graphics {
+namespace {
+
+template <typename Rows>
+double CellValue(const Rows& rows, int row, int column) {
+    if (row < 1 || static_cast<std::size_t>(row) > rows.size()) return 0.0;
+    const auto& cells = rows[static_cast<std::size_t>(row - 1)];
+    if (column < 1 || static_cast<std::size_t>(column) > cells.size()) return 0.0;
+    return cellNumericValue(cells[static_cast<std::size_t>(column - 1)]);
+}
+
+std::vector<double> Thicknesses(const GraphicsDataView& data, int layerCount) {
+    std::vector<double> h;
+    for (int i = 1; i <= layerCount - 1; ++i) h.push_back(LayerCellValue(data, i, 3));
+    return h;
+}
+
+std::vector<LoadOnAxis> LoadsOnAxis(const GraphicsDataView& data, int loadCount, int centreColumn) {
+    std::vector<LoadOnAxis> loads;
+    for (int i = 1; i <= loadCount; ++i) loads.push_back({LoadCellValue(data, i, centreColumn), LoadCellValue(data, i, 2)});
+    return loads;
+}
+
+}  // namespace
+
+int CountFromCaption(const std::string& caption) {
+    return static_cast<int>(std::clamp<std::int64_t>(countFromCaption(caption), 0, 32767));
+}
+
+double LayerCellValue(const GraphicsDataView& data, int row, int column) { return CellValue(data.layerRows, row, column); }
+double LoadCellValue(const GraphicsDataView& data, int row, int column) { return CellValue(data.loadRows, row, column); }
+double PositionValue(const std::string& text) { return cellNumericValue(text); }
+
+SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {
+    SectionStartReport report;
+    const bool plan = request.kind == SectionKind::Plan;
+    const int layerCount = CountFromCaption(request.data.layerCountCaption);
+    const std::vector<double> thicknesses = Thicknesses(request.data, layerCount);
+    const double position = PositionValue(request.positionText);
+    grid.LayerCount = static_cast<std::int16_t>(layerCount);
+
+    std::optional<int> layerOfInterest;
+    if (plan) {
+        layerOfInterest = ChooseLayerOfInterest(position, layerCount, thicknesses, request.askLayer);
+        if (!layerOfInterest) {
+            report.outcome = SectionStartOutcome::LayerUndecided;
+            return report;
+        }
+        grid.LayerOfInterest = static_cast<std::int16_t>(*layerOfInterest);
+    }
+
+    const int loadCount = CountFromCaption(request.data.loadCountCaption);
+    grid.DivisionsX = kAxisDivisions;
+    grid.DivisionsY = kAxisDivisions;
+    grid.CoarseX = BuildCoarseAxis(LoadsOnAxis(request.data, loadCount, 3));
+    grid.ColumnCount = static_cast<std::int16_t>(grid.CoarseX.size());
+    std::int64_t pointCount = 0;
+    int rows = 0;
+    if (plan) {
+        grid.CoarseY = BuildCoarseAxis(LoadsOnAxis(request.data, loadCount, 4));
+        grid.RowCount = static_cast<std::int16_t>(grid.CoarseY.size());
+        rows = grid.RowCount;
+        pointCount = static_cast<std::int64_t>(grid.RowCount) * grid.ColumnCount;
+    } else {
+        pointCount = static_cast<std::int64_t>(kDepthsPerLayer) * layerCount * grid.ColumnCount;
+    }
+    grid.GridPointCount = static_cast<std::int32_t>(pointCount);
+    if (!WithinPointLimit(pointCount)) {
+        report.outcome = SectionStartOutcome::TooManyPoints;
+        return report;
+    }
+    if (const auto excess = CheckPlotCapacity(request.kind, grid.ColumnCount, rows, layerCount)) {
+        report.outcome = SectionStartOutcome::BeyondPlotCapacity;
+        report.excess = excess;
+        return report;
+    }
+
+    std::vector<GridPoint> points;
+    std::vector<double> tops;
+    if (plan) {
+        points = PlanSectionPoints(grid, static_cast<std::int16_t>(*layerOfInterest), position);
+        tops = LayerTopDepths(thicknesses, layerCount);
+    } else {
+        points = VerticalSectionPoints(grid, thicknesses, position);
+        tops = LayerTopDepths(DrawnThicknesses(thicknesses, layerCount), layerCount + 1);
+    }
+    grid.Kind = request.kind;
+
+    const std::string bytes =
+        SectionInputFileBytes(request.kind, request.data, layerCount, loadCount, points, request.unitSystem, request.texts);
+    const WriteReport written = WriteSectionInputFile(request.workingFolder, bytes);
+    if (!written.ok) {
+        report.outcome = SectionStartOutcome::FileNotWritten;
+        report.error = written.error;
+        return report;
+    }
+    if (FirstRefusedPoint(points, layerCount, tops)) {
+        report.outcome = SectionStartOutcome::PointRefused;
+        return report;
+    }
+    return report;
+}
+
+}  // namespace torvi::graphics

@@ -1,0 +1,441 @@
+#include "frontend/graphics/window/form6_graphics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frontend/graphics/window/form6_text_ids.h"
+#include "frontend/graphics/window/section_sketches.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/combo_auto_complete.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/window_layer/design_colors.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/window_layer/window_navigation.h"
+
+namespace torvi {
+
+using graphics::OutputComponentId;
+namespace text = graphics::text;
+
+namespace {
+
+const QColor kLightOrange(255, 192, 128);
+const QColor kFrameCaption(0, 0, 192);
+constexpr std::uint32_t kHelpContents = 11;
+constexpr int kColorFill = 0;
+constexpr int kLegend = 2;
+
+// A caption wider than its control is shown in a smaller size of its font, so that the control keeps
+// its designed place and the whole caption stays readable. room: pixels the control needs besides the
+// text (a check box's box).
+void FitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
+    QFont font = w.font();
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(caption) + room > w.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    w.setFont(font);
+}
+
+}  // namespace
+
+Form6::Form6(GraphicsWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+    setDesignClientSize(11730, 8505);
+    createControls();
+    applyAppearance();
+    connectSignals();
+    load();
+}
+
+Form6::~Form6() = default;
+
+void Form6::createControls() {
+    Frame1 = addControl<QGroupBox>("Frame1", {120, 120, 3375, 795});
+    Combo1 = addControl<QComboBox>("Combo1", {480, 360, 1815, 0}, Frame1);
+    Frame5 = addControl<QGroupBox>("Frame5", {120, 1080, 3375, 2175});
+    Option3 = addControl<QRadioButton>("Option3", {240, 300, 1755, 375}, Frame5);
+    Option4 = addControl<QRadioButton>("Option4", {240, 660, 1755, 375}, Frame5);
+    Option5 = addControl<QRadioButton>("Option5", {240, 1020, 1755, 375}, Frame5);
+    Image2 = addControl<QLabel>("Image2", {2100, 300, 780, 780}, Frame5, ControlKind::Image);
+    Image1 = addControl<QLabel>("Image1", {2100, 300, 780, 780}, Frame5, ControlKind::Image);
+    Image3 = addControl<QLabel>("Image3", {2100, 300, 780, 780}, Frame5, ControlKind::Image);
+    Label1 = addControl<QLabel>("Label1", {240, 1380, 2070, 255}, Frame5);
+    Text1 = addControl<QLineEdit>("Text1", {2340, 1320, 615, 285}, Frame5);
+    Label2 = addControl<QLabel>("Label2", {240, 1380, 2070, 255}, Frame5);
+    Text2 = addControl<QLineEdit>("Text2", {2340, 1320, 615, 285}, Frame5);
+    Command1 = addControl<QPushButton>("Command1", {480, 1680, 2175, 375}, Frame5);
+    Command10 = addControl<QPushButton>("Command10", {480, 1680, 2175, 375}, Frame5);
+    Frame2 = addControl<QGroupBox>("Frame2", {120, 3360, 3375, 1545});
+    Label14 = addControl<QLabel>("Label14", {795, 240, 1170, 255}, Frame2);
+    Label15 = addControl<QLabel>("Label15", {2025, 240, 1170, 255}, Frame2);
+    Label16 = addControl<QLabel>("Label16", {120, 525, 660, 300}, Frame2);
+    Label19 = addControl<QLabel>("Label19", {120, 855, 660, 300}, Frame2);
+    Label22 = addControl<QLabel>("Label22", {120, 1185, 660, 300}, Frame2);
+    Label17 = addControl<QLabel>("Label17", {795, 525, 1170, 300}, Frame2);
+    Label18 = addControl<QLabel>("Label18", {2025, 525, 1170, 300}, Frame2);
+    Label20 = addControl<QLabel>("Label20", {795, 855, 1170, 300}, Frame2);
+    Label21 = addControl<QLabel>("Label21", {2025, 855, 1170, 300}, Frame2);
+    Text3 = addControl<QLineEdit>("Text3", {795, 1185, 1170, 300}, Frame2);
+    Text4 = addControl<QLineEdit>("Text4", {2025, 1185, 1170, 300}, Frame2);
+    Frame3 = addControl<QGroupBox>("Frame3", {120, 4980, 3345, 2115});
+    const double itemTops[5] = {345, 660, 1020, 1380, 1740};
+    for (int i = 0; i < 5; ++i) {
+        Check1[static_cast<std::size_t>(i)] =
+            addArrayControl<QCheckBox>("Check1", i, {240, itemTops[i], i == 1 ? 1725.0 : 2955.0, 315}, Frame3);
+    }
+    Command6 = addControl<QPushButton>("Command6", {2040, 600, 585, 375}, Frame3);
+    Command5 = addControl<QPushButton>("Command5", {120, 7200, 1515, 375});
+    Command7 = addControl<QPushButton>("Command7", {1740, 7200, 1695, 375});
+    Command8 = addControl<QPushButton>("Command8", {120, 7620, 1515, 375});
+    Command3 = addControl<QPushButton>("Command3", {1740, 7620, 1695, 375});
+    Command2 = addControl<QPushButton>("Command2", {120, 8040, 1515, 375});
+    Command9 = addControl<QPushButton>("Command9", {1740, 8040, 1695, 375});
+    Picture1 = addControl<QLabel>("Picture1", {3660, 240, 7935, 8100}, nullptr, ControlKind::PictureBox);
+    Label24 = addControl<QLabel>("Label24", {3000, 3600, 1935, 555}, Picture1);
+    Frame4 = addControl<QGroupBox>("Frame4", {3420, 5340, 3255, 855});
+    Label23 = addControl<QLabel>("Label23", {120, 180, 2040, 255}, Frame4);
+    Label5 = addControl<QLabel>("Label5", {120, 480, 1200, 255}, Frame4);
+    Text14 = addControl<QLineEdit>("Text14", {2160, 360, 900, 300}, Frame4);
+
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Image2->setPixmap(graphics::SectionSketch(graphics::SketchPlane::Horizontal));
+    Image1->setPixmap(graphics::SectionSketch(graphics::SketchPlane::Front));
+    Image3->setPixmap(graphics::SectionSketch(graphics::SketchPlane::Lengthwise));
+    for (QLabel* image : {Image1, Image2, Image3}) image->setScaledContents(true);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Frame4->raise();
+
+    QWidget* order[] = {Combo1, Option3, Option4, Option5, Text1, Text2, Command1, Command10, Text3, Text4,
+                        Check1[0], Check1[1], Command6, Check1[2], Check1[3], Check1[4], Text14,
+                        Command5, Command7, Command8, Command3, Command2, Command9};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form6::applyAppearance() {
+    ApplyDesignFont(*this, 9.75, false);
+    SetDesignColor(*this, QPalette::Window, kLightOrange);
+    for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
+        f->setFont(DesignFont(12, true));
+        SetDesignColor(*f, QPalette::Window, kLightOrange);
+        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
+        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(DesignFont(9.75));
+    }
+    Combo1->setFont(DesignFont(11.25));
+    for (QLabel* l : {Label17, Label18, Label20, Label21}) {
+        l->setFont(DesignFont(11.25));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setFrameShadow(QFrame::Plain);
+        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
+    }
+    for (QLineEdit* t : {Text3, Text4}) t->setFont(DesignFont(11.25));
+    for (QLineEdit* t : {Text3, Text4, Text14}) t->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {Label14, Label15}) l->setAlignment(Qt::AlignCenter);
+    QFont busy = DesignFont(27.75, true);
+    Label24->setFont(busy);
+    Label24->setAlignment(Qt::AlignCenter);
+    Label24->setMargin(6);
+    SetDesignColor(*Label24, QPalette::Window, Qt::black);
+    SetDesignColor(*Label24, QPalette::WindowText, Qt::white);
+}
+
+void Form6::connectSignals() {
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { RunGuarded(this, [&] { onComponentChosen(i); }); });
+    Combo1->lineEdit()->installEventFilter(this);
+    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onPlanSectionChosen(); });
+    });
+    connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RunGuarded(this, [&] { onVerticalSectionChosen(); });
+    });
+    connect(Text1, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command1); }); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command10); }); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
+    connect(Command10, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Vertical); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
+    connectDisplaySignals();
+}
+
+void Form6::load() {
+    applyWindowCaption();
+    RemoveCloseCommand(*this);
+    if (context_.scaleWindow) {
+        context_.scaleWindow(*this);
+    } else {
+        ScaleWindowToScreen(*this);
+    }
+    const int base = context_.languageBase ? context_.languageBase() : kEnglishBase;
+    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+
+    Text3->setEnabled(false);
+    Text4->setEnabled(false);
+    setDisplayItemsEnabled(false);
+    Frame1->setTitle(text(text::kOutputComponentFrame));
+    Frame5->setTitle(text(text::kCrossSectionFrame));
+    Combo1->setEditText(QString());
+    Combo1->addItem(text(text::kEpsX));
+    Combo1->addItem(text(text::kEpsZ));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    Option3->setEnabled(false);
+    Option4->setEnabled(false);
+    Option3->setText(text(text::kPlanSection));
+    Option4->setText(text(text::kVerticalSection));
+    Option5->setText(text(text::kCrossVerticalSection));
+    Option5->setEnabled(false);
+    Command1->setText(text(text::kStartAnalysis));
+    Command2->setText(text(text::kPrevious));
+    Command3->setText(text(text::kHelp));
+    Command1->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(Command10), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)}) {
+        w->hide();
+    }
+    Frame2->setTitle(text(text::kMinMaxFrame));
+    Label14->setText(text(text::kMinValue));
+    Label15->setText(text(text::kMaxValue));
+    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
+    Command5->setText(text(text::kRedraw));
+    Frame3->setTitle(text(text::kDisplayItemsFrame));
+    for (int i = 0; i < 5; ++i) Check1[static_cast<std::size_t>(i)]->setText(text(text::kFirstDisplayItem + i));
+    Command7->setText(text(text::kSavePicture));
+    Command8->setText(text(text::kClearForm));
+    Command9->setText(text(text::kQuit));
+    clearReadOuts();
+    for (QLabel* image : {Image1, Image2, Image3}) image->hide();
+
+    picture_ = std::make_unique<graphics::PictureBox>(Picture1->width(), Picture1->height());
+    clearPicture();
+    const graphics::PictureScale scale = picture_->InitialScale();
+    state_.PictureScaleLeft = scale.left;
+    state_.PictureScaleTop = scale.top;
+    state_.PictureScaleWidth = scale.width;
+    state_.PictureScaleHeight = scale.height;
+
+    state_.GridState = 0;
+    state_.SubdivisionFactor = graphics::kRefinementSteps;
+    state_.ContourLineCount = graphics::kDefaultContourLineCount;
+    state_.ContourFrameOpen = 0;
+    Command6->setText(text(text::kOpenContourSetting));
+    Command6->setEnabled(false);
+    Frame4->setTitle(text(text::kContourSettingFrame));
+    Frame4->hide();
+    Label23->setText(text(text::kContourLineCount));
+    Label5->setText(QStringLiteral("(5 - 200)"));
+    FitCaptionToWidth(*Label23, Label23->text());
+    for (QCheckBox* c : Check1) FitCaptionToWidth(*c, c->text(), 22);
+    Text14->setText(QString::number(state_.ContourLineCount));
+    Check1[kColorFill]->setChecked(true);
+    Check1[kLegend]->setChecked(true);
+    for (QPushButton* b : {Command5, Command6, Command7, Command8}) b->setEnabled(false);
+    ClearOptionGroup(*Frame5);
+    placeBusyNotice();
+    Label24->hide();
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty()) return false;
+        int key = typed.at(0).unicode();
+        ComboAutoComplete(*Combo1, key, kCompareText);
+        if (key != 0) return false;  // left to the list's own editing
+        const int chosen = Combo1->findText(Combo1->lineEdit()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (chosen >= 0) RunGuarded(this, [&] { onComponentChosen(chosen); });
+        return true;
+    }
+    if (displayEventFilter(watched, event)) return true;
+    return DesignedWindow::eventFilter(watched, event);
+}
+
+// The busy notice takes the width of its text (in a smaller size when the text is wider than the
+// drawing surface) and stands centred across the surface at its designed height.
+void Form6::placeBusyNotice() {
+    Label24->setText(text(text::kComputingNow));
+    QFont font = Label24->font();
+    const int room = Picture1->width() - 2 * Label24->margin() - 8;
+    while (font.pointSizeF() > 8 && QFontMetricsF(font).horizontalAdvance(Label24->text()) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    }
+    Label24->setFont(font);
+    Label24->adjustSize();
+    Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
+}
+
+void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
+
+void Form6::clearPicture() {
+    picture_->Cls();
+    refreshPicture();
+}
+
+void Form6::setDisplayItemsEnabled(bool on) {
+    for (QCheckBox* c : Check1) c->setEnabled(on);
+}
+
+void Form6::untickDisplayItems() {
+    for (int i = 4; i >= 0; --i) Check1[static_cast<std::size_t>(i)]->setChecked(false);
+}
+
+// Only COLORFILL and LEGEND ticked; ANALYTICAL RESULTS goes first, so the display-item rule never acts.
+// The net effect of the display items' own handler on the buttons: RE-DRAW usable, >> not.
+void Form6::setDefaultDisplayItems() {
+    untickDisplayItems();
+    Check1[kColorFill]->setChecked(true);
+    Check1[kLegend]->setChecked(true);
+    offerRedraw(true);
+    Command6->setEnabled(false);
+}
+
+void Form6::clearReadOuts() {
+    Text3->clear();
+    Text4->clear();
+    for (QLabel* l : {Label17, Label18, Label20, Label21}) l->clear();
+}
+
+void Form6::resetContourLineCount() {
+    state_.ContourLineCount = graphics::kDefaultContourLineCount;
+    Text14->setText(QString::number(state_.ContourLineCount));
+}
+
+void Form6::onComponentChosen(int index) {
+    state_.OutputComponent = static_cast<OutputComponentId>(index + 1);
+    grid_.OutputComponent = state_.OutputComponent;
+    clearPicture();
+    if (Command7->isEnabled()) {
+        // A picture is shown: RE-DRAW converts and draws the same results for the new component.
+        offerRedraw(true);
+        setDefaultDisplayItems();
+        Text3->clear();
+        Text4->clear();
+        return;
+    }
+    for (QLabel* image : {Image1, Image2, Image3}) image->hide();
+    Text3->setEnabled(false);
+    Text4->setEnabled(false);
+    setDisplayItemsEnabled(false);
+    if (Option3->isChecked()) {
+        Text1->clear();
+        Text1->hide();
+        Label1->hide();
+        Command1->setEnabled(false);
+    } else if (Option4->isChecked()) {
+        Text2->clear();
+        Text2->hide();
+        Label2->hide();
+        Command10->setEnabled(false);
+    }
+    Option3->setEnabled(true);
+    Option4->setEnabled(true);
+    ClearOptionGroup(*Frame5);
+    clearReadOuts();
+    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
+    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
+    state_.GridState = 0;
+    resetContourLineCount();
+    setDefaultDisplayItems();
+    Command5->setEnabled(false);
+}
+
+void Form6::onPlanSectionChosen() { chooseSection(true); }
+void Form6::onVerticalSectionChosen() { chooseSection(false); }
+
+void Form6::chooseSection(bool plan) {
+    clearPicture();
+    Image2->setVisible(plan);
+    Image1->setVisible(!plan);
+    Image3->hide();
+    for (QLabel* l : {Label16, Label19, Label22}) l->show();
+    Label16->setText(text(text::kXAxis));
+    Label19->setText(text(plan ? text::kYAxis : text::kZAxis));
+    Label22->setText(text(text::kValue));
+    QPushButton* start = plan ? Command1 : Command10;
+    QPushButton* otherStart = plan ? Command10 : Command1;
+    QLineEdit* box = plan ? Text1 : Text2;
+    QLineEdit* otherBox = plan ? Text2 : Text1;
+    QLabel* caption = plan ? Label1 : Label2;
+    QLabel* otherCaption = plan ? Label2 : Label1;
+    otherStart->hide();
+    otherCaption->hide();
+    otherBox->hide();
+    start->show();
+    caption->show();
+    clearReadOuts();
+    box->show();
+    box->setEnabled(true);
+    box->clear();  // runs the position change when the box held text
+    box->setFocus(Qt::OtherFocusReason);
+    Command5->setEnabled(false);
+    caption->setText(text(plan ? text::kPositionZ : text::kPositionY));
+    FitCaptionToWidth(*caption, caption->text());
+    if (!plan) Command10->setText(text(text::kStartAnalysis));
+    start->setEnabled(false);
+    Text3->setEnabled(false);
+    Text4->setEnabled(false);
+    setDisplayItemsEnabled(false);
+}
+
+void Form6::onPositionChanged(QPushButton& startButton) {
+    startButton.setEnabled(true);
+    startButton.setDefault(true);
+    clearPicture();
+    Text3->setEnabled(false);
+    Text4->setEnabled(false);
+    for (int i = 4; i >= 0; --i) {
+        Check1[static_cast<std::size_t>(i)]->setEnabled(false);
+        Check1[static_cast<std::size_t>(i)]->setChecked(false);
+    }
+    clearReadOuts();
+    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
+    state_.GridState = 0;
+    resetContourLineCount();
+    Check1[kColorFill]->setChecked(true);
+    Check1[kLegend]->setChecked(true);
+    Command5->setEnabled(false);
+}
+
+void Form6::enablePictureControls() {
+    Text3->setEnabled(true);
+    Text4->setEnabled(true);
+    Command5->setEnabled(false);
+    for (QPushButton* b : {Command2, Command3, Command7, Command8, Command9}) b->setEnabled(true);
+    setDisplayItemsEnabled(true);
+}
+
+void Form6::onHelp() {
+    cCommonDialog dlg;
+    dlg.HelpCommand = kHelpContents;
+    dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(japanese() ? kHelpFileJapanese : kHelpFileEnglish));
+    dlg.ShowHelp();
+}
+
+QString Form6::workingFolder() const {
+    return context_.workingFolder ? context_.workingFolder() : QDir::currentPath();
+}
+
+std::filesystem::path Form6::workingFolderPath() const {
+    return std::filesystem::path(QFile::encodeName(workingFolder()).toStdString());
+}
+
+int Form6::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
+
+bool Form6::japanese() const { return languageBase() == kJapaneseBase; }
+
+}  // namespace torvi

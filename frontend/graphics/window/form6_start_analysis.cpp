@@ -1,0 +1,185 @@
+// START ANALYSIS of either section: the section grid and "TORVI_PX.EVA", then the grid solver run
+// with the busy notice painted before the wait, the conversion of its results into "TORVI_PX.CSV" and
+// the hand-over to the contour display. A run that stops on the way gives its message and leaves the
+// window usable: PREVIOUS, HELP, CLEAR FORM, QUIT and that section's START ANALYSIS.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cerrno>
+#include <cstring>
+
+#include "frontend/graphics/grid_run/grid_run.h"
+#include "frontend/graphics/section/section_start.h"
+#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/form6_text_ids.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/files/solver_process.h"
+
+namespace torvi {
+
+using graphics::RunFailure;
+using graphics::SectionKind;
+namespace text = graphics::text;
+
+namespace {
+
+// The title of a message box that has none of its own: the program's name.
+const QString kProgramName = QStringLiteral("TORVI_WIN");
+// Title of the second layer-of-interest question, the same in both languages.
+const QString kSecondLayerQuestionTitle = QStringLiteral("着 目 層");
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+void Form6::startAnalysis(SectionKind kind) {
+    const bool plan = kind == SectionKind::Plan;
+    if (plan) {
+        for (QPushButton* b : {Command1, Command2, Command3, Command6, Command7, Command8, Command9}) b->setEnabled(false);
+    } else {
+        for (QPushButton* b : {Command2, Command3, Command10, Command6, Command7, Command8}) b->setEnabled(false);
+    }
+
+    graphics::SectionStartRequest request;
+    request.kind = kind;
+    if (context_.graphicsData) request.data = context_.graphicsData();
+    request.positionText = (plan ? Text1 : Text2)->text().toStdString();
+    request.unitSystem = unitSystem();
+    request.texts = [this](int k) { return text(k).toStdString(); };
+    request.workingFolder = workingFolderPath();
+    request.askLayer = [this](int layer, graphics::LayerQuestion question) {
+        const bool first = question == graphics::LayerQuestion::Upper;
+        const int answer = MsgBox(this, QString::number(layer), MsgStyle::YesNo + MsgStyle::Question,
+                                  first ? text(text::kLayerOfInterest) : kSecondLayerQuestionTitle);
+        if (answer != MsgAnswer::Yes) return false;
+        Text1->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+
+    const graphics::SectionStartReport report = graphics::StartSectionAnalysis(grid_, request);
+    switch (report.outcome) {
+        case graphics::SectionStartOutcome::Ready:
+            runSection(kind);
+            return;
+        case graphics::SectionStartOutcome::LayerUndecided:
+            MsgBox(this, text(text::kDecideLayerOfInterest), MsgStyle::Critical, kProgramName);
+            break;
+        case graphics::SectionStartOutcome::TooManyPoints:
+            MsgBox(this, text(text::kTooManyPoints), MsgStyle::Ok);
+            MsgBox(this, text(text::kPointsBelowLimit), MsgStyle::Ok);
+            break;
+        case graphics::SectionStartOutcome::BeyondPlotCapacity:
+            MsgBox(this, text(text::kTooManyPoints), MsgStyle::Ok);
+            MsgBox(this, FromUtf8(graphics::PlotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
+            break;
+        case graphics::SectionStartOutcome::PointRefused:
+            MsgBox(this, text(text::kMeasurementPointError), MsgStyle::Exclamation);
+            MsgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
+            break;
+        case graphics::SectionStartOutcome::FileNotWritten:
+            showFailure(RunFailure::GridFileNotWritten, report.error);
+            break;
+    }
+    restoreAfterStoppedRun(kind);
+    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form6::runSection(SectionKind kind) {
+    placeBusyNotice();
+    Label24->show();
+    Label24->raise();
+    Label24->repaint();
+    (kind == SectionKind::Plan ? Command1 : Command10)->setEnabled(false);
+    for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
+
+    const QString folder = workingFolder();
+    const QString program = context_.gridSolverProgram.isEmpty()
+                                ? ProgramFolderFile(QString::fromLatin1(kGridSolverProgram))
+                                : context_.gridSolverProgram;
+    graphics::GridRunRequest request;
+    request.workingFolder = workingFolderPath();
+    request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
+    request.unitSystem = unitSystem();
+    request.runSolver = [&] {
+        // The solver works in the current directory.
+        if (!QDir::setCurrent(folder)) return graphics::GridSolverStart{false, ENOENT};
+        const ProgramRun run = RunProgramFileAndWait(program);
+        return graphics::GridSolverStart{run.started, run.startError};
+    };
+    const graphics::GridRunReport run = graphics::RunGridSolver(request);
+    Label24->hide();
+
+    switch (run.outcome) {
+        case graphics::GridRunOutcome::Finished:
+            if (convertAndLoad()) return;
+            break;
+        case graphics::GridRunOutcome::InputFileMissing:
+            MsgBox(this, text(text::kInputFileMissing), MsgStyle::Critical);
+            break;
+        case graphics::GridRunOutcome::StaleFilesRemain:
+            showFailure(RunFailure::EarlierResultsRemain, run.error);
+            break;
+        case graphics::GridRunOutcome::RunParametersFailed:
+            showFailure(RunFailure::RunParametersFailed, run.error);
+            break;
+        case graphics::GridRunOutcome::NotStarted:
+            showFailure(RunFailure::SolverNotStarted,
+                        QFile::encodeName(program).toStdString() + ": " + std::strerror(run.startError));
+            break;
+    }
+    restoreAfterStoppedRun(kind);
+}
+
+bool Form6::convertAndLoad() {
+    for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
+    graphics::ConversionRequest request;
+    request.workingFolder = workingFolderPath();
+    request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
+    request.unitSystem = unitSystem();
+    request.layerCount = grid_.LayerCount;
+    request.pointCount = grid_.GridPointCount;
+    request.component = state_.OutputComponent;
+    const graphics::ConversionReport report = graphics::ConvertGridResults(request);
+    switch (report.outcome) {
+        case graphics::ConversionOutcome::Converted: {
+            state_.ConvertedSection = grid_.Kind;
+            state_.ConvertedComponent = request.component;
+            const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
+            if (context_.loadCsvGrid) {
+                if (!context_.loadCsvGrid(*this, handOver)) return false;
+                state_.GridState = 1;
+                enablePictureControls();
+                return true;
+            }
+            return loadCsvGrid(handOver);
+        }
+        case graphics::ConversionOutcome::Uncompleted:
+            MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
+            break;
+        case graphics::ConversionOutcome::VersionLineFailed:
+            showFailure(RunFailure::VersionLineFailed, report.error);
+            break;
+        case graphics::ConversionOutcome::CsvNotWritten:
+            showFailure(RunFailure::CsvGridFileNotWritten, report.error);
+            break;
+    }
+    return false;
+}
+
+void Form6::restoreAfterStoppedRun(SectionKind kind) {
+    for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
+    if (kind == SectionKind::Plan) Command1->setEnabled(true);
+    if (kind == SectionKind::Vertical) Command10->setEnabled(true);
+}
+
+void Form6::showFailure(RunFailure failure, const std::string& detail) {
+    MsgBox(this, FromUtf8(graphics::RunFailureText(failure, japanese(), detail)), MsgStyle::Critical);
+}
+
+}  // namespace torvi

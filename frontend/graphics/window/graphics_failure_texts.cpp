@@ -1,0 +1,51 @@
+#include "frontend/graphics/window/graphics_failure_texts.h"
+
+namespace torvi::graphics {
+namespace {
+
+struct Headline {
+    RunFailure failure;
+    const char* english;
+    const char* japanese;
+};
+
+constexpr Headline kHeadlines[] = {
+    {RunFailure::GridFileNotWritten, "THE GRID FILE TORVI_PX.EVA COULD NOT BE WRITTEN.",
+     "解析用ファイル TORVI_PX.EVA を書き込めませんでした。"},
+    {RunFailure::EarlierResultsRemain, "THE RESULT FILES OF AN EARLIER RUN COULD NOT BE DELETED.",
+     "前回の結果ファイルを削除できませんでした。"},
+    {RunFailure::RunParametersFailed, "THE RUN PARAMETER FILE Initial_File COULD NOT BE WRITTEN.",
+     "解析条件ファイル Initial_File を書き込めませんでした。"},
+    {RunFailure::SolverNotStarted, "THE GRID SOLVER COULD NOT BE STARTED.", "解析プログラムを起動できませんでした。"},
+    {RunFailure::VersionLineFailed, "THE VERSION LINE OF TORVI_PX.BRE COULD NOT BE WRITTEN.",
+     "結果ファイル TORVI_PX.BRE のバージョン行を書き込めませんでした。"},
+    {RunFailure::CsvGridFileNotWritten, "THE GRID FILE TORVI_PX.CSV COULD NOT BE WRITTEN.",
+     "CSV ファイル TORVI_PX.CSV を書き込めませんでした。"},
+};
+
+}  // namespace
+
+std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese) {
+    switch (excess) {
+        case PlotCapacityExcess::PlanLines:
+            return japanese ? "描画できる格子線は各軸300本までです（荷重を近づけるか減らして下さい）"
+                            : "AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)";
+        case PlotCapacityExcess::VerticalColumns:
+            return japanese ? "描画できる格子線はX軸300本までです（荷重を近づけるか減らして下さい）"
+                            : "AT MOST 300 GRID LINES ALONG X CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)";
+        case PlotCapacityExcess::VerticalLayers:
+            return japanese ? "X-Z断面に描画できるのは49層までです" : "AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION";
+    }
+    return {};
+}
+
+std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail) {
+    std::string text;
+    for (const Headline& h : kHeadlines) {
+        if (h.failure == failure) text = japanese ? h.japanese : h.english;
+    }
+    if (!detail.empty()) text += "\n" + detail;
+    return text;
+}
+
+}  // namespace torvi::graphics

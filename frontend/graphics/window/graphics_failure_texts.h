@@ -1,0 +1,26 @@
+// The graphics window's own messages (those the user-interface text table has no entry for), in the
+// window's language: what the contour display cannot draw, and files or programs that fail a run.
+#pragma once
+
+#include <string>
+
+#include "frontend/graphics/section/grid_limits.h"
+
+namespace torvi::graphics {
+
+// Second message after "ERROR! TOO MUCH POINTS" when a grid has more lines than can be drawn.
+std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese);
+
+enum class RunFailure {
+    GridFileNotWritten,     // TORVI_PX.EVA
+    EarlierResultsRemain,   // TORVI_PX.BRE or TORVI_PX.CSV of an earlier run could not be deleted
+    RunParametersFailed,    // Initial_File
+    SolverNotStarted,       // the grid solver program
+    VersionLineFailed,      // the results file's version line
+    CsvGridFileNotWritten   // TORVI_PX.CSV
+};
+
+// The headline, then detail (the file or program and the system's reason) on a line of its own.
+std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail);
+
+}  // namespace torvi::graphics

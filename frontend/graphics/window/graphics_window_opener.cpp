@@ -1,0 +1,41 @@
+#include "frontend/graphics/window/graphics_window_opener.h"
+
+#include <memory>
+
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
+#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/shell/windows/program_windows.h"
+
+namespace torvi {
+
+namespace {
+
+// The holder with the window's factory: the context it reads the earlier windows through.
+struct GraphicsWindowSlot : GraphicsWindowHolder {
+    GraphicsWindowSlot(GraphicsDataWindowHolder& data, ProgramWindows& windows)
+        : GraphicsWindowHolder([this, &data, &windows] {
+              GraphicsWindowContext context;
+              context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
+              context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
+              context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
+              context.graphicsData = [&data] {
+                  const Form5* form5 = data.window.ifLoaded();
+                  return form5 ? form5->dataView() : graphics::GraphicsDataView{};
+              };
+              context.previous = [this, &data](bool unlockInputs) {
+                  if (Form5* form5 = data.window.ifLoaded()) form5->returnFromGraphics(unlockInputs);
+                  window.unload();
+              };
+              return new Form6(std::move(context));
+          }) {}
+};
+
+}  // namespace
+
+GraphicsWindowHolder& RegisterGraphicsWindow(GraphicsDataWindowHolder& data, ProgramWindows& windows) {
+    auto slot = std::make_shared<GraphicsWindowSlot>(data, windows);
+    data.graphicsWindowOpener = [slot]() -> QWidget* { return &slot->window.get(); };
+    return *slot;
+}
+
+}  // namespace torvi

@@ -1,0 +1,99 @@
+// Test helpers of the graphics window: graphics data as the data window hands it over, the window's
+// file labels from the user-interface text table, and a scratch working folder per test.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "frontend/analysis/text_source.h"
+#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/shell/texts/ui_text_table.h"
+
+namespace torvi::graphics::run_test_support {
+
+struct Layer {
+    std::string modulus, poisson, thickness, slip;
+};
+struct Load {
+    std::string force, radius, x, y, horizontal = "0", angle = "0";
+};
+
+// Layers above the subgrade with the thicknesses given, then the subgrade; loads as given.
+inline GraphicsDataView DataView(const std::vector<Layer>& layers, const std::vector<Load>& loads) {
+    GraphicsDataView v;
+    v.layerCountCaption = " " + std::to_string(layers.size());
+    v.loadCountCaption = " " + std::to_string(loads.size());
+    for (const Layer& l : layers) v.layerRows.push_back({l.modulus, l.poisson, l.thickness, l.slip});
+    for (const Load& l : loads) v.loadRows.push_back({l.force, l.radius, l.x, l.y, l.horizontal, l.angle});
+    return v;
+}
+
+// Layers of the given thicknesses (modulus 3000, Poisson ratio 0.35, slip 0) over a subgrade.
+inline GraphicsDataView Layered(const std::vector<std::string>& thicknesses, const std::vector<Load>& loads) {
+    std::vector<Layer> layers;
+    for (const std::string& h : thicknesses) layers.push_back({"3000", "0.35", h, "0"});
+    layers.push_back({"500", "0.4", "", ""});
+    return DataView(layers, loads);
+}
+
+inline Load OneLoad(const std::string& x = "0", const std::string& y = "0", const std::string& radius = "15") {
+    return {"5000", radius, x, y};
+}
+
+// Texts k of the graphics window in UTF-8, from the program's text table.
+inline analysis::TextSource WindowTexts(bool japanese) {
+    return [japanese](int k) { return UiText(japanese ? 100 : 273, k).toStdString(); };
+}
+
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("torvi_graphics_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::remove_all(folder_);
+    }
+
+    const std::filesystem::path& folder() const { return folder_; }
+    void writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    std::string readBytes(const std::string& name) const {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The lines of a file's bytes, split at CR LF.
+inline std::vector<std::string> CrLfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace torvi::graphics::run_test_support

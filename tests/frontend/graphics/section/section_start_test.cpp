@@ -1,0 +1,182 @@
+// START ANALYSIS up to the solver run: the grid file "TORVI_PX.EVA" against golden files, and every way
+// the run stops before it (layer undecided, too many points, beyond the plot capacity, a refused point,
+// a file that cannot be written).
+#include <gtest/gtest.h>
+
+#include "frontend/graphics/section/section_start.h"
+#include "frontend/graphics/run_test_support.h"
+
+namespace torvi::graphics {
+namespace {
+
+using namespace run_test_support;
+
+class SectionStartTest : public ScratchFolder {
+protected:
+    SectionStartReport start(SectionKind kind, const GraphicsDataView& data, const std::string& position,
+                             bool japanese = false, int unitSystem = 1, std::vector<bool> answers = {}) {
+        SectionStartRequest request;
+        request.kind = kind;
+        request.data = data;
+        request.positionText = position;
+        request.unitSystem = unitSystem;
+        request.texts = WindowTexts(japanese);
+        request.workingFolder = folder();
+        request.askLayer = [this, answers](int layer, LayerQuestion) {
+            asked.push_back(layer);
+            return asked.size() <= answers.size() && answers[asked.size() - 1];
+        };
+        return StartSectionAnalysis(grid, request);
+    }
+    std::string golden(const std::string& name) const {
+        std::ifstream in(std::string(TORVI_FIXTURES_DIR) + "/section-files/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    SectionGrid grid;
+    std::vector<int> asked;
+};
+
+const GraphicsDataView kTwoLayersOneLoad =
+    DataView({{"3000", "0.35", "15", "0"}, {"500", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
+
+TEST_F(SectionStartTest, PlanSectionFileMatchesGolden) {
+    ASSERT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "5").outcome, SectionStartOutcome::Ready);
+    const std::string bytes = readBytes("TORVI_PX.EVA");
+    EXPECT_EQ(bytes, golden("plan-english-units1.EVA"));
+    const std::vector<std::string> lines = CrLfLines(bytes);
+    ASSERT_EQ(lines.size(), 17u + 625u);
+    EXPECT_EQ(lines[1], "TORVI_PX.BRE");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[4], "  2         1        625");
+    EXPECT_EQ(lines[17], "    1             -35          -35            5");
+    EXPECT_EQ(lines[18], "    1          -31.67          -35            5");
+    EXPECT_EQ(grid.Kind, SectionKind::Plan);
+    EXPECT_EQ(grid.LayerCount, 2);
+    EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
+    EXPECT_EQ(grid.ColumnCount, 25);
+    EXPECT_EQ(grid.RowCount, 25);
+    EXPECT_EQ(grid.GridPointCount, 625);
+}
+
+TEST_F(SectionStartTest, JapaneseFileDiffersOnlyInItsLabelLines) {
+    ASSERT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "5", true).outcome, SectionStartOutcome::Ready);
+    const std::vector<std::string> japanese = CrLfLines(readBytes("TORVI_PX.EVA"));
+    const std::vector<std::string> english = CrLfLines(golden("plan-english-units1.EVA"));
+    ASSERT_EQ(japanese.size(), english.size());
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (japanese[i] != english[i]) differing.push_back(i + 1);
+    }
+    EXPECT_EQ(differing, (std::vector<std::size_t>{1, 4, 7, 8, 12, 13, 16, 17}));
+}
+
+TEST_F(SectionStartTest, VerticalSectionFileMatchesGolden) {
+    const GraphicsDataView data = Layered({"5", "10", "20"}, {OneLoad("0", "4")});
+    ASSERT_EQ(start(SectionKind::Vertical, data, "7.5", false, 3).outcome, SectionStartOutcome::Ready);
+    const std::string bytes = readBytes("TORVI_PX.EVA");
+    EXPECT_EQ(bytes, golden("vertical-english-units3.EVA"));
+    const std::vector<std::string> lines = CrLfLines(bytes);
+    EXPECT_EQ(lines[4], "  4       1        700");  // the load count 8 wide
+    EXPECT_EQ(grid.GridPointCount, 700);
+    EXPECT_EQ(grid.RowCount, 28);
+    EXPECT_EQ(grid.Kind, SectionKind::Vertical);
+    // Depth by depth, X ascending within a depth; the interface 5 twice, with layers 1 and 2.
+    const std::size_t first = lines.size() - 700;
+    EXPECT_EQ(lines[first], "    1             -35          7.5            0");
+    EXPECT_EQ(lines[first + 25], "    1             -35          7.5         0.83");
+    EXPECT_EQ(lines[first + 6 * 25], "    1             -35          7.5            5");
+    EXPECT_EQ(lines[first + 7 * 25], "    2             -35          7.5            5");
+    EXPECT_EQ(lines.back(), "    4              35          7.5           55");
+}
+
+TEST_F(SectionStartTest, ValuesThatFillTheirFieldKeepABlankBeforeThem) {
+    // A Poisson ratio of 17 characters and a depth of 13: each field is set apart by one blank.
+    const GraphicsDataView data =
+        DataView({{"3000", "0.350000000000001", "15", "0"}, {"500", "0.4", "", ""}}, {OneLoad()});
+    ASSERT_EQ(start(SectionKind::Plan, data, "5.00000000001", false, 3).outcome, SectionStartOutcome::Ready);
+    const std::vector<std::string> lines = CrLfLines(readBytes("TORVI_PX.EVA"));
+    EXPECT_EQ(lines[8], "         3000 0.350000000000001               15               0");
+    EXPECT_EQ(lines[17], "    1             -35          -35 5.00000000001");
+}
+
+TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
+    struct Case {
+        const char* what;
+        SectionKind kind;
+        GraphicsDataView data;
+        std::string position;
+        std::vector<bool> answers;
+        SectionStartOutcome outcome;
+        bool fileWritten;
+    };
+    std::vector<Load> hundred;
+    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    std::vector<Load> wide;      // 17 loads far apart on X: 307 columns, one row of loads on Y
+    for (int i = 0; i < 17; ++i) wide.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    std::vector<std::string> fiftyLayers(49, "2");
+    const Case cases[] = {
+        {"on an interface, No to both", SectionKind::Plan, Layered({"5", "10"}, {OneLoad()}), "15", {false, false},
+         SectionStartOutcome::LayerUndecided, false},
+        {"negative depth", SectionKind::Plan, Layered({"5"}, {OneLoad()}), "-1", {}, SectionStartOutcome::PointRefused,
+         true},
+        {"100 loads far apart", SectionKind::Plan, Layered({"5"}, hundred), "1", {}, SectionStartOutcome::TooManyPoints,
+         false},
+        {"307 columns in plan", SectionKind::Plan, Layered({"5"}, wide), "1", {}, SectionStartOutcome::BeyondPlotCapacity,
+         false},
+        {"307 columns in X-Z", SectionKind::Vertical, Layered({"5"}, wide), "0", {},
+         SectionStartOutcome::BeyondPlotCapacity, false},
+        {"50 layers in X-Z", SectionKind::Vertical, Layered(fiftyLayers, {OneLoad()}), "0", {},
+         SectionStartOutcome::BeyondPlotCapacity, false},
+        {"a 10.006 cm layer in X-Z", SectionKind::Vertical, Layered({"10.006"}, {OneLoad()}), "0", {},
+         SectionStartOutcome::PointRefused, true},
+        {"layers 10.003 and 7 in X-Z", SectionKind::Vertical, Layered({"10.003", "7"}, {OneLoad()}), "0", {},
+         SectionStartOutcome::PointRefused, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder() / "TORVI_PX.EVA");
+        asked.clear();
+        EXPECT_EQ(start(c.kind, c.data, c.position, false, 1, c.answers).outcome, c.outcome) << c.what;
+        EXPECT_EQ(exists("TORVI_PX.EVA"), c.fileWritten) << c.what;
+    }
+}
+
+TEST_F(SectionStartTest, ADepthThatIsNotANumberIsTheSurfaceAndOnlyASubgradeTakesAnyDepth) {
+    EXPECT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "abc").outcome, SectionStartOutcome::Ready);
+    EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
+    EXPECT_EQ(CrLfLines(readBytes("TORVI_PX.EVA"))[17], "    1             -35          -35            0");
+
+    const GraphicsDataView subgrade = DataView({{"500", "0.4", "", ""}}, {OneLoad()});
+    EXPECT_EQ(start(SectionKind::Plan, subgrade, "-0.00000000001").outcome, SectionStartOutcome::Ready);
+    EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
+    EXPECT_EQ(start(SectionKind::Vertical, subgrade, "").outcome, SectionStartOutcome::Ready);
+    EXPECT_EQ(grid.RowCount, 7);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SectionStartTest, StoppedRunsKeepTheFieldsTheyDidNotReach) {
+    const std::vector<std::string> eight = {"5", "10", "20", "5", "5", "5", "5"};
+    ASSERT_EQ(start(SectionKind::Vertical, Layered(eight, {OneLoad()}), "0").outcome, SectionStartOutcome::Ready);
+    std::vector<Load> hundred;
+    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    EXPECT_EQ(start(SectionKind::Vertical, Layered(eight, hundred), "0").outcome, SectionStartOutcome::TooManyPoints);
+    EXPECT_EQ(grid.ColumnCount, 1807);
+    EXPECT_EQ(grid.GridPointCount, 7 * 8 * 1807);
+    EXPECT_EQ(grid.RowCount, 56) << "the depths of the run before stay";
+    EXPECT_EQ(grid.CoarseY.size(), 56u);
+
+    EXPECT_EQ(start(SectionKind::Plan, Layered({"5", "10"}, {OneLoad()}), "5", false, 1, {false, false}).outcome,
+              SectionStartOutcome::LayerUndecided);
+    EXPECT_EQ(grid.LayerCount, 3);
+    EXPECT_EQ(grid.ColumnCount, 1807) << "nothing after the layer count is new";
+}
+
+TEST_F(SectionStartTest, AFileThatCannotBeWrittenIsReportedWithItsName) {
+    std::filesystem::create_directories(folder() / "TORVI_PX.EVA" / "in-the-way");
+    const SectionStartReport report = start(SectionKind::Plan, kTwoLayersOneLoad, "5");
+    EXPECT_EQ(report.outcome, SectionStartOutcome::FileNotWritten);
+    EXPECT_NE(report.error.find("TORVI_PX.EVA"), std::string::npos) << report.error;
+}
+
+}  // namespace
+}  // namespace torvi::graphics

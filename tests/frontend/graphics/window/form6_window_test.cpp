@@ -1,0 +1,303 @@
+// The graphics window on screen (offscreen): its state after loading, the component list with its
+// type-ahead, the section choice and the position boxes' resets, and START ANALYSIS with the buttons it
+// disables and gives back when the run stops before the solver.
+#include <gtest/gtest.h>
+
+#include "graphics_window_test_support.h"
+
+namespace torvi::graphics {
+namespace {
+
+using namespace run_test_support;
+
+// Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+constexpr const char* kLoaded = "001100010";
+constexpr const char* kStoppedPlan = "101100110";
+constexpr const char* kStoppedVertical = "011100110";
+
+class Form6Window : public GraphicsWindowTest {};
+
+TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
+    Form6& f = open();
+    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_EQ(Buttons(f), kLoaded);
+    EXPECT_TRUE(f.Combo1->isEnabled());
+    EXPECT_EQ(f.Combo1->currentText(), "");
+    ASSERT_EQ(f.Combo1->count(), 2);
+    EXPECT_EQ(f.Combo1->itemText(0), "EPSx");
+    EXPECT_EQ(f.Combo1->itemText(1), "EPSz");
+    for (QRadioButton* o : {f.Option3, f.Option4, f.Option5}) {
+        EXPECT_FALSE(o->isEnabled());
+        EXPECT_FALSE(o->isChecked());
+    }
+    EXPECT_TRUE(f.Command1->isVisible());
+    const std::vector<QWidget*> hiddenOnes = {f.Command10, f.Text1,   f.Text2,   f.Label1,  f.Label2,
+                                              f.Image1,    f.Image2,  f.Image3,  f.Label16, f.Label19,
+                                              f.Label22,   f.Frame4,  f.Label24};
+    for (QWidget* hidden : hiddenOnes) {
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    }
+    std::string ticks;
+    for (QCheckBox* c : f.Check1) {
+        EXPECT_FALSE(c->isEnabled());
+        ticks += c->isChecked() ? '1' : '0';
+    }
+    EXPECT_EQ(ticks, "10100");
+    EXPECT_FALSE(f.Text3->isEnabled());
+    EXPECT_EQ(f.Text14->text(), "20");
+    EXPECT_EQ(f.state().OutputComponent, OutputComponentId::None);
+    EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
+    EXPECT_GT(f.state().PictureScaleWidth, 0);
+}
+
+TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
+    struct Case {
+        const char* typed;
+        OutputComponentId chosen;
+        const char* text;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"e", OutputComponentId::EpsX, "EPSx", "PSx"},
+        {"E", OutputComponentId::EpsX, "EPSx", "PSx"},
+        {"epsz", OutputComponentId::EpsZ, "EPSz", ""},
+        {"x", OutputComponentId::None, "x", ""},
+    };
+    for (const Case& c : cases) {
+        Form6& f = open();
+        QLineEdit* edit = f.Combo1->lineEdit();
+        edit->setFocus(Qt::OtherFocusReason);
+        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p), edit);
+        EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
+        EXPECT_EQ(edit->text(), c.text) << c.typed;
+        EXPECT_EQ(edit->selectedText(), c.selected) << c.typed;
+        const bool chosen = c.chosen != OutputComponentId::None;
+        EXPECT_EQ(f.Option3->isEnabled(), chosen) << c.typed;
+        EXPECT_EQ(f.Option4->isEnabled(), chosen) << c.typed;
+        EXPECT_FALSE(f.Option5->isEnabled());
+    }
+    // Backspace only edits the text.
+    Form6& f = open();
+    f.Combo1->lineEdit()->setFocus(Qt::OtherFocusReason);
+    torvi::test::TypeChar('e', f.Combo1->lineEdit());
+    f.Combo1->lineEdit()->setSelection(0, 0);
+    f.Combo1->lineEdit()->end(false);
+    torvi::test::PressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Combo1->lineEdit());
+    EXPECT_EQ(f.Combo1->lineEdit()->text(), "EPS");
+    EXPECT_EQ(f.state().OutputComponent, OutputComponentId::EpsX);
+}
+
+TEST_F(Form6Window, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) {
+    Form6& f = open();
+    chooseComponent(0);
+    f.Option3->click();
+    EXPECT_TRUE(f.Image2->isVisible());
+    EXPECT_FALSE(f.Image1->isVisible());
+    EXPECT_TRUE(f.Text1->isVisible());
+    EXPECT_TRUE(f.Text1->text().isEmpty());
+    EXPECT_TRUE(f.Text1->hasFocus());
+    EXPECT_EQ(f.Label1->text(), "POSITION(Z-SECT.(cm))");
+    EXPECT_EQ(f.Label16->text() + "/" + f.Label19->text() + "/" + f.Label22->text(), "X-AXIS/Y-AXIS/VALUE");
+    EXPECT_TRUE(f.Command1->isVisible());
+    EXPECT_FALSE(f.Command1->isEnabled());
+    EXPECT_FALSE(f.Command10->isVisible());
+
+    // Typing resets the display items to COLORFILL and LEGEND and enables START ANALYSIS.
+    f.Check1[3]->setChecked(true);
+    f.Check1[2]->setChecked(false);
+    typeInto(*f.Text1, "5");
+    EXPECT_TRUE(f.Command1->isEnabled());
+    EXPECT_TRUE(f.Check1[0]->isChecked() && f.Check1[2]->isChecked());
+    EXPECT_FALSE(f.Check1[1]->isChecked() || f.Check1[3]->isChecked() || f.Check1[4]->isChecked());
+    // Deleting the whole text still enables it.
+    f.Text1->selectAll();
+    torvi::test::PressKey(Qt::Key_Delete, QString(), f.Text1);
+    EXPECT_TRUE(f.Text1->text().isEmpty());
+    EXPECT_TRUE(f.Command1->isEnabled());
+
+    f.Option4->click();
+    EXPECT_TRUE(f.Image1->isVisible());
+    EXPECT_FALSE(f.Image2->isVisible());
+    EXPECT_TRUE(f.Text2->isVisible() && f.Text2->hasFocus());
+    EXPECT_FALSE(f.Text1->isVisible() || f.Command1->isVisible());
+    EXPECT_EQ(f.Label2->text(), "POSITION(Y-SECT.(cm))");
+    EXPECT_EQ(f.Label19->text(), "Z-AXIS");
+    EXPECT_EQ(f.Command10->text(), "START ANALYSIS");
+    EXPECT_FALSE(f.Command10->isEnabled());
+
+    // A component chosen without a picture: the box emptied and hidden, no section chosen any more.
+    typeInto(*f.Text2, "3");
+    chooseComponent(1);
+    EXPECT_FALSE(f.Option3->isChecked() || f.Option4->isChecked());
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    EXPECT_FALSE(f.Text2->isVisible());
+    EXPECT_TRUE(f.Command10->isVisible());
+    EXPECT_FALSE(f.Command10->isEnabled());
+    EXPECT_FALSE(f.Image1->isVisible());
+}
+
+TEST_F(Form6Window, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw) {
+    Form6& f = open();
+    // A picture is shown: SAVE PICTURE enabled, read-outs and a loaded grid.
+    runSection(true, "5");
+    ASSERT_EQ(handOvers.size(), 1u);
+    f.Label17->setText("-35");
+    f.Label21->setText("35");
+    f.Text3->setText("1");
+    f.Check1[4]->setChecked(true);
+    chooseComponent(1);
+    EXPECT_EQ(f.state().OutputComponent, OutputComponentId::EpsZ);
+    EXPECT_TRUE(f.Option3->isChecked());
+    EXPECT_EQ(f.Text1->text(), "5");
+    EXPECT_EQ(f.Label17->text(), "-35");
+    EXPECT_EQ(f.Label21->text(), "35");
+    EXPECT_TRUE(f.Text3->text().isEmpty());
+    EXPECT_TRUE(f.Command5->isEnabled());
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_FALSE(f.Check1[4]->isChecked());
+    EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
+}
+
+TEST_F(Form6Window, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
+    Form6& f = open();
+    chooseComponent(0);
+    f.Option4->click();  // X-Z chosen and left empty
+    f.Option3->click();
+    typeInto(*f.Text1, "5");
+    f.enablePictureControls();  // drawn
+    f.state().GridState = 1;
+    f.Check1[3]->setChecked(true);
+    f.Label17->setText("-35");
+    f.Option4->click();
+    EXPECT_TRUE(f.Label17->text().isEmpty());
+    EXPECT_FALSE(f.Command5->isEnabled());
+    EXPECT_FALSE(f.Text3->isEnabled());
+    EXPECT_FALSE(f.Check1[0]->isEnabled());
+    EXPECT_TRUE(f.Command7->isEnabled());
+    EXPECT_TRUE(f.Command8->isEnabled());
+    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_TRUE(f.Check1[3]->isChecked());
+
+    // With the contour-setting frame open, typing sets the count back to 20 and leaves the frame open.
+    f.Frame4->show();
+    f.Text14->setText("35");
+    f.state().ContourLineCount = 35;
+    f.Command6->setEnabled(true);
+    typeInto(*f.Text2, "1");
+    EXPECT_EQ(f.Text14->text(), "20");
+    EXPECT_EQ(f.state().ContourLineCount, 20);
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_TRUE(f.Frame4->isVisible());
+    EXPECT_EQ(f.state().GridState, 0);
+}
+
+TEST_F(Form6Window, StartAnalysisDisablesTheButtonsEachSectionNames) {
+    // X-Y: noted while the layer question is shown (the plane lies on the interface at 15).
+    Form6& f = open();
+    boxes().answers = {MsgAnswer::No, MsgAnswer::No, MsgAnswer::Ok};
+    runSection(true, "15");
+    ASSERT_EQ(boxes().shown.size(), 3u);
+    EXPECT_EQ(boxes().shown[0].buttons, "000000000");
+    EXPECT_EQ(boxes().shown[0].text, "1");
+    EXPECT_EQ(boxes().shown[0].title, "LAYER OF INTEREST");
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::YesNo + MsgStyle::Question);
+    EXPECT_EQ(boxes().shown[1].text, "2");
+    EXPECT_EQ(boxes().shown[1].title, "着 目 層");
+    EXPECT_EQ(boxes().shown[2].text, "DECIDE ON THE LAYER OF INTEREST");
+    EXPECT_EQ(boxes().shown[2].style, MsgStyle::Critical);
+    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_TRUE(f.Text1->hasFocus());
+    EXPECT_FALSE(exists("TORVI_PX.EVA"));
+
+    // X-Z: QUIT stays usable; noted while the refused point is reported (a 10.006 cm layer).
+    data = Layered({"10.006"}, {OneLoad()});
+    boxes().shown.clear();
+    Form6& v = open();
+    runSection(false, "0");
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[0].buttons, "000000010");
+    EXPECT_EQ(boxes().shown[0].text, "MEASUREMENT POINT ERROR!");
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
+    EXPECT_EQ(boxes().shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
+    EXPECT_EQ(Buttons(v), kStoppedVertical);
+    EXPECT_TRUE(exists("TORVI_PX.EVA"));
+    EXPECT_FALSE(exists("Initial_File.seen")) << "the solver was started";
+}
+
+TEST_F(Form6Window, RefusedGridsWriteNothingAndLeaveTheWindowUsable) {
+    std::vector<Load> seventeen;  // 307 coarse columns: more than can be drawn
+    for (int i = 0; i < 17; ++i) seventeen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    std::vector<Load> hundred;  // 1807 x 1807 points
+    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    struct Case {
+        const char* what;
+        GraphicsDataView data;
+        bool plan;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"too many points", Layered({"15"}, hundred), true, {"ERROR! TOO MUCH POINTS", "POINTS SHOULD BE < 100000"}},
+        {"plan beyond capacity", Layered({"15"}, seventeen), true,
+         {"ERROR! TOO MUCH POINTS", "AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)"}},
+        {"50 layers in X-Z", Layered(std::vector<std::string>(49, "2"), {OneLoad()}), false,
+         {"ERROR! TOO MUCH POINTS", "AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION"}},
+    };
+    for (const Case& c : cases) {
+        data = c.data;
+        boxes().shown.clear();
+        Form6& f = open();
+        runSection(c.plan, "1");
+        std::vector<std::string> texts;
+        for (const auto& b : boxes().shown) {
+            texts.push_back(b.text.toStdString());
+            EXPECT_EQ(b.style, MsgStyle::Ok) << c.what;
+            EXPECT_EQ(b.title, "TORVI Ver2.3") << c.what;
+        }
+        EXPECT_EQ(texts, c.texts) << c.what;
+        EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
+        EXPECT_EQ(Buttons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
+    }
+}
+
+TEST_F(Form6Window, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
+    std::vector<Load> seventeen;
+    for (int i = 0; i < 17; ++i) seventeen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    data = Layered({"15"}, seventeen);
+    Form6& f = open(100);
+    EXPECT_EQ(f.Command1->text(), "解 析 開 始");
+    EXPECT_EQ(f.Combo1->itemText(0), "εｘ");
+    runSection(true, "1");
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[0].text, "ｴﾗｰ！着目点数多すぎます");
+    EXPECT_TRUE(boxes().shown[1].text.contains("300"));
+}
+
+TEST_F(Form6Window, AGridFileThatCannotBeWrittenIsReportedAndNothingStarts) {
+    Form6& f = open();
+    std::filesystem::create_directories(folder() / "TORVI_PX.EVA" / "in-the-way");
+    runSection(true, "5");
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_TRUE(boxes().shown[0].text.startsWith("THE GRID FILE TORVI_PX.EVA COULD NOT BE WRITTEN."));
+    EXPECT_TRUE(boxes().shown[0].text.contains("TORVI_PX.EVA"));
+    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_TRUE(handOvers.empty());
+}
+
+TEST_F(Form6Window, HelpOpensTheHelpFileOfTheLanguageWithTheGraphicsWindowSection) {
+    ScopedScriptedDialogs dialogs;
+    for (int base : {273, 100}) {
+        dialogs->helpRequests.clear();
+        open(base).Command3->click();
+        ASSERT_EQ(dialogs->helpRequests.size(), 1u);
+        EXPECT_EQ(dialogs->helpRequests[0].command, 11u);
+        const QString file = dialogs->helpRequests[0].file;
+        EXPECT_TRUE(file.endsWith(base == 100 ? "TORVI1.HLP" : "TORVI2.HLP"));
+        QFile help(file);
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(help.readAll().contains("id=\"graphicswindow\""));
+    }
+}
+
+}  // namespace
+}  // namespace torvi::graphics

@@ -1,0 +1,61 @@
+// The graphics window in the program: TO GRAPHICS of the graphics data window opens it in the language,
+// unit system and working folder of the earlier windows, START ANALYSIS reads the data window's grids,
+// and PREVIOUS shows the data window again and unloads the graphics window.
+#include <gtest/gtest.h>
+
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
+#include "frontend/graphics/window/graphics_window_opener.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "graphics_window_test_support.h"
+
+namespace torvi::graphics {
+namespace {
+
+using namespace run_test_support;
+
+class GraphicsWindowOpenerTest : public GraphicsWindowTest {
+protected:
+    void TearDown() override {
+        windows_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GraphicsWindowTest::TearDown();
+    }
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
+};
+
+TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPreviousComesBack) {
+    ScopedScriptedDialogs dialogs;
+    ProgramWindows& windows = *windows_;
+    GraphicsDataWindowHolder& data = RegisterGraphicsDataWindow(windows);
+    GraphicsWindowHolder& graphics = RegisterGraphicsWindow(data, windows);
+    Form1& start = windows.form1.get();
+    ShowAndRaise(start);
+    start.Option2->click();
+    start.Command2->click();
+    Form2& setting = windows.form2.get();
+    setting.activateWindow();
+    dialogs->chooseFolder(Q(folder()));
+    setting.Command1->click();
+    setting.Option3->click();
+    setting.Option5->click();
+    setting.Command4->click();
+    Form5* form5 = data.window.ifLoaded();
+    ASSERT_NE(form5, nullptr);
+
+    QWidget* shown = data.graphicsWindowOpener();
+    Form6* form6 = graphics.window.ifLoaded();
+    ASSERT_EQ(shown, form6);
+    EXPECT_EQ(form6->languageBase(), 273);
+    EXPECT_EQ(form6->unitSystem(), 3);
+    EXPECT_EQ(form6->workingFolder(), Q(folder()));
+    EXPECT_EQ(form6->context().graphicsData().layerCountCaption, form5->dataView().layerCountCaption);
+
+    ShowAndRaise(*form6);
+    form6->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
+    EXPECT_TRUE(form5->isVisible());
+}
+
+}  // namespace
+}  // namespace torvi::graphics

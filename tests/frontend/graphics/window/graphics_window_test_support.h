@@ -1,0 +1,148 @@
+// Widget tests of the graphics window: the window made at the design scale on a scratch working folder,
+// the graphics data it reads, scripted message boxes that also note which buttons were usable when a
+// box was shown, and a stand-in grid solver.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "frontend/graphics/run_test_support.h"
+#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "tests/frontend/shell/shell_test_app.h"
+#include "tests/frontend/shell/widget_test_support.h"
+
+namespace torvi::graphics::run_test_support {
+
+inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// The buttons of the window as "1" (shown and enabled) or "0", in the order START ANALYSIS (X-Y), START ANALYSIS (X-Z),
+// PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+inline std::string Buttons(const Form6& w) {
+    std::string s;
+    for (const QPushButton* b : {w.Command1, w.Command10, w.Command2, w.Command3, w.Command6, w.Command7, w.Command8,
+                                 w.Command9, w.Command5}) {
+        s += b->isEnabled() && !b->isHidden() ? '1' : '0';
+    }
+    return s;
+}
+
+// Message boxes answered from a script, each noted with the window's buttons at that moment.
+class NotingMessageBoxes : public MessageBoxLayer {
+public:
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+        std::string buttons;
+    };
+    explicit NotingMessageBoxes(const Form6* const* window) : window_(window) {}
+    int show(QWidget*, const QString& text, int style, const QString& title) override {
+        shown.push_back({text, style, title.isEmpty() ? QStringLiteral("TORVI Ver2.3") : title,
+                         *window_ ? Buttons(**window_) : std::string()});
+        if (!answers.empty()) {
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return (style & 0xF) == MsgStyle::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    std::vector<Shown> shown;
+    std::deque<int> answers;
+
+private:
+    const Form6* const* window_;
+};
+
+class GraphicsWindowTest : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        torvi::test::App();
+        SetProgramFolder(QStringLiteral(TORVI_PROGRAM_DIR));
+        boxes_ = std::make_shared<NotingMessageBoxes>(&current_);
+        previousLayer_ = SetMessageBoxLayer(boxes_);
+    }
+    void TearDown() override {
+        window_.reset();
+        current_ = nullptr;
+        QApplication::processEvents();
+        SetMessageBoxLayer(previousLayer_);
+        QDir::setCurrent(QDir::tempPath());
+        SetProgramFolder(QString());
+        ::unsetenv("STAND_IN_MODE");
+        ScratchFolder::TearDown();
+    }
+
+    // Opens the window; solver: the grid solver's path (empty: the stand-in).
+    Form6& open(int languageBase = 273, int unitSystem = 1, QString solver = QString()) {
+        GraphicsWindowContext context;
+        context.languageBase = [languageBase] { return languageBase; };
+        context.unitSystem = [unitSystem] { return unitSystem; };
+        context.workingFolder = [this] { return Q(folder()); };
+        context.graphicsData = [this] { return data; };
+        context.previous = [this](bool unlockInputs) {
+            ++previousPressed;
+            previousUnlocked = unlockInputs;
+        };
+        context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+        context.gridSolverProgram =
+            solver.isNull() ? QStringLiteral(TORVI_FIXTURES_DIR "/grid-run/stand_in_grid_solver") : solver;
+        if (!ownDisplay) {
+            context.loadCsvGrid = [this](Form6&, const CsvGridHandOver& h) {
+                handOvers.push_back(h);
+                csvAtHandOver = readBytes("TORVI_PX.CSV");
+                return drawSucceeds;
+            };
+        }
+        window_ = std::make_unique<Form6>(context);
+        current_ = window_.get();
+        torvi::test::Activate(*window_);
+        return *window_;
+    }
+    Form6& w() { return *window_; }
+    NotingMessageBoxes& boxes() { return *boxes_; }
+
+    void chooseComponent(int index) {
+        w().Combo1->setCurrentIndex(index);
+        emit w().Combo1->activated(index);
+    }
+    void typeInto(QLineEdit& box, const QString& text) {
+        box.setFocus(Qt::OtherFocusReason);
+        for (QChar c : text) torvi::test::TypeChar(c, &box);
+    }
+    // Component EPSx, the section, its position typed, START ANALYSIS pressed.
+    void runSection(bool plan, const QString& position, int component = 0) {
+        chooseComponent(component);
+        (plan ? w().Option3 : w().Option4)->click();
+        typeInto(*(plan ? w().Text1 : w().Text2), position);
+        (plan ? w().Command1 : w().Command10)->click();
+    }
+
+    GraphicsDataView data = Layered({"15"}, {OneLoad()});
+    std::vector<CsvGridHandOver> handOvers;
+    std::string csvAtHandOver;
+    bool drawSucceeds = true;
+    int previousPressed = 0;
+    bool previousUnlocked = false;
+    bool ownDisplay = false;  // true: the window loads and draws the CSV grid file itself
+
+private:
+    std::unique_ptr<Form6> window_;
+    const Form6* current_ = nullptr;
+    std::shared_ptr<NotingMessageBoxes> boxes_;
+    std::shared_ptr<MessageBoxLayer> previousLayer_;
+};
+
+}  // namespace torvi::graphics::run_test_support
