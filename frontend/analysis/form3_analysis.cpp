@@ -10,6 +10,7 @@
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/analysis/data_window_steps.h"
+#include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/design_fonts.h"
@@ -24,14 +25,6 @@ namespace torvi {
 
 using analysis::WorkflowControl;
 using analysis::WorkflowEvent;
-
-namespace {
-
-const QColor kLightOrange(255, 192, 128);
-const QColor kDarkBlue(0, 0, 128);
-const QColor kFrameCaption(0, 0, 192);
-
-}  // namespace
 
 Form3::Form3(AnalysisWindowContext context, QWidget* parent)
     : DesignedWindow(parent), context_(std::move(context)), viewer_([this] { return new Form4(*this); }) {
@@ -116,36 +109,17 @@ void Form3::createControls() {
 
 void Form3::applyAppearance() {
     ApplyDesignFont(*this, 9.75, true);
-    Label1->setFont(DesignFont(20.25, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    SetDesignColor(*Label1, QPalette::Window, kLightOrange);
-    SetDesignColor(*Label1, QPalette::WindowText, kDarkBlue);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6}) {
-        f->setFont(DesignFont(12, true));
-        SetDesignColor(*f, QPalette::Window, kLightOrange);
-        SetDesignColor(*f, QPalette::WindowText, f == Frame6 ? QColor(Qt::red) : kFrameCaption);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)}) {
-        w->setFont(DesignFont(11.25, true));
-        SetDesignColor(*w, QPalette::Window, kLightOrange);
-        SetDesignColor(*w, QPalette::WindowText, Qt::black);
-    }
+    StyleWindowTitle(*Label1, 20.25);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) StyleDesignFrame(*f);
+    StyleDesignFrame(*Frame6, Qt::red);
+    StyleOptionCaption(*Option1);
+    StyleOptionCaption(*Option2);
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) {
         l->setFont(DesignFont(11.25, true));
         l->setAlignment(Qt::AlignCenter);
         SetDesignColor(*l, QPalette::WindowText, Qt::black);
     }
-    for (QLabel* l : {Label7, Label8, Label9}) {
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPointSizeF(12);
-        arial.setBold(true);
-        l->setFont(arial);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Plain);
-        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
-        SetDesignColor(*l, QPalette::WindowText, Qt::black);
-    }
+    for (QLabel* l : {Label7, Label8, Label9}) StyleCountBox(*l, palette().color(QPalette::Base));
     for (QLineEdit* t : {Text7, Text8, Text1}) {
         t->setFont(DesignFont(12, true));
         t->setAlignment(Qt::AlignCenter);
@@ -159,10 +133,8 @@ void Form3::applyAppearance() {
     Text9->setFrameShape(QFrame::Box);
     SetDesignColor(*Text9, QPalette::Window, Qt::white);
     SetDesignColor(*Text9, QPalette::WindowText, Qt::black);
-    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
-        b->setFont(DesignFont(9.75, false));
-        SetDesignColor(*b, QPalette::ButtonText, Qt::black);
-    }
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        StyleCommandButton(*b);
 }
 
 void Form3::connectSignals() {

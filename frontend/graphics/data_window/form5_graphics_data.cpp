@@ -10,6 +10,7 @@
 #include "frontend/analysis/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
 #include "frontend/analysis/data_window_steps.h"
+#include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/texts/fixed_texts.h"
@@ -26,21 +27,6 @@ namespace torvi {
 
 using graphics::DataControl;
 using graphics::DataEvent;
-
-namespace {
-
-const QColor kLightOrange(255, 192, 128);
-const QColor kNavy(0, 0, 128);
-const QColor kFrameCaption(0, 0, 192);
-
-QFont ArialBold12() {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(12);
-    arial.setBold(true);
-    return arial;
-}
-
-}  // namespace
 
 Form5::Form5(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(10410, 8580);
@@ -107,40 +93,21 @@ void Form5::createControls() {
 
 void Form5::applyAppearance() {
     ApplyDesignFont(*this, 9.75, true);
-    SetDesignColor(*this, QPalette::Window, kLightOrange);
-    Label1->setFont(DesignFont(18, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    SetDesignColor(*Label1, QPalette::Window, kLightOrange);
-    SetDesignColor(*Label1, QPalette::WindowText, kNavy);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) {
-        f->setFont(DesignFont(12, true));
-        SetDesignColor(*f, QPalette::Window, kLightOrange);
-        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
-    }
+    SetDesignColor(*this, QPalette::Window, kDesignLightOrange);
+    StyleWindowTitle(*Label1, 18);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) StyleDesignFrame(*f);
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3)}) {
-        w->setFont(DesignFont(11.25, true));
-        SetDesignColor(*w, QPalette::Window, kLightOrange);
-        SetDesignColor(*w, QPalette::WindowText, Qt::black);
-    }
-    for (QLabel* l : {Label4, Label5}) {
-        l->setFont(ArialBold12());
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Plain);
-        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
-        SetDesignColor(*l, QPalette::WindowText, Qt::black);
-    }
-    Text3->setFont(ArialBold12());
+                       static_cast<QWidget*>(Label3)})
+        StyleOptionCaption(*w);
+    for (QLabel* l : {Label4, Label5}) StyleCountBox(*l, palette().color(QPalette::Base));
+    Text3->setFont(ArialBold(12));
     Text3->setAlignment(Qt::AlignCenter);
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
         g->setFont(DesignFont(9.75, true));
         SetDesignColor(*g, QPalette::Text, Qt::black);
     }
-    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
-        b->setFont(DesignFont(9.75, false));
-        SetDesignColor(*b, QPalette::ButtonText, Qt::black);
-    }
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        StyleCommandButton(*b);
 }
 
 void Form5::connectSignals() {
