@@ -15,29 +15,21 @@
 
 namespace torvi {
 
-void prepareContext(IntegrationContext& ctx, const SolverInput& in, std::size_t load, std::size_t point,
-                    bool horizontal) {
+IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::size_t point, LoadPart part) {
     const LoadTable& L = in.loads;
     const LoadPointTable& G = in.loadPoints;
     const std::size_t pair = G.at(load, point);
-    const double a = L.A[load];
-    const double w = 1.0 / a;
-    ctx.ALOAD = a;
-    ctx.RMAXA = in.RMAX * w;
-    ctx.PRES = horizontal ? L.Q[load] : L.P[load];
-    ctx.ZA = in.points.ZLOC[point] * w;
-    ctx.AA = a * w;
-    ctx.LAYP = in.points.LAY[point];
-    ctx.RA = G.R[pair] * w;
-    if (!horizontal) return;
-    if (ctx.RA == 0.0) {  // on the load's axis
-        ctx.SINPHI = 0.0;
-        ctx.COSPHI = 1.0;
-    } else {
-        const double c = std::cos(L.ANG[load]), s = std::sin(L.ANG[load]);
-        ctx.SINPHI = (G.DY[pair] * c - G.DX[pair] * s) / G.R[pair];
-        ctx.COSPHI = (G.DX[pair] * c + G.DY[pair] * s) / G.R[pair];
-    }
+    LoadPointPair p;
+    p.a = L.A[load];
+    p.RMAX = in.RMAX;
+    p.pressure = part == LoadPart::Horizontal ? L.Q[load] : L.P[load];
+    p.layer = in.points.LAY[point];
+    p.zloc = in.points.ZLOC[point];
+    p.DX = G.DX[pair];
+    p.DY = G.DY[pair];
+    p.R = G.R[pair];
+    p.ANG = L.ANG[load];
+    return integrationContext(p);
 }
 
 void sumCylindrical(ResultTables& t) {
@@ -81,9 +73,8 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load) {
         std::size_t groups, firstGroup;
     };
     std::unordered_map<std::uint64_t, Radius> radii;
-    IntegrationContext ctx;
     for (std::size_t j = 0; j < npoint; ++j) {
-        prepareContext(ctx, in, load, j, false);
+        const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
         const Key key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
         const auto [it, added] = groups.try_emplace(key, g.first.size());
         if (added) {
@@ -149,31 +140,28 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         // The kernels keep the Bessel functions of the shared radii, within one budget for all of them.
         for (LayeredKernel& kernel : kernels)
             kernel.shareRadii(groups.sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size());
-        std::vector<IntegrationContext> contexts(kernels.size());
-        for (IntegrationContext& ctx : contexts) ctx.IMODE = 2;
         // Both parts of a group one after the other, so that they share their Bessel functions. A
         // failure does not stop the other groups; at the end the failure a loop over the points would
         // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.
         const bool horizontal = L.Q[load] != 0.0, vertical = L.P[load] != 0.0;
-        std::vector<HorizontalIntegrals> integrals(horizontal ? ngroup : 0);
-        std::vector<CylRow> rows(vertical ? ngroup : 0);
+        std::vector<HorizontalIntegrals> horizontalIntegrals(horizontal ? ngroup : 0);
+        std::vector<VerticalIntegrals> verticalIntegrals(vertical ? ngroup : 0);
         std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
         forEachPoint(ngroup, workers, [&](int w, std::size_t k) {
             const std::size_t g = order[k];
-            IntegrationContext& ctx = contexts[static_cast<std::size_t>(w)];
             LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
             if (horizontal) {
                 try {
-                    prepareContext(ctx, in, load, groups.first[g], true);
-                    integrals[g] = kernel.horizontal().integrals(ctx);
+                    IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
+                    horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
                 } catch (...) {
                     horizontalFailures[g] = std::current_exception();
                 }
             }
             if (vertical) {
                 try {
-                    prepareContext(ctx, in, load, groups.first[g], false);
-                    rows[g] = kernel.VVELKA(ctx);
+                    IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
+                    verticalIntegrals[g] = kernel.vertical().integrals(ctx);
                 } catch (...) {
                     verticalFailures[g] = std::current_exception();
                 }
@@ -181,13 +169,14 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         });
         rethrowFirst(horizontalFailures);
         rethrowFirst(verticalFailures);
-        IntegrationContext& ctx = contexts[0];
+        // Each point's components from the integrals of its group, for its own direction.
         for (std::size_t j = 0; j < npoint; ++j) {
-            if (horizontal) {
-                prepareContext(ctx, in, load, j, true);
-                t.HRES[j] = kernels[0].horizontal().assemble(ctx, integrals[groups.groupOf[j]]);
-            }
-            if (vertical) t.VRES[j] = rows[groups.groupOf[j]];
+            const std::size_t g = groups.groupOf[j];
+            if (horizontal)
+                t.HRES[j] = kernels[0].horizontal().assemble(pairContext(in, load, j, LoadPart::Horizontal),
+                                                             horizontalIntegrals[g]);
+            if (vertical)
+                t.VRES[j] = kernels[0].vertical().assemble(pairContext(in, load, j, LoadPart::Vertical), verticalIntegrals[g]);
         }
     }
     sumCylindrical(t);

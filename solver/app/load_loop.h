@@ -17,10 +17,10 @@ namespace torvi {
 // method on purpose: the printed results depend on it).
 inline constexpr double kCylindricalZero = 0.0000000001;
 
-// Sets the scalars of ctx for the pair (load, point) as the response routines expect them.
-// SINPHI and COSPHI are set only when horizontal is true.
-void prepareContext(IntegrationContext& ctx, const SolverInput& in, std::size_t load, std::size_t point,
-                    bool horizontal);
+enum class LoadPart { Vertical, Horizontal };
+
+// The integration context of one part of load `load` (0-based) seen from point `point`.
+IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::size_t point, LoadPart part);
 
 // CYLRES = HRES + VRES, each value of magnitude below kCylindricalZero set to zero.
 void sumCylindrical(ResultTables& t);
@@ -47,8 +47,9 @@ std::vector<LayeredKernel> makeRunKernels(const SolverInput& in);
 
 // Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The
 // integrals are computed once per group of points (groupPoints; on the literal kernel path once per
-// point), the groups of each load part shared out among the kernels' threads; the horizontal part's
-// components are then formed for each point's own direction. A kernel may throw SolverStop: the failure of the first failing point is rethrown.
+// point), the groups of each load part shared out among the kernels' threads; each point's components
+// are then formed from its group's integrals, for its own direction. A kernel may throw SolverStop: the
+// failure of the first failing point is rethrown.
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t);
 
 }  // namespace torvi

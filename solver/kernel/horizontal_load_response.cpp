@@ -5,33 +5,27 @@
 
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/near_surface_damping.h"
-#include "solver/kernel/slip_compliance.h"
+#include "solver/kernel/response_integrals.h"
 
 namespace torvi {
 
 static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
 
-// The quadrature table of the horizontal part. These values are fixed by the method on purpose: the
-// results are checked against them, and another value changes the printed results.
-namespace {
-constexpr int kTableLength = 10000;            // fixed: entries of the table
-constexpr double kTiny = 2.22507385852e-308;   // fixed: the underflow threshold; differs from the vertical
-                                               // part's in its last digit, and is kept so, not "corrected"
-constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
-}  // namespace
-
-HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
+HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+                                               RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
       path_(path),
       keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
       system_(layers, NL),
-      quadrature_(kTableLength, kTiny, kEps),
+      quadrature_(kResponseTableLength, kHorizontalTiny, kResponseEps),
+      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
-    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
-    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP_);
+    const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);
+    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP);
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, 2 * ctx.AA * ctx.PRES, KSLIP);
 }
 
 HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
@@ -108,8 +102,7 @@ double HorizontalLoadResponse::dampedValue(int ICH, double P, double D, double r
     } else if (ICH == 10) {
         v = (r == 0.0) ? 0.0 : P * D / r;
     }
-    if (!std::isfinite(v)) return 0.0;
-    return v;
+    return finiteOrZero(v);
 }
 
 double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
@@ -153,7 +146,6 @@ CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
 
 HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
     HorizontalIntegrals v;
-    computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
     if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {

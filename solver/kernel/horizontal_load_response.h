@@ -12,6 +12,7 @@
 #include "solver/kernel/kernel_path.h"
 #include "solver/kernel/radial_bessel_cache.h"
 #include "solver/kernel/shared_path_caches.h"
+#include "solver/kernel/slip_compliance.h"
 #include "solver/model/integration_context.h"
 #include "solver/model/result_tables.h"
 #include "solver/model/solver_tables.h"
@@ -36,11 +37,15 @@ class HorizontalLoadResponse {
 public:
     static constexpr int kIntegrals = 10;
 
-    HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath());
+    // radialBessel (shared path only): J0(m r), J1(m r) and J2(m r) come from (and go to) this cache,
+    // shared with the other load part of the same kernel and with the other points at the same radius;
+    // null: computed here.
+    HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath(),
+                           RadialBesselCache* radialBessel = nullptr);
 
-    // VELKA: reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP of ctx; writes ctx.ICH and
-    // ctx.NDAMP. Returns the nine cylindrical components (m, MPa); errors (optional) receives the error
-    // estimates.
+    // VELKA: reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets
+    // them); writes ctx.ICH and ctx.NDAMP. Returns the nine cylindrical components (m, MPa); errors
+    // (optional) receives the error estimates.
     CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
 
     // VELKA in two steps: the integrals (reading all of the above but COSPHI and SINPHI), then the nine
@@ -48,7 +53,8 @@ public:
     HorizontalIntegrals integrals(IntegrationContext& ctx);
     CylRow assemble(const IntegrationContext& ctx, const HorizontalIntegrals& v, CylRow* errors = nullptr) const;
 
-    // F11: the integrand of integral ctx.ICH at wave number m (0 where its value is not finite).
+    // F11: the integrand of integral ctx.ICH at wave number m (0 where its value is not finite). Callable
+    // at any time: it solves the layered system with the slip compliances of ctx's own load.
     double F11(const IntegrationContext& ctx, double m);
 
     // The integrand split as in the vertical response: layer solution, point factors, component value.
@@ -70,11 +76,7 @@ public:
                                         const HorizontalLayerSystem::Coefficients& c, double J1a) const;
     static void addRadialFactors(HorizontalPointFactors& f, double r);
 
-    const std::vector<double>& slipCompliances() const { return KSLIP_; }
     KernelPath path() const { return path_; }
-    // Shared path: J0(m r), J1(m r) and J2(m r) come from (and go to) this cache, shared with the other
-    // load part of the same kernel and with the other points at the same radius; null: computed here.
-    void shareRadialBessel(RadialBesselCache* cache) { radialBessel_ = cache; }
 
 private:
     double sharedIntegrand(const IntegrationContext& ctx, double m);
@@ -85,7 +87,7 @@ private:
     bool keepPrecision_;  // the layer solution checked (shared path), or the transfer-matrix product alone
     HorizontalLayerSystem system_;
     OscillatoryDEQuadrature quadrature_;
-    std::vector<double> KSLIP_;
+    LoadSlipCompliances slip_;
 
     // Fixed by the method on purpose (four exponents here, two for the vertical part): consecutive, at
     // most four.
@@ -101,7 +103,7 @@ private:
     };
     PointValues pointValues(const IntegrationContext& ctx, double m);
 
-    RadialBesselCache* radialBessel_ = nullptr;
+    RadialBesselCache* radialBessel_;
     SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalPointFactors, PointValues, kDampingExponents.size()> caches_;
 };
 

@@ -1,21 +1,22 @@
 // The numerical kernel of the solver: the response of the layered system to the vertical and to the
 // horizontal part of one circular load at one point.
 //
-// Usage by the main program, per (load, point) pair and load part:
-//     LayeredKernel kernel(input.layers, input.NL);   // once, after the input stage
-//     ctx.ALOAD = a; ctx.RMAXA = RMAX / a; ctx.AA = a * (1 / a); ctx.ZA = ZLOC / a; ctx.RA = R / a;
-//     ctx.LAYP = LAY; ctx.PRES = Q (horizontal) or P (vertical);
-//     ctx.SINPHI, ctx.COSPHI (horizontal part only);
-//     CylRow h = kernel.VELKA(ctx);    // horizontal part
-//     CylRow v = kernel.VVELKA(ctx);   // vertical part
-// Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa) about the load
-// axis; the optional second argument receives the error estimates of the integrals. The kernel writes
-// ctx.ICV, ctx.ICH and ctx.NDAMP. It throws SolverStop (solver_stop.h) on an internal numerical failure.
-// Construct it once per run: the quadrature tables are built in the constructor, and on the shared path
-// (the default, kernel_path.h) the layer solutions of the current load are kept between calls, so the
-// calls for the points of one load should follow each other, and the two parts of one point share their
-// Bessel functions of m r when called one after the other (and with the other points at a radius named
-// by shareRadii). Not reentrant: one kernel per thread.
+// Usage by the main program:
+//     LayeredKernel kernel(input.layers, input.NL);              // once per thread, after the input stage
+//     IntegrationContext ctx = integrationContext(pair);          // per (load, point) pair and load part
+//     CylRow h = kernel.VELKA(ctx);                               // horizontal part
+//     CylRow v = kernel.VVELKA(ctx);                              // vertical part
+// or each part in two steps, integrals(ctx) then assemble(ctx, integrals), so that the integrals of one
+// point serve every point that sees the load alike. Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z,
+// t_rtheta, t_rz, t_thetaz (MPa) about the load axis; the optional second argument receives the error
+// estimates of the integrals. Every table a call reads is built in the constructor or from the context of
+// the call itself, so the calls may come in any order; the kernel writes ctx.ICV, ctx.ICH and ctx.NDAMP.
+// It throws SolverStop (solver_stop.h) on an internal numerical failure.
+// On the shared path (the default, kernel_path.h) the layer solutions of the current load are kept
+// between calls, so the calls for the points of one load should follow each other, and the two parts of
+// one point share their Bessel functions of m r when called one after the other (and with the other
+// points at a radius named by shareRadii); these orders only make the calls faster, never other.
+// Not reentrant: one kernel per thread.
 #pragma once
 
 #include <memory>
@@ -30,16 +31,13 @@ namespace torvi {
 class LayeredKernel {
 public:
     LayeredKernel(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath())
-        : vertical_(layers, NL, path), horizontal_(layers, NL, path), radialBessel_(std::make_unique<RadialBesselCache>()) {
-        if (path == KernelPath::Shared) {
-            vertical_.shareRadialBessel(radialBessel_.get());
-            horizontal_.shareRadialBessel(radialBessel_.get());
-        }
-    }
+        : radialBessel_(std::make_unique<RadialBesselCache>()),
+          vertical_(layers, NL, path, radialBessel_.get()),
+          horizontal_(layers, NL, path, radialBessel_.get()) {}
 
     // Shared path: the radii (RA) that several points of the current load share, whose Bessel functions
-    // of m r are kept for all of them, at most mostValues of them (radial_bessel_cache.h). Call it
-    // before the points of each load.
+    // of m r are kept for all of them, at most mostValues of them (radial_bessel_cache.h). Called before
+    // the points of each load, it saves their Bessel functions; results are the same bits without it.
     void shareRadii(const std::vector<double>& radii, std::size_t mostValues = RadialBesselCache::kMostKeptValues) {
         if (path() == KernelPath::Shared) radialBessel_->keepRadii(radii, mostValues);
     }
@@ -52,9 +50,9 @@ public:
     HorizontalLoadResponse& horizontal() { return horizontal_; }
 
 private:
+    std::unique_ptr<RadialBesselCache> radialBessel_;  // on the heap: stays put when the kernel moves
     VerticalLoadResponse vertical_;
     HorizontalLoadResponse horizontal_;
-    std::unique_ptr<RadialBesselCache> radialBessel_;  // on the heap: stays put when the kernel moves
 };
 
 }  // namespace torvi

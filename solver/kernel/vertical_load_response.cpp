@@ -5,31 +5,27 @@
 
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/near_surface_damping.h"
-#include "solver/kernel/slip_compliance.h"
+#include "solver/kernel/response_integrals.h"
 
 namespace torvi {
 
-// The quadrature table of the vertical part. These values are fixed by the method on purpose: the
-// results are checked against them, and another value changes the printed results.
-namespace {
-constexpr int kTableLength = 10000;            // fixed: entries of the table
-constexpr double kTiny = 2.22507385851e-308;   // fixed: the underflow threshold, just above the smallest
-                                               // normal double; the horizontal part's differs in its last digit
-constexpr double kEps = 1e-8;                  // fixed: the requested relative accuracy of every integral
-}  // namespace
+static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
 
-VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path)
+VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+                                           RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
       path_(path),
       keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
       system_(layers, NL),
-      quadrature_(kTableLength, kTiny, kEps),
+      quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
+      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
-    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
-    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP_);
+    const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);
+    if (keepPrecision_) return system_.solveKeepingPrecision(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP);
+    return system_.solve(m, ctx.LAYP, ctx.ALOAD, -(ctx.PRES * ctx.AA), KSLIP);
 }
 
 VerticalPointFactors VerticalLoadResponse::pointFactors(const IntegrationContext& ctx, double m,
@@ -104,8 +100,7 @@ double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) 
     } else if (ICV == 5 || ICV == 6) {
         v = P * D / m;
     }
-    if (!std::isfinite(v)) return 0.0;
-    return v;
+    return finiteOrZero(v);
 }
 
 double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
@@ -144,18 +139,27 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
 }
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
-    std::array<double, kIntegrals + 1> I{}, e{};  // 1-based
-    computeSlipCompliances(layers_, NL_, ctx.RMAXA, KSLIP_);
+    return assemble(ctx, integrals(ctx), errors);
+}
+
+VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
+    VerticalIntegrals v;
     if (path_ == KernelPath::Shared) caches_.prepare(ctx);
     // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
     const auto integrateAll = [&](auto&& integrand) {
-        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, integrand, kDampingExponents, I, e);
+        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, integrand, kDampingExponents, v.I, v.e);
     };
     if (path_ == KernelPath::Shared) {
         integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });
     } else {
         integrateAll([this, &ctx](double m) { return F21(ctx, m); });
     }
+    return v;
+}
+
+CylRow VerticalLoadResponse::assemble(const IntegrationContext& ctx, const VerticalIntegrals& v, CylRow* errors) const {
+    const auto& I = v.I;
+    const auto& e = v.e;
     const double a = ctx.ALOAD;
     CylRow res{a * I[1], 0.0, a * I[2], I[5], I[6], I[3], 0.0, I[4], 0.0};
     if (errors != nullptr) *errors = CylRow{e[1], 0.0, e[2], e[5], e[6], e[3], 0.0, e[4], 0.0};

@@ -10,6 +10,7 @@
 #include "solver/kernel/kernel_path.h"
 #include "solver/kernel/radial_bessel_cache.h"
 #include "solver/kernel/shared_path_caches.h"
+#include "solver/kernel/slip_compliance.h"
 #include "solver/kernel/vertical_layer_system.h"
 #include "solver/model/integration_context.h"
 #include "solver/model/result_tables.h"
@@ -25,18 +26,33 @@ struct VerticalPointFactors {
     VerticalLayerSystem::Coefficients c{};
 };
 
+// The six integrals of one point (1-based) and their error estimates.
+struct VerticalIntegrals {
+    std::array<double, 7> I{}, e{};
+};
+
 class VerticalLoadResponse {
 public:
     static constexpr int kIntegrals = 6;
 
-    VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath());
+    // radialBessel (shared path only): J0(m r) and J1(m r) come from (and go to) this cache, shared with
+    // the other load part of the same kernel and with the other points at the same radius; null:
+    // computed here.
+    VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath(),
+                         RadialBesselCache* radialBessel = nullptr);
 
-    // VVELKA: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx; writes ctx.ICV and ctx.NDAMP.
-    // Returns u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz (MPa); u_theta,
-    // t_rtheta and t_thetaz are 0. errors (optional) receives the error estimate behind each component.
+    // VVELKA: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets them); writes
+    // ctx.ICV and ctx.NDAMP. Returns u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz
+    // (MPa); u_theta, t_rtheta and t_thetaz are 0. errors (optional) receives the error estimate behind
+    // each component.
     CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
 
-    // F21: the integrand of integral ctx.ICV at wave number m (0 where its value is not finite).
+    // VVELKA in two steps, as the horizontal response: the integrals, then the components from them.
+    VerticalIntegrals integrals(IntegrationContext& ctx);
+    CylRow assemble(const IntegrationContext& ctx, const VerticalIntegrals& v, CylRow* errors = nullptr) const;
+
+    // F21: the integrand of integral ctx.ICV at wave number m (0 where its value is not finite). Callable
+    // at any time: it solves the layered system with the slip compliances of ctx's own load.
     double F21(const IntegrationContext& ctx, double m);
 
     // The integrand split into the layer solution at m (coefficients of the point's layer, depending on
@@ -58,11 +74,7 @@ public:
                                       double J1a) const;
     static void addRadialFactors(VerticalPointFactors& f, double r);
 
-    const std::vector<double>& slipCompliances() const { return KSLIP_; }
     KernelPath path() const { return path_; }
-    // Shared path: J0(m r) and J1(m r) come from (and go to) this cache, shared with the other load
-    // part of the same kernel and with the other points at the same radius; null: computed here.
-    void shareRadialBessel(RadialBesselCache* cache) { radialBessel_ = cache; }
 
 private:
     double sharedIntegrand(const IntegrationContext& ctx, double m);
@@ -73,7 +85,7 @@ private:
     bool keepPrecision_;  // the layer solution checked (shared path), or the transfer-matrix product alone
     VerticalLayerSystem system_;
     OscillatoryDEQuadrature quadrature_;
-    std::vector<double> KSLIP_;
+    LoadSlipCompliances slip_;
 
     // Fixed by the method on purpose (two exponents here, four for the horizontal part): consecutive,
     // at most four.
@@ -89,7 +101,7 @@ private:
     };
     PointValues pointValues(const IntegrationContext& ctx, double m);
 
-    RadialBesselCache* radialBessel_ = nullptr;
+    RadialBesselCache* radialBessel_;
     SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalPointFactors, PointValues, kDampingExponents.size()> caches_;
 };
 

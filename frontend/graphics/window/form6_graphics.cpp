@@ -169,10 +169,8 @@ void Form6::connectSignals() {
             [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
     connect(Command10, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Vertical); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { redraw(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
-    connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
+    connectDisplaySignals();
 }
 
 void Form6::load() {
@@ -223,12 +221,13 @@ void Form6::load() {
     clearReadOuts();
     for (QLabel* image : {Image1, Image2, Image3}) image->hide();
 
-    picture_ = QImage(Picture1->size(), QImage::Format_RGB32);
+    picture_ = std::make_unique<graphics::PictureBox>(Picture1->width(), Picture1->height());
     clearPicture();
-    state_.PictureScaleLeft = 0;
-    state_.PictureScaleTop = 0;
-    state_.PictureScaleWidth = picture_.width() * kTwipsPerPixel;
-    state_.PictureScaleHeight = picture_.height() * kTwipsPerPixel;
+    const graphics::PictureScale scale = picture_->InitialScale();
+    state_.PictureScaleLeft = scale.left;
+    state_.PictureScaleTop = scale.top;
+    state_.PictureScaleWidth = scale.width;
+    state_.PictureScaleHeight = scale.height;
 
     state_.GridState = 0;
     state_.SubdivisionFactor = graphics::kRefinementSteps;
@@ -262,6 +261,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
         if (chosen >= 0) RunGuarded(this, [&] { onComponentChosen(chosen); });
         return true;
     }
+    if (displayEventFilter(watched, event)) return true;
     return DesignedWindow::eventFilter(watched, event);
 }
 
@@ -279,10 +279,10 @@ void Form6::placeBusyNotice() {
     Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
 }
 
-void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_)); }
+void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
 
 void Form6::clearPicture() {
-    picture_.fill(Qt::black);
+    picture_->Cls();
     refreshPicture();
 }
 
@@ -300,7 +300,7 @@ void Form6::setDefaultDisplayItems() {
     untickDisplayItems();
     Check1[kColorFill]->setChecked(true);
     Check1[kLegend]->setChecked(true);
-    Command5->setEnabled(true);
+    offerRedraw(true);
     Command6->setEnabled(false);
 }
 
@@ -321,7 +321,7 @@ void Form6::onComponentChosen(int index) {
     clearPicture();
     if (Command7->isEnabled()) {
         // A picture is shown: RE-DRAW converts and draws the same results for the new component.
-        Command5->setEnabled(true);
+        offerRedraw(true);
         setDefaultDisplayItems();
         Text3->clear();
         Text4->clear();
@@ -412,9 +412,10 @@ void Form6::onPositionChanged(QPushButton& startButton) {
 }
 
 void Form6::enablePictureControls() {
-    for (QPushButton* b : {Command7, Command8, Command9, Command2, Command3}) b->setEnabled(true);
     Text3->setEnabled(true);
     Text4->setEnabled(true);
+    Command5->setEnabled(false);
+    for (QPushButton* b : {Command2, Command3, Command7, Command8, Command9}) b->setEnabled(true);
     setDisplayItemsEnabled(true);
 }
 
@@ -423,14 +424,6 @@ void Form6::onHelp() {
     dlg.HelpCommand = kHelpContents;
     dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(japanese() ? kHelpFileJapanese : kHelpFileEnglish));
     dlg.ShowHelp();
-}
-
-void Form6::onPrevious() {
-    if (context_.previous) {
-        context_.previous();
-    } else {
-        hide();
-    }
 }
 
 QString Form6::workingFolder() const {

@@ -7,6 +7,9 @@
 // of the section and grid_run folders. The handlers live in files by concern:
 //   form6_graphics.cpp        controls, set-up, component choice, section choice, position change
 //   form6_start_analysis.cpp  START ANALYSIS of both sections, the grid run and the conversion
+//   form6_display.cpp         the display half: loading the CSV grid file and drawing it, the read-out on
+//                             a click, the display items, the contour setting, the colour-scale limits,
+//                             RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
 //
 // Handlers chain as the design expects: a text set from code runs the position boxes' change steps
 // (textChanged), a list item chosen by the user or the type-ahead runs the component choice, an option
@@ -16,6 +19,14 @@
 #include <QImage>
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "frontend/graphics/contour/plot_frame.h"
+#include "frontend/graphics/contour/plot_grid.h"
+#include "frontend/graphics/display/display_item_rule.h"
+#include "frontend/graphics/display/redraw_decision.h"
+#include "frontend/graphics/picture/picture_box.h"
 
 #include "frontend/graphics/section/section_grid.h"
 #include "frontend/graphics/window/graphics_window_context.h"
@@ -89,16 +100,38 @@ public:
     const graphics::SectionGrid& sectionGrid() const { return grid_; }
 
     // The persistent image of the drawing surface (15 twips per pixel); refreshPicture shows it.
-    QImage& picture() { return picture_; }
+    const QImage& picture() const { return picture_->Image(); }
+    graphics::PictureBox& pictureBox() { return *picture_; }
     void refreshPicture();
     void clearPicture();
 
     // The end of a drawing: the picture is shown, and the controls that act on it are usable.
     void enablePictureControls();
 
-    // RE-DRAW: draws again when both colour-scale limits hold a text, otherwise converts the results of
-    // the last run again for the component now chosen and hands them to the contour display.
+    // The display half (form6_display.cpp).
+    // Loads the CSV grid file of a conversion into the plot grid, shows its ranges and limits and draws
+    // it; false when the file does not fit its section grid ("ANALYSIS UNCOMPLETED" has been shown).
+    bool loadCsvGrid(const CsvGridHandOver& handOver);
+    // Draws the loaded plot grid under the display items and limits, then makes the picture's controls
+    // usable again.
+    void drawContourPlot();
+    // RE-DRAW: see redraw_decision.h.
     void redraw();
+    // A mouse-button press on the picture (buttons: 1 left, 2 right, 4 middle, summed) at user
+    // coordinates x, y: the read-out of the value there.
+    void pictureMouseDown(int buttons, double x, double y);
+    void savePicture();
+    void clearForm();
+
+    // The colour-scale limits the drawing uses and those shown right after the last load.
+    struct ScaleLimits {
+        double ScaleMin = 0.0, ScaleMax = 0.0;
+        double LoadedScaleMin = 0.0, LoadedScaleMax = 0.0;
+    };
+    const ScaleLimits& scaleLimits() const { return limits_; }
+    // The plot grid of the last load, and the section and component it was converted for.
+    const std::optional<graphics::PlotGrid>& plotGrid() const { return plotGrid_; }
+    graphics::LoadedGridRecord loadedGrid() const { return {state_.ConvertedSection, state_.ConvertedComponent}; }
 
     QString workingFolder() const;
     std::filesystem::path workingFolderPath() const;
@@ -118,6 +151,18 @@ private:
     void onPositionChanged(QPushButton& startButton);
     void onHelp();
     void onPrevious();
+    void onQuit();
+    void connectDisplaySignals();
+    bool displayEventFilter(QObject* watched, QEvent* event);
+    void onDisplayItemClicked();
+    void onContourCountChanged();
+    void toggleContourSetting();
+    void onLimitChanged(bool minimum);
+    void onLimitEnter(bool minimum);
+    // RE-DRAW made usable when wanted and the loaded grid belongs to the section chosen.
+    void offerRedraw(bool wanted);
+    graphics::SectionKind chosenSection() const;
+    graphics::DisplayTicks displayTicks() const;
     void chooseSection(bool plan);
     void setDefaultDisplayItems();
     void clearReadOuts();
@@ -136,7 +181,11 @@ private:
     GraphicsWindowContext context_;
     graphics::GraphicsWindowState state_;
     graphics::SectionGrid grid_;
-    QImage picture_;
+    std::unique_ptr<graphics::PictureBox> picture_;
+    std::optional<graphics::PlotGrid> plotGrid_;
+    graphics::TitleInputs loadedTitle_;
+    ScaleLimits limits_;
+    bool applyingDisplayRule_ = false;
 };
 
 }  // namespace torvi

@@ -150,11 +150,14 @@ bool Form6::convertAndLoad() {
         case graphics::ConversionOutcome::Converted: {
             state_.ConvertedSection = grid_.Kind;
             state_.ConvertedComponent = request.component;
-            if (!context_.loadCsvGrid) return false;
             const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
-            if (!context_.loadCsvGrid(*this, handOver)) return false;
-            enablePictureControls();
-            return true;
+            if (context_.loadCsvGrid) {
+                if (!context_.loadCsvGrid(*this, handOver)) return false;
+                state_.GridState = 1;
+                enablePictureControls();
+                return true;
+            }
+            return loadCsvGrid(handOver);
         }
         case graphics::ConversionOutcome::Uncompleted:
             MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
@@ -167,14 +170,6 @@ bool Form6::convertAndLoad() {
             break;
     }
     return false;
-}
-
-void Form6::redraw() {
-    if (!Text3->text().isEmpty() && !Text4->text().isEmpty()) {
-        if (context_.drawContourPlot) context_.drawContourPlot(*this);
-        return;
-    }
-    if (!convertAndLoad()) restoreAfterStoppedRun(grid_.Kind);
 }
 
 void Form6::restoreAfterStoppedRun(SectionKind kind) {

@@ -33,18 +33,17 @@ struct GraphicsWindowContext {
     std::function<QString()> workingFolder;
     // The graphics data window's count captions and grid cells as they stand now.
     std::function<graphics::GraphicsDataView()> graphicsData;
-    // PREVIOUS: back to the graphics data window (which unloads this window).
-    std::function<void()> previous;
+    // PREVIOUS: back to the graphics data window, its inputs unlocked (the question answered Yes) or
+    // left locked (No); this window is then unloaded.
+    std::function<void(bool unlockInputs)> previous;
     // Full path of the grid solver; empty: TORVI_PX22 of the program folder.
     QString gridSolverProgram;
     // Scales the window at load; empty: to the screen it is shown on (design size 810 x 640 pixels).
     std::function<void(DesignedWindow&)> scaleWindow;
-    // Loads the CSV grid file into the plot grid and draws it in the window; false when it could not
-    // (it has then said why). On true the window enables the controls that act on the picture
-    // (enablePictureControls). Empty: nothing is drawn and the run ends with the buttons usable.
+    // Stands in for the window's own contour display (tests of the run): loads the CSV grid file and
+    // draws it; false when it could not (it has then said why). Empty: the window loads and draws it
+    // itself (Form6::loadCsvGrid).
     std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid;
-    // RE-DRAW with both colour-scale limits given: draws the loaded grid again without converting.
-    std::function<void(Form6&)> drawContourPlot;
 };
 
 }  // namespace torvi

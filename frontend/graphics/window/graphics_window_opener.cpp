@@ -22,15 +22,9 @@ struct GraphicsWindowSlot : GraphicsWindowHolder {
                   const Form5* form5 = data.window.ifLoaded();
                   return form5 ? form5->dataView() : graphics::GraphicsDataView{};
               };
-              context.previous = [this, &data] {
-                  if (Form5* form5 = data.window.ifLoaded()) form5->returnFromGraphics(true);
+              context.previous = [this, &data](bool unlockInputs) {
+                  if (Form5* form5 = data.window.ifLoaded()) form5->returnFromGraphics(unlockInputs);
                   window.unload();
-              };
-              context.loadCsvGrid = [this](Form6& w, const CsvGridHandOver& h) {
-                  return loadCsvGrid ? loadCsvGrid(w, h) : false;
-              };
-              context.drawContourPlot = [this](Form6& w) {
-                  if (drawContourPlot) drawContourPlot(w);
               };
               return new Form6(std::move(context));
           }) {}

@@ -17,15 +17,11 @@ class ProgramWindows;
 struct GraphicsDataWindowHolder;
 
 // The graphics window as the program holds it (owned by the graphics data window's holder, so that
-// it goes with the data window), and the contour display it hands each CSV grid file to.
+// it goes with the data window).
 struct GraphicsWindowHolder {
     explicit GraphicsWindowHolder(std::function<Form6*()> factory) : window(std::move(factory)) {}
 
     LoadedWindow<Form6> window;
-    // See GraphicsWindowContext: loads and draws the CSV grid file of a run; RE-DRAW with both
-    // colour-scale limits given.
-    std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid;
-    std::function<void(Form6&)> drawContourPlot;
 };
 
 // Registers the graphics window as the road on from the graphics data window (its TO GRAPHICS).

@@ -32,8 +32,7 @@ SolverInput oneLoad(std::initializer_list<std::pair<double, double>> points) {
 
 TEST(LoadLoop, ContextOfALoadPointPair) {
     const SolverInput in = oneLoad({{0.1, 0.2}, {0.1, 0.5}});
-    IntegrationContext ctx;
-    prepareContext(ctx, in, 0, 0, true);
+    IntegrationContext ctx = pairContext(in, 0, 0, LoadPart::Horizontal);
     EXPECT_EQ(ctx.RA, 0.0);
     EXPECT_EQ(ctx.SINPHI, 0.0);  // on the axis
     EXPECT_EQ(ctx.COSPHI, 1.0);
@@ -41,14 +40,17 @@ TEST(LoadLoop, ContextOfALoadPointPair) {
     EXPECT_DOUBLE_EQ(ctx.RMAXA, 2.0);
     EXPECT_DOUBLE_EQ(ctx.ZA, 0.05 / 0.15);
     EXPECT_EQ(ctx.LAYP, 2);
-    prepareContext(ctx, in, 0, 1, true);  // straight up +y: 60 degrees from the load's direction
+    EXPECT_EQ(ctx.ICV, 0);  // the fields the kernel writes start at 0
+    EXPECT_EQ(ctx.ICH, 0);
+    EXPECT_EQ(ctx.NDAMP, 0);
+    ctx = pairContext(in, 0, 1, LoadPart::Horizontal);  // straight up +y: 60 degrees from the load's direction
     EXPECT_NEAR(ctx.SINPHI, std::sin(kPi / 3), 1e-15);
     EXPECT_NEAR(ctx.COSPHI, std::cos(kPi / 3), 1e-15);
     EXPECT_DOUBLE_EQ(ctx.RA, 2.0);
-    ctx.SINPHI = 7;
-    prepareContext(ctx, in, 0, 1, false);  // the vertical part leaves the angle alone
-    EXPECT_EQ(ctx.SINPHI, 7.0);
-    EXPECT_EQ(ctx.PRES, 0.7);
+    const IntegrationContext vertical = pairContext(in, 0, 1, LoadPart::Vertical);  // the same but the pressure
+    EXPECT_EQ(vertical.PRES, 0.7);
+    EXPECT_EQ(vertical.SINPHI, ctx.SINPHI);
+    EXPECT_EQ(vertical.ZA, ctx.ZA);
 }
 
 TEST(LoadLoop, SmallCylindricalSumsBecomeZero) {

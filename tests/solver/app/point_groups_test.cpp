@@ -51,9 +51,7 @@ TEST(PointGroups, MirroredPointsShareAGroup) {
     EXPECT_EQ(g.first[g.groupOf[6]], 6u);
     // Two radii recur in other groups: the mirrored points' one deeper, and the axis at the surface.
     ASSERT_EQ(g.sharedRadii.size(), 2u);
-    IntegrationContext ctx;
-    prepareContext(ctx, in, 0, 5, false);
-    EXPECT_EQ(g.sharedRadii[0], ctx.RA);
+    EXPECT_EQ(g.sharedRadii[0], pairContext(in, 0, 5, LoadPart::Vertical).RA);
     EXPECT_EQ(g.sharedRadii[1], 0.0);
     // Around the second load the mirror images are no longer alike.
     const PointGroups h = groupPoints(in, 1);
@@ -77,13 +75,12 @@ TEST(PointGroups, EveryPointGetsTheBitsOfItsOwnResponseCalls) {
             t.resize(npoint);
             computeLoad(load, in, kernels, t);
             std::vector<CylRow> h(npoint), v(npoint);
-            IntegrationContext ctx;
             for (std::size_t j = 0; j < npoint; ++j) {
-                prepareContext(ctx, in, load, j, true);
+                IntegrationContext ctx = pairContext(in, load, j, LoadPart::Horizontal);
                 h[j] = reference.VELKA(ctx);
             }
             for (std::size_t j = 0; j < npoint; ++j) {
-                prepareContext(ctx, in, load, j, false);
+                IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
                 v[j] = reference.VVELKA(ctx);
             }
             EXPECT_EQ(bits(t.HRES), bits(h)) << "load " << load << ", " << kernelCount << " kernels";
@@ -113,11 +110,10 @@ TEST(PointGroups, PointsOnAGridOfRadiiAndDepthsGetTheLiteralBits) {
     EXPECT_EQ(groupPoints(in, 0).sharedRadii.size(), 3u);
     LayeredKernel literal(in.layers, in.NL, KernelPath::Literal);
     std::vector<CylRow> h(npoint), v(npoint);
-    IntegrationContext ctx;
     for (std::size_t j = 0; j < npoint; ++j) {
-        prepareContext(ctx, in, 0, j, true);
+        IntegrationContext ctx = pairContext(in, 0, j, LoadPart::Horizontal);
         h[j] = literal.VELKA(ctx);
-        prepareContext(ctx, in, 0, j, false);
+        ctx = pairContext(in, 0, j, LoadPart::Vertical);
         v[j] = literal.VVELKA(ctx);
     }
     for (const std::size_t kernelCount : {std::size_t{1}, std::size_t{3}}) {

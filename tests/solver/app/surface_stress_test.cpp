@@ -37,8 +37,7 @@ TEST(LayerPrecision, NoVerticalStressAtTheSurfaceOutsideTheLoads) {
     double STRz = 0;
     for (std::size_t l = 0; l < static_cast<std::size_t>(in.NLOAD); ++l)
         for (const bool horizontal : {false, true}) {
-            IntegrationContext ctx;
-            prepareContext(ctx, in, l, 0, horizontal);
+            IntegrationContext ctx = pairContext(in, l, 0, horizontal ? LoadPart::Horizontal : LoadPart::Vertical);
             if (ctx.PRES != 0.0) STRz += (horizontal ? literal.VELKA(ctx) : literal.VVELKA(ctx))[5];
         }
     EXPECT_GT(std::fabs(STRz), 1.0);

@@ -1,7 +1,11 @@
-// Integrand values that cannot be formed (overflowing exponentials deep below a layer top) count as 0.
+// Integrand values that cannot be formed (overflowing exponentials deep below a layer top) count as 0,
+// and the integrands read the slip compliances of their own load whatever was called before them.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "tests/solver/kernel/kernel_test_support.h"
 
@@ -27,6 +31,39 @@ TEST(IntegrandValues, InfiniteOrUndefinedValuesBecomeZero) {
     EXPECT_EQ(HorizontalLoadResponse::componentValue(1, h, 1.0), 0.0);
     h.r = 2.0;
     EXPECT_EQ(HorizontalLoadResponse::componentValue(10, h, 1.0), 0.0);
+}
+
+// Called first, after the response of their own load, or after that of a load with another radius
+// ratio RMAX / a (other slip compliances), the integrands give the same bits.
+TEST(IntegrandValues, SlipCompliancesAreThoseOfTheLoadOfTheCall) {
+    const LayerTable layers = makeLayers({3000.0, 300.0, 60.0}, {0.35, 0.4, 0.45}, {0.15, 0.3}, {0.3, 0.5});
+    PairGeometry g;
+    g.dx = 0.2;
+    g.lay = 2;
+    g.zloc = 0.05;
+    PairGeometry other = g;
+    other.rmax = 0.3;
+    const auto values = [&](const PairGeometry* before) {
+        VerticalLoadResponse vertical(layers, 3, KernelPath::Literal);
+        HorizontalLoadResponse horizontal(layers, 3, KernelPath::Literal);
+        if (before != nullptr) {
+            IntegrationContext c = makeContext(*before);
+            vertical.VVELKA(c);
+            horizontal.VELKA(c);
+        }
+        IntegrationContext ctx = makeContext(g);
+        std::vector<std::uint64_t> v;
+        for (const double m : {0.5, 3.0, 20.0}) {
+            for (ctx.ICV = 1; ctx.ICV <= VerticalLoadResponse::kIntegrals; ++ctx.ICV)
+                v.push_back(std::bit_cast<std::uint64_t>(vertical.F21(ctx, m)));
+            for (ctx.ICH = 1; ctx.ICH <= HorizontalLoadResponse::kIntegrals; ++ctx.ICH)
+                v.push_back(std::bit_cast<std::uint64_t>(horizontal.F11(ctx, m)));
+        }
+        return v;
+    };
+    const std::vector<std::uint64_t> afterOwnLoad = values(&g);
+    EXPECT_TRUE(values(nullptr) == afterOwnLoad) << "called first";
+    EXPECT_TRUE(values(&other) == afterOwnLoad) << "called after another load";
 }
 
 }  // namespace

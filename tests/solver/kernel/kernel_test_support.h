@@ -1,5 +1,5 @@
-// Shared set-up of the kernel tests: layer stacks, the per-pair context the main program fills, and the
-// reference solutions of a homogeneous half-space.
+// Shared set-up of the kernel tests: layer stacks, the per-pair context (built as the main program builds
+// it), and the reference solutions of a homogeneous half-space.
 #pragma once
 
 #include <cmath>
@@ -36,25 +36,8 @@ struct PairGeometry {
 };
 
 inline IntegrationContext makeContext(const PairGeometry& g) {
-    IntegrationContext ctx;
-    const double w = 1 / g.a;
-    const double R = std::sqrt(g.dy * g.dy + g.dx * g.dx);
-    ctx.ALOAD = g.a;
-    ctx.RMAXA = g.rmax * w;
-    ctx.PRES = g.pres;
-    ctx.ZA = g.zloc * w;
-    ctx.AA = g.a * w;
-    ctx.LAYP = g.lay;
-    ctx.RA = R * w;
-    if (ctx.RA == 0.0) {
-        ctx.SINPHI = 0.0;
-        ctx.COSPHI = 1.0;
-    } else {
-        const double c = std::cos(g.ang), s = std::sin(g.ang);
-        ctx.SINPHI = (g.dy * c - g.dx * s) / R;
-        ctx.COSPHI = (g.dx * c + g.dy * s) / R;
-    }
-    return ctx;
+    return integrationContext(
+        LoadPointPair{g.a, g.rmax, g.pres, g.lay, g.zloc, g.dx, g.dy, std::sqrt(g.dy * g.dy + g.dx * g.dx), g.ang});
 }
 
 // Homogeneous half-space on the load axis at depth z under a vertical pressure p on radius a.

@@ -123,8 +123,7 @@ TEST(LayerPrecision, NearSurfaceResponsesMatchQuadruplePrecision) {
         std::unordered_map<std::uint64_t, std::array<double, 6>> hCache;
         for (std::size_t i = 0; i < static_cast<std::size_t>(in.NPOINT); ++i) {
             for (const bool horizontal : {false, true}) {
-                IntegrationContext ctx;
-                prepareContext(ctx, in, l, i, horizontal);
+                IntegrationContext ctx = pairContext(in, l, i, horizontal ? LoadPart::Horizontal : LoadPart::Vertical);
                 if (ctx.PRES == 0.0) continue;
                 SCOPED_TRACE(testing::Message() << "load " << l + 1 << " point " << i + 1 << (horizontal ? " horizontal" : " vertical"));
                 const CylRow ref = horizontal ? referenceResponse<HorizontalLoadResponse>(in, ctx, true, hCache)

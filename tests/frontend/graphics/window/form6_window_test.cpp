@@ -138,12 +138,9 @@ TEST_F(Form6Window, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) 
 
 TEST_F(Form6Window, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw) {
     Form6& f = open();
-    chooseComponent(0);
-    f.Option3->click();
-    typeInto(*f.Text1, "5");
     // A picture is shown: SAVE PICTURE enabled, read-outs and a loaded grid.
-    f.enablePictureControls();
-    f.state().GridState = 1;
+    runSection(true, "5");
+    ASSERT_EQ(handOvers.size(), 1u);
     f.Label17->setText("-35");
     f.Label21->setText("35");
     f.Text3->setText("1");

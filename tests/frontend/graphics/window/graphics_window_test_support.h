@@ -92,15 +92,20 @@ protected:
         context.unitSystem = [unitSystem] { return unitSystem; };
         context.workingFolder = [this] { return Q(folder()); };
         context.graphicsData = [this] { return data; };
-        context.previous = [this] { ++previousPressed; };
+        context.previous = [this](bool unlockInputs) {
+            ++previousPressed;
+            previousUnlocked = unlockInputs;
+        };
         context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
         context.gridSolverProgram =
             solver.isNull() ? QStringLiteral(TORVI_FIXTURES_DIR "/grid-run/stand_in_grid_solver") : solver;
-        context.loadCsvGrid = [this](Form6&, const CsvGridHandOver& h) {
-            handOvers.push_back(h);
-            csvAtHandOver = readBytes("TORVI_PX.CSV");
-            return drawSucceeds;
-        };
+        if (!ownDisplay) {
+            context.loadCsvGrid = [this](Form6&, const CsvGridHandOver& h) {
+                handOvers.push_back(h);
+                csvAtHandOver = readBytes("TORVI_PX.CSV");
+                return drawSucceeds;
+            };
+        }
         window_ = std::make_unique<Form6>(context);
         current_ = window_.get();
         torvi::test::Activate(*window_);
@@ -130,6 +135,8 @@ protected:
     std::string csvAtHandOver;
     bool drawSucceeds = true;
     int previousPressed = 0;
+    bool previousUnlocked = false;
+    bool ownDisplay = false;  // true: the window loads and draws the CSV grid file itself
 
 private:
     std::unique_ptr<Form6> window_;

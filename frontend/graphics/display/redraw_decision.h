@@ -1,0 +1,52 @@
+// RE-DRAW: whether the window offers it, and what it does when pressed.
+//
+// A picture is always drawn from the plot grid of the last load, and that grid belongs to one section
+// kind and one component, recorded when it was produced. RE-DRAW is offered only while that grid is
+// loaded (no reset since) and belongs to the section chosen in the window: after an X-Y plot, choosing
+// X-Z and leaving its position box empty keeps the X-Y grid loaded, and nothing may then read the X-Y
+// results as an X-Z section.
+//
+// Pressed, RE-DRAW compares the two colour-scale limit boxes (the leading number of each, 0 for none):
+//  - MAX below MIN: nothing is drawn; MIN. VALUE gets the loaded minimum back;
+//  - otherwise, when a box is empty or the component chosen is not the one the grid was loaded for: the
+//    results of the last run are converted and loaded again (for the component chosen, in the section
+//    kind of the grid), which also puts the loaded range into both boxes, and drawn;
+//  - otherwise the loaded grid is drawn again with the limits of the boxes.
+// A box holding only blanks is not empty (its limit is 0).
+#pragma once
+
+#include <string_view>
+
+#include "frontend/graphics/section/section_grid.h"
+
+namespace torvi::graphics {
+
+// What the plot grid now loaded was produced for.
+struct LoadedGridRecord {
+    SectionKind kind = SectionKind::None;
+    OutputComponentId component = OutputComponentId::None;
+};
+
+// The loaded grid can be drawn for the section now chosen: a grid is loaded (GridState 1) and it belongs
+// to that section kind.
+bool GridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen);
+
+enum class RedrawAction {
+    NotOffered,     // no grid of the chosen section is loaded: nothing happens
+    ResetMinimum,   // MAX below MIN: MIN. VALUE shows the loaded minimum again, nothing is drawn
+    Reread,         // convert and load the results again for the chosen component, then draw
+    Draw,           // draw the loaded grid with the limits of the boxes
+};
+
+struct RedrawInputs {
+    std::string_view minText;  // MIN. VALUE box
+    std::string_view maxText;  // MAX. VALUE box
+    int gridState = 0;
+    LoadedGridRecord loaded;
+    SectionKind chosenSection = SectionKind::None;
+    OutputComponentId chosenComponent = OutputComponentId::None;
+};
+
+RedrawAction DecideRedraw(const RedrawInputs& in);
+
+}  // namespace torvi::graphics

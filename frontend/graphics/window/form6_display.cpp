@@ -1,0 +1,352 @@
+// The display half of the graphics window: the CSV grid file of a run loaded into the plot grid and
+// drawn, the read-out on a click, the display items and their rule, the contour setting, the
+// colour-scale limit boxes, RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT. The rules are the
+// plain logic of the display and contour folders; the handlers here only move values between them and
+// the controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frontend/graphics/contour/contour_plot.h"
+#include "frontend/graphics/contour/csv_grid_loader.h"
+#include "frontend/graphics/contour/number_formats.h"
+#include "frontend/graphics/contour/window_numbers.h"
+#include "frontend/graphics/display/contour_setting.h"
+#include "frontend/graphics/display/limit_boxes.h"
+#include "frontend/graphics/display/picture_file.h"
+#include "frontend/graphics/display/readout_mark.h"
+#include "frontend/graphics/display/value_readout.h"
+#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/form6_text_ids.h"
+#include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/dialogs/dialog_backend.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/window_layer/window_navigation.h"
+
+namespace torvi {
+
+using graphics::SectionKind;
+namespace text = graphics::text;
+
+namespace {
+
+// The save dialog's flags as the window has always passed them, with the question before a file is
+// replaced.
+constexpr std::int32_t kSavePictureFlags = 6144 | static_cast<std::int32_t>(OpenFlag::OverwritePrompt);
+
+QString FromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int PressedButtons(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+}  // namespace
+
+void Form6::connectDisplaySignals() {
+    for (QCheckBox* item : Check1) {
+        connect(item, &QCheckBox::toggled, this, [this] { RunGuarded(this, [&] { onDisplayItemClicked(); }); });
+    }
+    connect(Text14, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onContourCountChanged(); }); });
+    connect(Text14, &QLineEdit::returnPressed, this, [this] { RunGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(Text3, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onLimitChanged(true); }); });
+    connect(Text4, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onLimitChanged(false); }); });
+    Text3->installEventFilter(this);
+    Text4->installEventFilter(this);
+    Picture1->installEventFilter(this);
+    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { redraw(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { savePicture(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { clearForm(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
+    connect(Command9, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onQuit(); }); });
+}
+
+// Keys typed into the limit boxes and mouse presses on the picture.
+bool Form6::displayEventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Text3 || watched == Text4) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            RunGuarded(this, [&] { onLimitEnter(watched == Text3); });
+            return true;
+        }
+        // Keys that type no character are left to the box: Tab moves the focus, Delete deletes (its event
+        // carries the delete code, which the filter refuses as a typed character).
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete) return false;
+        const QString typed = key->text();
+        if (typed.isEmpty()) return false;
+        const auto code = static_cast<std::int16_t>(typed.at(0).unicode());
+        return graphics::FilterLimitKey(code) == 0;
+    }
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The press is taken at the centre of the pixel under the pointer.
+        const double x = picture_->UserX(mouse->position().x() + 0.5);
+        const double y = picture_->UserY(mouse->position().y() + 0.5);
+        const int buttons = PressedButtons(mouse->buttons() | mouse->button());
+        RunGuarded(this, [&] { pictureMouseDown(buttons, x, y); });
+        return true;
+    }
+    return false;
+}
+
+graphics::SectionKind Form6::chosenSection() const {
+    if (Option3->isChecked()) return SectionKind::Plan;
+    if (Option4->isChecked()) return SectionKind::Vertical;
+    return SectionKind::None;
+}
+
+graphics::DisplayTicks Form6::displayTicks() const {
+    graphics::DisplayTicks ticks{};
+    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = Check1[i]->isChecked();
+    return ticks;
+}
+
+void Form6::offerRedraw(bool wanted) {
+    Command5->setEnabled(wanted && graphics::GridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
+}
+
+// The display-item rule, once for each change of an item, the user's or the window's. The corrections
+// it makes to the ticks do not run it again, so its notice comes once per click.
+void Form6::onDisplayItemClicked() {
+    if (applyingDisplayRule_) return;
+    const graphics::DisplayItemOutcome outcome = graphics::ApplyDisplayItemRule(displayTicks());
+    if (outcome.notice) MsgBox(this, text(text::kValuesNeedPoints), MsgStyle::Ok + MsgStyle::Exclamation);
+    applyingDisplayRule_ = true;
+    for (std::size_t i = 0; i < outcome.ticks.size(); ++i) Check1[i]->setChecked(outcome.ticks[i]);
+    applyingDisplayRule_ = false;
+    offerRedraw(outcome.redrawWanted);
+    Command6->setEnabled(outcome.contourToggleEnabled);
+}
+
+void Form6::onContourCountChanged() {
+    state_.ContourLineCount = graphics::ContourLineCountFromText(Text14->text().toStdString());
+}
+
+void Form6::toggleContourSetting() {
+    const graphics::ContourSettingToggle t = graphics::ToggleContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
+    state_.ContourFrameOpen = t.frameOpen;
+    Command6->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
+    if (t.showFrame) {
+        Frame4->show();
+        Frame4->raise();
+        Text14->setFocus(Qt::OtherFocusReason);
+        Command5->setEnabled(false);
+        return;
+    }
+    if (t.raisedCount) {
+        state_.ContourLineCount = static_cast<int>(*t.raisedCount);
+        Text14->setText(QString::number(*t.raisedCount));
+    }
+    Frame4->hide();
+    offerRedraw(t.redrawEnabled);
+    Command5->setFocus(Qt::OtherFocusReason);
+}
+
+void Form6::onLimitChanged(bool minimum) {
+    const double limit = graphics::LimitFromText((minimum ? Text3 : Text4)->text().toStdString());
+    (minimum ? limits_.ScaleMin : limits_.ScaleMax) = limit;
+    offerRedraw(true);
+}
+
+// Enter: the box shows its limit to three significant digits, and the limit becomes that number.
+void Form6::onLimitEnter(bool minimum) {
+    const double stored = minimum ? limits_.ScaleMin : limits_.ScaleMax;
+    (minimum ? Text3 : Text4)->setText(FromStd(graphics::LimitBoxText(stored)));
+}
+
+bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
+    graphics::CsvGridLoad load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
+    if (!load.grid) {
+        plotGrid_.reset();
+        state_.GridState = 0;
+        clearPicture();
+        MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
+        return false;
+    }
+    plotGrid_ = std::move(*load.grid);
+    const SectionKind kind = handOver.grid->Kind;
+    loadedTitle_.component = handOver.component;
+    loadedTitle_.positionText = (kind == SectionKind::Plan ? Text1 : Text2)->text().toStdString();
+    loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
+
+    const graphics::RangeLabels ranges = graphics::RangeLabelsOf(*plotGrid_);
+    Label17->setText(FromStd(ranges.xMin));
+    Label18->setText(FromStd(ranges.xMax));
+    Label20->setText(FromStd(ranges.yMin));
+    Label21->setText(FromStd(ranges.yMax));
+    const graphics::LoadedScaleLimits shown = graphics::ScaleLimitsAfterLoad(*plotGrid_);
+    Text3->setText(FromStd(shown.minText));
+    limits_.ScaleMin = shown.min;
+    limits_.LoadedScaleMin = shown.min;
+    Text4->setText(FromStd(shown.maxText));
+    limits_.ScaleMax = shown.max;
+    limits_.LoadedScaleMax = shown.max;
+    for (QLabel* l : {Label17, Label18, Label20, Label21}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+    }
+    state_.GridState = 1;
+    clearPicture();
+    Command5->setEnabled(false);
+    Command7->setEnabled(false);
+    drawContourPlot();
+    return true;
+}
+
+void Form6::drawContourPlot() {
+    if (plotGrid_) {
+        graphics::ContourPlotRequest request;
+        const graphics::DisplayTicks ticks = displayTicks();
+        request.items.colorFill = ticks[graphics::kColorFillItem];
+        request.items.contourLines = ticks[graphics::kContourLinesItem];
+        request.items.legend = ticks[graphics::kLegendItem];
+        request.items.points = ticks[graphics::kPointsItem];
+        request.items.values = ticks[graphics::kValuesItem];
+        request.scaleMin = limits_.ScaleMin;
+        request.scaleMax = limits_.ScaleMax;
+        request.contourLineCount = state_.ContourLineCount;
+        request.title = loadedTitle_;
+        graphics::DrawContourPlot(*picture_, *plotGrid_, request);
+        refreshPicture();
+    }
+    enablePictureControls();
+}
+
+void Form6::redraw() {
+    const std::string minText = Text3->text().toStdString();
+    const std::string maxText = Text4->text().toStdString();
+    const graphics::RedrawAction action = graphics::DecideRedraw(
+        {minText, maxText, state_.GridState, loadedGrid(), chosenSection(), state_.OutputComponent});
+    switch (action) {
+        case graphics::RedrawAction::NotOffered:
+            Command5->setEnabled(false);
+            return;
+        case graphics::RedrawAction::ResetMinimum:
+            Text3->setText(FromStd(graphics::LimitBoxText(limits_.LoadedScaleMin)));
+            Text3->setEnabled(true);
+            Text4->setEnabled(true);
+            Command5->setEnabled(false);
+            for (QPushButton* b : {Command2, Command3, Command7, Command8, Command9}) b->setEnabled(true);
+            setDisplayItemsEnabled(true);
+            return;
+        case graphics::RedrawAction::Reread:
+        case graphics::RedrawAction::Draw:
+            break;
+    }
+    Text3->setEnabled(false);
+    Text4->setEnabled(false);
+    setDisplayItemsEnabled(false);
+    for (QPushButton* b : {Command2, Command3, Command5, Command10, Command6, Command7, Command8, Command9}) {
+        b->setEnabled(false);
+    }
+    if (action == graphics::RedrawAction::Draw) {
+        drawContourPlot();
+        return;
+    }
+    // The results of the last run again, for the component now chosen, in the section they belong to.
+    if (!convertAndLoad()) restoreAfterStoppedRun(state_.ConvertedSection);
+}
+
+void Form6::pictureMouseDown(int buttons, double x, double y) {
+    if (!plotGrid_) return;
+    const std::optional<double> value = graphics::ReadoutValue(*plotGrid_, state_.GridState, {buttons, x, y});
+    if (!value) return;
+    graphics::DrawReadoutMark(*picture_, x, y, *value);
+    refreshPicture();
+}
+
+// SAVE PICTURE: the picture as shown, read-out marks included, as a bitmap. The dialog asks before a
+// file is replaced and adds ".bmp" to a name without extension; a cancel ends silently, a failure is
+// reported with its reason.
+void Form6::savePicture() {
+    cCommonDialog dlg;
+    dlg.DialogTitle = text(text::kSelectFile);
+    dlg.CancelError = true;
+    dlg.hwnd = this;
+    dlg.flags = kSavePictureFlags;
+    dlg.DefaultExt = graphics::kBitmapExtension;
+    dlg.InitDir = workingFolder();
+    dlg.Filter = text(text::kBitmapFilter);
+    dlg.FilterIndex = 1;
+    dlg.Filename = QStringLiteral("*.bmp");
+    try {
+        dlg.ShowSave();
+    } catch (const ShellError& e) {
+        if (e.number() == kErrorUserCancelled) return;
+        const QString reason = e.description().isEmpty()
+                                   ? QStringLiteral("the save dialog failed (%1)").arg(e.number())
+                                   : e.description();
+        MsgBox(this, QStringLiteral("Error: ") + reason, MsgStyle::Ok);
+        return;
+    }
+    const QString file = graphics::PictureFileName(dlg.Filename);
+    const WriteReport report =
+        graphics::SavePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
+    if (!report.ok) MsgBox(this, QStringLiteral("Error: ") + FromStd(report.error), MsgStyle::Ok);
+}
+
+// CLEAR FORM: back to the state in which no component is chosen; PREVIOUS, HELP, QUIT and the contour
+// setting frame stay as they are.
+void Form6::clearForm() {
+    clearPicture();
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    for (QLabel* image : {Image1, Image2, Image3}) image->hide();
+    Text3->setEnabled(false);
+    Text4->setEnabled(false);
+    setDisplayItemsEnabled(false);
+    if (Option3->isChecked()) {
+        Text1->clear();
+        Text1->hide();
+        Label1->hide();
+        Command1->setEnabled(false);
+    } else if (Option4->isChecked()) {
+        Text2->clear();
+        Text2->hide();
+        Label2->hide();
+        Command10->setEnabled(false);
+    }
+    Option3->setEnabled(false);
+    Option4->setEnabled(false);
+    ClearOptionGroup(*Frame5);
+    clearReadOuts();
+    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
+    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
+    state_.GridState = 0;
+    resetContourLineCount();
+    untickDisplayItems();
+    Check1[graphics::kColorFillItem]->setChecked(true);
+    Check1[graphics::kLegendItem]->setChecked(true);
+    Command5->setEnabled(false);
+}
+
+void Form6::onPrevious() {
+    const bool unlockInputs = MsgBox(this, text(text::kUpdateInputData), MsgStyle::YesNo) != MsgAnswer::No;
+    if (context_.previous) {
+        context_.previous(unlockInputs);
+    } else {
+        hide();
+    }
+}
+
+void Form6::onQuit() {
+    if (MsgBox(this, text(text::kQuitQuestion), MsgStyle::OkCancel + MsgStyle::Information) == MsgAnswer::Ok) {
+        EndProgram();
+    }
+}
+
+}  // namespace torvi

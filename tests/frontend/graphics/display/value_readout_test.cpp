@@ -1,0 +1,71 @@
+// The read-out value: the plotted cell that holds the click and the bilinear value in it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frontend/graphics/display/value_readout.h"
+
+namespace torvi::graphics {
+namespace {
+
+// A plot grid of 3 x 3 nodes on x = 0, 10, 20 and y = -5, 0, 5 with z = x + 100 y + x y / 10 (bilinear in
+// every cell), or 7 at every node.
+struct SmallGrid {
+    std::vector<double> xs{0, 10, 20}, ys{-5, 0, 5};
+    double PlotXMin = 0, PlotXMax = 20, PlotYMin = -5, PlotYMax = 5;
+    int PlottedCountX() const { return 3; }
+    int PlottedCountY() const { return 3; }
+    double GridX(int i) const { return xs[static_cast<std::size_t>(i - 1)]; }
+    double GridY(int j) const { return ys[static_cast<std::size_t>(j - 1)]; }
+    bool constant = false;
+    double Value(int i, int j) const {
+        if (constant) return 7.0;
+        const double x = GridX(i), y = GridY(j);
+        return x + 100 * y + x * y / 10;
+    }
+};
+
+double Exact(double x, double y) { return x + 100 * y + x * y / 10; }
+
+TEST(ValueReadout, BilinearInTheCellThatHoldsTheClick) {
+    const SmallGrid g;
+    for (auto [x, y] : {std::pair{2.5, -4.0}, {7.5, -0.5}, {0.001, -4.999}, {9.999, -0.001}, {5.0, -2.5}}) {
+        const auto v = ReadoutValue(g, 1, {kLeftButtonOnly, x, y});
+        ASSERT_TRUE(v) << x << "," << y;
+        EXPECT_NEAR(*v, Exact(x, y), 1e-9) << x << "," << y;
+    }
+    // The middle of a cell is the mean of its corners; a cell whose corners agree shows that value.
+    EXPECT_NEAR(*ReadoutValue(g, 1, {1, 5.0, -2.5}),
+                (Exact(0, -5) + Exact(10, -5) + Exact(10, 0) + Exact(0, 0)) / 4, 1e-12);
+    SmallGrid flat;
+    flat.constant = true;
+    for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}}) EXPECT_EQ(*ReadoutValue(flat, 1, {1, x, y}), 7.0);
+    // Near a node: almost the node's value.
+    EXPECT_NEAR(*ReadoutValue(g, 1, {1, 9.9999, -4.9999}), Exact(10, -5), 0.02);
+}
+
+TEST(ValueReadout, NothingOffTheCellsOrForOtherButtons) {
+    const SmallGrid g;
+    struct Case {
+        const char* what;
+        int gridState, button;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"right button", 1, 2, 5, -2.5},
+        {"left and right together", 1, 3, 5, -2.5},
+        {"middle button", 1, 4, 5, -2.5},
+        {"no grid loaded", 0, 1, 5, -2.5},
+        {"left of the plot area", 1, 1, -0.1, -2.5},
+        {"above the plot area", 1, 1, 5, 5.1},
+        {"on the frame", 1, 1, 0, -2.5},
+        {"on the frame's corner", 1, 1, 20, 5},
+        {"on an inner grid line", 1, 1, 10, -2.5},
+        {"on a horizontal grid line", 1, 1, 5, 0},
+        {"on a node", 1, 1, 10, 0},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(ReadoutValue(g, c.gridState, {c.button, c.x, c.y})) << c.what;
+}
+
+}  // namespace
+}  // namespace torvi::graphics

@@ -1,0 +1,464 @@
+// The display half of the graphics window on screen (offscreen), with a stand-in grid solver whose
+// EPSx is X / 1000 + Y / 100000 and EPSz -Z / 1000: the picture after a run, the read-out on a click,
+// the display items and their rule, the contour setting, the colour-scale limit boxes, RE-DRAW and its
+// three outcomes, SAVE PICTURE, CLEAR FORM and QUIT.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <cmath>
+
+#include "frontend/graphics/contour/number_formats.h"
+#include "frontend/graphics/display/picture_file.h"
+#include "frontend/graphics/display/readout_mark.h"
+#include "graphics_window_test_support.h"
+
+namespace torvi::graphics {
+namespace {
+
+using namespace run_test_support;
+
+// Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+constexpr const char* kDrawn = "001101110";
+constexpr const char* kCleared = "001100010";
+
+std::string Ticks(const Form6& f) {
+    std::string s;
+    for (const QCheckBox* c : f.Check1) s += c->isChecked() ? '1' : '0';
+    return s;
+}
+
+int CountPixels(const QImage& image, QRgb colour, QRect within) {
+    int n = 0;
+    within = within.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    }
+    return n;
+}
+
+const QRgb kMark = qRgb(250, 250, 250);
+
+class Form6Display : public GraphicsWindowTest {
+protected:
+    void SetUp() override {
+        GraphicsWindowTest::SetUp();
+        ownDisplay = true;
+    }
+    // A plan section at Z = 5 (X and Y from -35 to 35), drawn.
+    Form6& drawnPlan(int component = 0) {
+        Form6& f = open(273, 1);
+        runSection(true, "5", component);
+        EXPECT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+        return f;
+    }
+    // A mouse press on the picture at user coordinates, as the platform delivers it.
+    void press(Form6& f, double x, double y, Qt::MouseButton button, Qt::MouseButtons held = {}) {
+        const QPointF at(std::floor(f.pictureBox().DeviceX(x)), std::floor(f.pictureBox().DeviceY(y)));
+        QMouseEvent event(QEvent::MouseButtonPress, at, f.Picture1->mapToGlobal(at), button, button | held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(f.Picture1, &event);
+    }
+    void typeKeys(QLineEdit& box, const QString& keys) {
+        box.setFocus(Qt::OtherFocusReason);
+        for (QChar c : keys) torvi::test::TypeChar(c, &box);
+    }
+    void pressEnter(QWidget& w) { torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), &w); }
+    std::string csvHeader() { return CrLfLines(readBytes("TORVI_PX.CSV")).at(1); }
+};
+
+TEST_F(Form6Display, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
+    Form6& f = drawnPlan();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
+    EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsX);
+    EXPECT_EQ(f.Label17->text(), "-35.00");
+    EXPECT_EQ(f.Label18->text(), "35.00");
+    EXPECT_EQ(f.Label20->text(), "-35.00");
+    EXPECT_EQ(f.Label21->text(), "35.00");
+    // EPSx from -0.035 - 0.00035 to 0.035 + 0.00035, to three significant digits.
+    EXPECT_EQ(f.Text3->text(), "-3.54E-02");
+    EXPECT_EQ(f.Text4->text(), "3.54E-02");
+    EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, -0.0354);
+    EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMin, -0.0354);
+    EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMax, 0.0354);
+    for (QCheckBox* c : f.Check1) EXPECT_TRUE(c->isEnabled());
+    EXPECT_TRUE(f.Text3->isEnabled() && f.Text4->isEnabled());
+    // The fill: blue at the left edge, red at the right (EPSx grows with X), inside the frame.
+    const QImage& image = f.picture();
+    const int left = static_cast<int>(f.pictureBox().DeviceX(-34));
+    const int right = static_cast<int>(f.pictureBox().DeviceX(34));
+    const int middle = static_cast<int>(f.pictureBox().DeviceY(0));
+    const QColor blueEnd = image.pixelColor(left, middle);
+    const QColor redEnd = image.pixelColor(right, middle);
+    EXPECT_TRUE(blueEnd.red() == 0 && blueEnd.green() < 40 && blueEnd.blue() == 255) << blueEnd.name().toStdString();
+    EXPECT_TRUE(redEnd.red() == 255 && redEnd.green() < 40 && redEnd.blue() == 0) << redEnd.name().toStdString();
+    EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image) << "the widget shows the image";
+}
+
+TEST_F(Form6Display, ALeftClickMarksThePointAndWritesTheBilinearValue) {
+    Form6& f = drawnPlan();
+    const QImage before = f.picture();
+    PictureBox expected = f.pictureBox();
+    press(f, 12.3, -20.7, Qt::LeftButton);
+    const QImage& after = f.picture();
+    ASSERT_NE(after, before);
+    const QPoint at(static_cast<int>(f.pictureBox().DeviceX(12.3)), static_cast<int>(f.pictureBox().DeviceY(-20.7)));
+    // The "+" on the point, the value below it, all in (250, 250, 250); nothing of it above the "+".
+    EXPECT_GT(CountPixels(after, kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
+    EXPECT_GT(CountPixels(after, kMark, QRect(at.x() - 30, at.y() + 6, 61, 14)), 10);
+    EXPECT_EQ(CountPixels(after, kMark, QRect(at.x() - 40, at.y() - 40, 81, 25)), 0);
+
+    // The value is bilinear in the plotted cell, here exactly the stand-in's plane X / 1000 + Y / 100000
+    // at the centre of the pressed pixel: the mark is the one of that value, and of no other.
+    const double x = f.pictureBox().UserX(at.x() + 0.5);
+    const double y = f.pictureBox().UserY(at.y() + 0.5);
+    const double plane = x / 1000 + y / 100000;
+    ASSERT_EQ(ReadoutText(plane), "1.2E-2");
+    PictureBox other = expected;
+    DrawReadoutMark(expected, x, y, plane);
+    EXPECT_EQ(expected.Image(), after);
+    DrawReadoutMark(other, x, y, 0.013);
+    EXPECT_NE(other.Image(), after);
+
+    // Marks stay and accumulate until the next drawing.
+    const QImage one = f.picture();
+    press(f, -20.0 + 0.37, 10.0 + 0.41, Qt::LeftButton);
+    EXPECT_NE(f.picture(), one);
+    EXPECT_GT(CountPixels(f.picture(), kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
+    f.Check1[1]->click();
+    f.Command5->click();
+    EXPECT_EQ(CountPixels(f.picture(), kMark, f.picture().rect()), 0);
+}
+
+TEST_F(Form6Display, PressesThatShowNothingLeaveThePictureByteIdentical) {
+    Form6& f = drawnPlan();
+    const QImage before = f.picture();
+    const PlotGrid& g = *f.plotGrid();
+    press(f, 12.3, -20.7, Qt::RightButton);
+    press(f, 12.3, -20.7, Qt::LeftButton, Qt::RightButton);  // both buttons
+    press(f, 12.3, -20.7, Qt::MiddleButton);
+    press(f, -40.0, 0.3, Qt::LeftButton);                     // left of the plot area
+    press(f, 0.3, 37.0, Qt::LeftButton);                      // above it
+    f.pictureMouseDown(1, g.GridX(11), 0.3);                  // on a plotted grid line
+    f.pictureMouseDown(1, 0.3, g.GridY(7));
+    f.pictureMouseDown(1, g.PlotXMin, 0.3);                   // on the frame
+    f.pictureMouseDown(1, g.GridX(11), g.GridY(7));           // on a node
+    EXPECT_EQ(f.picture(), before);
+    f.Command8->click();  // CLEAR FORM
+    const QImage cleared = f.picture();
+    press(f, 12.3, -20.7, Qt::LeftButton);
+    EXPECT_EQ(f.picture(), cleared);
+}
+
+TEST_F(Form6Display, TheDisplayItemRuleShowsItsNoticeOncePerClick) {
+    Form6& f = drawnPlan();
+    const QString notice = "ANALYTICAL RESULTS (ON) -> ANALYTICAL POINTS (ON) AND LEGEND (OFF)";
+    struct Step {
+        const char* what;
+        int item;
+        int notices;
+        const char* ticks;
+        bool redraw, toggle;
+    };
+    const Step steps[] = {
+        {"results on with legend on and points off", 4, 1, "10011", true, false},
+        {"legend on while results are on: undone", 2, 1, "10011", true, false},
+        {"points off while results are on: undone", 3, 1, "10011", true, false},
+        {"results off", 4, 0, "10010", true, false},
+        {"results on with legend off and points on", 4, 0, "10011", true, false},
+        {"results off", 4, 0, "10010", true, false},
+        {"points off: only the colour fill", 3, 0, "10000", false, false},
+        {"contour lines on", 1, 0, "11000", true, true},
+        {"contour lines off", 1, 0, "10000", false, false},
+    };
+    for (const Step& s : steps) {
+        boxes().shown.clear();
+        f.Check1[static_cast<std::size_t>(s.item)]->click();
+        ASSERT_EQ(static_cast<int>(boxes().shown.size()), s.notices) << s.what;
+        if (s.notices) {
+            EXPECT_EQ(boxes().shown[0].text, notice);
+            EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
+            EXPECT_EQ(boxes().shown[0].title, "TORVI Ver2.3");
+        }
+        EXPECT_EQ(Ticks(f), s.ticks) << s.what;
+        EXPECT_EQ(f.Command5->isEnabled(), s.redraw) << s.what;
+        EXPECT_EQ(f.Command6->isEnabled(), s.toggle) << s.what;
+    }
+}
+
+TEST_F(Form6Display, ContourCountTextsAndTheFrameToggle) {
+    Form6& f = drawnPlan();
+    f.Check1[1]->click();  // contour lines: >> usable
+    f.Command6->click();
+    EXPECT_TRUE(f.Frame4->isVisible());
+    EXPECT_EQ(f.Command6->text(), "<<");
+    EXPECT_EQ(f.state().ContourFrameOpen, 1);
+    EXPECT_FALSE(f.Command5->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.Text14);
+
+    const std::pair<const char*, int> counts[] = {{"2.5", 2}, {"3.5", 4},  {"1e2", 100}, {"1D2", 100}, {"", 0},
+                                                  {"a", 0},   {" 12abc", 12}, {"250", 250}, {"20", 20}};
+    for (auto [text, count] : counts) {
+        f.Text14->setText(QString::fromUtf8(text));
+        EXPECT_EQ(f.state().ContourLineCount, count) << text;
+    }
+    // Closing with fewer than 5 lines shows 5; 250 stays 250.
+    f.Text14->setText("3");
+    f.Command6->click();
+    EXPECT_FALSE(f.Frame4->isVisible());
+    EXPECT_EQ(f.Command6->text(), ">>");
+    EXPECT_EQ(f.Text14->text(), "5");
+    EXPECT_EQ(f.state().ContourLineCount, 5);
+    EXPECT_TRUE(f.Command5->isEnabled());
+    f.Command6->click();
+    f.Text14->setText("250");
+    f.Command6->click();
+    EXPECT_EQ(f.state().ContourLineCount, 250);
+
+    // Enter in the count box closes the frame and focuses RE-DRAW even while >> is disabled.
+    f.Command6->click();
+    f.Check1[1]->click();  // contour lines off: >> disabled, the frame stays open
+    ASSERT_FALSE(f.Command6->isEnabled());
+    ASSERT_TRUE(f.Frame4->isVisible());
+    f.Text14->setFocus(Qt::OtherFocusReason);
+    f.Text14->setText("-2");
+    pressEnter(*f.Text14);
+    EXPECT_FALSE(f.Frame4->isVisible());
+    EXPECT_EQ(f.Text14->text(), "5");
+    EXPECT_TRUE(f.Command5->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+}
+
+TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
+    Form6& f = drawnPlan();
+    f.Text3->clear();
+    typeKeys(*f.Text3, "a,/*xF(1.5E-3d+ -");
+    EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
+    torvi::test::PressKey(Qt::Key_Tab, QStringLiteral("\t"), f.Text3);
+    torvi::test::PressKey(Qt::Key_Escape, QStringLiteral("\x1b"), f.Text3);
+    EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
+    // Backspace and Delete still edit.
+    f.Text3->end(false);
+    torvi::test::PressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Text3);
+    EXPECT_EQ(f.Text3->text(), "1.5E-3d+ ");
+    f.Text3->home(false);
+    torvi::test::PressKey(Qt::Key_Delete, QStringLiteral("\x7f"), f.Text3);
+    EXPECT_EQ(f.Text3->text(), ".5E-3d+ ");
+
+    f.Text3->clear();
+    typeKeys(*f.Text3, "0.000125");
+    EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, 0.000125);
+    EXPECT_TRUE(f.Command5->isEnabled());
+    pressEnter(*f.Text3);
+    EXPECT_EQ(f.Text3->text(), "1.25E-04");
+    EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, 0.000125);
+    f.Text4->clear();
+    typeKeys(*f.Text4, "-300");
+    pressEnter(*f.Text4);
+    EXPECT_EQ(f.Text4->text(), "-3.00E+02");
+    EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -300);
+}
+
+TEST_F(Form6Display, RedrawResetsDrawsOrRereads) {
+    Form6& f = drawnPlan();
+    const QString loadedMin = f.Text3->text();
+    const QString loadedMax = f.Text4->text();
+    const QImage drawn = f.picture();
+
+    // MAX below MIN: nothing drawn, MIN. VALUE back to the loaded minimum, RE-DRAW disabled.
+    f.Text3->setText("1E-2");
+    f.Text4->setText("-1E-2");
+    f.Command5->click();
+    EXPECT_EQ(f.Text3->text(), loadedMin);
+    EXPECT_EQ(f.Text4->text(), "-1E-2");
+    EXPECT_FALSE(f.Command5->isEnabled());
+    EXPECT_EQ(f.picture(), drawn);
+    EXPECT_TRUE(boxes().shown.empty());
+
+    // An empty MIN against a negative MAX is the same reset, without reading anything again.
+    std::filesystem::remove(folder() / "TORVI_PX.CSV");
+    f.Text3->clear();
+    f.Text4->setText("-1");
+    f.Command5->click();
+    EXPECT_EQ(f.Text3->text(), loadedMin);
+    EXPECT_FALSE(exists("TORVI_PX.CSV"));
+
+    // Equal limits are drawn; so is a box holding a blank, as 0.
+    f.Text3->setText("1E-3");
+    f.Text4->setText("1E-3");
+    f.Command5->click();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_NE(f.picture(), drawn);
+    f.Text3->setText(" ");
+    f.Text4->setText("2E-2");
+    f.Command5->click();
+    EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
+    EXPECT_FALSE(exists("TORVI_PX.CSV"));
+    EXPECT_EQ(f.Text3->text(), " ");
+
+    // An empty box: the results are read again and drawn with the loaded range in both boxes.
+    f.Text4->clear();
+    f.Command5->click();
+    EXPECT_TRUE(exists("TORVI_PX.CSV"));
+    EXPECT_EQ(f.Text3->text(), loadedMin);
+    EXPECT_EQ(f.Text4->text(), loadedMax);
+    EXPECT_EQ(f.picture(), drawn);
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_TRUE(boxes().shown.empty());
+}
+
+TEST_F(Form6Display, AfterARedrawOfAVerticalSectionItsStartAndTheToggleStayDisabled) {
+    Form6& f = open(273, 1);
+    ownDisplay = true;
+    runSection(false, "0");
+    ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
+    EXPECT_EQ(f.Label20->text(), "0.00");  // depth downwards from the surface
+    f.Check1[1]->click();
+    ASSERT_TRUE(f.Command6->isEnabled());
+    ASSERT_TRUE(f.Command5->isEnabled());
+    f.Command5->click();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_FALSE(f.Command10->isEnabled());
+    EXPECT_FALSE(f.Command6->isEnabled());
+}
+
+TEST_F(Form6Display, ClearFormLeavesTheStateOfNoComponentChosen) {
+    Form6& f = drawnPlan();
+    f.Check1[1]->click();
+    f.Command6->click();  // the contour setting open
+    f.Text14->setText("33");
+    f.Check1[4]->click();
+    f.Command8->click();
+    EXPECT_EQ(Buttons(f), kCleared);
+    EXPECT_TRUE(f.Frame4->isVisible()) << "the contour setting stays as it was";
+    EXPECT_EQ(f.Command6->text(), "<<");
+    EXPECT_EQ(f.Combo1->currentText(), "");
+    for (QRadioButton* o : {f.Option3, f.Option4, f.Option5}) {
+        EXPECT_FALSE(o->isEnabled());
+        EXPECT_FALSE(o->isChecked());
+    }
+    for (QWidget* hidden : std::vector<QWidget*>{f.Text1, f.Label1, f.Image1, f.Image2, f.Image3, f.Label16,
+                                                f.Label19, f.Label22}) {
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    }
+    EXPECT_TRUE(f.Command1->isVisible());
+    for (QLabel* l : {f.Label17, f.Label18, f.Label20, f.Label21}) EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_TRUE(f.Text3->text().isEmpty() && f.Text4->text().isEmpty());
+    EXPECT_FALSE(f.Text3->isEnabled() || f.Text4->isEnabled());
+    EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
+    EXPECT_EQ(Ticks(f), "10100");
+    for (QCheckBox* c : f.Check1) EXPECT_FALSE(c->isEnabled());
+    EXPECT_EQ(f.Text14->text(), "20");
+    EXPECT_EQ(f.state().ContourLineCount, 20);
+    EXPECT_EQ(f.state().GridState, 0);
+    EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    EXPECT_EQ(boxes().shown.size(), 1u) << "only the display items' notice";
+    // The next step is the choice of a component, which offers the sections again.
+    chooseComponent(1);
+    EXPECT_TRUE(f.Option3->isEnabled() && f.Option4->isEnabled());
+}
+
+TEST_F(Form6Display, SavePictureWritesTheShownImageWithItsMarks) {
+    ScopedScriptedDialogs dialogs;
+    Form6& f = drawnPlan();
+    press(f, 12.3, -20.7, Qt::LeftButton);
+    dialogs->chooseFile(Q(folder() / "plot"));
+    f.Command7->click();
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    const FileDialogRecord& asked = dialogs->fileRequests[0];
+    EXPECT_TRUE(asked.save);
+    EXPECT_EQ(asked.dialogTitle, "Select Input File");
+    EXPECT_TRUE(asked.flags & OpenFlag::OverwritePrompt) << "asks before replacing a file";
+    EXPECT_EQ(asked.defaultExt, "bmp");
+    EXPECT_EQ(asked.initialDir, Q(folder()));
+    EXPECT_TRUE(asked.filter.startsWith("BITMAP FILE(*.bmp)"));
+    EXPECT_TRUE(boxes().shown.empty());
+    const QImage saved(Q(folder() / "plot.bmp"), "BMP");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), f.picture());
+    EXPECT_GT(CountPixels(saved, kMark, saved.rect()), 10);
+
+    // Cancel: no file, no message.
+    std::filesystem::remove(folder() / "plot.bmp");
+    dialogs->cancelFile();
+    f.Command7->click();
+    EXPECT_FALSE(exists("plot.bmp"));
+    EXPECT_TRUE(boxes().shown.empty());
+
+    // A write that fails and a dialog that fails: "Error: " and the reason.
+    dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
+    f.Command7->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "Error: " + Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok);
+    dialogs->failFile(0x3002);
+    f.Command7->click();
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_TRUE(boxes().shown[1].text.startsWith("Error: ")) << boxes().shown[1].text.toStdString();
+    EXPECT_EQ(Buttons(f), kDrawn);
+}
+
+// After an X-Y plot, X-Z chosen with its position box left empty keeps the X-Y grid loaded: RE-DRAW is
+// not offered, not even after >> and <<, and nothing reads the X-Y results as an X-Z section.
+TEST_F(Form6Display, RedrawIsNotOfferedForAGridOfAnotherSection) {
+    Form6& f = drawnPlan();
+    f.Check1[1]->click();  // contour lines: >> usable
+    f.Option4->click();
+    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_TRUE(f.Text3->text().isEmpty());
+    f.Command6->click();
+    f.Command6->click();
+    EXPECT_FALSE(f.Command5->isEnabled());
+    std::filesystem::remove(folder() / "TORVI_PX.CSV");
+    const QImage before = f.picture();
+    f.redraw();
+    EXPECT_FALSE(exists("TORVI_PX.CSV"));
+    EXPECT_EQ(f.picture(), before);
+    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
+    // A component chosen now (a picture counts as shown) does not offer it either.
+    chooseComponent(1);
+    EXPECT_FALSE(f.Command5->isEnabled());
+    EXPECT_TRUE(boxes().shown.empty());
+}
+
+// After a component change over a picture, RE-DRAW reads the results again for the new component even
+// when both limit boxes were typed in.
+TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsEvenWithBothLimits) {
+    Form6& f = drawnPlan();
+    chooseComponent(1);  // EPSz
+    EXPECT_TRUE(f.Command5->isEnabled());
+    // The picture is cleared, but the EPSx grid stays loaded: a click still reads it.
+    EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    EXPECT_EQ(f.state().GridState, 1);
+    press(f, 12.3, -20.7, Qt::LeftButton);
+    EXPECT_GT(CountPixels(f.picture(), kMark, f.picture().rect()), 10);
+    typeKeys(*f.Text3, "-1E-3");
+    typeKeys(*f.Text4, "1E-3");
+    f.Command5->click();
+    EXPECT_EQ(csvHeader(), "# X,Y,Z,EPSz");
+    EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsZ);
+    // EPSz of the stand-in is -Z / 1000 = -0.005 everywhere at Z = 5.
+    EXPECT_EQ(f.Text3->text(), "-5.00E-03");
+    EXPECT_EQ(f.Text4->text(), "-5.00E-03");
+    EXPECT_EQ(Buttons(f), kDrawn);
+    // Now both limits draw again without reading.
+    std::filesystem::remove(folder() / "TORVI_PX.CSV");
+    f.Text4->setText("1E-3");
+    f.Command5->click();
+    EXPECT_FALSE(exists("TORVI_PX.CSV"));
+}
+
+TEST_F(Form6Display, QuitAsksAndCancelKeepsTheWindow) {
+    Form6& f = drawnPlan();
+    boxes().answers = {MsgAnswer::Cancel};
+    f.Command9->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "DO YOU WANT TO QUIT?");
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::OkCancel + MsgStyle::Information);
+    EXPECT_TRUE(f.isVisible());
+}
+
+}  // namespace
+}  // namespace torvi::graphics

@@ -1,0 +1,213 @@
+// The graphics road end to end with the real grid solver, offscreen, in both languages: the start-up
+// window, the initial-setting window with the graphics objective, the layers and loads typed into the
+// graphics data window, DATA OK!, SAVE DATA, TO GRAPHICS, then a drawn X-Y and a drawn X-Z section. The
+// picture's colour at two computed points is the colour of the value the point solver gives there, and
+// PREVIOUS goes back to the data window with its inputs locked (No) or unlocked (Yes).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cstdlib>
+#include <sstream>
+
+#include "frontend/analysis/input_file_writer.h"
+#include "protocol/run_parameter_file.h"
+#include "frontend/graphics/contour/color_scale.h"
+#include "frontend/graphics/data_window/graphics_data_window_opener.h"
+#include "frontend/graphics/window/graphics_window_opener.h"
+#include "protocol/whole_file.h"
+#include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/windows/program_windows.h"
+#include "graphics_window_test_support.h"
+
+namespace torvi::graphics {
+namespace {
+
+using namespace run_test_support;
+
+constexpr const char* kDrawn = "001101110";
+
+struct Point {
+    double x, y, z;
+};
+
+class GraphicsRoad : public GraphicsWindowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        windows_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GraphicsWindowTest::TearDown();
+    }
+
+    void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
+        grid.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        grid.SetRow(row);
+        grid.SetCol(col);
+        for (QChar c : text) torvi::test::TypeChar(c);
+        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+    }
+
+    // EPSx of the point solver at the points, computed in a folder of their own.
+    std::vector<double> pointSolverEpsX(const std::vector<Point>& points) {
+        const std::filesystem::path at = folder() / ("points" + std::to_string(++pointRuns_));
+        std::filesystem::create_directories(at);
+        analysis::AnalysisProblem problem;
+        problem.layerCountCaption = "2";
+        problem.loadCountCaption = "1";
+        problem.pointCountCaption = std::to_string(points.size());
+        problem.resultsName = "p.bre";
+        problem.principalName = "p.san";
+        problem.layers = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}};
+        problem.loads = {{"5000", "15", "0", "0", "0", "0"}};
+        for (const Point& p : points) {
+            std::ostringstream x, y, z;
+            x << p.x;
+            y << p.y;
+            z << p.z;
+            problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
+        }
+        EXPECT_TRUE(writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, WindowTexts(false))).ok);
+        EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
+        const QString back = QDir::currentPath();
+        QDir::setCurrent(Q(at));
+        EXPECT_TRUE(RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
+        QDir::setCurrent(back);
+        std::vector<double> epsx;
+        for (const std::string& line : CrLfLines(readBytes((at / "p.bre").string()))) {
+            std::istringstream in(line);
+            std::vector<std::string> fields;
+            for (std::string f; in >> f;) fields.push_back(f);
+            if (fields.size() == 18 && fields[3].find('E') != std::string::npos) epsx.push_back(std::stod(fields[12]));
+        }
+        return epsx;
+    }
+
+    // The picture's colour at the points agrees with the colour of the point solver's value there.
+    void expectColoursOfThePointSolver(Form6& f, const std::vector<Point>& points, bool plan) {
+        const std::vector<double> values = pointSolverEpsX(points);
+        ASSERT_EQ(values.size(), points.size());
+        const double low = f.scaleLimits().ScaleMin;
+        const double high = f.scaleLimits().ScaleMax;
+        std::vector<QColor> seen;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const Point& p = points[k];
+            const double vertical = plan ? p.y : p.z;
+            const int px = static_cast<int>(f.pictureBox().DeviceX(p.x));
+            const int py = static_cast<int>(f.pictureBox().DeviceY(vertical));
+            const QColor shown = f.picture().pixelColor(px, py);
+            const ColorValue want = ColorSet(values[k], low, high);
+            const QColor expected(RedOf(want), GreenOf(want), BlueOf(want));
+            EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green()) +
+                          std::abs(shown.blue() - expected.blue()),
+                      12)
+                << "at (" << p.x << ", " << vertical << "): shown " << shown.name().toStdString() << ", value "
+                << values[k] << " is " << expected.name().toStdString();
+            seen.push_back(shown);
+        }
+        EXPECT_NE(seen.front(), seen.back()) << "two points of different colours";
+    }
+
+    std::string formState(const Form5& f) {
+        std::string s;
+        for (bool on : f.workflowState().enabled) s += on ? '1' : '0';
+        return s;
+    }
+
+    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
+    int pointRuns_ = 0;
+};
+
+TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
+    const bool japanese = GetParam();
+    ScopedScriptedDialogs dialogs;
+    std::filesystem::create_directories(folder() / "work");
+    ProgramWindows& windows = *windows_;
+    GraphicsDataWindowHolder& data = RegisterGraphicsDataWindow(windows);
+    GraphicsWindowHolder& graphics = RegisterGraphicsWindow(data, windows);
+
+    Form1& start = windows.form1.get();
+    ShowAndRaise(start);
+    (japanese ? start.Option1 : start.Option2)->click();
+    start.Command2->click();
+    Form2& setting = windows.form2.get();
+    setting.activateWindow();
+    dialogs->chooseFolder(Q(folder() / "work"));
+    setting.Command1->click();
+    setting.Option1->click();  // unit system 1
+    setting.Option5->click();  // graphics
+    setting.Command4->click();
+
+    Form5* form5 = data.window.ifLoaded();
+    ASSERT_NE(form5, nullptr);
+    form5->activateWindow();
+    form5->Option1->click();  // NEW DATA
+    while (form5->VScroll1->value() < 2) form5->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (form5->VScroll2->value() < 1) form5->VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const char* layers[2][4] = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", nullptr, nullptr}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (layers[r][c]) typeCell(*form5->MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+    const char* load[6] = {"5000", "15", "0", "0", "0", "0"};
+    for (int c = 0; c < 6; ++c) typeCell(*form5->MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
+    form5->Command5->click();  // DATA OK!
+    form5->Command6->click();  // SAVE DATA
+    ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+    const std::string saved = formState(*form5);
+    form5->Command7->click();  // TO GRAPHICS
+    Form6* shown = graphics.window.ifLoaded();
+    ASSERT_NE(shown, nullptr);
+    Form6& f = *shown;
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
+
+    // X-Y at a depth of 5 cm.
+    f.Combo1->setCurrentIndex(0);
+    emit f.Combo1->activated(0);
+    f.Option3->click();
+    typeInto(*f.Text1, "5");
+    f.Command1->click();
+    ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
+    EXPECT_EQ(f.Label17->text(), "-35.00");
+    expectColoursOfThePointSolver(f, {{0, 0, 5}, {12.5, -2.5, 5}, {-25, 25, 5}}, true);
+
+    // X-Z at Y = 0 (the picture is still shown when the section is chosen, so the new position runs it).
+    f.Option4->click();
+    typeInto(*f.Text2, "0");
+    f.Command10->click();
+    ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
+    EXPECT_EQ(f.Label20->text(), "0.00");
+    expectColoursOfThePointSolver(f, {{0, 0, 2.5}, {12.5, 0, 10}, {-25, 0, 12.5}}, false);
+
+    // PREVIOUS: No leaves the data window locked (English), Yes unlocks it (Japanese).
+    boxes().answers = {japanese ? MsgAnswer::Yes : MsgAnswer::No};
+    f.Command2->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, japanese ? "入力ﾌｧｲﾙを更新しますか？" : "UPDATE INPUT DATA?");
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::YesNo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
+    EXPECT_TRUE(form5->isVisible());
+    // Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, TO GRAPHICS, HELP + QUIT, file
+    // name, scroll bars, grids.
+    if (japanese) {
+        EXPECT_EQ(formState(*form5), "00111001111");
+    } else {
+        EXPECT_EQ(formState(*form5), saved);
+        EXPECT_FALSE(form5->MSFlexGrid1->isEnabled() || form5->MSFlexGrid2->isEnabled() || form5->Text3->isEnabled());
+        EXPECT_TRUE(form5->Command7->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GraphicsRoad, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Japanese" : "English"; });
+
+}  // namespace
+}  // namespace torvi::graphics

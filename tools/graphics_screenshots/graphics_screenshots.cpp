@@ -1,0 +1,79 @@
+// Renders the graphics window after two runs of the grid solver of build/bin on a three-layer pavement
+// under a dual wheel, in the language chosen: EPSx in the X-Y section at a depth of 9 cm (near the bottom
+// of the asphalt layer) with contour lines and one read-out, and EPSz in the X-Z section under the
+// wheels. Message boxes answer themselves (the layer questions Yes).
+//
+//   QT_QPA_PLATFORM=offscreen build/tools/torvi_graphics_screenshots docs [ja]
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+
+namespace {
+
+void ChooseComponent(torvi::Form6& f, int index) {
+    f.Combo1->setCurrentIndex(index);
+    emit f.Combo1->activated(index);
+}
+
+bool Save(QApplication& app, torvi::Form6& f, const QString& file) {
+    app.processEvents();
+    const bool ok = f.grab().save(file);
+    std::printf("%s%s\n", qPrintable(file), ok ? "" : " (not written)");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    torvi::ConfigureApplication(app);
+    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
+    torvi::ScopedScriptedMessageBoxes boxes;
+
+    QTemporaryDir work;
+    torvi::GraphicsWindowContext context;
+    context.languageBase = [japanese] { return japanese ? 100 : 273; };
+    context.unitSystem = [] { return 1; };
+    context.workingFolder = [&work] { return work.path(); };
+    context.graphicsData = [] {
+        torvi::graphics::GraphicsDataView v;
+        v.layerCountCaption = " 3";
+        v.layerRows = {{"30000", "0.35", "10", "0"}, {"3000", "0.35", "20", "0"}, {"500", "0.4", "", ""}};
+        v.loadCountCaption = " 2";
+        v.loadRows = {{"2500", "15", "-20", "0", "0", "0"}, {"2500", "15", "20", "0", "0", "0"}};
+        return v;
+    };
+    context.gridSolverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX22");
+    context.scaleWindow = [](torvi::DesignedWindow& w) { torvi::ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+    torvi::Form6 f(context);
+    f.show();
+
+    ChooseComponent(f, 0);
+    f.Option3->click();
+    f.Text1->setText(QStringLiteral("9"));
+    f.Command1->click();
+    f.Check1[1]->click();  // contour lines over the fill
+    f.Command5->click();
+    f.pictureMouseDown(1, 20.3, 0.2);
+    const bool plan = Save(app, f, out + (japanese ? "/graphics_window_xy_ja.png" : "/graphics_window_xy.png"));
+
+    ChooseComponent(f, 1);
+    f.Option4->click();
+    f.Text2->setText(QStringLiteral("0"));
+    f.Command10->click();
+    const bool vertical = Save(app, f, out + (japanese ? "/graphics_window_xz_ja.png" : "/graphics_window_xz.png"));
+    for (const auto& shown : boxes->shown) std::printf("message: %s\n", qPrintable(shown.text));
+    return plan && vertical ? 0 : 1;
+}
