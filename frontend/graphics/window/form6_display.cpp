@@ -305,21 +305,7 @@ void Form6::clearForm() {
     clearPicture();
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
-    for (QLabel* image : {Image1, Image2, Image3}) image->hide();
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
-    setDisplayItemsEnabled(false);
-    if (Option3->isChecked()) {
-        Text1->clear();
-        Text1->hide();
-        Label1->hide();
-        Command1->setEnabled(false);
-    } else if (Option4->isChecked()) {
-        Text2->clear();
-        Text2->hide();
-        Label2->hide();
-        Command10->setEnabled(false);
-    }
+    withdrawSectionInputs();
     Option3->setEnabled(false);
     Option4->setEnabled(false);
     ClearOptionGroup(*Frame5);

@@ -12,18 +12,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "frontend/analysis/data_window_steps.h"
 #include "frontend/graphics/window/form6_text_ids.h"
 #include "frontend/graphics/window/section_sketches.h"
-#include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
-#include "frontend/shell/dialogs/common_dialog.h"
-#include "frontend/shell/window_layer/design_colors.h"
+#include "frontend/shell/window_layer/data_window_context.h"
+#include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
@@ -33,9 +31,6 @@ namespace text = graphics::text;
 
 namespace {
 
-const QColor kLightOrange(255, 192, 128);
-const QColor kFrameCaption(0, 0, 192);
-constexpr std::uint32_t kHelpContents = 11;
 constexpr int kColorFill = 0;
 constexpr int kLegend = 2;
 
@@ -128,11 +123,9 @@ void Form6::createControls() {
 
 void Form6::applyAppearance() {
     ApplyDesignFont(*this, 9.75, false);
-    SetDesignColor(*this, QPalette::Window, kLightOrange);
+    SetDesignColor(*this, QPalette::Window, kDesignLightOrange);
     for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
-        f->setFont(DesignFont(12, true));
-        SetDesignColor(*f, QPalette::Window, kLightOrange);
-        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
+        StyleDesignFrame(*f);
         for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(DesignFont(9.75));
     }
     Combo1->setFont(DesignFont(11.25));
@@ -174,15 +167,10 @@ void Form6::connectSignals() {
 }
 
 void Form6::load() {
-    applyWindowCaption();
-    RemoveCloseCommand(*this);
-    if (context_.scaleWindow) {
-        context_.scaleWindow(*this);
-    } else {
-        ScaleWindowToScreen(*this);
-    }
-    const int base = context_.languageBase ? context_.languageBase() : kEnglishBase;
-    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+    DataWindowContext begin;
+    begin.languageBase = context_.languageBase;
+    begin.scaleWindow = context_.scaleWindow;
+    BeginDataWindowLoad(*this, begin);
 
     Text3->setEnabled(false);
     Text4->setEnabled(false);
@@ -327,6 +315,22 @@ void Form6::onComponentChosen(int index) {
         Text4->clear();
         return;
     }
+    withdrawSectionInputs();
+    Option3->setEnabled(true);
+    Option4->setEnabled(true);
+    ClearOptionGroup(*Frame5);
+    clearReadOuts();
+    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
+    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
+    state_.GridState = 0;
+    resetContourLineCount();
+    setDefaultDisplayItems();
+    Command5->setEnabled(false);
+}
+
+// The sketches hidden, the read-outs and display items disabled, and the chosen section's position box
+// emptied and hidden with its start button disabled (the component is chosen again or the form cleared).
+void Form6::withdrawSectionInputs() {
     for (QLabel* image : {Image1, Image2, Image3}) image->hide();
     Text3->setEnabled(false);
     Text4->setEnabled(false);
@@ -342,16 +346,6 @@ void Form6::onComponentChosen(int index) {
         Label2->hide();
         Command10->setEnabled(false);
     }
-    Option3->setEnabled(true);
-    Option4->setEnabled(true);
-    ClearOptionGroup(*Frame5);
-    clearReadOuts();
-    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
-    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
-    state_.GridState = 0;
-    resetContourLineCount();
-    setDefaultDisplayItems();
-    Command5->setEnabled(false);
 }
 
 void Form6::onPlanSectionChosen() { chooseSection(true); }
@@ -420,10 +414,7 @@ void Form6::enablePictureControls() {
 }
 
 void Form6::onHelp() {
-    cCommonDialog dlg;
-    dlg.HelpCommand = kHelpContents;
-    dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(japanese() ? kHelpFileJapanese : kHelpFileEnglish));
-    dlg.ShowHelp();
+    analysis::ShowHelpContents(*this);
 }
 
 QString Form6::workingFolder() const {

@@ -164,6 +164,7 @@ private:
     graphics::SectionKind chosenSection() const;
     graphics::DisplayTicks displayTicks() const;
     void chooseSection(bool plan);
+    void withdrawSectionInputs();
     void setDefaultDisplayItems();
     void clearReadOuts();
     void untickDisplayItems();
