@@ -20,18 +20,7 @@ namespace {
 
 using test_support::AnalysisWindowTest;
 using test_support::Q;
-
-std::vector<std::string> crLfLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using torvi::test::crlfLines;
 
 double field(const std::string& line, std::size_t from, std::size_t width) {
     std::string text = line.substr(from, width);
@@ -121,8 +110,8 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     }
     const std::string results = readBytes("work/Untitled.bre");
     EXPECT_EQ(results, "   <TORVI Ver2.3>\r\n" + reference);
-    const std::vector<std::string> lines = crLfLines(results);
-    EXPECT_EQ(lines.size(), crLfLines(reference).size() + 1);
+    const std::vector<std::string> lines = crlfLines(results);
+    EXPECT_EQ(lines.size(), crlfLines(reference).size() + 1);
     EXPECT_FALSE(exists("work/Initial_File"));
     EXPECT_TRUE(exists("work/Untitled_bre.csv"));
     EXPECT_TRUE(exists("work/Untitled_san.csv"));

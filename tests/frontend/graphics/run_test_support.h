@@ -2,18 +2,14 @@
 // file labels from the user-interface text table, and a scratch working folder per test.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "frontend/analysis/text_source.h"
 #include "frontend/graphics/data_window/graphics_data_view.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "tests/frontend/shell/file_lines_support.h"
+#include "tests/frontend/shell/scratch_folder.h"
 
 namespace torvi::graphics::run_test_support {
 
@@ -51,49 +47,7 @@ inline analysis::TextSource WindowTexts(bool japanese) {
     return [japanese](int k) { return UiText(japanese ? 100 : 273, k).toStdString(); };
 }
 
-class ScratchFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("torvi_graphics_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(folder_);
-    }
-
-    const std::filesystem::path& folder() const { return folder_; }
-    void writeBytes(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
-    std::string readBytes(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
-
-private:
-    std::filesystem::path folder_;
-};
-
-// The lines of a file's bytes, split at CR LF.
-inline std::vector<std::string> CrLfLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using torvi::test::crlfLines;
+using torvi::test::ScratchFolder;
 
 }  // namespace torvi::graphics::run_test_support

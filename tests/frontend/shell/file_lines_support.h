@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "protocol/line_split.h"
 #include "solver/text/cp932.h"
 
 namespace torvi::test {
@@ -21,18 +23,14 @@ inline std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The lines of a file ended by CR LF; a last line without one is marked "<no CR LF>".
+// The lines of a file ended by CR LF; a line ended otherwise (a lone LF, or none at the end of the
+// file) is marked "<no CR LF>".
 inline std::vector<std::string> crlfLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
+    for (const std::string_view line : splitLines(bytes)) {
+        const std::size_t end = static_cast<std::size_t>(line.data() - bytes.data()) + line.size();
+        lines.emplace_back(line);
+        if (bytes.compare(end, 2, "\r\n") != 0) lines.back() += "<no CR LF>";
     }
     return lines;
 }

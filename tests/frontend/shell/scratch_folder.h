@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,7 +23,14 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    // A test may have taken the owner's rights on the folder away (to make writes fail), or removed it
+    // (a working folder gone): the rights are given back where it stands so that it can be removed.
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(folder_);
+    }
 
     const std::filesystem::path& folder() const { return folder_; }
 

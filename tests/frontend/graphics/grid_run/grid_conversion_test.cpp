@@ -105,14 +105,14 @@ TEST(CsvGridFile, HeaderLinesAndPlainPrintForm) {
               "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n"
               " 12.5 ,-3 , 5 , 2 \r\n"
               " 0 , 0 , 0 , 1.234E-05 \r\n");
-    EXPECT_EQ(CrLfLines(CsvGridFileBytes(rows, OutputComponentId::EpsZ))[1], "# X,Y,Z,EPSz");
+    EXPECT_EQ(crlfLines(CsvGridFileBytes(rows, OutputComponentId::EpsZ))[1], "# X,Y,Z,EPSz");
     EXPECT_EQ(PlainPrintForm(-1.5e-5), "-1.5E-05 ");
     // The results file's digits survive the reading and the plain print form.
     std::string file = ResultsFile(false, 1, 1);
     file.replace(file.find("1.0000E-05"), 10, "1.2340E-05");
     const auto read = ReadGridResults(file, {Language::English, 3, 1, 1, false});
     ASSERT_TRUE(read);
-    EXPECT_EQ(CrLfLines(CsvGridFileBytes(*read, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
+    EXPECT_EQ(crlfLines(CsvGridFileBytes(*read, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
     EXPECT_EQ(PlainPrintForm(-1.5e-4), "-0.00015 ");
     EXPECT_EQ(PlainPrintForm(-31.67), "-31.67 ");
 }
@@ -184,8 +184,8 @@ TEST_F(GridRunTest, InitialFileIsWrittenForTheRunAndDeletedAfterIt) {
     japanese.language = Language::Japanese;
     japanese.unitSystem = 1;
     EXPECT_EQ(RunGridSolver(japanese).outcome, GridRunOutcome::NotStarted);
-    EXPECT_EQ(CrLfLines(seen)[1], " 1 ");
-    EXPECT_EQ(CrLfLines(seen)[4], " 1 ");
+    EXPECT_EQ(crlfLines(seen)[1], " 1 ");
+    EXPECT_EQ(crlfLines(seen)[4], " 1 ");
     EXPECT_FALSE(exists("Initial_File"));
 }
 
@@ -215,11 +215,11 @@ TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsZ).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
-    const std::vector<std::string> results = CrLfLines(readBytes("TORVI_PX.BRE"));
+    const std::vector<std::string> results = crlfLines(readBytes("TORVI_PX.BRE"));
     EXPECT_EQ(results[0], VersionLine().toStdString());
     EXPECT_NE(results[1], VersionLine().toStdString());
-    EXPECT_EQ(results.size(), CrLfLines(ResultsFile(false, 2, 3)).size() + 1);
-    const std::vector<std::string> csv = CrLfLines(readBytes("TORVI_PX.CSV"));
+    EXPECT_EQ(results.size(), crlfLines(ResultsFile(false, 2, 3)).size() + 1);
+    const std::vector<std::string> csv = crlfLines(readBytes("TORVI_PX.CSV"));
     ASSERT_EQ(csv.size(), 6u);
     EXPECT_EQ(csv[3], " 1 ,-1 , 5 , 1E-05 ");
 }

@@ -44,7 +44,7 @@ TEST_F(SectionStartTest, PlanSectionFileMatchesGolden) {
     ASSERT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "5").outcome, SectionStartOutcome::Ready);
     const std::string bytes = readBytes("TORVI_PX.EVA");
     EXPECT_EQ(bytes, golden("plan-english-units1.EVA"));
-    const std::vector<std::string> lines = CrLfLines(bytes);
+    const std::vector<std::string> lines = crlfLines(bytes);
     ASSERT_EQ(lines.size(), 17u + 625u);
     EXPECT_EQ(lines[1], "TORVI_PX.BRE");
     EXPECT_EQ(lines[2], "");
@@ -61,8 +61,8 @@ TEST_F(SectionStartTest, PlanSectionFileMatchesGolden) {
 
 TEST_F(SectionStartTest, JapaneseFileDiffersOnlyInItsLabelLines) {
     ASSERT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "5", true).outcome, SectionStartOutcome::Ready);
-    const std::vector<std::string> japanese = CrLfLines(readBytes("TORVI_PX.EVA"));
-    const std::vector<std::string> english = CrLfLines(golden("plan-english-units1.EVA"));
+    const std::vector<std::string> japanese = crlfLines(readBytes("TORVI_PX.EVA"));
+    const std::vector<std::string> english = crlfLines(golden("plan-english-units1.EVA"));
     ASSERT_EQ(japanese.size(), english.size());
     std::vector<std::size_t> differing;
     for (std::size_t i = 0; i < english.size(); ++i) {
@@ -76,7 +76,7 @@ TEST_F(SectionStartTest, VerticalSectionFileMatchesGolden) {
     ASSERT_EQ(start(SectionKind::Vertical, data, "7.5", false, 3).outcome, SectionStartOutcome::Ready);
     const std::string bytes = readBytes("TORVI_PX.EVA");
     EXPECT_EQ(bytes, golden("vertical-english-units3.EVA"));
-    const std::vector<std::string> lines = CrLfLines(bytes);
+    const std::vector<std::string> lines = crlfLines(bytes);
     EXPECT_EQ(lines[4], "  4       1        700");  // the load count 8 wide
     EXPECT_EQ(grid.GridPointCount, 700);
     EXPECT_EQ(grid.RowCount, 28);
@@ -95,7 +95,7 @@ TEST_F(SectionStartTest, ValuesThatFillTheirFieldKeepABlankBeforeThem) {
     const GraphicsDataView data =
         DataView({{"3000", "0.350000000000001", "15", "0"}, {"500", "0.4", "", ""}}, {OneLoad()});
     ASSERT_EQ(start(SectionKind::Plan, data, "5.00000000001", false, 3).outcome, SectionStartOutcome::Ready);
-    const std::vector<std::string> lines = CrLfLines(readBytes("TORVI_PX.EVA"));
+    const std::vector<std::string> lines = crlfLines(readBytes("TORVI_PX.EVA"));
     EXPECT_EQ(lines[8], "         3000 0.350000000000001               15               0");
     EXPECT_EQ(lines[17], "    1             -35          -35 5.00000000001");
 }
@@ -144,7 +144,7 @@ TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
 TEST_F(SectionStartTest, ADepthThatIsNotANumberIsTheSurfaceAndOnlyASubgradeTakesAnyDepth) {
     EXPECT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "abc").outcome, SectionStartOutcome::Ready);
     EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
-    EXPECT_EQ(CrLfLines(readBytes("TORVI_PX.EVA"))[17], "    1             -35          -35            0");
+    EXPECT_EQ(crlfLines(readBytes("TORVI_PX.EVA"))[17], "    1             -35          -35            0");
 
     const GraphicsDataView subgrade = DataView({{"500", "0.4", "", ""}}, {OneLoad()});
     EXPECT_EQ(start(SectionKind::Plan, subgrade, "-0.00000000001").outcome, SectionStartOutcome::Ready);

@@ -63,7 +63,7 @@ protected:
         for (QChar c : keys) torvi::test::TypeChar(c, &box);
     }
     void pressEnter(QWidget& w) { torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), &w); }
-    std::string csvHeader() { return CrLfLines(readBytes("TORVI_PX.CSV")).at(1); }
+    std::string csvHeader() { return crlfLines(readBytes("TORVI_PX.CSV")).at(1); }
 };
 
 TEST_F(Form6Display, ARunDrawsThePictureAndShowsItsRangesAndLimits) {

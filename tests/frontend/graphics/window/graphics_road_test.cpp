@@ -77,7 +77,7 @@ protected:
         EXPECT_TRUE(RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
         QDir::setCurrent(back);
         std::vector<double> epsx;
-        for (const std::string& line : CrLfLines(readBytes((at / "p.bre").string()))) {
+        for (const std::string& line : crlfLines(readBytes((at / "p.bre").string()))) {
             std::istringstream in(line);
             std::vector<std::string> fields;
             for (std::string f; in >> f;) fields.push_back(f);

@@ -24,7 +24,7 @@ constexpr const char* kDrawn = "001101110";
 
 class GridRunWindow : public GraphicsWindowTest {
 protected:
-    std::vector<std::string> lines(const std::string& name) const { return CrLfLines(readBytes(name)); }
+    std::vector<std::string> lines(const std::string& name) const { return crlfLines(readBytes(name)); }
     int versionLines() const {
         int n = 0;
         for (const std::string& l : lines("TORVI_PX.BRE")) n += l == VersionLine().toStdString();
@@ -44,7 +44,7 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     EXPECT_EQ(handOvers[0].component, OutputComponentId::EpsX);
     EXPECT_EQ(handOvers[0].grid->Kind, SectionKind::Plan);
     EXPECT_EQ(handOvers[0].csvFile, folder() / "TORVI_PX.CSV");
-    const std::vector<std::string> csv = CrLfLines(csvAtHandOver);
+    const std::vector<std::string> csv = crlfLines(csvAtHandOver);
     ASSERT_EQ(csv.size(), 3u + 625u);
     EXPECT_EQ(csv[1], "# X,Y,Z,EPSx");
     EXPECT_EQ(csv[3], "-35 ,-35 , 5 ,-0.03535 ");  // EPSx = X / 1000 + Y / 100000 of the stand-in
@@ -125,7 +125,7 @@ TEST_F(GridRunWindow, AFailedDrawingLeavesTheWindowUsable) {
 // The rows of a solver's results file: every line of 18 numbers, its fields as written.
 std::vector<std::vector<std::string>> ResultRows(const std::string& bytes) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : CrLfLines(bytes)) {
+    for (const std::string& line : crlfLines(bytes)) {
         std::istringstream in(line);
         std::vector<std::string> fields;
         for (std::string f; in >> f;) fields.push_back(f);
@@ -177,8 +177,8 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
         EXPECT_EQ(g[12], points[p][12]) << "EPSx at point " << p;
         EXPECT_EQ(g[14], points[p][14]) << "EPSz at point " << p;
         // The CSV grid file keeps the value as the results file gives it.
-        EXPECT_EQ(std::stod(CrLfLines(csvAtHandOver)[3 + gridIndex[p]].substr(
-                      CrLfLines(csvAtHandOver)[3 + gridIndex[p]].rfind(',') + 1)),
+        EXPECT_EQ(std::stod(crlfLines(csvAtHandOver)[3 + gridIndex[p]].substr(
+                      crlfLines(csvAtHandOver)[3 + gridIndex[p]].rfind(',') + 1)),
                   std::stod(g[12]));
     }
 
