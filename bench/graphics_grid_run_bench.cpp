@@ -4,47 +4,25 @@
 // the grid solver TORVI_PX22 (a child process with its own choice of threads), the first conversion of
 // TORVI_PX.BRE into TORVI_PX.CSV (with the version line) and a RE-DRAW reconversion.
 //   graphics_grid_run_bench [layers]   (default 48; fewer layers give a shorter run)
-#include <QDir>
-#include <QString>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "frontend/graphics/grid_run/grid_run.h"
-#include "frontend/graphics/section/section_start.h"
-#include "frontend/shell/files/solver_process.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-}  // namespace
+#include "bench/graphics_run_bench_support.h"
 
 int main(int argc, char** argv) {
     using namespace torvi;
     using namespace torvi::graphics;
+    using namespace torvi::graphics::bench;
     const int layers = argc > 1 ? std::max(1, std::min(48, std::atoi(argv[1]))) : 48;
+    const std::filesystem::path folder = ScratchFolder("torvi_grid_run_bench");
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("torvi_grid_run_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-
-    SectionStartRequest request;
-    request.kind = SectionKind::Vertical;
+    SectionStartRequest request = SectionRequest(SectionKind::Vertical, "0", folder);
     request.data.layerCountCaption = " " + std::to_string(layers);
     for (int i = 1; i < layers; ++i) request.data.layerRows.push_back({"3000", "0.35", "2", "0"});
     request.data.layerRows.push_back({"500", "0.4", "", ""});
     request.data.loadCountCaption = " 16";
     for (int i = 0; i < 16; ++i) request.data.loadRows.push_back({"5000", "10", std::to_string(i * 100), "0", "0", "0"});
-    request.positionText = "0";
-    request.unitSystem = 1;
-    request.texts = [](int) { return std::string("LABEL"); };
-    request.workingFolder = folder;
 
     SectionGrid grid;
     auto t = Clock::now();
@@ -55,26 +33,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    GridRunRequest run;
-    run.workingFolder = folder;
-    run.language = analysis::Language::English;
-    run.unitSystem = 1;
-    run.runSolver = [&] {
-        QDir::setCurrent(QString::fromStdString(folder.string()));
-        const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
-        return GridSolverStart{r.started, r.startError};
-    };
+    const GridRunRequest run = SolverRun(folder);
     t = Clock::now();
     const GridRunReport solved = RunGridSolver(run);
     const double solverSeconds = Seconds(t);
 
-    ConversionRequest conversion;
-    conversion.workingFolder = folder;
-    conversion.language = analysis::Language::English;
-    conversion.unitSystem = 1;
-    conversion.layerCount = grid.LayerCount;
-    conversion.pointCount = grid.GridPointCount;
-    conversion.component = OutputComponentId::EpsX;
+    ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
     t = Clock::now();
     const ConversionReport first = ConvertGridResults(conversion);
     const double firstSeconds = Seconds(t);

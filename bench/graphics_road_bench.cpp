@@ -8,26 +8,17 @@
 //   graphics_road_bench [loads]   (default 16; fewer loads give a smaller section)
 #include <QGuiApplication>
 #include <QString>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "bench/graphics_run_bench_support.h"
 #include "frontend/graphics/contour/contour_plot.h"
 #include "frontend/graphics/contour/csv_grid_loader.h"
 #include "frontend/graphics/contour/window_numbers.h"
-#include "frontend/graphics/grid_run/grid_run.h"
-#include "frontend/graphics/section/section_start.h"
-#include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // The drawing surface of the graphics window at its design size (529 x 540 pixels).
 constexpr int kPictureWidth = 529;
@@ -41,14 +32,12 @@ int main(int argc, char** argv) {
     torvi::InstallFontSubstitutions();
     using namespace torvi;
     using namespace torvi::graphics;
+    using namespace torvi::graphics::bench;
     const int loads = argc > 1 ? std::max(1, std::min(16, std::atoi(argv[1]))) : 16;
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("torvi_graphics_road_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = ScratchFolder("torvi_graphics_road_bench");
 
-    SectionStartRequest request;
-    request.kind = SectionKind::Plan;
+    SectionStartRequest request = SectionRequest(SectionKind::Plan, "5", folder);
     request.data.layerCountCaption = " 2";
     request.data.layerRows = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}};
     request.data.loadCountCaption = " " + std::to_string(loads);
@@ -56,10 +45,6 @@ int main(int argc, char** argv) {
         const std::string at = std::to_string(i * 40);
         request.data.loadRows.push_back({"5000", "15", at, at, "0", "0"});
     }
-    request.positionText = "5";
-    request.unitSystem = 1;
-    request.texts = [](int) { return std::string("LABEL"); };
-    request.workingFolder = folder;
     request.askLayer = [](int, LayerQuestion) { return true; };
 
     SectionGrid grid;
@@ -71,15 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    GridRunRequest run;
-    run.workingFolder = folder;
-    run.language = analysis::Language::English;
-    run.unitSystem = 1;
-    run.runSolver = [&] {
-        ::chdir(folder.c_str());
-        const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
-        return GridSolverStart{r.started, r.startError};
-    };
+    const GridRunRequest run = SolverRun(folder);
     t = Clock::now();
     const GridRunReport solved = RunGridSolver(run);
     const double solverSeconds = Seconds(t);
@@ -88,13 +65,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    ConversionRequest conversion;
-    conversion.workingFolder = folder;
-    conversion.language = analysis::Language::English;
-    conversion.unitSystem = 1;
-    conversion.layerCount = grid.LayerCount;
-    conversion.pointCount = grid.GridPointCount;
-    conversion.component = OutputComponentId::EpsX;
+    const ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
     t = Clock::now();
     const ConversionReport converted = ConvertGridResults(conversion);
     const double conversionSeconds = Seconds(t);

@@ -1,0 +1,72 @@
+// What the graphics window's benchmarks set up alike: a scratch working folder, the stopwatch, and the
+// requests of START ANALYSIS, the grid solver run and the conversion of its results, in English and unit
+// system 1 with the grid solver of the build.
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "frontend/graphics/grid_run/grid_run.h"
+#include "frontend/graphics/section/section_start.h"
+#include "frontend/shell/files/solver_process.h"
+
+namespace torvi::graphics::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// A new folder under the system's temporary folder, named after the benchmark and the process.
+inline std::filesystem::path ScratchFolder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// START ANALYSIS of a section at the position typed, writing TORVI_PX.EVA into the folder; the graphics
+// data is left to the caller.
+inline SectionStartRequest SectionRequest(SectionKind kind, const std::string& position,
+                                          const std::filesystem::path& folder) {
+    SectionStartRequest request;
+    request.kind = kind;
+    request.positionText = position;
+    request.unitSystem = 1;
+    request.texts = [](int) { return std::string("LABEL"); };
+    request.workingFolder = folder;
+    return request;
+}
+
+// The grid solver TORVI_PX22 of the build, run in the folder.
+inline GridRunRequest SolverRun(const std::filesystem::path& folder) {
+    GridRunRequest run;
+    run.workingFolder = folder;
+    run.language = analysis::Language::English;
+    run.unitSystem = 1;
+    run.runSolver = [folder] {
+        QDir::setCurrent(QString::fromStdString(folder.string()));
+        const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
+        return GridSolverStart{r.started, r.startError};
+    };
+    return run;
+}
+
+// The conversion of the folder's TORVI_PX.BRE for the grid into TORVI_PX.CSV of the component.
+inline ConversionRequest Conversion(const std::filesystem::path& folder, const SectionGrid& grid,
+                                    OutputComponentId component) {
+    ConversionRequest conversion;
+    conversion.workingFolder = folder;
+    conversion.language = analysis::Language::English;
+    conversion.unitSystem = 1;
+    conversion.layerCount = grid.LayerCount;
+    conversion.pointCount = grid.GridPointCount;
+    conversion.component = component;
+    return conversion;
+}
+
+}  // namespace torvi::graphics::bench
