@@ -19,11 +19,11 @@
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
-#include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/texts/platform_translations.h"
 #include "frontend/shell/texts/program_title.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "tools/screenshot_setup.h"
 
 namespace {
 
@@ -38,20 +38,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
     // NEW DATA makes the working folder the current directory: the pictures' folder is taken whole first.
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
+    const torvi::screenshots::PictureArguments arguments = torvi::screenshots::ReadPictureArguments(argc, argv);
+    const QString& out = arguments.folder;
+    const bool japanese = arguments.japanese;
     const QString suffix = japanese ? QStringLiteral("_ja") : QString();
     torvi::UsePlatformTranslations(japanese);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
     torvi::AnalysisWindowContext context;
-    context.languageBase = [japanese] { return japanese ? 100 : 273; };
-    context.unitSystem = [] { return 3; };
-    context.workingFolder = [&work] { return work.path(); };
+    torvi::screenshots::FillWindowContext(context, japanese, 3, work);
     // The tool lies in build/tools, the solver in the program folder build/bin.
     context.solverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX12");
-    context.scaleWindow = [](torvi::DesignedWindow& w) { torvi::ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
     torvi::Form3 form3(context);
     form3.show();
 

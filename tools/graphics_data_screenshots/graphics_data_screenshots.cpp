@@ -14,22 +14,20 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/window_layer/form_scaling.h"
+#include "tools/screenshot_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
     // NEW DATA makes the working folder the current directory: the output folder is taken before it.
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
+    const torvi::screenshots::PictureArguments arguments = torvi::screenshots::ReadPictureArguments(argc, argv);
+    const QString& out = arguments.folder;
+    const bool japanese = arguments.japanese;
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
     torvi::GraphicsDataWindowContext context;
-    context.languageBase = [japanese] { return japanese ? 100 : 273; };
-    context.unitSystem = [] { return 3; };
-    context.workingFolder = [&work] { return work.path(); };
-    context.scaleWindow = [](torvi::DesignedWindow& w) { torvi::ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+    torvi::screenshots::FillWindowContext(context, japanese, 3, work);
     torvi::Form5 form5(context);
     form5.show();
 

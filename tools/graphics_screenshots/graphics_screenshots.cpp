@@ -17,7 +17,7 @@
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/window_layer/form_scaling.h"
+#include "tools/screenshot_setup.h"
 
 namespace {
 
@@ -38,15 +38,14 @@ bool Save(QApplication& app, torvi::Form6& f, const QString& file) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
+    const torvi::screenshots::PictureArguments arguments = torvi::screenshots::ReadPictureArguments(argc, argv);
+    const QString& out = arguments.folder;
+    const bool japanese = arguments.japanese;
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
     torvi::GraphicsWindowContext context;
-    context.languageBase = [japanese] { return japanese ? 100 : 273; };
-    context.unitSystem = [] { return 1; };
-    context.workingFolder = [&work] { return work.path(); };
+    torvi::screenshots::FillWindowContext(context, japanese, 1, work);
     context.graphicsData = [] {
         torvi::graphics::GraphicsDataView v;
         v.layerCountCaption = " 3";
@@ -56,7 +55,6 @@ int main(int argc, char** argv) {
         return v;
     };
     context.gridSolverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX22");
-    context.scaleWindow = [](torvi::DesignedWindow& w) { torvi::ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
     torvi::Form6 f(context);
     f.show();
 
