@@ -13,6 +13,7 @@
 #include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/windows/program_windows.h"
+#include "tests/frontend/shell/program_start_support.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -70,14 +71,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     ProgramWindows& windows = *windows_;
     LoadedWindow<Form3>& analysis = RegisterAnalysisWindow(windows);
 
-    Form1& start = windows.form1.get();
-    ShowAndRaise(start);
-    (japanese ? start.Option1 : start.Option2)->click();
-    start.Command2->click();
-    Form2& setting = windows.form2.get();
-    setting.activateWindow();
-    dialogs_->chooseFolder(Q(folder() / "work"));
-    setting.Command1->click();
+    Form2& setting = test::StartUpToInitialSetting(windows, japanese, *dialogs_, Q(folder() / "work"));
     setting.Option3->click();
     setting.Option4->click();
     setting.Command4->click();

@@ -10,6 +10,7 @@
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
 #include "frontend/shell/windows/program_windows.h"
 #include "form5_test_support.h"
+#include "tests/frontend/shell/program_start_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -29,14 +30,7 @@ protected:
         ProgramWindows& windows = *windows_;
         analysis_ = &RegisterAnalysisWindow(windows);
         graphicsData_ = &RegisterGraphicsDataWindow(windows);
-        Form1& start = windows.form1.get();
-        ShowAndRaise(start);
-        start.Option2->click();
-        start.Command2->click();
-        Form2& setting = windows.form2.get();
-        setting.activateWindow();
-        dialogs_->chooseFolder(Q(folder()));
-        setting.Command1->click();
+        Form2& setting = test::StartUpToInitialSetting(windows, false, *dialogs_, Q(folder()));
         setting.Option1->click();
         return setting;
     }

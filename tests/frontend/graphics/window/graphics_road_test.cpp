@@ -21,6 +21,7 @@
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/windows/program_windows.h"
 #include "graphics_window_test_support.h"
+#include "tests/frontend/shell/program_start_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -129,14 +130,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     GraphicsDataWindowHolder& data = RegisterGraphicsDataWindow(windows);
     GraphicsWindowHolder& graphics = RegisterGraphicsWindow(data, windows);
 
-    Form1& start = windows.form1.get();
-    ShowAndRaise(start);
-    (japanese ? start.Option1 : start.Option2)->click();
-    start.Command2->click();
-    Form2& setting = windows.form2.get();
-    setting.activateWindow();
-    dialogs->chooseFolder(Q(folder() / "work"));
-    setting.Command1->click();
+    Form2& setting = test::StartUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
     setting.Option1->click();  // unit system 1
     setting.Option5->click();  // graphics
     setting.Command4->click();

@@ -7,6 +7,7 @@
 #include "frontend/graphics/window/graphics_window_opener.h"
 #include "frontend/shell/windows/program_windows.h"
 #include "graphics_window_test_support.h"
+#include "tests/frontend/shell/program_start_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -28,14 +29,7 @@ TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPre
     ProgramWindows& windows = *windows_;
     GraphicsDataWindowHolder& data = RegisterGraphicsDataWindow(windows);
     GraphicsWindowHolder& graphics = RegisterGraphicsWindow(data, windows);
-    Form1& start = windows.form1.get();
-    ShowAndRaise(start);
-    start.Option2->click();
-    start.Command2->click();
-    Form2& setting = windows.form2.get();
-    setting.activateWindow();
-    dialogs->chooseFolder(Q(folder()));
-    setting.Command1->click();
+    Form2& setting = test::StartUpToInitialSetting(windows, false, *dialogs, Q(folder()));
     setting.Option3->click();
     setting.Option5->click();
     setting.Command4->click();
