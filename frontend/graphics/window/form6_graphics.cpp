@@ -156,6 +156,9 @@ void Form6::applyAppearance() {
 
 void Form6::connectSignals() {
     connect(Combo1, &QComboBox::activated, this, [this](int i) { RunGuarded(this, [&] { onComponentChosen(i); }); });
+    // The list takes the focus for its text field and hands typed keys straight to it, past the text
+    // field's filters: the type-ahead watches both.
+    Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RunGuarded(this, [&] { onPlanSectionChosen(); });
@@ -251,7 +254,7 @@ void Form6::load() {
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == Combo1 || watched == Combo1->lineEdit()) && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.isEmpty()) return false;
         int key = typed.at(0).unicode();

@@ -67,7 +67,9 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         Form6& f = open();
         QLineEdit* edit = f.Combo1->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
-        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p), edit);
+        // Typed as on screen: to the widget with the focus, the list, which passes keys to its text field.
+        ASSERT_EQ(QApplication::focusWidget(), f.Combo1);
+        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p));
         EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
         EXPECT_EQ(edit->text(), c.text) << c.typed;
         EXPECT_EQ(edit->selectedText(), c.selected) << c.typed;
