@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/frontend/analysis/analysis_test_support.h"
+#include "tests/frontend/graphics/linked_program_folder.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         torvi::test::App();
-        SetProgramFolder(QStringLiteral(TORVI_PROGRAM_DIR));
+        SetProgramFolder(programs_.path());
     }
     void TearDown() override {
         window_.reset();
@@ -97,6 +98,7 @@ protected:
         for (int c = 0; c < 6; ++c) typeCell(*w().MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
     }
 
+    LinkedProgramFolder programs_;
     ScopedScriptedMessageBoxes boxes_;
     ScopedScriptedDialogs dialogs_;
     std::unique_ptr<Form5> window_;

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "frontend/graphics/linked_program_folder.h"
 #include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         torvi::test::App();
-        SetProgramFolder(QStringLiteral(TORVI_PROGRAM_DIR));
+        SetProgramFolder(programs_.path());
         boxes_ = std::make_shared<NotingMessageBoxes>(&current_);
         previousLayer_ = SetMessageBoxLayer(boxes_);
     }
@@ -137,6 +138,7 @@ protected:
     int previousPressed = 0;
     bool previousUnlocked = false;
     bool ownDisplay = false;  // true: the window loads and draws the CSV grid file itself
+    test_support::LinkedProgramFolder programs_;
 
 private:
     std::unique_ptr<Form6> window_;
