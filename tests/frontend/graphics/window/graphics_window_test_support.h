@@ -14,13 +14,13 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "frontend/graphics/linked_program_folder.h"
 #include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "tests/frontend/shell/linked_program_folder.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
@@ -138,7 +138,7 @@ protected:
     int previousPressed = 0;
     bool previousUnlocked = false;
     bool ownDisplay = false;  // true: the window loads and draws the CSV grid file itself
-    test_support::LinkedProgramFolder programs_;
+    torvi::test::LinkedProgramFolder programs_;
 
 private:
     std::unique_ptr<Form6> window_;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace torvi::graphics::test_support {
+namespace torvi::test {
 
 class LinkedProgramFolder {
 public:
@@ -23,4 +23,4 @@ private:
     QTemporaryDir dir_;
 };
 
-}  // namespace torvi::graphics::test_support
+}  // namespace torvi::test
