@@ -133,7 +133,11 @@ void Form6::applyAppearance() {
         f->setFont(DesignFont(12, true));
         SetDesignColor(*f, QPalette::Window, kLightOrange);
         SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
-        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(DesignFont(9.75));
+        // The caption colour is the frame's own; the controls in the frame keep black text.
+        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->setFont(DesignFont(9.75));
+            SetDesignColor(*child, QPalette::WindowText, Qt::black);
+        }
     }
     Combo1->setFont(DesignFont(11.25));
     for (QLabel* l : {Label17, Label18, Label20, Label21}) {

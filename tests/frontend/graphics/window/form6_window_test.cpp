@@ -47,6 +47,13 @@ TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
     EXPECT_EQ(f.Text14->text(), "20");
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::None);
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
+    // Only the frame captions are dark blue: the options, headings, read-out boxes (and their border)
+    // and display items in the frames have black text.
+    EXPECT_EQ(f.Frame2->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
+    for (QWidget* c : std::vector<QWidget*>{f.Option3, f.Label1, f.Label14, f.Label16, f.Label17, f.Check1[0], f.Label23}) {
+        EXPECT_EQ(c->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black))
+            << c->objectName().toStdString();
+    }
     EXPECT_GT(f.state().PictureScaleWidth, 0);
 }
 
