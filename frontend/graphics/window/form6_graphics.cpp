@@ -172,6 +172,13 @@ void Form6::connectSignals() {
     });
     connect(Text1, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command1); }); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command10); }); });
+    // Typing a position makes that section's START ANALYSIS the default button: Enter in the box presses it.
+    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+        if (Command1->isEnabled()) Command1->click();
+    });
+    connect(Text2, &QLineEdit::returnPressed, this, [this] {
+        if (Command10->isEnabled()) Command10->click();
+    });
     connect(Command1, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
     connect(Command10, &QPushButton::clicked, this,
