@@ -1,15 +1,11 @@
 #include "frontend/analysis/failure_texts.h"
 
+#include "frontend/shell/texts/failure_headlines.h"
+
 namespace torvi::analysis {
 namespace {
 
-struct Headline {
-    Failure failure;
-    const char* english;
-    const char* japanese;
-};
-
-constexpr Headline kHeadlines[] = {
+constexpr FailureHeadline<Failure> kHeadlines[] = {
     {Failure::SaveInputFile, "THE INPUT FILE COULD NOT BE SAVED.", "入力ファイルを保存できませんでした。"},
     {Failure::DeleteEarlierResults, "THE RESULT FILES OF AN EARLIER RUN COULD NOT BE DELETED.",
      "前回の結果ファイルを削除できませんでした。"},
@@ -35,12 +31,7 @@ std::optional<Failure> runFailure(AnalysisRunOutcome outcome) {
 }
 
 std::string failureText(Failure failure, Language language, const std::string& detail) {
-    std::string text;
-    for (const Headline& h : kHeadlines) {
-        if (h.failure == failure) text = language == Language::Japanese ? h.japanese : h.english;
-    }
-    if (!detail.empty()) text += "\n" + detail;
-    return text;
+    return FailureMessageText(kHeadlines, failure, language == Language::Japanese, detail);
 }
 
 }  // namespace torvi::analysis

@@ -1,15 +1,11 @@
 #include "frontend/graphics/window/graphics_failure_texts.h"
 
+#include "frontend/shell/texts/failure_headlines.h"
+
 namespace torvi::graphics {
 namespace {
 
-struct Headline {
-    RunFailure failure;
-    const char* english;
-    const char* japanese;
-};
-
-constexpr Headline kHeadlines[] = {
+constexpr FailureHeadline<RunFailure> kHeadlines[] = {
     {RunFailure::GridFileNotWritten, "THE GRID FILE TORVI_PX.EVA COULD NOT BE WRITTEN.",
      "解析用ファイル TORVI_PX.EVA を書き込めませんでした。"},
     {RunFailure::EarlierResultsRemain, "THE RESULT FILES OF AN EARLIER RUN COULD NOT BE DELETED.",
@@ -40,12 +36,7 @@ std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese) {
 }
 
 std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail) {
-    std::string text;
-    for (const Headline& h : kHeadlines) {
-        if (h.failure == failure) text = japanese ? h.japanese : h.english;
-    }
-    if (!detail.empty()) text += "\n" + detail;
-    return text;
+    return FailureMessageText(kHeadlines, failure, japanese, detail);
 }
 
 }  // namespace torvi::graphics
