@@ -305,15 +305,7 @@ void Form6::clearForm() {
     clearPicture();
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
-    withdrawSectionInputs();
-    Option3->setEnabled(false);
-    Option4->setEnabled(false);
-    ClearOptionGroup(*Frame5);
-    clearReadOuts();
-    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
-    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
-    state_.GridState = 0;
-    resetContourLineCount();
+    withdrawSection(false);
     untickDisplayItems();
     Check1[graphics::kColorFillItem]->setChecked(true);
     Check1[graphics::kLegendItem]->setChecked(true);

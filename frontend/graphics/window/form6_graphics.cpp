@@ -329,22 +329,16 @@ void Form6::onComponentChosen(int index) {
         Text4->clear();
         return;
     }
-    withdrawSectionInputs();
-    Option3->setEnabled(true);
-    Option4->setEnabled(true);
-    ClearOptionGroup(*Frame5);
-    clearReadOuts();
-    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
-    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
-    state_.GridState = 0;
-    resetContourLineCount();
+    withdrawSection(true);
     setDefaultDisplayItems();
     Command5->setEnabled(false);
 }
 
-// The sketches hidden, the read-outs and display items disabled, and the chosen section's position box
-// emptied and hidden with its start button disabled (the component is chosen again or the form cleared).
-void Form6::withdrawSectionInputs() {
+// The section withdrawn when the component is chosen again or the form cleared: the sketches hidden,
+// the read-outs and display items disabled, the chosen section's position box emptied and hidden with
+// its start button disabled, no section chosen (the sections offered or not), the picture's buttons
+// and axis captions withdrawn, no grid and the contour-line count back to its default.
+void Form6::withdrawSection(bool offerSections) {
     for (QLabel* image : {Image1, Image2, Image3}) image->hide();
     Text3->setEnabled(false);
     Text4->setEnabled(false);
@@ -360,6 +354,14 @@ void Form6::withdrawSectionInputs() {
         Label2->hide();
         Command10->setEnabled(false);
     }
+    Option3->setEnabled(offerSections);
+    Option4->setEnabled(offerSections);
+    ClearOptionGroup(*Frame5);
+    clearReadOuts();
+    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
+    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
+    state_.GridState = 0;
+    resetContourLineCount();
 }
 
 void Form6::onPlanSectionChosen() { chooseSection(true); }

@@ -164,7 +164,7 @@ private:
     graphics::SectionKind chosenSection() const;
     graphics::DisplayTicks displayTicks() const;
     void chooseSection(bool plan);
-    void withdrawSectionInputs();
+    void withdrawSection(bool offerSections);
     void setDefaultDisplayItems();
     void clearReadOuts();
     void untickDisplayItems();
