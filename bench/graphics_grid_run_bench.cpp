@@ -25,21 +25,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 16; ++i) request.data.loadRows.push_back({"5000", "10", std::to_string(i * 100), "0", "0", "0"});
 
     SectionGrid grid;
-    auto t = Clock::now();
-    const SectionStartReport start = StartSectionAnalysis(grid, request);
-    const double startSeconds = Seconds(t);
-    if (start.outcome != SectionStartOutcome::Ready) {
-        std::fprintf(stderr, "START ANALYSIS refused the section (%d)\n", static_cast<int>(start.outcome));
-        return 1;
-    }
-
-    const GridRunRequest run = SolverRun(folder);
-    t = Clock::now();
-    const GridRunReport solved = RunGridSolver(run);
-    const double solverSeconds = Seconds(t);
+    double startSeconds = 0;
+    if (!StartSection(grid, request, startSeconds)) return 1;
+    double solverSeconds = 0;
+    const GridRunReport solved = RunSolver(folder, solverSeconds);
 
     ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
-    t = Clock::now();
+    auto t = Clock::now();
     const ConversionReport first = ConvertGridResults(conversion);
     const double firstSeconds = Seconds(t);
     conversion.component = OutputComponentId::EpsZ;

@@ -48,25 +48,17 @@ int main(int argc, char** argv) {
     request.askLayer = [](int, LayerQuestion) { return true; };
 
     SectionGrid grid;
-    auto t = Clock::now();
-    const SectionStartReport start = StartSectionAnalysis(grid, request);
-    const double startSeconds = Seconds(t);
-    if (start.outcome != SectionStartOutcome::Ready) {
-        std::fprintf(stderr, "START ANALYSIS refused the section (%d)\n", static_cast<int>(start.outcome));
-        return 1;
-    }
-
-    const GridRunRequest run = SolverRun(folder);
-    t = Clock::now();
-    const GridRunReport solved = RunGridSolver(run);
-    const double solverSeconds = Seconds(t);
+    double startSeconds = 0;
+    if (!StartSection(grid, request, startSeconds)) return 1;
+    double solverSeconds = 0;
+    const GridRunReport solved = RunSolver(folder, solverSeconds);
     if (solved.outcome != GridRunOutcome::Finished) {
         std::fprintf(stderr, "the grid solver did not run\n");
         return 1;
     }
 
     const ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
-    t = Clock::now();
+    auto t = Clock::now();
     const ConversionReport converted = ConvertGridResults(conversion);
     const double conversionSeconds = Seconds(t);
     if (converted.outcome != ConversionOutcome::Converted) {

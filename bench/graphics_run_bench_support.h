@@ -1,11 +1,12 @@
-// What the graphics window's benchmarks set up alike: a scratch working folder, the stopwatch, and the
-// requests of START ANALYSIS, the grid solver run and the conversion of its results, in English and unit
-// system 1 with the grid solver of the build.
+// What the graphics window's benchmarks set up and time alike: a scratch working folder, the stopwatch,
+// START ANALYSIS, the grid solver run and the request of the conversion of its results, in English and
+// unit system 1 with the grid solver of the build.
 #pragma once
 
 #include <QDir>
 #include <QString>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -54,6 +55,27 @@ inline GridRunRequest SolverRun(const std::filesystem::path& folder) {
         return GridSolverStart{r.started, r.startError};
     };
     return run;
+}
+
+// START ANALYSIS, timed; a section refused is said on the error output and gives false.
+inline bool StartSection(SectionGrid& grid, const SectionStartRequest& request, double& seconds) {
+    const Clock::time_point t = Clock::now();
+    const SectionStartReport start = StartSectionAnalysis(grid, request);
+    seconds = Seconds(t);
+    if (start.outcome != SectionStartOutcome::Ready) {
+        std::fprintf(stderr, "START ANALYSIS refused the section (%d)\n", static_cast<int>(start.outcome));
+        return false;
+    }
+    return true;
+}
+
+// The grid solver TORVI_PX22 of the build run in the folder, timed.
+inline GridRunReport RunSolver(const std::filesystem::path& folder, double& seconds) {
+    const GridRunRequest run = SolverRun(folder);
+    const Clock::time_point t = Clock::now();
+    const GridRunReport solved = RunGridSolver(run);
+    seconds = Seconds(t);
+    return solved;
 }
 
 // The conversion of the folder's TORVI_PX.BRE for the grid into TORVI_PX.CSV of the component.

@@ -38,9 +38,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
     // NEW DATA makes the working folder the current directory: the pictures' folder is taken whole first.
-    const torvi::screenshots::PictureArguments arguments = torvi::screenshots::ReadPictureArguments(argc, argv);
-    const QString& out = arguments.folder;
-    const bool japanese = arguments.japanese;
+    const auto [out, japanese] = torvi::screenshots::ReadPictureArguments(argc, argv);
     const QString suffix = japanese ? QStringLiteral("_ja") : QString();
     torvi::UsePlatformTranslations(japanese);
     torvi::ScopedScriptedMessageBoxes boxes;

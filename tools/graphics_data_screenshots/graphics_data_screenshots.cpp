@@ -20,9 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
     // NEW DATA makes the working folder the current directory: the output folder is taken before it.
-    const torvi::screenshots::PictureArguments arguments = torvi::screenshots::ReadPictureArguments(argc, argv);
-    const QString& out = arguments.folder;
-    const bool japanese = arguments.japanese;
+    const auto [out, japanese] = torvi::screenshots::ReadPictureArguments(argc, argv);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;

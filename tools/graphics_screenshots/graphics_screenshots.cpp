@@ -38,9 +38,7 @@ bool Save(QApplication& app, torvi::Form6& f, const QString& file) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     torvi::ConfigureApplication(app);
-    const torvi::screenshots::PictureArguments arguments = torvi::screenshots::ReadPictureArguments(argc, argv);
-    const QString& out = arguments.folder;
-    const bool japanese = arguments.japanese;
+    const auto [out, japanese] = torvi::screenshots::ReadPictureArguments(argc, argv);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
