@@ -21,12 +21,13 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/linked_program_folder.h"
+#include "tests/frontend/shell/data_window_test_support.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics::run_test_support {
 
-inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+using torvi::test::Q;
 
 // The buttons of the window as "1" (shown and enabled) or "0", in the order START ANALYSIS (X-Y), START ANALYSIS (X-Z),
 // PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
