@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/line_split.h"
 #include "protocol/run_parameter_file.h"
 #include "tests/solver/program_run.h"
 
@@ -112,20 +113,18 @@ private:
 // Lines of a report (CR LF), without their line ends.
 inline std::vector<std::string> reportLines(const std::string& text) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2)
-        out.push_back(text.substr(start, pos - start));
-    if (start != text.size()) out.push_back(text.substr(start));
+    for (const std::string_view line : torvi::splitLines(text)) out.emplace_back(line);
     return out;
 }
 
-// Lines of a text that must end in CR LF (a failure where it does not), without their line ends.
+// Lines of a text whose every line must end in CR LF (a failure where one does not), without their line ends.
 inline std::vector<std::string> crlfLines(const std::string& text) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2)
-        out.push_back(text.substr(start, pos - start));
-    EXPECT_EQ(start, text.size()) << "text does not end in CR LF";
+    for (const std::string_view line : torvi::splitLines(text)) {
+        const std::size_t end = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+        EXPECT_EQ(text.compare(end, 2, "\r\n"), 0) << "line " << out.size() + 1 << " does not end in CR LF";
+        out.emplace_back(line);
+    }
     return out;
 }
 
