@@ -14,13 +14,7 @@ struct AnalysisWindowSlot {
     explicit AnalysisWindowSlot(ProgramWindows& windows)
         : window([this, &windows] {
               AnalysisWindowContext context;
-              context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
-              context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
-              context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
-              context.previous = [this, &windows] {
-                  GoBack(windows.form2.get());
-                  window.unload();
-              };
+              static_cast<DataWindowContext&>(context) = windows.dataWindowContext([this] { window.unload(); });
               return new Form3(std::move(context));
           }) {}
     LoadedWindow<Form3> window;

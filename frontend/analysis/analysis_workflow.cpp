@@ -3,17 +3,12 @@
 namespace torvi::analysis {
 namespace {
 
-// One row of the enabling table: for each control 1 (on), 0 (off) or -1 (unchanged), and the focus.
-struct WorkflowRow {
-    WorkflowEvent event;
-    std::array<int, kWorkflowControlCount> set;  // Options, OpenFile, Previous, ClearForm, DataOk, SaveData,
-                                                 // Analyze, HelpQuit, Names, Scrolls, Grids
-    std::optional<WorkflowControl> focus;
-};
+// The enabling table: for each control 1 (on), 0 (off) or U (unchanged), and the focus. The controls in
+// their order: Options, OpenFile, Previous, ClearForm, DataOk, SaveData, Analyze, HelpQuit, Names,
+// Scrolls, Grids.
+constexpr int U = kLeaveEnabling;
 
-constexpr int U = -1;  // unchanged
-
-const WorkflowRow kRows[] = {
+const EnablingRow<WorkflowControl, WorkflowEvent> kRows[] = {
     {WorkflowEvent::WindowLoaded, {1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, std::nullopt},
     {WorkflowEvent::NewData, {U, 0, 1, 1, 1, U, U, U, 1, 1, 1}, std::nullopt},
     {WorkflowEvent::ImportFromFile, {U, 1, 1, 1, 0, 0, U, U, 0, 0, 0}, WorkflowControl::OpenFile},
@@ -34,15 +29,9 @@ const WorkflowRow kRows[] = {
 }  // namespace
 
 WorkflowState applyWorkflowEvent(const WorkflowState& state, WorkflowEvent event, std::optional<WorkflowControl>* focus) {
-    WorkflowState next = state;
-    for (const WorkflowRow& row : kRows) {
-        if (row.event != event) continue;
-        for (std::size_t c = 0; c < kWorkflowControlCount; ++c) {
-            if (row.set[c] != U) next.enabled[c] = row.set[c] == 1;
-        }
-        if (focus) *focus = row.focus;
-    }
-    return next;
+    const EnablingStep<WorkflowControl> step = FindEnablingStep(kRows, event);
+    if (focus) *focus = step.focus;
+    return ApplyEnablingStep(state, step);
 }
 
 WorkflowState loadedWorkflowState() { return applyWorkflowEvent(WorkflowState{}, WorkflowEvent::WindowLoaded); }

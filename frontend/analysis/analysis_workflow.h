@@ -2,8 +2,9 @@
 // disables, and which control then takes the focus. Form3 applies these states to its controls.
 #pragma once
 
-#include <array>
 #include <optional>
+
+#include "frontend/shell/window_layer/enabling_table.h"
 
 namespace torvi::analysis {
 
@@ -43,11 +44,7 @@ enum class WorkflowEvent {
 
 inline constexpr std::size_t kWorkflowControlCount = static_cast<std::size_t>(WorkflowControl::Count);
 
-struct WorkflowState {
-    std::array<bool, kWorkflowControlCount> enabled{};
-    bool isEnabled(WorkflowControl control) const { return enabled[static_cast<std::size_t>(control)]; }
-    friend bool operator==(const WorkflowState&, const WorkflowState&) = default;
-};
+using WorkflowState = EnablingState<WorkflowControl>;
 
 // The state after the event; controls the event does not name keep their state. focus, when given,
 // names the control that receives the focus (OpenFile, DataOk, SaveData or Analyze).

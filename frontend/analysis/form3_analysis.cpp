@@ -1,8 +1,5 @@
 #include "frontend/analysis/form3_analysis.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,36 +9,22 @@
 
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/data_window_steps.h"
+#include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/window_layer/design_fonts.h"
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
-#include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/grid_editor/grid_editor_holder.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
 
 namespace torvi {
 
 using analysis::WorkflowControl;
 using analysis::WorkflowEvent;
-
-namespace {
-
-const QColor kLightOrange(255, 192, 128);
-const QColor kDarkBlue(0, 0, 128);
-const QColor kFrameCaption(0, 0, 192);
-
-// Help viewer command of the contents.
-constexpr std::uint32_t kHelpContents = 11;
-
-
-}  // namespace
 
 Form3::Form3(AnalysisWindowContext context, QWidget* parent)
     : DesignedWindow(parent), context_(std::move(context)), viewer_([this] { return new Form4(*this); }) {
@@ -126,36 +109,17 @@ void Form3::createControls() {
 
 void Form3::applyAppearance() {
     ApplyDesignFont(*this, 9.75, true);
-    Label1->setFont(DesignFont(20.25, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    SetDesignColor(*Label1, QPalette::Window, kLightOrange);
-    SetDesignColor(*Label1, QPalette::WindowText, kDarkBlue);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6}) {
-        f->setFont(DesignFont(12, true));
-        SetDesignColor(*f, QPalette::Window, kLightOrange);
-        SetDesignColor(*f, QPalette::WindowText, f == Frame6 ? QColor(Qt::red) : kFrameCaption);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)}) {
-        w->setFont(DesignFont(11.25, true));
-        SetDesignColor(*w, QPalette::Window, kLightOrange);
-        SetDesignColor(*w, QPalette::WindowText, Qt::black);
-    }
+    StyleWindowTitle(*Label1, 20.25);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) StyleDesignFrame(*f);
+    StyleDesignFrame(*Frame6, Qt::red);
+    StyleOptionCaption(*Option1);
+    StyleOptionCaption(*Option2);
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) {
         l->setFont(DesignFont(11.25, true));
         l->setAlignment(Qt::AlignCenter);
         SetDesignColor(*l, QPalette::WindowText, Qt::black);
     }
-    for (QLabel* l : {Label7, Label8, Label9}) {
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPointSizeF(12);
-        arial.setBold(true);
-        l->setFont(arial);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Plain);
-        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
-        SetDesignColor(*l, QPalette::WindowText, Qt::black);
-    }
+    for (QLabel* l : {Label7, Label8, Label9}) StyleCountBox(*l, palette().color(QPalette::Base));
     for (QLineEdit* t : {Text7, Text8, Text1}) {
         t->setFont(DesignFont(12, true));
         t->setAlignment(Qt::AlignCenter);
@@ -169,10 +133,8 @@ void Form3::applyAppearance() {
     Text9->setFrameShape(QFrame::Box);
     SetDesignColor(*Text9, QPalette::Window, Qt::white);
     SetDesignColor(*Text9, QPalette::WindowText, Qt::black);
-    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
-        b->setFont(DesignFont(9.75, false));
-        SetDesignColor(*b, QPalette::ButtonText, Qt::black);
-    }
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        StyleCommandButton(*b);
 }
 
 void Form3::connectSignals() {
@@ -199,15 +161,7 @@ void Form3::connectSignals() {
 }
 
 void Form3::load() {
-    applyWindowCaption();
-    RemoveCloseCommand(*this);
-    if (context_.scaleWindow) {
-        context_.scaleWindow(*this);
-    } else {
-        ScaleWindowToScreen(*this);
-    }
-    const int base = context_.languageBase ? context_.languageBase() : kEnglishBase;
-    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+    BeginDataWindowLoad(*this, context_);
     setCaptions();
     Text9->hide();
     SetOptionValue(*Option1, false);
@@ -245,18 +199,16 @@ void Form3::setCaptions() {
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) FitCaptionToWidth(*l, 11.25);
 }
 
-QString Form3::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
+QString Form3::workingFolder() const { return context_.shownWorkingFolder(); }
 
-int Form3::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
+int Form3::unitSystem() const { return context_.chosenUnitSystem(); }
 
 clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
 
-analysis::Language Form3::language() const {
-    return languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
-}
+analysis::Language Form3::language() const { return analysis::WindowLanguage(*this); }
 
 QString Form3::failureMessage(analysis::Failure failure, const std::string& detail) const {
-    return QString::fromStdString(analysis::failureText(failure, language(), detail));
+    return analysis::WindowFailureMessage(*this, failure, detail);
 }
 
 void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
@@ -275,13 +227,8 @@ void Form3::onNewData() {
                  QString::fromLatin1(analysis::kDefaultPrincipalName));
     applyWorkflow(WorkflowEvent::NewData);
     SetGridHeaders();
-    // Every file of the problem is named relative to the working folder from here on, and the solver
-    // inherits it. A folder that has disappeared since it was chosen is reported; the window stays usable.
-    const QString folder = workingFolder();
-    if (!QDir::setCurrent(folder)) {
-        MsgBox(this, failureMessage(analysis::Failure::OpenWorkingFolder, QFile::encodeName(folder).toStdString()),
-               MsgStyle::Critical);
-    }
+    // The solver inherits the working folder as its current directory.
+    analysis::EnterWorkingFolder(*this, workingFolder());
 }
 
 void Form3::onImportFromFile() {
@@ -302,72 +249,26 @@ void Form3::onClearForm() {
     ClearGridHeaders();
 }
 
-void Form3::onPrevious() {
-    if (context_.previous) {
-        context_.previous();
-    } else {
-        hide();
-    }
-}
+void Form3::onPrevious() { GoToPreviousWindow(*this, context_); }
 
-void Form3::onHelp() {
-    cCommonDialog dlg;
-    dlg.HelpCommand = kHelpContents;
-    dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(languageBase() == kJapaneseBase ? kHelpFileJapanese
-                                                                                         : kHelpFileEnglish));
-    dlg.ShowHelp();
+void Form3::onHelp() { analysis::ShowHelpContents(*this); }
+
+ControlGroups<WorkflowControl> Form3::workflowControls() const {
+    return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
+             {Command8, Command9}, {Text7, Text8, Text1}, {VScroll1, VScroll2, VScroll3},
+             {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}}};
 }
 
 analysis::WorkflowState Form3::workflowState() const {
-    analysis::WorkflowState s;
-    auto set = [&s](WorkflowControl c, bool on) { s.enabled[static_cast<std::size_t>(c)] = on; };
-    set(WorkflowControl::Options, Option1->isEnabled() && Option2->isEnabled());
-    set(WorkflowControl::OpenFile, Command1->isEnabled());
-    set(WorkflowControl::Previous, Command3->isEnabled());
-    set(WorkflowControl::ClearForm, Command4->isEnabled());
-    set(WorkflowControl::DataOk, Command5->isEnabled());
-    set(WorkflowControl::SaveData, Command6->isEnabled());
-    set(WorkflowControl::Analyze, Command7->isEnabled());
-    set(WorkflowControl::HelpQuit, Command8->isEnabled() && Command9->isEnabled());
-    set(WorkflowControl::Names, Text7->isEnabled() && Text8->isEnabled() && Text1->isEnabled());
-    set(WorkflowControl::Scrolls, VScroll1->isEnabled() && VScroll2->isEnabled() && VScroll3->isEnabled());
-    set(WorkflowControl::Grids, MSFlexGrid1->isEnabled() && MSFlexGrid2->isEnabled() && MSFlexGrid3->isEnabled());
-    return s;
+    return EnablingOfControls<WorkflowControl>(workflowControls());
 }
 
-void Form3::setWorkflowState(const analysis::WorkflowState& s) {
-    auto on = [&s](WorkflowControl c) { return s.isEnabled(c); };
-    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)})
-        w->setEnabled(on(WorkflowControl::Options));
-    Command1->setEnabled(on(WorkflowControl::OpenFile));
-    Command3->setEnabled(on(WorkflowControl::Previous));
-    Command4->setEnabled(on(WorkflowControl::ClearForm));
-    Command5->setEnabled(on(WorkflowControl::DataOk));
-    Command6->setEnabled(on(WorkflowControl::SaveData));
-    Command7->setEnabled(on(WorkflowControl::Analyze));
-    Command8->setEnabled(on(WorkflowControl::HelpQuit));
-    Command9->setEnabled(on(WorkflowControl::HelpQuit));
-    for (QWidget* w : {static_cast<QWidget*>(Text7), static_cast<QWidget*>(Text8), static_cast<QWidget*>(Text1)})
-        w->setEnabled(on(WorkflowControl::Names));
-    for (QWidget* w : {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(VScroll2),
-                       static_cast<QWidget*>(VScroll3)})
-        w->setEnabled(on(WorkflowControl::Scrolls));
-    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(MSFlexGrid2),
-                       static_cast<QWidget*>(MSFlexGrid3)})
-        w->setEnabled(on(WorkflowControl::Grids));
-}
+void Form3::setWorkflowState(const analysis::WorkflowState& s) { EnableControls(workflowControls(), s); }
 
 void Form3::applyWorkflow(WorkflowEvent event) {
     std::optional<WorkflowControl> focus;
     setWorkflowState(analysis::applyWorkflowEvent(workflowState(), event, &focus));
-    if (!focus) return;
-    switch (*focus) {
-        case WorkflowControl::OpenFile: EnableAndFocus(*Command1); break;
-        case WorkflowControl::DataOk: EnableAndFocus(*Command5); break;
-        case WorkflowControl::SaveData: EnableAndFocus(*Command6); break;
-        case WorkflowControl::Analyze: EnableAndFocus(*Command7); break;
-        default: break;
-    }
+    FocusEnablingGroup(workflowControls(), focus);
 }
 
 }  // namespace torvi

@@ -140,6 +140,8 @@ private:
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(analysis::WorkflowEvent event);
     void setWorkflowState(const analysis::WorkflowState& state);
+    // The controls of each group of the workflow.
+    ControlGroups<analysis::WorkflowControl> workflowControls() const;
     void setNameBoxes(const QString& input, const QString& results, const QString& principal);
 
     AnalysisWindowContext context_;

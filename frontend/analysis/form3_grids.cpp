@@ -1,13 +1,11 @@
 // The analysis window's counts and grids: scroll bars set the counts, a count sets its grid's rows and
 // row labels, the headers follow the unit system, and the columns are as wide as their headers.
-#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
-#include <algorithm>
-#include <cmath>
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/analysis/data_grid_display.h"
 #include "frontend/analysis/form3_analysis.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
@@ -63,12 +61,7 @@ void Form3::onScrollChanged(DataGrid which, int value) {
 void Form3::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    const long long count = torvi::countFromCaption(countLabel(which).text().toStdString());
-    const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
-    g.SetRows(rows + 1);
-    const QString label = text(analysis::rowLabelTextId(which));
-    for (int i = 1; i <= rows; ++i)
-        g.SetTextMatrix(i, 0, QString::fromStdString(analysis::rowLabel(label.toStdString(), i)));
+    analysis::ShowRowsOfCount(g, which, countLabel(which).text(), text(analysis::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
@@ -76,19 +69,13 @@ void Form3::SetGridHeaders() {
     const int unit = unitSystem();
     for (DataGrid which : kAllGrids) {
         FlexGrid& g = grid(which);
-        g.SetRow(0);
-        const std::vector<int> ids = analysis::headerTextIds(which, unit);
-        for (std::size_t c = 0; c < ids.size(); ++c) g.SetTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
+        analysis::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
         CA_AutosizeCols(g, -1, -1, false);
     }
 }
 
 void Form3::ClearGridHeaders() {
-    for (DataGrid which : kAllGrids) {
-        FlexGrid& g = grid(which);
-        g.SetRow(0);
-        for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(0, c, QString());
-    }
+    for (DataGrid which : kAllGrids) analysis::ClearHeaders(grid(which));
 }
 
 void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {

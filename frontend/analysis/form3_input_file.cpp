@@ -1,66 +1,26 @@
 // The analysis window's input steps: DATA OK! checks what the controls hold, SAVE DATA writes the
 // analysis input file, OPEN FILE reads one back into the controls.
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/analysis/data_window_steps.h"
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/input_checks.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "frontend/analysis/text_ids.h"
-#include "frontend/shell/dialogs/common_dialog.h"
-#include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/file_name_bytes.h"
+#include "frontend/shell/grid_editor/grid_cells.h"
+#include "frontend/shell/texts/fixed_texts.h"
 
 namespace torvi {
 
 using analysis::DataGrid;
 using analysis::WorkflowEvent;
-
-namespace {
-
-// File names are bytes as the file system takes them.
-std::string NameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
-QString NameText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-std::filesystem::path FolderPath(const QString& folder) { return std::filesystem::path(NameBytes(folder)); }
-
-// Open dialog flags: the chosen file must exist, its folder must exist.
-constexpr std::int32_t kOpenFlags = 6144;
-
-template <std::size_t N>
-std::vector<std::array<std::string, N>> GridRows(const FlexGrid& grid, std::size_t count) {
-    std::vector<std::array<std::string, N>> rows(count);
-    for (std::size_t r = 0; r < count; ++r) {
-        for (std::size_t c = 0; c < N; ++c) {
-            const int row = static_cast<int>(r) + 1;
-            const int col = static_cast<int>(c) + 1;
-            if (row < grid.Rows() && col < grid.Cols()) rows[r][c] = grid.TextMatrix(row, col).toStdString();
-        }
-    }
-    return rows;
-}
-
-template <std::size_t N>
-void FillGridRows(FlexGrid& grid, const std::vector<std::array<std::string, N>>& rows) {
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < N; ++c)
-            grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, QString::fromStdString(rows[r][c]));
-}
-
-std::size_t RowsOfCount(const QLabel& label, const FlexGrid& grid) {
-    const long long n = torvi::countFromCaption(label.text().toStdString());
-    return static_cast<std::size_t>(std::clamp<long long>(n, 0, grid.Rows() - 1));
-}
-
-}  // namespace
 
 analysis::AnalysisProblem Form3::problemFromControls() const {
     analysis::AnalysisProblem p;
@@ -70,9 +30,9 @@ analysis::AnalysisProblem Form3::problemFromControls() const {
     p.inputName = NameBytes(Text7->text());
     p.resultsName = NameBytes(Text8->text());
     p.principalName = NameBytes(Text1->text());
-    p.layers = GridRows<4>(*MSFlexGrid1, RowsOfCount(*Label7, *MSFlexGrid1));
-    p.loads = GridRows<6>(*MSFlexGrid2, RowsOfCount(*Label8, *MSFlexGrid2));
-    p.points = GridRows<4>(*MSFlexGrid3, RowsOfCount(*Label9, *MSFlexGrid3));
+    p.layers = GridCells<4>(*MSFlexGrid1, RowsOfCountCaption(Label7->text(), *MSFlexGrid1));
+    p.loads = GridCells<6>(*MSFlexGrid2, RowsOfCountCaption(Label8->text(), *MSFlexGrid2));
+    p.points = GridCells<4>(*MSFlexGrid3, RowsOfCountCaption(Label9->text(), *MSFlexGrid3));
     return p;
 }
 
@@ -84,9 +44,9 @@ void Form3::fillFromProblem(const analysis::AnalysisProblem& p) {
     VScroll2->setValue(static_cast<int>(p.loads.size()));
     VScroll3->setValue(static_cast<int>(p.points.size()));
     setNameBoxes(NameText(p.inputName), NameText(p.resultsName), NameText(p.principalName));
-    FillGridRows(*MSFlexGrid1, p.layers);
-    FillGridRows(*MSFlexGrid2, p.loads);
-    FillGridRows(*MSFlexGrid3, p.points);
+    SetGridCells(*MSFlexGrid1, p.layers, EmptyCells::Write);
+    SetGridCells(*MSFlexGrid2, p.loads, EmptyCells::Write);
+    SetGridCells(*MSFlexGrid3, p.points, EmptyCells::Write);
 }
 
 void Form3::onDataOk() {
@@ -103,14 +63,10 @@ void Form3::onDataOk() {
 
 void Form3::onSaveData() {
     const analysis::AnalysisProblem problem = problemFromControls();
-    const std::filesystem::path file = FolderPath(workingFolder()) / problem.inputName;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        if (MsgBox(this, text(analysis::text::kOverwriteExistingFile), MsgStyle::YesNo) != MsgAnswer::Yes) {
-            MsgBox(this, text(analysis::text::kChangeFilename), MsgStyle::Information);
-            applyWorkflow(WorkflowEvent::SaveDeclined);
-            return;
-        }
+    const std::filesystem::path file = NamePath(workingFolder()) / problem.inputName;
+    if (!analysis::MayWriteInputFile(*this, file)) {
+        applyWorkflow(WorkflowEvent::SaveDeclined);
+        return;
     }
     const WriteReport report = analysis::saveAnalysisInputFile(
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
@@ -123,31 +79,11 @@ void Form3::onSaveData() {
 }
 
 void Form3::onOpenFile() {
-    const QString folder = workingFolder();
-    cCommonDialog dlg;
-    dlg.DialogTitle = text(analysis::text::kSelectInputFile);
-    dlg.CancelError = true;
-    dlg.hwnd = this;
-    dlg.flags = kOpenFlags;
-    dlg.InitDir = folder;
-    dlg.Filter = QString::fromLatin1(kAnalysisFileFilter);
-    dlg.FilterIndex = 1;
-    try {
-        dlg.ShowOpen();
-    } catch (const ShellError& e) {
-        if (e.number() == kErrorUserCancelled) return;
-        throw;
-    }
+    const std::optional<analysis::ChosenInputFile> chosen =
+        analysis::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
+    if (!chosen) return;
 
-    const int refusal = analysis::chosenFileRefusal(FolderPath(dlg.Filename), FolderPath(folder));
-    if (refusal != 0) {
-        MsgBox(this, text(refusal), MsgStyle::Critical);
-        return;
-    }
-    QDir::setCurrent(folder);
-
-    const analysis::OpenOutcome outcome =
-        analysis::openAnalysisInputFile(FolderPath(folder) / NameBytes(dlg.FileTitle));
+    const analysis::OpenOutcome outcome = analysis::openAnalysisInputFile(chosen->path);
     switch (outcome.kind) {
         case analysis::OpenOutcome::Kind::Failed:
             return;
@@ -160,7 +96,7 @@ void Form3::onOpenFile() {
     }
     // The input name is the opened file's name without its folder.
     analysis::AnalysisProblem problem = outcome.problem;
-    problem.inputName = NameBytes(dlg.FileTitle);
+    problem.inputName = chosen->name;
     fillFromProblem(problem);
     const bool edit = MsgBox(this, text(analysis::text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
     applyWorkflow(edit ? WorkflowEvent::OpenFileAnsweredYes : WorkflowEvent::OpenFileAnsweredNo);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
@@ -24,14 +25,6 @@
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
-
-namespace {
-
-const QColor kLightOrange(255, 192, 128);
-const QColor kFrameCaption(0, 0, 192);
-
-
-}  // namespace
 
 Form4::Form4(Form3& analysisWindow, QWidget* parent) : DesignedWindow(parent), analysis_(analysisWindow) {
     setDesignClientSize(12000, 9000);
@@ -56,11 +49,7 @@ void Form4::createControls() {
     txtContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     ApplyDesignFont(*this, 9.75, true);
-    for (QGroupBox* f : {Frame1, Frame2}) {
-        f->setFont(DesignFont(12, true));
-        SetDesignColor(*f, QPalette::Window, kLightOrange);
-        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
-    }
+    for (QGroupBox* f : {Frame1, Frame2}) StyleDesignFrame(*f);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
         o->setFont(DesignFont(11.25, true));
         SetDesignColor(*o, QPalette::WindowText, Qt::black);

@@ -1,7 +1,5 @@
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,43 +9,24 @@
 
 #include "frontend/analysis/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
+#include "frontend/analysis/data_window_steps.h"
+#include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/dialogs/common_dialog.h"
-#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
-#include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/grid_editor/grid_editor_holder.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 
 using graphics::DataControl;
 using graphics::DataEvent;
-
-namespace {
-
-const QColor kLightOrange(255, 192, 128);
-const QColor kNavy(0, 0, 128);
-const QColor kFrameCaption(0, 0, 192);
-
-// Help viewer command of the contents.
-constexpr std::uint32_t kHelpContents = 11;
-
-QFont ArialBold12() {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(12);
-    arial.setBold(true);
-    return arial;
-}
-
-}  // namespace
 
 Form5::Form5(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(10410, 8580);
@@ -114,40 +93,21 @@ void Form5::createControls() {
 
 void Form5::applyAppearance() {
     ApplyDesignFont(*this, 9.75, true);
-    SetDesignColor(*this, QPalette::Window, kLightOrange);
-    Label1->setFont(DesignFont(18, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    SetDesignColor(*Label1, QPalette::Window, kLightOrange);
-    SetDesignColor(*Label1, QPalette::WindowText, kNavy);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) {
-        f->setFont(DesignFont(12, true));
-        SetDesignColor(*f, QPalette::Window, kLightOrange);
-        SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
-    }
+    SetDesignColor(*this, QPalette::Window, kDesignLightOrange);
+    StyleWindowTitle(*Label1, 18);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) StyleDesignFrame(*f);
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3)}) {
-        w->setFont(DesignFont(11.25, true));
-        SetDesignColor(*w, QPalette::Window, kLightOrange);
-        SetDesignColor(*w, QPalette::WindowText, Qt::black);
-    }
-    for (QLabel* l : {Label4, Label5}) {
-        l->setFont(ArialBold12());
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Plain);
-        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
-        SetDesignColor(*l, QPalette::WindowText, Qt::black);
-    }
-    Text3->setFont(ArialBold12());
+                       static_cast<QWidget*>(Label3)})
+        StyleOptionCaption(*w);
+    for (QLabel* l : {Label4, Label5}) StyleCountBox(*l, palette().color(QPalette::Base));
+    Text3->setFont(ArialBold(12));
     Text3->setAlignment(Qt::AlignCenter);
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
         g->setFont(DesignFont(9.75, true));
         SetDesignColor(*g, QPalette::Text, Qt::black);
     }
-    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9}) {
-        b->setFont(DesignFont(9.75, false));
-        SetDesignColor(*b, QPalette::ButtonText, Qt::black);
-    }
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        StyleCommandButton(*b);
 }
 
 void Form5::connectSignals() {
@@ -172,15 +132,7 @@ void Form5::connectSignals() {
 }
 
 void Form5::load() {
-    applyWindowCaption();
-    RemoveCloseCommand(*this);
-    if (context_.scaleWindow) {
-        context_.scaleWindow(*this);
-    } else {
-        ScaleWindowToScreen(*this);
-    }
-    const int base = context_.languageBase ? context_.languageBase() : kEnglishBase;
-    computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
+    BeginDataWindowLoad(*this, context_);
     setCaptions();
     SetOptionValue(*Option1, false);
     SetOptionValue(*Option2, false);
@@ -217,18 +169,16 @@ void Form5::setCaptions() {
     FitCaptionToWidth(*Label3, 11.25);
 }
 
-QString Form5::workingFolder() const { return context_.workingFolder ? context_.workingFolder() : QString(); }
+QString Form5::workingFolder() const { return context_.shownWorkingFolder(); }
 
-int Form5::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
+int Form5::unitSystem() const { return context_.chosenUnitSystem(); }
 
-analysis::Language Form5::language() const {
-    return languageBase() == kJapaneseBase ? analysis::Language::Japanese : analysis::Language::English;
-}
+analysis::Language Form5::language() const { return analysis::WindowLanguage(*this); }
 
 clsFlexGridEdit* Form5::cellEditor() const { return editors_->Editor(); }
 
 QString Form5::failureMessage(analysis::Failure failure, const std::string& detail) const {
-    return QString::fromStdString(analysis::failureText(failure, language(), detail));
+    return analysis::WindowFailureMessage(*this, failure, detail);
 }
 
 void Form5::onNewData() {
@@ -237,13 +187,7 @@ void Form5::onNewData() {
     setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString::fromLatin1(graphics::kDefaultGraphicsName));
     setGridHeaders();
-    // SAVE DATA and OPEN FILE name their files relative to the working folder from here on. A folder
-    // that has disappeared since it was chosen is reported; the window stays usable.
-    const QString folder = workingFolder();
-    if (!QDir::setCurrent(folder)) {
-        MsgBox(this, failureMessage(analysis::Failure::OpenWorkingFolder, QFile::encodeName(folder).toStdString()),
-               MsgStyle::Critical);
-    }
+    analysis::EnterWorkingFolder(*this, workingFolder());
 }
 
 void Form5::onImportFromFile() {
@@ -267,13 +211,7 @@ void Form5::onClearForm() {
     clearGridHeaders();
 }
 
-void Form5::onPrevious() {
-    if (context_.previous) {
-        context_.previous();
-    } else {
-        hide();
-    }
-}
+void Form5::onPrevious() { GoToPreviousWindow(*this, context_); }
 
 void Form5::onToGraphics() {
     QWidget* next = context_.graphicsWindow ? context_.graphicsWindow() : nullptr;
@@ -284,62 +222,20 @@ void Form5::onToGraphics() {
     GoForward(*this, *next);
 }
 
-void Form5::onHelp() {
-    cCommonDialog dlg;
-    dlg.HelpCommand = kHelpContents;
-    dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(languageBase() == kJapaneseBase ? kHelpFileJapanese
-                                                                                         : kHelpFileEnglish));
-    dlg.ShowHelp();
-}
+void Form5::onHelp() { analysis::ShowHelpContents(*this); }
 
 void Form5::returnFromGraphics(bool unlockInputs) {
     applyWorkflow(unlockInputs ? DataEvent::GraphicsAnsweredYes : DataEvent::GraphicsAnsweredNo);
     ShowAndRaise(*this);
 }
 
-graphics::DataWorkflowState Form5::workflowState() const {
-    graphics::DataWorkflowState s;
-    auto set = [&s](DataControl c, bool on) { s.enabled[static_cast<std::size_t>(c)] = on; };
-    set(DataControl::Options, Option1->isEnabled() && Option2->isEnabled());
-    set(DataControl::OpenFile, Command1->isEnabled());
-    set(DataControl::Previous, Command3->isEnabled());
-    set(DataControl::ClearForm, Command4->isEnabled());
-    set(DataControl::DataOk, Command5->isEnabled());
-    set(DataControl::SaveData, Command6->isEnabled());
-    set(DataControl::ToGraphics, Command7->isEnabled());
-    set(DataControl::HelpQuit, Command8->isEnabled() && Command9->isEnabled());
-    set(DataControl::FileName, Text3->isEnabled());
-    set(DataControl::Scrolls, VScroll1->isEnabled() && VScroll2->isEnabled());
-    set(DataControl::Grids, MSFlexGrid1->isEnabled() && MSFlexGrid2->isEnabled());
-    return s;
+ControlGroups<DataControl> Form5::workflowControls() const {
+    return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
+             {Command8, Command9}, {Text3}, {VScroll1, VScroll2}, {MSFlexGrid1, MSFlexGrid2}}};
 }
 
-void Form5::applyWorkflow(DataEvent event) {
-    const graphics::DataStep step = graphics::dataStep(event);
-    const auto apply = [&step](DataControl c, std::initializer_list<QWidget*> widgets) {
-        const int set = step.set[static_cast<std::size_t>(c)];
-        if (set < 0) return;
-        for (QWidget* w : widgets) w->setEnabled(set == 1);
-    };
-    apply(DataControl::Options, {Option1, Option2});
-    apply(DataControl::OpenFile, {Command1});
-    apply(DataControl::Previous, {Command3});
-    apply(DataControl::ClearForm, {Command4});
-    apply(DataControl::DataOk, {Command5});
-    apply(DataControl::SaveData, {Command6});
-    apply(DataControl::ToGraphics, {Command7});
-    apply(DataControl::HelpQuit, {Command8, Command9});
-    apply(DataControl::FileName, {Text3});
-    apply(DataControl::Scrolls, {VScroll1, VScroll2});
-    apply(DataControl::Grids, {MSFlexGrid1, MSFlexGrid2});
-    if (!step.focus) return;
-    switch (*step.focus) {
-        case DataControl::OpenFile: EnableAndFocus(*Command1); break;
-        case DataControl::DataOk: EnableAndFocus(*Command5); break;
-        case DataControl::SaveData: EnableAndFocus(*Command6); break;
-        case DataControl::ToGraphics: EnableAndFocus(*Command7); break;
-        default: break;
-    }
-}
+graphics::DataWorkflowState Form5::workflowState() const { return EnablingOfControls<DataControl>(workflowControls()); }
+
+void Form5::applyWorkflow(DataEvent event) { ApplyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
 
 }  // namespace torvi

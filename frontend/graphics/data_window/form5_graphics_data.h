@@ -117,6 +117,8 @@ private:
     void fillFromProblem(const graphics::GraphicsProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(graphics::DataEvent event);
+    // The controls of each group of the workflow.
+    ControlGroups<graphics::DataControl> workflowControls() const;
     QString failureMessage(analysis::Failure failure, const std::string& detail) const;
 
     GraphicsDataWindowContext context_;

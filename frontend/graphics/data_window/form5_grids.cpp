@@ -3,10 +3,10 @@
 // are as wide as their headers.
 #include <QLabel>
 #include <QScrollBar>
-#include <algorithm>
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/analysis/data_grid_display.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
@@ -37,11 +37,7 @@ void Form5::onScrollChanged(DataGrid which, int value) {
 void Form5::onCountChanged(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    const long long count = countFromCaption(countLabel(which).text().toStdString());
-    const int rows = static_cast<int>(std::clamp<long long>(count, 0, analysis::maxCount(which)));
-    g.SetRows(rows + 1);
-    const std::string label = text(analysis::rowLabelTextId(which)).toStdString();
-    for (int i = 1; i <= rows; ++i) g.SetTextMatrix(i, 0, QString::fromStdString(analysis::rowLabel(label, i)));
+    analysis::ShowRowsOfCount(g, which, countLabel(which).text(), text(analysis::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
@@ -50,19 +46,13 @@ void Form5::setGridHeaders() {
     if (unit < 1 || unit > 3) return;
     for (DataGrid which : kBothGrids) {
         FlexGrid& g = grid(which);
-        g.SetRow(0);
-        const std::vector<int> ids = analysis::headerTextIds(which, unit);
-        for (std::size_t c = 0; c < ids.size(); ++c) g.SetTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
+        analysis::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
         CA_AutosizeCols(g, -1, -1, false);
     }
 }
 
 void Form5::clearGridHeaders() {
-    for (DataGrid which : kBothGrids) {
-        FlexGrid& g = grid(which);
-        g.SetRow(0);
-        for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(0, c, QString());
-    }
+    for (DataGrid which : kBothGrids) analysis::ClearHeaders(grid(which));
 }
 
 void Form5::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {

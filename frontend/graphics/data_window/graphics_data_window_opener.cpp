@@ -14,13 +14,7 @@ struct GraphicsDataWindowSlot : GraphicsDataWindowHolder {
     explicit GraphicsDataWindowSlot(ProgramWindows& windows)
         : GraphicsDataWindowHolder([this, &windows] {
             GraphicsDataWindowContext context;
-            context.languageBase = [&windows] { return windows.chosenLanguageBase(); };
-            context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
-            context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
-            context.previous = [this, &windows] {
-                GoBack(windows.form2.get());
-                window.unload();
-            };
+            static_cast<DataWindowContext&>(context) = windows.dataWindowContext([this] { window.unload(); });
             context.graphicsWindow = [this]() -> QWidget* {
                 return graphicsWindowOpener ? graphicsWindowOpener() : nullptr;
             };

@@ -3,17 +3,12 @@
 namespace torvi::graphics {
 namespace {
 
-// One row of the enabling table: for each control 1 (on), 0 (off) or -1 (unchanged), and the focus.
-struct DataRow {
-    DataEvent event;
-    std::array<int, kDataControlCount> set;  // Options, OpenFile, Previous, ClearForm, DataOk, SaveData,
-                                             // ToGraphics, HelpQuit, FileName, Scrolls, Grids
-    std::optional<DataControl> focus;
-};
+// The enabling table: for each control 1 (on), 0 (off) or U (unchanged), and the focus. The controls in
+// their order: Options, OpenFile, Previous, ClearForm, DataOk, SaveData, ToGraphics, HelpQuit, FileName,
+// Scrolls, Grids.
+constexpr int U = kLeaveEnabling;
 
-constexpr int U = -1;  // unchanged
-
-const DataRow kRows[] = {
+const EnablingRow<DataControl, DataEvent> kRows[] = {
     {DataEvent::WindowLoaded, {1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, std::nullopt},
     {DataEvent::NewData, {U, 0, 1, 1, 1, U, U, U, 1, 1, U}, std::nullopt},
     {DataEvent::ImportFromFile, {U, 1, 1, 1, 0, U, U, U, 0, 0, 0}, DataControl::OpenFile},
@@ -32,13 +27,6 @@ const DataRow kRows[] = {
 
 }  // namespace
 
-DataStep dataStep(DataEvent event) {
-    for (const DataRow& row : kRows) {
-        if (row.event == event) return DataStep{row.set, row.focus};
-    }
-    DataStep none;
-    none.set.fill(U);
-    return none;
-}
+DataStep dataStep(DataEvent event) { return FindEnablingStep(kRows, event); }
 
 }  // namespace torvi::graphics

@@ -3,8 +3,7 @@
 // grids are also enabled by every change of their count caption, which Form5 does itself.
 #pragma once
 
-#include <array>
-#include <optional>
+#include "frontend/shell/window_layer/enabling_table.h"
 
 namespace torvi::graphics {
 
@@ -42,18 +41,11 @@ enum class DataEvent {
 
 inline constexpr std::size_t kDataControlCount = static_cast<std::size_t>(DataControl::Count);
 
-struct DataWorkflowState {
-    std::array<bool, kDataControlCount> enabled{};
-    bool isEnabled(DataControl control) const { return enabled[static_cast<std::size_t>(control)]; }
-    friend bool operator==(const DataWorkflowState&, const DataWorkflowState&) = default;
-};
+using DataWorkflowState = EnablingState<DataControl>;
 
 // What a step does: for each control 1 (enable), 0 (disable) or -1 (leave as it is), and the control
 // that then takes the focus, if any (OpenFile, DataOk, SaveData or ToGraphics).
-struct DataStep {
-    std::array<int, kDataControlCount> set{};
-    std::optional<DataControl> focus;
-};
+using DataStep = EnablingStep<DataControl>;
 DataStep dataStep(DataEvent event);
 
 }  // namespace torvi::graphics

@@ -10,6 +10,11 @@ class QWidget;
 
 namespace torvi {
 
+// The colours the windows' designs share.
+inline const QColor kDesignLightOrange(255, 192, 128);  // backgrounds of windows, frames and options
+inline const QColor kDesignFrameCaption(0, 0, 192);     // frame captions
+inline const QColor kDesignNavy(0, 0, 128);             // window titles
+
 // Sets one colour role of a widget. Text roles (WindowText, ButtonText, Text) are set for the active
 // and inactive states and leave the disabled state to the platform; background roles (Window, Button,
 // Base) hold in every state, and the widget then fills its background with them.

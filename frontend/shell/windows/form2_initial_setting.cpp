@@ -23,8 +23,6 @@ namespace torvi {
 
 namespace {
 
-const QColor kDesignBackground(255, 192, 128);
-const QColor kDesignCaption(0, 0, 192);
 const QColor kNextBackground(0, 192, 192);
 
 
@@ -78,11 +76,11 @@ void Form2::createControls() {
                        static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
                        static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
                        static_cast<QWidget*>(Option5)}) {
-        SetDesignColor(*w, QPalette::Window, kDesignBackground);
+        SetDesignColor(*w, QPalette::Window, kDesignLightOrange);
     }
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
                        static_cast<QWidget*>(Frame3)}) {
-        SetDesignColor(*w, QPalette::WindowText, kDesignCaption);
+        SetDesignColor(*w, QPalette::WindowText, kDesignFrameCaption);
     }
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Option1),
                        static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),

@@ -66,4 +66,16 @@ QString ProgramWindows::shownWorkingFolder() const {
     return f ? f->Label2->text() : QString();
 }
 
+DataWindowContext ProgramWindows::dataWindowContext(std::function<void()> unloadWindow) {
+    DataWindowContext context;
+    context.languageBase = [this] { return chosenLanguageBase(); };
+    context.unitSystem = [this] { return chosenUnitSystem(); };
+    context.workingFolder = [this] { return shownWorkingFolder(); };
+    context.previous = [this, unload = std::move(unloadWindow)] {
+        GoBack(form2.get());
+        unload();
+    };
+    return context;
+}
+
 }  // namespace torvi

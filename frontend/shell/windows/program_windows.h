@@ -18,6 +18,7 @@
 #include "frontend/shell/windows/form1_startup.h"
 #include "frontend/shell/windows/form2_initial_setting.h"
 #include "frontend/shell/windows/form7_version_info.h"
+#include "frontend/shell/window_layer/data_window_context.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
@@ -47,6 +48,9 @@ public:
     int chosenUnitSystem() const;
     // The working folder as the initial-setting window shows it (empty when not loaded).
     QString shownWorkingFolder() const;
+    // What a data window that NEXT opens reads of the windows before it; its PREVIOUS shows the
+    // initial-setting window again, then calls unloadWindow to unload the window it leaves.
+    DataWindowContext dataWindowContext(std::function<void()> unloadWindow);
 
     // Unloads the shell's windows (tests).
     void unloadAll();

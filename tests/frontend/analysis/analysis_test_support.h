@@ -1,16 +1,11 @@
 // Test helpers of the analysis front-end: the label texts of the analysis input file in both languages
-// (as the user-interface text table holds them), and a scratch folder per test.
+// (as the user-interface text table holds them), and the scratch folder of a test.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include "frontend/analysis/text_source.h"
+#include "tests/frontend/shell/scratch_folder.h"
 
 namespace torvi::analysis::test_support {
 
@@ -34,33 +29,6 @@ inline TextSource fileLabels(bool japanese) {
     return [japanese](int k) { return fileLabel(k, japanese); };
 }
 
-// A fresh empty folder under the system's temporary folder, removed at the end of the test; the
-// process number keeps test runs of other build folders that run at the same time apart.
-class ScratchFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("torvi_analysis_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    const std::filesystem::path& folder() const { return folder_; }
-
-    void writeBytes(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
-    std::string readBytes(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
-
-private:
-    std::filesystem::path folder_;
-};
+using torvi::test::ScratchFolder;
 
 }  // namespace torvi::analysis::test_support

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/analysis/analysis_problem.h"
-#include "solver/text/cp932.h"
+#include "tests/frontend/shell/file_lines_support.h"
 
 namespace torvi::analysis::test_support {
 
@@ -21,15 +21,10 @@ inline AnalysisProblem exampleProblem() {
     return problem;
 }
 
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-inline std::string joinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
-}
-
-inline std::string cp932(const std::string& utf8) { return *utf8ToCp932(utf8); }
+using torvi::test::blanks;
+using torvi::test::cp932;
+using torvi::test::crlfLines;
+using torvi::test::joinLines;
 
 // The example in English, unit system 3, exactly as the solver reads it.
 inline std::string expectedExampleFile() {

@@ -270,20 +270,20 @@ TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
         QLabel* count;
     } counts[] = {{f.VScroll1, f.Label7}, {f.VScroll2, f.Label8}, {f.VScroll3, f.Label9}};
     for (const auto& c : counts) {
-        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) pressKey(Qt::Key_Tab, "\t");
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) torvi::test::PressKey(Qt::Key_Tab, "\t");
         ASSERT_EQ(QApplication::focusWidget(), c.bar) << c.bar->objectName().toStdString();
-        pressKey(Qt::Key_Down, {});
-        pressKey(Qt::Key_Down, {});
+        torvi::test::PressKey(Qt::Key_Down, {});
+        torvi::test::PressKey(Qt::Key_Down, {});
         EXPECT_EQ(c.count->text(), " 2");
-        pressKey(Qt::Key_Up, {});
+        torvi::test::PressKey(Qt::Key_Up, {});
         EXPECT_EQ(c.count->text(), " 1");
-        pressKey(Qt::Key_PageDown, {});
+        torvi::test::PressKey(Qt::Key_PageDown, {});
         EXPECT_EQ(c.bar->value(), 2);
-        pressKey(Qt::Key_End, {});
+        torvi::test::PressKey(Qt::Key_End, {});
         EXPECT_EQ(c.bar->value(), c.bar->maximum());
-        pressKey(Qt::Key_Home, {});
+        torvi::test::PressKey(Qt::Key_Home, {});
         EXPECT_EQ(c.count->text(), " 0");
-        pressKey(Qt::Key_Down, {});
+        torvi::test::PressKey(Qt::Key_Down, {});
     }
     EXPECT_EQ(f.MSFlexGrid3->Rows(), 2);
 }
@@ -296,8 +296,8 @@ TEST_F(Form3Window, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     f.MSFlexGrid1->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     f.MSFlexGrid1->SetRow(0);  // as the headers are written
-    for (QChar c : QStringLiteral("3000")) pressKey(KeyOf(c), QString(c));
-    pressKey(Qt::Key_Return, QStringLiteral("\r"));
+    for (QChar c : QStringLiteral("3000")) torvi::test::TypeChar(c);
+    torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), "3000");
 }

@@ -26,27 +26,13 @@ using test_support::fileLabels;
 using test_support::blanks;
 using test_support::cp932;
 using test_support::expectedExampleFile;
+using test_support::crlfLines;
 using test_support::joinLines;
-
-std::vector<std::string> linesOf(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 TEST(InputFileWriter, ExampleByteForByte) {
     const std::string bytes = analysisInputFileBytes(exampleProblem(), 3, fileLabels(false));
     EXPECT_EQ(bytes, expectedExampleFile());
-    const std::vector<std::string> lines = linesOf(bytes);
+    const std::vector<std::string> lines = crlfLines(bytes);
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[5].size(), 24u);
     EXPECT_EQ(lines[9].size(), 63u);
@@ -56,8 +42,8 @@ TEST(InputFileWriter, ExampleByteForByte) {
 }
 
 TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
-    const std::vector<std::string> english = linesOf(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
-    const std::vector<std::string> japanese = linesOf(analysisInputFileBytes(exampleProblem(), 3, fileLabels(true)));
+    const std::vector<std::string> english = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
+    const std::vector<std::string> japanese = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(true)));
     ASSERT_EQ(japanese.size(), english.size());
     const std::map<std::size_t, int> labelLines = {{0, 66}, {4, 67}, {7, 68}, {8, 70}, {12, 71}, {13, 73}, {16, 75}, {17, 74}};
     for (std::size_t i = 0; i < english.size(); ++i) {
@@ -72,9 +58,9 @@ TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
 }
 
 TEST(InputFileWriter, UnitSystemsOneAndTwoDifferOnlyInTheTwoUnitHeaders) {
-    const std::vector<std::string> metric = linesOf(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
+    const std::vector<std::string> metric = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
     for (int unitSystem : {1, 2}) {
-        const std::vector<std::string> kgf = linesOf(analysisInputFileBytes(exampleProblem(), unitSystem, fileLabels(false)));
+        const std::vector<std::string> kgf = crlfLines(analysisInputFileBytes(exampleProblem(), unitSystem, fileLabels(false)));
         ASSERT_EQ(kgf.size(), metric.size());
         for (std::size_t i = 0; i < kgf.size(); ++i) {
             if (i == 8) EXPECT_EQ(kgf[i], cp932(fileLabel(69, false)));
@@ -88,7 +74,7 @@ TEST(InputFileWriter, TenThousandPointsFillTheirCountField) {
     AnalysisProblem problem = exampleProblem();
     problem.pointCountCaption = " 10000";
     problem.points.assign(10000, {"1", "0", "0", "5"});
-    const std::vector<std::string> lines = linesOf(analysisInputFileBytes(problem, 3, fileLabels(false)));
+    const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
     EXPECT_EQ(lines.size(), 15u + 2 + 1 + 10000);
     EXPECT_EQ(lines[5], blanks(2) + "2" + blanks(9) + "1" + blanks(6) + "10000");
 }
@@ -97,7 +83,7 @@ TEST(InputFileWriter, WritesCellValuesNotCellTexts) {
     AnalysisProblem problem = exampleProblem();
     problem.layers[0] = {"3e3", "0.350", " 10", "abc"};
     problem.points[0] = {"1.5", "0", "0", "12"};
-    const std::vector<std::string> lines = linesOf(analysisInputFileBytes(problem, 3, fileLabels(false)));
+    const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
     EXPECT_EQ(lines[9], blanks(9) + "3000" + blanks(13) + "0.35" + blanks(15) + "10" + blanks(15) + "0");
     EXPECT_EQ(lines[18], blanks(4) + "2" + blanks(15) + "0" + blanks(12) + "0" + blanks(11) + "12");
 }
@@ -107,7 +93,7 @@ TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
     problem.layers[0][1] = "0.3333333333333333";  // 17 characters once written: fills its field
     problem.loads[0][5] = "-1.23456789012345E+100";  // longer than its field of 19
     problem.layerCountCaption = " 2";
-    const std::vector<std::string> lines = linesOf(analysisInputFileBytes(problem, 3, fileLabels(false)));
+    const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
     EXPECT_EQ(lines[9], blanks(9) + "3000" + " 0.333333333333333" + blanks(15) + "10" + blanks(15) + "0");
     EXPECT_EQ(lines[14].substr(75), " -1.23456789012345E+100");
 
@@ -221,7 +207,7 @@ TEST(InputFileReader, AcceptsLineFeedsAndCountsSpreadOverLines) {
         if (c != '\r') lf += c;
     }
     EXPECT_EQ(readAnalysisInputFile(lf, "a.eva").kind, OpenOutcome::Kind::Loaded);
-    std::vector<std::string> lines = linesOf(bytes);
+    std::vector<std::string> lines = crlfLines(bytes);
     lines[5] = "2,";  // counts separated by a comma and running on over two lines
     lines.insert(lines.begin() + 6, " 1   1");
     const OpenOutcome spread = readAnalysisInputFile(joinLines(lines), "a.eva");
@@ -276,7 +262,7 @@ TEST(InputFileReader, RefusesBadFilesWithTheirMessagesInOrder) {
         {"file cut in the load row", 14, "49 15 0", Kind::Failed, 0, false},
     };
     for (const FileCase& c : cases) {
-        std::vector<std::string> lines = linesOf(expectedExampleFile());
+        std::vector<std::string> lines = crlfLines(expectedExampleFile());
         if (c.line < lines.size()) lines[c.line] = c.text;
         if (std::string(c.what) == "file cut in the load row") lines.resize(15);
         const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "x.eva");
@@ -290,7 +276,7 @@ TEST(InputFileReader, RefusesBadFilesWithTheirMessagesInOrder) {
 
 TEST(InputFileReader, FirstBadLayerEndsTheReading) {
     // A bad first layer is refused although the file is cut off later.
-    std::vector<std::string> lines = linesOf(expectedExampleFile());
+    std::vector<std::string> lines = crlfLines(expectedExampleFile());
     lines[9] = "0 0.35 10 0";
     lines.resize(11);
     const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "x.eva");
@@ -299,7 +285,7 @@ TEST(InputFileReader, FirstBadLayerEndsTheReading) {
 }
 
 TEST(InputFileReader, PointsAreCheckedOnlyAfterAllAreRead) {
-    std::vector<std::string> lines = linesOf(expectedExampleFile());
+    std::vector<std::string> lines = crlfLines(expectedExampleFile());
     lines[5] = "2 1 2";
     lines[18] = "0 0 0 5";  // a bad first point, then the file ends before the second
     EXPECT_EQ(readAnalysisInputFile(joinLines(lines), "x.eva").kind, OpenOutcome::Kind::Failed);

@@ -1,6 +1,5 @@
-// Widget tests of the graphics data window: a scratch working folder, scripted message boxes and
-// dialogs, the window made at the design scale with an injected context, typing through the grid
-// editor, and the enabling of the workflow as a short text.
+// Widget tests of the graphics data window: the data windows' fixture over it, the counts set with the
+// scroll bars and the example problem typed into its grids.
 #pragma once
 
 #include <QApplication>
@@ -20,61 +19,24 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "tests/frontend/shell/data_window_test_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics::test_support {
 
 using analysis::test_support::ScratchFolder;
+using torvi::test::Enabling;
+using torvi::test::Q;
 
-inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
-// The workflow groups' enabling as "1"/"0" in the order NEW DATA + IMPORT FROM FILE, OPEN FILE,
-// PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, TO GRAPHICS, HELP + QUIT, file name, scroll bars, grids.
-inline std::string Enabling(const Form5& w) {
-    std::string s;
-    for (bool on : w.workflowState().enabled) s += on ? '1' : '0';
-    return s;
-}
-
-class GraphicsDataWindowTest : public ScratchFolder {
+// The graphics data window on a scratch working folder; TO GRAPHICS shows graphicsWindow_. Its enabling
+// (Enabling) reads in the order NEW DATA + IMPORT FROM FILE, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!,
+// SAVE DATA, TO GRAPHICS, HELP + QUIT, file name, scroll bars, grids.
+class GraphicsDataWindowTest : public torvi::test::DataWindowTest<Form5, GraphicsDataWindowContext> {
 protected:
-    void SetUp() override {
-        ScratchFolder::SetUp();
-        torvi::test::App();
-        SetProgramFolder(QStringLiteral(TORVI_PROGRAM_DIR));
-    }
-    void TearDown() override {
-        window_.reset();
-        QApplication::processEvents();
-        QDir::setCurrent(QDir::tempPath());
-        SetProgramFolder(QString());
-        ScratchFolder::TearDown();
-    }
-
     Form5& open(int languageBase = 273, int unitSystem = 3) {
-        GraphicsDataWindowContext context;
-        context.languageBase = [languageBase] { return languageBase; };
-        context.unitSystem = [this] { return unit_; };
-        context.workingFolder = [this] { return Q(folder()); };
-        context.previous = [this] { previousPressed_ = true; };
+        GraphicsDataWindowContext context = windowContext(languageBase);
         context.graphicsWindow = [this] { return graphicsWindow_; };
-        context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
-        unit_ = unitSystem;
-        window_ = std::make_unique<Form5>(context);
-        torvi::test::Activate(*window_);
-        return *window_;
-    }
-    Form5& w() { return *window_; }
-
-    // Types text into a cell through the in-cell editor, ending with Enter.
-    void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
-        grid.setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        grid.SetRow(row);
-        grid.SetCol(col);
-        for (QChar c : text) torvi::test::TypeChar(c);
-        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
-        QApplication::processEvents();
+        return showWindow(std::move(context), unitSystem);
     }
 
     // Counts set by arrow clicks on the scroll bars.
@@ -97,11 +59,6 @@ protected:
         for (int c = 0; c < 6; ++c) typeCell(*w().MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
     }
 
-    ScopedScriptedMessageBoxes boxes_;
-    ScopedScriptedDialogs dialogs_;
-    std::unique_ptr<Form5> window_;
-    int unit_ = 3;
-    bool previousPressed_ = false;
     QWidget* graphicsWindow_ = nullptr;
 };
 

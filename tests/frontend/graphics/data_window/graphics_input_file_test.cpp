@@ -10,6 +10,7 @@
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "graphics_example.h"
 #include "solver/text/cp932.h"
+#include "tests/frontend/shell/file_lines_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -17,24 +18,9 @@ namespace {
 using test_support::exampleGraphicsProblem;
 using test_support::tableTexts;
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-std::vector<std::string> crlfLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string cp932(const char* utf8) { return *utf8ToCp932(utf8); }
+using torvi::test::blanks;
+using torvi::test::cp932;
+using torvi::test::crlfLines;
 
 // The example in English under unit system 3, line by line.
 const std::vector<std::string> kExampleEnglishMetric = {
