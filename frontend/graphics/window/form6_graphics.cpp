@@ -133,7 +133,11 @@ void Form6::applyAppearance() {
         f->setFont(DesignFont(12, true));
         SetDesignColor(*f, QPalette::Window, kLightOrange);
         SetDesignColor(*f, QPalette::WindowText, kFrameCaption);
-        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(DesignFont(9.75));
+        // The caption colour is the frame's own; the controls in the frame keep black text.
+        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->setFont(DesignFont(9.75));
+            SetDesignColor(*child, QPalette::WindowText, Qt::black);
+        }
     }
     Combo1->setFont(DesignFont(11.25));
     for (QLabel* l : {Label17, Label18, Label20, Label21}) {
@@ -156,6 +160,9 @@ void Form6::applyAppearance() {
 
 void Form6::connectSignals() {
     connect(Combo1, &QComboBox::activated, this, [this](int i) { RunGuarded(this, [&] { onComponentChosen(i); }); });
+    // The list takes the focus for its text field and hands typed keys straight to it, past the text
+    // field's filters: the type-ahead watches both.
+    Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RunGuarded(this, [&] { onPlanSectionChosen(); });
@@ -165,6 +172,13 @@ void Form6::connectSignals() {
     });
     connect(Text1, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command1); }); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command10); }); });
+    // Typing a position makes that section's START ANALYSIS the default button: Enter in the box presses it.
+    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+        if (Command1->isEnabled()) Command1->click();
+    });
+    connect(Text2, &QLineEdit::returnPressed, this, [this] {
+        if (Command10->isEnabled()) Command10->click();
+    });
     connect(Command1, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
     connect(Command10, &QPushButton::clicked, this,
@@ -251,7 +265,7 @@ void Form6::load() {
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == Combo1 || watched == Combo1->lineEdit()) && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.isEmpty()) return false;
         int key = typed.at(0).unicode();

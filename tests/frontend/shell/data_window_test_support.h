@@ -16,6 +16,7 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
+#include "tests/frontend/shell/linked_program_folder.h"
 #include "tests/frontend/shell/scratch_folder.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         App();
-        SetProgramFolder(QStringLiteral(TORVI_PROGRAM_DIR));
+        SetProgramFolder(programs_.path());
     }
     void TearDown() override {
         window_.reset();
@@ -80,6 +81,7 @@ protected:
         QApplication::processEvents();
     }
 
+    LinkedProgramFolder programs_;
     ScopedScriptedMessageBoxes boxes_;
     ScopedScriptedDialogs dialogs_;
     std::unique_ptr<Window> window_;

@@ -47,6 +47,13 @@ TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
     EXPECT_EQ(f.Text14->text(), "20");
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::None);
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
+    // Only the frame captions are dark blue: the options, headings, read-out boxes (and their border)
+    // and display items in the frames have black text.
+    EXPECT_EQ(f.Frame2->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
+    for (QWidget* c : std::vector<QWidget*>{f.Option3, f.Label1, f.Label14, f.Label16, f.Label17, f.Check1[0], f.Label23}) {
+        EXPECT_EQ(c->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black))
+            << c->objectName().toStdString();
+    }
     EXPECT_GT(f.state().PictureScaleWidth, 0);
 }
 
@@ -67,7 +74,9 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         Form6& f = open();
         QLineEdit* edit = f.Combo1->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
-        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p), edit);
+        // Typed as on screen: to the widget with the focus, the list, which passes keys to its text field.
+        ASSERT_EQ(QApplication::focusWidget(), f.Combo1);
+        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p));
         EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
         EXPECT_EQ(edit->text(), c.text) << c.typed;
         EXPECT_EQ(edit->selectedText(), c.selected) << c.typed;

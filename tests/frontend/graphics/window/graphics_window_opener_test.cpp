@@ -1,6 +1,7 @@
 // The graphics window in the program: TO GRAPHICS of the graphics data window opens it in the language,
 // unit system and working folder of the earlier windows, START ANALYSIS reads the data window's grids,
 // and PREVIOUS shows the data window again and unloads the graphics window.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
@@ -12,6 +13,11 @@ namespace torvi::graphics {
 namespace {
 
 using namespace run_test_support;
+
+QByteArray ReadWhole(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class GraphicsWindowOpenerTest : public GraphicsWindowTest {
 protected:
@@ -38,9 +44,14 @@ TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPre
     setting.Command1->click();
     setting.Option3->click();
     setting.Option5->click();
+    const QString builtSettings = QStringLiteral(TORVI_PROGRAM_DIR "/torvi_px.ini");
+    const QByteArray builtSettingsBefore = ReadWhole(builtSettings);
     setting.Command4->click();
     Form5* form5 = data.window.ifLoaded();
     ASSERT_NE(form5, nullptr);
+    // NEXT keeps the settings in the test's own program folder, never in the built program's.
+    EXPECT_TRUE(QFile::exists(programs_.filePath(QStringLiteral("torvi_px.ini"))));
+    EXPECT_EQ(ReadWhole(builtSettings), builtSettingsBefore);
 
     QWidget* shown = data.graphicsWindowOpener();
     Form6* form6 = graphics.window.ifLoaded();

@@ -20,6 +20,7 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "tests/frontend/shell/linked_program_folder.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         torvi::test::App();
-        SetProgramFolder(QStringLiteral(TORVI_PROGRAM_DIR));
+        SetProgramFolder(programs_.path());
         boxes_ = std::make_shared<NotingMessageBoxes>(&current_);
         previousLayer_ = SetMessageBoxLayer(boxes_);
     }
@@ -137,6 +138,7 @@ protected:
     int previousPressed = 0;
     bool previousUnlocked = false;
     bool ownDisplay = false;  // true: the window loads and draws the CSV grid file itself
+    torvi::test::LinkedProgramFolder programs_;
 
 private:
     std::unique_ptr<Form6> window_;

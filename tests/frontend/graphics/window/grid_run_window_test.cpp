@@ -52,6 +52,23 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     EXPECT_FALSE(f.Label24->isVisible());
 }
 
+TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
+    Form6& f = open(273, 1);
+    chooseComponent(0);
+    for (const bool plan : {true, false}) {
+        (plan ? f.Option3 : f.Option4)->click();
+        QLineEdit* box = plan ? f.Text1 : f.Text2;
+        typeInto(*box, "5");
+        EXPECT_TRUE((plan ? f.Command1 : f.Command10)->isDefault());
+        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), box);
+        ASSERT_EQ(handOvers.size(), plan ? 1u : 2u);
+        EXPECT_EQ(handOvers.back().grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
+        // After the drawing the button is disabled, and Enter starts nothing more.
+        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), box);
+        EXPECT_EQ(handOvers.size(), plan ? 1u : 2u);
+    }
+}
+
 TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
     for (bool plan : {true, false}) {
         std::filesystem::remove(folder() / "TORVI_PX.BRE");
