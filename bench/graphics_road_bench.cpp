@@ -5,7 +5,8 @@
 // TORVI_PX.CSV, loading and refining the CSV grid file, and drawing the picture at the window's design
 // size (colour fill and legend, the display items after a run; then with contour lines, then with the
 // analytical points).
-//   graphics_road_bench [loads]   (default 16; fewer loads give a smaller section)
+//   graphics_road_bench [loads [folder]]   (default 16; fewer loads give a smaller section; with a folder,
+//   the run's files are written there and kept, e.g. to compare the solver's results of two builds)
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -35,7 +36,10 @@ int main(int argc, char** argv) {
     using namespace torvi::graphics::bench;
     const int loads = argc > 1 ? std::max(1, std::min(16, std::atoi(argv[1]))) : 16;
 
-    const std::filesystem::path folder = ScratchFolder("torvi_graphics_road_bench");
+    const bool keepFiles = argc > 2;
+    const std::filesystem::path folder = keepFiles ? std::filesystem::absolute(argv[2])
+                                                   : ScratchFolder("torvi_graphics_road_bench");
+    std::filesystem::create_directories(folder);
 
     SectionStartRequest request = SectionRequest(SectionKind::Plan, "5", folder);
     request.data.layerCountCaption = " 2";
@@ -106,6 +110,6 @@ int main(int argc, char** argv) {
                 startSeconds + solverSeconds + conversionSeconds + loadSeconds + drawSeconds);
     std::printf("  drawing with 20 contour lines:             %8.3f s\n", linesDrawSeconds);
     std::printf("  drawing with the analytical points:        %8.3f s\n", pointsDrawSeconds);
-    std::filesystem::remove_all(folder);
+    if (!keepFiles) std::filesystem::remove_all(folder);
     return 0;
 }

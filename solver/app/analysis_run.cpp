@@ -2,6 +2,7 @@
 
 #include "solver/app/load_loop.h"
 #include "solver/input/console_messages.h"
+#include "solver/input/memory_budget.h"
 #include "protocol/run_parameter_file.h"
 #include "solver/kernel/layered_kernel.h"
 #include "solver/kernel/solver_stop.h"
@@ -10,6 +11,8 @@
 #include "solver/report/report_writer.h"
 #include "solver/results/principal_values.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -99,6 +102,11 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         if (principal) writer.layerProfile(values.buffer, in.profile, in.NLREAD);
 
         std::vector<LayeredKernel> kernels = makeRunKernels(in);
+        // With several loads, the integrals of a group computed for one load serve the loads after it,
+        // kept in at most half the memory the run's tables leave.
+        const RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT, static_cast<int>(kernels.size())};
+        RunIntegralCache kept(static_cast<std::size_t>(
+            std::min<std::uint64_t>(RunIntegralCache::kMostBytes, spareMemoryBytes(size) / 2)));
         const auto npoint = static_cast<std::size_t>(in.NPOINT);
         const auto nload = static_cast<std::size_t>(in.NLOAD);
         const auto writeRows = [&](const std::vector<CartRow>& rows, bool totals) {
@@ -111,7 +119,7 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         };
 
         for (std::size_t i = 0; i < nload; ++i) {
-            computeLoad(i, in, kernels, tables);
+            computeLoad(i, in, kernels, tables, nload > 1 ? &kept : nullptr);
             if (nload == 1 && !writeRows(tables.CARTRES, false)) return fail(results.file.error());
         }
 

@@ -68,20 +68,33 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load) {
     g.groupOf.resize(npoint);
     std::unordered_map<Key, std::size_t, KeyHash> groups;
     groups.reserve(npoint);
-    struct Radius {
-        double RA;
-        std::size_t groups, firstGroup;
-    };
-    std::unordered_map<std::uint64_t, Radius> radii;
     for (std::size_t j = 0; j < npoint; ++j) {
         const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
         const Key key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
         const auto [it, added] = groups.try_emplace(key, g.first.size());
         if (added) {
-            ++radii.try_emplace(key.RA, Radius{ctx.RA, 0, g.first.size()}).first->second.groups;
             g.first.push_back(j);
+            g.radius.push_back(ctx.RA);
         }
         g.groupOf[j] = it->second;
+    }
+    std::vector<std::size_t> all(g.first.size());
+    for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
+    g.sharedRadii = radiiSharedBy(g, all);
+    return g;
+}
+
+std::vector<double> radiiSharedBy(const PointGroups& g, const std::vector<std::size_t>& among) {
+    struct Radius {
+        double RA;
+        std::size_t groups, firstGroup;
+    };
+    std::unordered_map<std::uint64_t, Radius> radii;
+    for (const std::size_t k : among) {
+        const double RA = g.radius[k];
+        Radius& r = radii.try_emplace(std::bit_cast<std::uint64_t>(RA), Radius{RA, 0, k}).first->second;
+        ++r.groups;
+        r.firstGroup = std::min(r.firstGroup, k);
     }
     std::vector<Radius> shared;
     for (const auto& [bits, r] : radii)
@@ -89,8 +102,10 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load) {
     std::sort(shared.begin(), shared.end(), [](const Radius& a, const Radius& b) {
         return a.groups != b.groups ? a.groups > b.groups : a.firstGroup < b.firstGroup;
     });
-    for (const Radius& r : shared) g.sharedRadii.push_back(r.RA);
-    return g;
+    std::vector<double> out;
+    out.reserve(shared.size());
+    for (const Radius& r : shared) out.push_back(r.RA);
+    return out;
 }
 
 PointGroups separatePoints(std::size_t npoint) {
@@ -121,7 +136,8 @@ void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
 
 }  // namespace
 
-void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t) {
+void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t,
+                 RunIntegralCache* kept) {
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     const LoadTable& L = in.loads;
     for (std::size_t j = 0; j < npoint; ++j) {
@@ -132,25 +148,54 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         // The integrals are computed once per group of points that see the load alike (on the literal
         // kernel path, once per point), the groups shared out among the threads, each with its own
         // kernel and context, depth by depth so that a kernel keeps the factors of one depth.
-        const PointGroups groups =
-            kernels[0].path() == KernelPath::Shared ? groupPoints(in, load) : separatePoints(npoint);
+        const bool shared = kernels[0].path() == KernelPath::Shared;
+        if (!shared) kept = nullptr;
+        const PointGroups groups = shared ? groupPoints(in, load) : separatePoints(npoint);
         const std::size_t ngroup = groups.first.size();
-        const std::vector<std::size_t> order = depthOrder(in, groups);
-        const int workers = static_cast<int>(kernels.size());
-        // The kernels keep the Bessel functions of the shared radii, within one budget for all of them.
-        for (LayeredKernel& kernel : kernels)
-            kernel.shareRadii(groups.sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size());
-        // Both parts of a group one after the other, so that they share their Bessel functions. A
-        // failure does not stop the other groups; at the end the failure a loop over the points would
-        // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.
         const bool horizontal = L.Q[load] != 0.0, vertical = L.P[load] != 0.0;
         std::vector<HorizontalIntegrals> horizontalIntegrals(horizontal ? ngroup : 0);
         std::vector<VerticalIntegrals> verticalIntegrals(vertical ? ngroup : 0);
+        // The parts of each group still to compute: those an earlier load has not computed already.
+        std::vector<char> horizontalDue(ngroup, horizontal), verticalDue(ngroup, vertical);
+        std::vector<RunIntegralCache::Key> horizontalKeys, verticalKeys;
+        if (kept != nullptr) {
+            horizontalKeys.resize(horizontal ? ngroup : 0);
+            verticalKeys.resize(vertical ? ngroup : 0);
+            for (std::size_t g = 0; g < ngroup; ++g) {
+                if (horizontal) {
+                    horizontalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
+                    if (const HorizontalIntegrals* h = kept->findHorizontal(horizontalKeys[g])) {
+                        horizontalIntegrals[g] = *h;
+                        horizontalDue[g] = false;
+                    }
+                }
+                if (vertical) {
+                    verticalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Vertical));
+                    if (const VerticalIntegrals* v = kept->findVertical(verticalKeys[g])) {
+                        verticalIntegrals[g] = *v;
+                        verticalDue[g] = false;
+                    }
+                }
+            }
+        }
+        std::vector<std::size_t> order;
+        for (const std::size_t g : depthOrder(in, groups))
+            if (horizontalDue[g] || verticalDue[g]) order.push_back(g);
+        const int workers = static_cast<int>(kernels.size());
+        // The kernels keep the Bessel functions of the radii shared by the groups to compute, within one
+        // budget for all of them.
+        const std::vector<double> sharedRadii = kept != nullptr ? radiiSharedBy(groups, order) : groups.sharedRadii;
+        for (LayeredKernel& kernel : kernels)
+            kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size());
+        // Both parts of a group one after the other, so that they share their Bessel functions. A
+        // failure does not stop the other groups; at the end the failure a loop over the points would
+        // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.
+        // (A group whose integrals were kept did not fail for the earlier load, and would not now.)
         std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
-        forEachPoint(ngroup, workers, [&](int w, std::size_t k) {
+        forEachPoint(order.size(), workers, [&](int w, std::size_t k) {
             const std::size_t g = order[k];
             LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
-            if (horizontal) {
+            if (horizontalDue[g]) {
                 try {
                     IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
                     horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
@@ -158,7 +203,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
                     horizontalFailures[g] = std::current_exception();
                 }
             }
-            if (vertical) {
+            if (verticalDue[g]) {
                 try {
                     IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
                     verticalIntegrals[g] = kernel.vertical().integrals(ctx);
@@ -169,6 +214,12 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         });
         rethrowFirst(horizontalFailures);
         rethrowFirst(verticalFailures);
+        if (kept != nullptr) {
+            for (std::size_t g = 0; g < ngroup; ++g) {
+                if (horizontalDue[g]) kept->keep(horizontalKeys[g], horizontalIntegrals[g]);
+                if (verticalDue[g]) kept->keep(verticalKeys[g], verticalIntegrals[g]);
+            }
+        }
         // Each point's components from the integrals of its group, for its own direction.
         for (std::size_t j = 0; j < npoint; ++j) {
             const std::size_t g = groups.groupOf[j];

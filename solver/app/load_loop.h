@@ -3,6 +3,7 @@
 // correction, and the running total over the loads.
 #pragma once
 
+#include "solver/app/run_integral_cache.h"
 #include "solver/kernel/layered_kernel.h"
 #include "solver/model/integration_context.h"
 #include "solver/model/result_tables.h"
@@ -32,11 +33,15 @@ void sumCylindrical(ResultTables& t);
 struct PointGroups {
     std::vector<std::size_t> first;    // first point of each group
     std::vector<std::size_t> groupOf;  // group of each point
+    std::vector<double> radius;        // RA of each group
     std::vector<double> sharedRadii;   // RA of two or more groups
 };
 PointGroups groupPoints(const SolverInput& in, std::size_t load);
 // Every point a group of its own.
 PointGroups separatePoints(std::size_t npoint);
+// The radii RA that two or more of the groups `among` share, those of the most groups first (then in
+// the order of their first groups).
+std::vector<double> radiiSharedBy(const PointGroups& groups, const std::vector<std::size_t>& among);
 // The groups ordered by the layer and local depth of their first points, in their order within one
 // depth.
 std::vector<std::size_t> depthOrder(const SolverInput& in, const PointGroups& groups);
@@ -48,8 +53,11 @@ std::vector<LayeredKernel> makeRunKernels(const SolverInput& in);
 // Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The
 // integrals are computed once per group of points (groupPoints; on the literal kernel path once per
 // point), the groups of each load part shared out among the kernels' threads; each point's components
-// are then formed from its group's integrals, for its own direction. A kernel may throw SolverStop: the
-// failure of the first failing point is rethrown.
-void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t);
+// are then formed from its group's integrals, for its own direction. On the shared path, with `kept`,
+// a group whose integrals an earlier load of the run computed takes them from there, and the integrals
+// computed here are kept for the loads after it. A kernel may throw SolverStop: the failure of the
+// first failing point is rethrown.
+void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t,
+                 RunIntegralCache* kept = nullptr);
 
 }  // namespace torvi

@@ -68,6 +68,11 @@ std::uint64_t usableMemoryBytes() {
     return usable;
 }
 
+std::uint64_t spareMemoryBytes(const RunSize& size) {
+    const double spare = static_cast<double>(usableMemoryBytes()) - static_cast<double>(runTableBytes(size)) - kProgramBytes;
+    return spare > 0 ? saturated(spare) : 0;
+}
+
 bool tablesFit(std::uint64_t bytes, std::uint64_t held) {
     const double needed = static_cast<double>(bytes) + static_cast<double>(held) + kProgramBytes;
     return needed <= static_cast<double>(usableMemoryBytes());

@@ -29,6 +29,10 @@ std::uint64_t runTableBytes(const RunSize& size);
 // on the process's address space or data segment (ulimit -v, ulimit -d).
 std::uint64_t usableMemoryBytes();
 
+// The memory a run of that size leaves unused beside its tables and the program itself (0 when none):
+// room for what only makes the run faster.
+std::uint64_t spareMemoryBytes(const RunSize& size);
+
 // True when tables of `bytes` fit in the usable memory beside `held` bytes already held (the text of
 // the input file) and the program itself.
 bool tablesFit(std::uint64_t bytes, std::uint64_t held);

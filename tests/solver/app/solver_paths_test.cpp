@@ -1,10 +1,12 @@
 // Whole runs on the literal kernel path and on the shared path write the same bytes: results and
 // principal values of the point solver, results of the grid solver, in both languages and in the unit
 // systems of kgf and kN. The fixture has five layers with slip, a thick layer split into sublayers,
-// three loads of different radii (two with a horizontal part at an angle, one without), points on a
-// load's axis, points at most 0.1 m below a layer or sublayer top and points deeper, and points
-// mirrored about a load's axis (the shared path computes their integrals once, the literal path once
-// for each). The total results of the run are compared in their bits as well. The shared path runs without
+// three loads of different radii (two with a horizontal part at an angle, one without) and a fourth
+// equal to the first elsewhere with its horizontal part in another direction, points on a load's axis,
+// points at most 0.1 m below a layer or sublayer top and points deeper, points mirrored about a load's
+// axis (the shared path computes their integrals once, the literal path once for each) and a point
+// that lies alike to the first and the fourth load (the shared path computes its integrals for the
+// first only). The total results of the run are compared in their bits as well. The shared path runs without
 // its check of the layer solutions: at the surface points of the fixture the product of the transfer
 // matrices loses digits at the larger wave numbers, where the check takes the recursion's values
 // (layer_precision_test.cpp); the threads test keeps the check.
