@@ -2,10 +2,105 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
 
 using namespace torvi;
+
+namespace {
+
+// The fields as std::to_chars gives them, the plain way the formatter once worked; the formatter's own
+// decimal rounding must give the very same characters for every double.
+std::string referenceRightAligned(std::string_view text, int width) {
+    if (static_cast<int>(text.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);
+}
+
+std::string referenceNonFinite(double value, int width) {
+    std::string_view text = std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+    if (static_cast<int>(text.size()) > width && !std::isnan(value)) text = value < 0 ? "-Inf" : "Inf";
+    return referenceRightAligned(text, width);
+}
+
+std::string referenceFixed(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return referenceNonFinite(value, width);
+    if (value == 0.0) value = 0.0;
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return std::string(static_cast<std::size_t>(width), '*');
+    std::string text(buf, res.ptr);
+    const std::size_t digit = text.front() == '-' ? 1 : 0;
+    if (static_cast<int>(text.size()) == width + 1 && text.size() > digit + 1 && text[digit] == '0' &&
+        text[digit + 1] == '.')
+        text.erase(digit, 1);
+    return referenceRightAligned(text, width);
+}
+
+std::string referenceScientific(double value) {
+    if (!std::isfinite(value)) return referenceNonFinite(value, 12);
+    if (value == 0.0) return "  0.0000E+00";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 4);
+    const std::string text(buf, res.ptr);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    const int magnitude = std::abs(exponent);
+    if (magnitude > 999) return std::string(12, '*');
+    std::string field = text.substr(0, e);
+    if (magnitude <= 99) field += 'E';
+    field += exponent < 0 ? '-' : '+';
+    if (magnitude > 99) field += static_cast<char>('0' + magnitude / 100);
+    field += static_cast<char>('0' + magnitude / 10 % 10);
+    field += static_cast<char>('0' + magnitude % 10);
+    return referenceRightAligned(field, 12);
+}
+
+// Doubles that try the decimal rounding hard: any bit pattern, magnitudes of every size a report
+// meets, values within a few units in the last place of a decimal half-way point (five significant
+// digits, or two to four decimals), and exact binary halves.
+class HardDoubles {
+public:
+    double next() {
+        switch (pick_(rng_) % 5) {
+            case 0: {
+                const std::uint64_t bits = rng_();
+                double v;
+                std::memcpy(&v, &bits, sizeof v);
+                return v;
+            }
+            case 1: return sign() * std::pow(10.0, uniform(-25.0, 30.0));
+            case 2: {  // d.dddd5 * 10^k and its neighbours
+                const double halfway = (std::floor(uniform(10000.0, 100000.0)) + 0.5) * std::pow(10.0, pick_(rng_) % 40 - 24.0);
+                return sign() * nudge(halfway);
+            }
+            case 3: {  // n.nn5 for the fixed fields
+                const double scale = std::pow(10.0, pick_(rng_) % 4 + 1.0);
+                return sign() * nudge((std::floor(uniform(0.0, 1e7)) + 0.5) / scale);
+            }
+            default: return sign() * std::ldexp(std::floor(uniform(0.0, 1e6)), -static_cast<int>(pick_(rng_) % 12));
+        }
+    }
+
+private:
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    double sign() { return pick_(rng_) % 2 ? -1.0 : 1.0; }
+    double nudge(double v) {
+        for (int steps = static_cast<int>(pick_(rng_) % 5) - 2; steps != 0; steps += steps < 0 ? 1 : -1)
+            v = std::nextafter(v, steps < 0 ? 0.0 : std::numeric_limits<double>::infinity());
+        return v;
+    }
+    std::mt19937_64 rng_{20261214};
+    std::uniform_int_distribution<unsigned> pick_{0, 1u << 30};
+};
+
+}  // namespace
 
 TEST(FieldFormat, ScientificFields) {
     struct Case { double value; const char* text; };
@@ -63,4 +158,41 @@ TEST(FieldFormat, NonFiniteValuesStayInTheirField) {
     EXPECT_EQ(scientificField(-inf), "   -Infinity");
     EXPECT_EQ(fixedField(inf, 4, 2), " Inf");
     EXPECT_EQ(fixedField(-inf, 3, 2), "***");
+}
+
+TEST(FieldFormat, RoundsAtTheLastDigitExactlyLikeTheStandardConversion) {
+    struct Case { double value; int width, decimals; const char* text; };
+    const Case ties[] = {
+        {0.125, 5, 2, " 0.12"},   // exact binary halves go to the even digit
+        {0.375, 5, 2, " 0.38"},
+        {-2.5, 3, 0, " -2"},
+        {1e-13, 9, 2, "     0.00"},
+        {-1e-13, 9, 2, "    -0.00"},  // a small negative value keeps its sign
+        {-0.004, 5, 2, "-0.00"},
+        {0.995, 7, 2, "   0.99"},  // 0.995 lies below the half in binary
+    };
+    for (const auto& c : ties) EXPECT_EQ(fixedField(c.value, c.width, c.decimals), c.text) << c.value;
+    EXPECT_EQ(scientificField(1.00005), "  1.0001E+00");  // just above the half in binary
+    EXPECT_EQ(scientificField(99999.5), "  1.0000E+05");  // an exact half: up to the even digit, carried
+    EXPECT_EQ(scientificField(99998.5), "  9.9998E+04");
+    EXPECT_EQ(scientificField(std::nextafter(99999.5, 1e6)), "  1.0000E+05");
+    EXPECT_EQ(scientificField(1e-18), "  1.0000E-18");
+
+    HardDoubles values;
+    int mismatches = 0;
+    for (int i = 0; i < 2'000'000 && mismatches < 10; ++i) {
+        const double v = values.next();
+        const int width = 3 + i % 10;
+        const int decimals = i % 11;
+        if (scientificField(v) != referenceScientific(v)) {
+            ++mismatches;
+            ADD_FAILURE() << "scientific " << std::hexfloat << v << ": " << scientificField(v) << " against "
+                          << referenceScientific(v);
+        }
+        if (fixedField(v, width, decimals) != referenceFixed(v, width, decimals)) {
+            ++mismatches;
+            ADD_FAILURE() << "fixed " << width << "." << decimals << " " << std::hexfloat << v << ": "
+                          << fixedField(v, width, decimals) << " against " << referenceFixed(v, width, decimals);
+        }
+    }
 }
