@@ -48,7 +48,25 @@ ControlKind KindOfWidget(const QWidget* w) {
     return ControlKind::Other;
 }
 
-DesignedWindow::DesignedWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+// The windows move the focus by code a great deal (to QUIT after a refused file, to the next step's
+// button after a count is entered...), so the focus is drawn on the focused control whatever moved it
+// there, not only after Tab: the window counts every focus change as one from the keyboard.
+DesignedWindow::DesignedWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// Enter and Space on a focused command button press it. Outside a dialog an auto-default button is
+// the default only while it has the focus, so Enter in a text box or a grid never presses a button.
+static void PressableByEnter(QWidget* widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) button->setAutoDefault(true);
+}
+
+bool DesignedWindow::event(QEvent* e) {
+    // Qt sets the attribute on Tab only; nothing must take it off again.
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    return QWidget::event(e);
+}
 
 void DesignedWindow::registerControl(const QString& name, QWidget* widget, const TwipRect& twips,
                                      ControlKind kind, int index) {
@@ -58,6 +76,7 @@ void DesignedWindow::registerControl(const QString& name, QWidget* widget, const
     if (kind == ControlKind::ComboBox && r.height <= 0)
         r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
     SetTwipGeometry(*widget, r);
+    PressableByEnter(widget);
     controls_.push_back({name, kind, widget, index});
 }
 
@@ -108,6 +127,7 @@ QList<ControlSite::Control> DesignedWindow::Controls() const {
 bool DesignedWindow::AddControl(const QString& name, QWidget* widget) {
     if (!widget || hasControl(name)) return false;
     widget->setObjectName(name);
+    PressableByEnter(widget);
     controls_.push_back({name, KindOfWidget(widget), widget, -1});
     return true;
 }

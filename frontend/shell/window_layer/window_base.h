@@ -59,6 +59,8 @@ struct DesignedControl {
 // Kind of a widget from its class (QPushButton a command button, QRadioButton an option button, ...).
 ControlKind KindOfWidget(const QWidget* widget);
 
+// Every designed window shows the keyboard focus on the focused control however the focus got there,
+// and Enter on a focused command button presses it (Enter elsewhere presses no button).
 // Also the ControlSite of its window: code that adds controls at run time (the grid cell editor's
 // edit box) adds them to this registry.
 class DesignedWindow : public QWidget, public ControlSite {
@@ -126,6 +128,9 @@ public:
     QList<Control> Controls() const override;
     bool AddControl(const QString& name, QWidget* widget) override;
     void RemoveControl(const QString& name) override;
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     std::vector<DesignedControl> controls_;

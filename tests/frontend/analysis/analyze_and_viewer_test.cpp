@@ -112,6 +112,9 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_EQ(v->shownText().toStdString(), joinLines(withVersion));
     EXPECT_TRUE(v->txtContents->toPlainText().startsWith("   <TORVI Ver2.3>\n"));
     EXPECT_EQ(v->txtContents->lineWrapMode(), QPlainTextEdit::NoWrap);
+    // Every enabled button shows the focus the window set by code, and Enter on it presses it.
+    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(*v).isEmpty())
+        << torvi::test::ButtonsWithoutFocusMark(*v).join(' ').toStdString();
 }
 
 TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {

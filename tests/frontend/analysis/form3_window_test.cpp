@@ -148,6 +148,9 @@ TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
     EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+    // Every enabled button shows the focus the window set by code, and Enter on it presses it.
+    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(f).isEmpty())
+        << torvi::test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
 TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {

@@ -3,6 +3,7 @@
 // widget as the platform would deliver it, and a window made active so that the focus moves.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +54,26 @@ inline QStringList ControlsWithoutDisabledLook(const QWidget& window) {
       same << w->objectName();
   }
   return same;
+}
+
+// The enabled command buttons of a shown window that would hide where the keyboard is: a button that
+// looks the same with the focus (set by code, as the windows do) as without it, or that Enter on it
+// would not press.
+inline QStringList ButtonsWithoutFocusMark(QWidget& window) {
+  Activate(window);
+  QStringList missing;
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(&window) || !b->isEnabled()) continue;
+    if (b->hasFocus()) b->clearFocus();
+    QApplication::processEvents();
+    const QImage unfocused = b->grab().toImage();
+    b->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QImage focused = b->grab().toImage();
+    if (!b->hasFocus() || focused == unfocused || !b->autoDefault()) missing << b->objectName();
+    b->clearFocus();
+  }
+  return missing;
 }
 
 }  // namespace torvi::test

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 
+#include "tests/frontend/shell/widget_test_support.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -223,6 +224,9 @@ TEST_F(Form5Window, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
     EXPECT_EQ(view.loadCountCaption, " 1");
     EXPECT_EQ(view.layerRows, test_support::exampleGraphicsProblem().layerRows);
     EXPECT_EQ(view.loadRows, test_support::exampleGraphicsProblem().loadRows);
+    // Every enabled button shows the focus the window set by code, and Enter on it presses it.
+    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(f).isEmpty())
+        << torvi::test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
 TEST_F(Form5Window, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {

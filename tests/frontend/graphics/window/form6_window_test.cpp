@@ -3,6 +3,7 @@
 // disables and gives back when the run stops before the solver.
 #include <gtest/gtest.h>
 
+#include "tests/frontend/shell/widget_test_support.h"
 #include "graphics_window_test_support.h"
 
 namespace torvi::graphics {
@@ -55,6 +56,9 @@ TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
             << c->objectName().toStdString();
     }
     EXPECT_GT(f.state().PictureScaleWidth, 0);
+    // Every enabled button shows the focus the window set by code, and Enter on it presses it.
+    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(f).isEmpty())
+        << torvi::test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
 TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {

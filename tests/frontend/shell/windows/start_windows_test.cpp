@@ -197,6 +197,18 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
 }
 
 // Each settings-file case and the window state it gives.
+TEST_F(StartWindowsTest, EveryEnabledButtonShowsTheFocusSetByCodeAndEnterPressesIt) {
+    writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
+    Form1& f = startAndChoose(true);
+    EXPECT_TRUE(test::ButtonsWithoutFocusMark(f).isEmpty()) << test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
+    f.Command3->click();
+    Form7& v = windows().form7.get();
+    EXPECT_TRUE(test::ButtonsWithoutFocusMark(v).isEmpty()) << test::ButtonsWithoutFocusMark(v).join(' ').toStdString();
+    v.close();
+    Form2& s = next(f);
+    EXPECT_TRUE(test::ButtonsWithoutFocusMark(s).isEmpty()) << test::ButtonsWithoutFocusMark(s).join(' ').toStdString();
+}
+
 TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
     const QString work = workDir_.path();
     QFile plain(workDir_.filePath("plain.txt"));
