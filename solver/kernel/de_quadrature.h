@@ -7,8 +7,10 @@
 // accuracy; it is built once in the constructor and then serves any number of integrals.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -78,6 +80,15 @@ public:
     // callable double(double), called in the same order with the same arguments whatever its type.
     template <class F>
     QuadratureResult integrate(F&& f, double a = 0.0, double omega = 1.0) const;
+
+    // Several integrals at once, each of them over [a, infinity) with the same omega: f(x, values) writes
+    // the value of integrand q at x into values[q] for q < n (n <= N). Each integral takes the very
+    // steps integrate() takes for it alone -- its sums get the same terms in the same order -- so
+    // results[q] has the bits integrate() gives for integrand q; the integrands are evaluated once at
+    // each abscissa that at least one of the integrals still needs.
+    template <std::size_t N, class F>
+    void integrateTogether(F&& f, std::size_t n, std::array<QuadratureResult, N>& results, double a = 0.0,
+                           double omega = 1.0) const;
 
     const DETable& table() const { return table_; }
 
@@ -204,6 +215,197 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
         result.error = err * per * m / 2;
     }
     return result;
+}
+
+// integrate() for n integrals in step. Every integral has its own sums and error thresholds (a lane);
+// the mesh walk (levels, blocks, node pairs, the partners' tk) is the same for all, as it depends on the
+// table alone. Where integrate() goes on or stops on a test of its own sums -- the nodes beyond a
+// block's pairs, the passes of the tail correction, the next level -- each lane takes its own branch,
+// and the abscissae are visited while at least one lane is on them.
+template <std::size_t N, class F>
+void OscillatoryDEQuadrature::integrateTogether(F&& f, std::size_t n, std::array<QuadratureResult, N>& results, double a,
+                                                double omega) const {
+    static_assert(N >= 1 && N <= 255);
+    using Values = std::array<double, N>;
+    using Lanes = std::array<std::uint8_t, N>;
+    const std::vector<DETable::Node>& nodes = table_.nodes;
+    const std::vector<DETable::TailTerm>& tail = table_.tail;
+    const int ntail = static_cast<int>(tail.size());
+    const int nk = table_.levelNodes;
+    const int lmax = table_.tailPasses;
+    const double eps = table_.eps;
+    const double per = 1 / std::fabs(omega);
+    const double w02 = 2 * nodes[0].weight;
+    const double perw = per * w02;
+
+    // The sums and thresholds of every lane, named as in integrate().
+    Values i, ir, err, errh, errd, fm, fp, iback, irback, s0, s1, s2;
+    Values v, vp;  // the integrands at one abscissa, and at its partner
+    Lanes live{};  // the lanes still refining, in order
+    std::size_t nlive = 0;
+
+    f(a + nodes[0].x * per, v);
+    for (std::size_t q = 0; q < n; ++q) {
+        const double fc = v[q];
+        ir[q] = fc * nodes[0].errorWeight;
+        i[q] = fc * nodes[0].weight;
+        err[q] = std::fabs(i[q]);
+        errh[q] = 0;
+        errd[q] = 0;
+        fm[q] = 0;
+        fp[q] = 0;
+        live[nlive++] = static_cast<std::uint8_t>(q);
+    }
+    double h = 2;
+    int m = 1;
+    int k = 0;
+    int jm = 0;
+    // Node j and its partner perw tk beyond it, for every live lane.
+    const auto addNodePairs = [&](int j, double tk) __attribute__((always_inline)) {
+        const DETable::Node& node = nodes[static_cast<std::size_t>(j)];
+        const double xa = per * node.x;
+        f(a + xa, v);
+        f(a + xa + perw * tk, vp);
+        for (std::size_t u = 0; u < nlive; ++u) {
+            const std::size_t q = live[u];
+            fm[q] = v[q];
+            fp[q] = vp[q];
+            ir[q] = ir[q] + (fm[q] + fp[q]) * node.errorWeight;
+            fm[q] = fm[q] * node.weight;
+            fp[q] = fp[q] * (w02 - node.weight);
+            i[q] = i[q] + fm[q] + fp[q];
+        }
+    };
+    while (nlive > 0) {
+        for (std::size_t u = 0; u < nlive; ++u) {
+            const std::size_t q = live[u];
+            iback[q] = i[q];
+            irback[q] = ir[q];
+        }
+        double t = h / 2;
+        do {
+            double tk;
+            int j;
+            if (k == 0) {
+                tk = 1;
+                k = k + nk;
+                j = 0;
+                do {
+                    j = j + 1;
+                    addNodePairs(j, tk);
+                    for (std::size_t u = 0; u < nlive; ++u) {
+                        const std::size_t q = live[u];
+                        err[q] = err[q] + std::fabs(fm[q]) + std::fabs(fp[q]);
+                    }
+                    tk = tk + 1;
+                } while (nodes[static_cast<std::size_t>(j)].x > eps && j < k);
+                for (std::size_t u = 0; u < nlive; ++u) {
+                    const std::size_t q = live[u];
+                    errh[q] = err[q] * table_.convergenceFactor;
+                    err[q] = err[q] * eps;
+                }
+                jm = j;
+            } else {
+                tk = t;
+                for (j = k + 1; j <= k + jm; j += 1) {
+                    addNodePairs(j, tk);
+                    tk = tk + 1;
+                }
+                j = k + jm;
+                k = k + nk;
+            }
+            // The nodes beyond the pairs, for the lanes whose last term is still above their threshold.
+            Lanes on{};
+            std::size_t non = 0;
+            for (std::size_t u = 0; u < nlive; ++u)
+                if (std::fabs(fm[live[u]]) > err[live[u]]) on[non++] = live[u];
+            while (non > 0 && j < k) {
+                j = j + 1;
+                const DETable::Node& node = nodes[static_cast<std::size_t>(j)];
+                f(a + per * node.x, v);
+                std::size_t kept = 0;
+                for (std::size_t u = 0; u < non; ++u) {
+                    const std::size_t q = on[u];
+                    fm[q] = v[q];
+                    ir[q] = ir[q] + fm[q] * node.errorWeight;
+                    fm[q] = fm[q] * node.weight;
+                    i[q] = i[q] + fm[q];
+                    if (std::fabs(fm[q]) > err[q]) on[kept++] = static_cast<std::uint8_t>(q);
+                }
+                non = kept;
+            }
+            f(a + perw * tk, v);
+            non = 0;
+            for (std::size_t u = 0; u < nlive; ++u) {
+                const std::size_t q = live[u];
+                fm[q] = v[q];
+                s2[q] = w02 * fm[q];
+                i[q] = i[q] + s2[q];
+                if (std::fabs(fp[q]) > err[q] || std::fabs(s2[q]) > err[q]) on[non++] = static_cast<std::uint8_t>(q);
+            }
+            // Tail correction on the zeros of the oscillation, pass by pass, for the lanes that need it.
+            for (int l = 1; non > 0; ++l) {
+                for (std::size_t u = 0; u < non; ++u) {
+                    const std::size_t q = on[u];
+                    s0[q] = 0;
+                    s1[q] = 0;
+                    s2[q] = fm[q] * tail[0].errorWeight;
+                }
+                for (int nt = 1; nt < ntail; ++nt) {
+                    tk = tk + 1;
+                    f(a + perw * tk, v);
+                    const DETable::TailTerm& term = tail[static_cast<std::size_t>(nt)];
+                    for (std::size_t u = 0; u < non; ++u) {
+                        const std::size_t q = on[u];
+                        fm[q] = v[q];
+                        s0[q] = s0[q] + fm[q];
+                        s1[q] = s1[q] + fm[q] * term.weight;
+                        s2[q] = s2[q] + fm[q] * term.errorWeight;
+                    }
+                }
+                std::size_t kept = 0;
+                for (std::size_t u = 0; u < non; ++u) {
+                    const std::size_t q = on[u];
+                    if (s2[q] <= err[q] || l >= lmax) {
+                        i[q] = i[q] + s1[q];
+                        if (s2[q] > err[q]) err[q] = s2[q];
+                    } else {
+                        i[q] = i[q] + w02 * s0[q];
+                        on[kept++] = static_cast<std::uint8_t>(q);
+                    }
+                }
+                non = kept;
+            }
+            t = t + h;
+        } while (t < 1);
+        for (std::size_t u = 0; u < nlive; ++u) {
+            const std::size_t q = live[u];
+            if (m == 1) {
+                errd[q] = 1 + 2 * errh[q];
+            } else {
+                errd[q] = h * (std::fabs(i[q] - 2 * iback[q]) + std::fabs(ir[q] - 2 * irback[q]));
+            }
+        }
+        h = h / 2;
+        m = m * 2;
+        // The lanes whose refinement ends here, with their results.
+        std::size_t kept = 0;
+        for (std::size_t u = 0; u < nlive; ++u) {
+            const std::size_t q = live[u];
+            if (errd[q] > errh[q] && 2 * k <= table_.lastNode) {
+                live[kept++] = static_cast<std::uint8_t>(q);
+                continue;
+            }
+            QuadratureResult& result = results[q];
+            result.value = i[q] * h * per;
+            if (errd[q] > errh[q]) {
+                result.error = -errd[q] * per;
+            } else {
+                result.error = err[q] * per * m / 2;
+            }
+        }
+        nlive = kept;
+    }
 }
 
 }  // namespace torvi

@@ -54,6 +54,11 @@ HorizontalPointFactors HorizontalLoadResponse::depthFactors(const IntegrationCon
         f.Sc[static_cast<std::size_t>(i - 1)] =
             S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3] + S(i, 5) * c[4] + S(i, 6) * c[5];
     }
+    const double m2 = f.m2, m3 = f.m3, z = f.z, nu = f.nu, em = f.em, ep = f.ep;
+    const double c1 = c[0], c2 = c[1], c3 = c[2], c4 = c[3], c5 = c[4], c6 = c[5];
+    f.T[0] = ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4;
+    f.T[1] = ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4;
+    f.T[2] = em * m2 * c5 + ep * m2 * c6;
     return f;
 }
 
@@ -77,8 +82,6 @@ double HorizontalLoadResponse::undampedValue(int ICH, const HorizontalPointFacto
 std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::undampedValues(const HorizontalPointFactors& f,
                                                                                               double r, double J0r, double J1r,
                                                                                               double J2r) {
-    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, nu = f.nu, em = f.em, ep = f.ep;
-    const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3], c5 = f.c[4], c6 = f.c[5];
     std::array<double, kIntegrals> P;
     P[0] = f.Sc[0] * J2r * f.J1a;
     P[1] = f.Sc[1] * J0r * f.J1a;
@@ -86,11 +89,9 @@ std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::u
     P[3] = f.Sc[3] * J1r * f.J1a;
     P[4] = f.Sc[4] * J2r * f.J1a;
     P[5] = f.Sc[5] * J0r * f.J1a;
-    P[6] = (ep * m3 * c3 - (em * m2 * (z * m - 2 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (2 * nu + z * m + 1) * c4) *
-           J1r * f.J1a;
-    P[7] = (ep * m3 * c3 - (em * m2 * (z * m - 4 * nu - 1) * c2 + em * m3 * c1) + ep * m2 * (4 * nu + z * m + 1) * c4) *
-           J1r * f.J1a;
-    P[8] = (em * m2 * c5 + ep * m2 * c6) * J1r * f.J1a;
+    P[6] = f.T[0] * J1r * f.J1a;
+    P[7] = f.T[1] * J1r * f.J1a;
+    P[8] = f.T[2] * J1r * f.J1a;
     P[9] = (r == 0.0) ? 0.0 : P[0];
     return P;
 }
@@ -110,7 +111,7 @@ double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
 
-HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
+void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
@@ -122,22 +123,19 @@ HorizontalLoadResponse::PointValues HorizontalLoadResponse::pointValues(const In
         addRadialFactors(f, r);
         P = undampedValues(f, f.r, f.J0r, f.J1r, f.J2r);
     }
-    if (caches_.damped()) return PointValues{P, d.D, r};
-    // Undamped integrals: the integrand's values themselves.
-    for (int ich = 1; ich <= kIntegrals; ++ich) {
-        double& v = P[static_cast<std::size_t>(ich - 1)];
-        v = dampedValue(ich, v, 1.0, r);
+    if (!caches_.damped()) {
+        // Undamped integrals: the integrand's values themselves.
+        for (int ich = 1; ich <= kIntegrals; ++ich) {
+            const std::size_t n = static_cast<std::size_t>(ich - 1);
+            lanes[n] = dampedValue(ich, P[n], 1.0, r);
+        }
+        return;
     }
-    return PointValues{P, {}, r};
-}
-
-[[gnu::always_inline]] inline double HorizontalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
-    const PointValues& v = caches_.pointValues(m, [&] { return pointValues(ctx, m); });
-    const int ich = ctx.ICH;
-    if (ich < 1 || ich > kIntegrals) return 0.0;
-    if (!caches_.damped()) return v.P[static_cast<std::size_t>(ich - 1)];
-    const double D = caches_.damping(ctx, v.D, m);
-    return dampedValue(ich, v.P[static_cast<std::size_t>(ich - 1)], D, v.r);
+    constexpr std::size_t E = kDampingExponents.size();
+    for (int ich = 1; ich <= kIntegrals; ++ich) {
+        const std::size_t n = static_cast<std::size_t>(ich - 1);
+        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = dampedValue(ich, P[n], d.D[k], r);
+    }
 }
 
 CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
@@ -146,15 +144,16 @@ CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
 
 HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
     HorizontalIntegrals v;
-    if (path_ == KernelPath::Shared) caches_.prepare(ctx);
-    // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
-    const auto integrateAll = [&](auto&& integrand) {
-        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, integrand, kDampingExponents, v.I, v.e);
-    };
     if (path_ == KernelPath::Shared) {
-        integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });
+        // All integrals in one walk over the abscissae, from the values of the point at each.
+        caches_.prepare(ctx);
+        integrateEachTogether(
+            ctx, &IntegrationContext::ICH, quadrature_,
+            [this, &ctx](double m, std::array<double, kLanes>& lanes) { laneValues(ctx, m, lanes); }, kDampingExponents,
+            v.I, v.e);
     } else {
-        integrateAll([this, &ctx](double m) { return F11(ctx, m); });
+        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return F11(ctx, m); },
+                      kDampingExponents, v.I, v.e);
     }
     return v;
 }

@@ -25,6 +25,7 @@ struct HorizontalPointFactors {
     double J1a = 0, J0r = 0, J1r = 0, J2r = 0;  // J1(alpha m), J0(m r), J1(m r), J2(m r)
     std::array<double, 6> Sc{};                  // rows of PROD1(z) c
     HorizontalLayerSystem::Coefficients c{};
+    std::array<double, 3> T{};                   // integrands 7 to 9 before their factors J1(m r) J1a
 };
 
 // The ten integrals of one point (1-based) and their error estimates. They depend on the load, the
@@ -79,8 +80,6 @@ public:
     KernelPath path() const { return path_; }
 
 private:
-    double sharedIntegrand(const IntegrationContext& ctx, double m);
-
     LayerTable layers_;
     int NL_;
     KernelPath path_;
@@ -93,18 +92,13 @@ private:
     // most four.
     static constexpr std::array<int, 4> kDampingExponents{9, 10, 11, 12};
 
-    // Shared path: per point, the undamped value of every integral (away from a layer top, where
-    // nothing is damped, the integrand's value itself), the damping factors of its depth and r (the
-    // divisor of integral 10).
-    struct PointValues {
-        std::array<double, kIntegrals> P{};
-        std::array<double, 4> D{};
-        double r = 0;
-    };
-    PointValues pointValues(const IntegrationContext& ctx, double m);
+    // Shared path: the integrands of all integrals of the point at m, as integrateEachTogether takes
+    // them: one per integral, or near a layer top one per integral and damping exponent.
+    static constexpr std::size_t kLanes = kIntegrals * kDampingExponents.size();
+    void laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes);
 
     RadialBesselCache* radialBessel_;
-    SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalPointFactors, PointValues, kDampingExponents.size()> caches_;
+    SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalPointFactors, kDampingExponents.size()> caches_;
 };
 
 }  // namespace torvi

@@ -71,4 +71,45 @@ void integrateEach(IntegrationContext& ctx, int IntegrationContext::*index, cons
     }
 }
 
+// integrateEach for all the integrals of a point in one walk over the abscissae
+// (OscillatoryDEQuadrature::integrateTogether), with the same results to the bit. values(m, v) writes
+// the integrands at m into v, an array of (N-1) E lanes: away from a layer top v[n-1] is the one of
+// integral n; near it v[(n-1) E + k] is the one of integral n damped with exponents[k]. ctx is left as
+// integrateEach leaves it.
+template <std::size_t N, std::size_t E, class F>
+void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*index, const OscillatoryDEQuadrature& quadrature,
+                           F&& values, const std::array<int, E>& exponents, std::array<double, N>& I, std::array<double, N>& e) {
+    constexpr std::size_t kIntegrals = N - 1;
+    constexpr std::size_t kLanes = kIntegrals * E;
+    constexpr std::size_t kMax = 8;
+    static_assert(E >= 1 && E <= kMax);
+    const bool damped = nearLayerTop(ctx);
+    std::array<QuadratureResult, kLanes> q;
+    quadrature.integrateTogether<kLanes>(values, damped ? kLanes : kIntegrals, q, 0.0, 1.0);
+    std::array<float, kMax> x{};
+    for (std::size_t k = 0; k < E; ++k) x[k] = static_cast<float>(1.0 / std::ldexp(1.0, exponents[k]));
+    for (std::size_t n = 1; n <= kIntegrals; ++n) {
+        ctx.*index = static_cast<int>(n);
+        QuadratureResult r;
+        bool reached = true;
+        if (damped) {
+            std::array<float, kMax> y{};
+            for (std::size_t k = 0; k < E; ++k) {
+                const QuadratureResult& d = q[(n - 1) * E + k];
+                if (!d.accuracyReached()) reached = false;
+                y[k] = static_cast<float>(d.value);
+            }
+            ctx.NDAMP = exponents[E - 1];
+            const ExtrapolationResult p = POLINT(std::span<const float>(x.data(), E), std::span<const float>(y.data(), E), 0.0f);
+            r = QuadratureResult{static_cast<double>(p.value), static_cast<double>(p.error)};
+        } else {
+            r = q[n - 1];
+            reached = r.accuracyReached();
+        }
+        if (!reached) countIntegralShortOfTolerance();
+        I[n] = r.value;
+        e[n] = r.error;
+    }
+}
+
 }  // namespace torvi

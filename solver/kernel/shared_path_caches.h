@@ -1,8 +1,7 @@
 // The values a load response keeps on its shared path, per abscissa m of the quadrature table:
 //   - per layer, for the current load: the layer coefficients and J1(AA m);
 //   - for the current depth (layer and ZA): the point factors without the Bessel functions of m r, with
-//     the damping factors of the damped integrals;
-//   - for the current point: what the response makes of them (its undamped values per integral).
+//     the damping factors of the damped integrals.
 // The vertical and the horizontal response keep the same caches; only their factors differ.
 #pragma once
 
@@ -19,9 +18,9 @@
 
 namespace torvi {
 
-// Coefficients: the layer solution at m; PointFactors: the point factors of the response; PointValues:
-// what the response keeps per point; NExponents: the damping exponents (consecutive, at most four).
-template <class Coefficients, class PointFactors, class PointValues, std::size_t NExponents>
+// Coefficients: the layer solution at m; PointFactors: the point factors of the response; NExponents:
+// the damping exponents (consecutive, at most four).
+template <class Coefficients, class PointFactors, std::size_t NExponents>
 class SharedPathCaches {
     static_assert(NExponents >= 1 && NExponents <= 4);
 
@@ -34,7 +33,7 @@ public:
     SharedPathCaches(int NL, const std::array<int, NExponents>& exponents)
         : exponents_(exponents), loadCache_(static_cast<std::size_t>(NL)) {}
 
-    // Before the integrals of a point: forgets the values of another load or depth, and of the last point.
+    // Before the integrals of a point: forgets the values of another load or depth.
     void prepare(const IntegrationContext& ctx) {
         const LoadKey key{ctx.ALOAD, ctx.PRES, ctx.AA, ctx.RMAXA};
         const DepthKey depth{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA)};
@@ -48,7 +47,6 @@ public:
             depthKey_ = depth;
         }
         damped_ = nearLayerTop(ctx);
-        pointCache_.clear();
     }
 
     // The factors of the current depth at m. On first use they come from response.depthFactors on the
@@ -70,22 +68,6 @@ public:
     // Whether the integrals of the current point are damped (it lies near the top of its layer).
     bool damped() const { return damped_; }
 
-    // The values of the current point at m, made by make() on first use.
-    template <class Make>
-    const PointValues& pointValues(double m, Make&& make) {
-        return pointCache_.get(m, make);
-    }
-
-    // The damping factor of the integral being computed at m: 1 away from a layer top, else the kept
-    // factor D[k] of exponent ctx.NDAMP (computed for an exponent that is not kept).
-    double damping(const IntegrationContext& ctx, const std::array<double, 4>& D, double m) const {
-        double factor = 1.0;
-        if (damped_) {
-            const std::size_t k = static_cast<std::size_t>(ctx.NDAMP - exponents_[0]);
-            factor = k < exponents_.size() && exponents_[k] == ctx.NDAMP ? D[k] : torvi::dampingFactor(ctx.NDAMP, m * m);
-        }
-        return factor;
-    }
 
 private:
     struct LoadFactors {
@@ -108,7 +90,6 @@ private:
     bool damped_ = false;
     std::vector<AbscissaCache<LoadFactors>> loadCache_;  // per layer
     AbscissaCache<DepthFactors> depthCache_;
-    AbscissaCache<PointValues> pointCache_;
 };
 
 }  // namespace torvi

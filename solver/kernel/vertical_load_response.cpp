@@ -52,6 +52,12 @@ VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext
     f.c = c;
     const Matrix4 S = VerticalLayerSystem::stateMatrix(m, f.z, f.nu, E);
     for (int i = 1; i <= 4; ++i) f.Sc[static_cast<std::size_t>(i - 1)] = S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3];
+    const double m3 = f.m3, z = f.z, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
+    const double c1 = c[0], c2 = c[1], c3 = c[2], c4 = c[3];
+    f.A = m * c1 + (m * z - 2 * nu - 1) * c2 - (m * (z * c4 + c3) + (2 * nu + 1) * c4) * e2;
+    f.B = c2 - m * (z * c2 + c1) + (m * (z * c4 + c3) + c4) * e2;
+    f.C = e2 * c4 + c2;
+    f.axis = G * m3 * (e2 * c4 * (4 * nu + z * m + 1) + (4 * nu - z * m + 1) * c2 + (e2 * c3 - c1) * m) / e1;
     return f;
 }
 
@@ -73,8 +79,7 @@ double VerticalLoadResponse::undampedValue(int ICV, const VerticalPointFactors& 
 
 std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f, double r,
                                                                                           double J0r, double J1r) {
-    const double m = f.m, m2 = f.m2, m3 = f.m3, z = f.z, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
-    const double c1 = f.c[0], c2 = f.c[1], c3 = f.c[2], c4 = f.c[3];
+    const double m = f.m, m2 = f.m2, nu = f.nu, G = f.G, e1 = f.e1;
     std::array<double, kIntegrals> P;
     P[0] = f.Sc[0] * J1r * f.J1a;  // u_r
     P[1] = f.Sc[1] * J0r * f.J1a;  // u_z
@@ -82,13 +87,13 @@ std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undam
     P[3] = f.Sc[3] * J1r * f.J1a;  // t_rz
     // s_r and s_theta
     if (r != 0.0) {
-        const double A = m * r * (m * c1 + (m * z - 2 * nu - 1) * c2 - (m * (z * c4 + c3) + (2 * nu + 1) * c4) * e2);
-        const double B = c2 - m * (z * c2 + c1) + (m * (z * c4 + c3) + c4) * e2;
+        const double A = m * r * f.A;
+        const double B = f.B;
         P[4] = f.J1a * (-(J1r * B + J0r * A) * 2 * G * m2 / (e1 * r));
-        P[5] = f.J1a * ((J1r * B + 2 * J0r * nu * m * r * (e2 * c4 + c2)) * 2 * G * m2 / (e1 * r));
+        P[5] = f.J1a * ((J1r * B + 2 * J0r * nu * m * r * f.C) * 2 * G * m2 / (e1 * r));
     } else {
         // On the load axis both take the common limit.
-        P[4] = P[5] = f.J1a * (G * m3 * (e2 * c4 * (4 * nu + z * m + 1) + (4 * nu - z * m + 1) * c2 + (e2 * c3 - c1) * m) / e1);
+        P[4] = P[5] = f.J1a * f.axis;
     }
     return P;
 }
@@ -108,7 +113,7 @@ double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
 }
 
-VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const IntegrationContext& ctx, double m) {
+void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
@@ -120,22 +125,19 @@ VerticalLoadResponse::PointValues VerticalLoadResponse::pointValues(const Integr
         addRadialFactors(f, r);
         P = undampedValues(f, f.r, f.J0r, f.J1r);
     }
-    if (caches_.damped()) return PointValues{P, d.D, m};
-    // Undamped integrals: the integrand's values themselves.
-    for (int icv = 1; icv <= kIntegrals; ++icv) {
-        double& v = P[static_cast<std::size_t>(icv - 1)];
-        v = dampedValue(icv, v, 1.0, m);
+    if (!caches_.damped()) {
+        // Undamped integrals: the integrand's values themselves.
+        for (int icv = 1; icv <= kIntegrals; ++icv) {
+            const std::size_t n = static_cast<std::size_t>(icv - 1);
+            lanes[n] = dampedValue(icv, P[n], 1.0, m);
+        }
+        return;
     }
-    return PointValues{P, {}, m};
-}
-
-[[gnu::always_inline]] inline double VerticalLoadResponse::sharedIntegrand(const IntegrationContext& ctx, double m) {
-    const PointValues& v = caches_.pointValues(m, [&] { return pointValues(ctx, m); });
-    const int icv = ctx.ICV;
-    if (icv < 1 || icv > kIntegrals) return 0.0;
-    if (!caches_.damped()) return v.P[static_cast<std::size_t>(icv - 1)];
-    const double D = caches_.damping(ctx, v.D, m);
-    return dampedValue(icv, v.P[static_cast<std::size_t>(icv - 1)], D, v.m);
+    constexpr std::size_t E = kDampingExponents.size();
+    for (int icv = 1; icv <= kIntegrals; ++icv) {
+        const std::size_t n = static_cast<std::size_t>(icv - 1);
+        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = dampedValue(icv, P[n], d.D[k], m);
+    }
 }
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
@@ -144,15 +146,16 @@ CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
 
 VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
     VerticalIntegrals v;
-    if (path_ == KernelPath::Shared) caches_.prepare(ctx);
-    // Both paths run the same loop; each gets its own copy of it, with its integrand compiled in.
-    const auto integrateAll = [&](auto&& integrand) {
-        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, integrand, kDampingExponents, v.I, v.e);
-    };
     if (path_ == KernelPath::Shared) {
-        integrateAll([this, &ctx](double m) { return sharedIntegrand(ctx, m); });
+        // All integrals in one walk over the abscissae, from the values of the point at each.
+        caches_.prepare(ctx);
+        integrateEachTogether(
+            ctx, &IntegrationContext::ICV, quadrature_,
+            [this, &ctx](double m, std::array<double, kLanes>& lanes) { laneValues(ctx, m, lanes); }, kDampingExponents,
+            v.I, v.e);
     } else {
-        integrateAll([this, &ctx](double m) { return F21(ctx, m); });
+        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return F21(ctx, m); },
+                      kDampingExponents, v.I, v.e);
     }
     return v;
 }

@@ -24,6 +24,9 @@ struct VerticalPointFactors {
     double J1a = 0, J0r = 0, J1r = 0;   // J1(alpha m), J0(m r), J1(m r)
     std::array<double, 4> Sc{};          // rows of S(z) c
     VerticalLayerSystem::Coefficients c{};
+    // The parts of s_r and s_theta that do not depend on r: A / (m r), B, e2 c4 + c2, and the value on
+    // the load axis before its factor J1a.
+    double A = 0, B = 0, C = 0, axis = 0;
 };
 
 // The six integrals of one point (1-based) and their error estimates.
@@ -77,8 +80,6 @@ public:
     KernelPath path() const { return path_; }
 
 private:
-    double sharedIntegrand(const IntegrationContext& ctx, double m);
-
     LayerTable layers_;
     int NL_;
     KernelPath path_;
@@ -91,18 +92,13 @@ private:
     // at most four.
     static constexpr std::array<int, 2> kDampingExponents{9, 10};
 
-    // Shared path: per point, the undamped value of every integral (away from a layer top, where
-    // nothing is damped, the integrand's value itself), the damping factors of its depth and m (the
-    // divisor of integrals 5 and 6).
-    struct PointValues {
-        std::array<double, kIntegrals> P{};
-        std::array<double, 4> D{};
-        double m = 0;
-    };
-    PointValues pointValues(const IntegrationContext& ctx, double m);
+    // Shared path: the integrands of all integrals of the point at m, as integrateEachTogether takes
+    // them: one per integral, or near a layer top one per integral and damping exponent.
+    static constexpr std::size_t kLanes = kIntegrals * kDampingExponents.size();
+    void laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes);
 
     RadialBesselCache* radialBessel_;
-    SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalPointFactors, PointValues, kDampingExponents.size()> caches_;
+    SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalPointFactors, kDampingExponents.size()> caches_;
 };
 
 }  // namespace torvi

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "solver/kernel/bessel.h"
 
@@ -76,6 +80,49 @@ TEST(OscillatoryDEQuadrature, LowerLimitAndFrequency) {
     auto f = [](double x) { return std::exp(-x) * std::cos(3 * x); };
     const double exact = std::exp(-1.0) * (std::cos(3.0) - 3 * std::sin(3.0)) / 10;
     EXPECT_NEAR(solverTable().integrate(f, 1.0, 3.0).value, exact, 1e-8 * std::fabs(exact));
+}
+
+// Integrals taken together give the bits each gives alone, however differently they end: a smooth
+// integrand that stops after the first levels, slowly decaying ones that need the tail correction, one
+// that never meets its tolerance, a zero, and one whose values are not numbers.
+TEST(OscillatoryDEQuadrature, IntegralsTakenTogetherHaveTheirOwnBits) {
+    const std::vector<std::function<double(double)>> integrands{
+        [](double x) { return std::exp(-x) * std::sin(x); },
+        [](double x) { return bessel::J0(x); },
+        [](double x) { return bessel::J1(x) * bessel::J0(0.5 * x); },
+        [](double x) { return bessel::J1(x) * bessel::J0(x); },
+        [](double x) { return x * std::exp(-0.01 * x * x) * bessel::J0(3 * x); },
+        [](double) { return 0.0; },
+        [](double x) { return x > 5 ? std::nan("") : bessel::J1(2 * x); },
+        [](double x) { return std::exp(-x) * std::cos(3 * x); },
+    };
+    const auto sameBits = [](const torvi::QuadratureResult& a, const torvi::QuadratureResult& b) {
+        return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value) &&
+               std::bit_cast<std::uint64_t>(a.error) == std::bit_cast<std::uint64_t>(b.error);
+    };
+    const OscillatoryDEQuadrature shortTable(60, 2.22507385851e-308, 1e-8);
+    for (const OscillatoryDEQuadrature* q : {&solverTable(), &shortTable}) {
+        for (const auto& [a, omega] : {std::pair{0.0, 1.0}, std::pair{1.0, 3.0}}) {
+            constexpr std::size_t N = 10;
+            std::array<torvi::QuadratureResult, N> together;
+            int evaluations = 0;
+            q->integrateTogether<N>(
+                [&](double x, std::array<double, N>& v) {
+                    ++evaluations;
+                    for (std::size_t k = 0; k < integrands.size(); ++k) v[k] = integrands[k](x);
+                },
+                integrands.size(), together, a, omega);
+            int alone = 0;
+            for (std::size_t k = 0; k < integrands.size(); ++k) {
+                const auto counted = [&](double x) {
+                    ++alone;
+                    return integrands[k](x);
+                };
+                EXPECT_TRUE(sameBits(together[k], q->integrate(counted, a, omega))) << k << " a " << a;
+            }
+            EXPECT_LT(evaluations, alone);  // the abscissae in common were evaluated once
+        }
+    }
 }
 
 }  // namespace
