@@ -186,7 +186,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         // budget for all of them.
         const std::vector<double> sharedRadii = kept != nullptr ? radiiSharedBy(groups, order) : groups.sharedRadii;
         for (LayeredKernel& kernel : kernels)
-            kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size());
+            kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size(), horizontal && vertical);
         // Both parts of a group one after the other, so that they share their Bessel functions. A
         // failure does not stop the other groups; at the end the failure a loop over the points would
         // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.

@@ -38,8 +38,10 @@ public:
     // Shared path: the radii (RA) that several points of the current load share, whose Bessel functions
     // of m r are kept for all of them, at most mostValues of them (radial_bessel_cache.h). Called before
     // the points of each load, it saves their Bessel functions; results are the same bits without it.
-    void shareRadii(const std::vector<double>& radii, std::size_t mostValues = RadialBesselCache::kMostKeptValues) {
-        if (path() == KernelPath::Shared) radialBessel_->keepRadii(radii, mostValues);
+    // bothParts: whether the points of the load will be asked for both parts.
+    void shareRadii(const std::vector<double>& radii, std::size_t mostValues = RadialBesselCache::kMostKeptValues,
+                    bool bothParts = true) {
+        if (path() == KernelPath::Shared) radialBessel_->keepRadii(radii, mostValues, bothParts);
     }
 
     CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }

@@ -4,8 +4,9 @@
 // abscissae at which its horizontal part has already evaluated these functions, and so do the other
 // points of the load at the same radius (at other depths or in other layers). The load loop names the
 // radii that several of its points share: their values are kept until it names others. Any other
-// radius keeps its values only while it is the current one. Every value is the Bessel function's own
-// result at r m, so it does not matter which point asked for it first.
+// radius keeps its values only while it is the current one, and only when the load has both parts
+// (one point's integrals meet every abscissa once). Every value is the Bessel function's own result
+// at r m, so it does not matter which point asked for it first.
 #pragma once
 
 #include <algorithm>
@@ -34,9 +35,11 @@ public:
     static constexpr std::size_t kMostKeptValues = std::size_t{1} << 18;
 
     // The radii whose values are kept from now on, the first kMostKeptRadii of them, at most
-    // mostValues values for all of them; the values of the radii named before are forgotten.
-    void keepRadii(const std::vector<double>& radii, std::size_t mostValues = kMostKeptValues) {
+    // mostValues values for all of them; the values of the radii named before are forgotten. bothParts:
+    // whether both load parts of a point will ask for the values of its radius, one after the other.
+    void keepRadii(const std::vector<double>& radii, std::size_t mostValues = kMostKeptValues, bool bothParts = true) {
         mostValues_ = mostValues;
+        bothParts_ = bothParts;
         for (std::size_t k = 0; k < kept_.size(); ++k) tables_[k].clear();
         const std::size_t n = std::min(radii.size(), kMostKeptRadii);
         if (tables_.size() < n) tables_.resize(n);
@@ -56,7 +59,12 @@ public:
         };
         Values* found = nullptr;
         if (current_ == &passing_) {
-            found = &passing_.get(m, make);
+            if (bothParts_) {
+                found = &passing_.get(m, make);
+            } else {
+                spare_ = make();  // no other part to keep it for
+                found = &spare_;
+            }
         } else if (keptValues_ < mostValues_) {
             const std::size_t before = current_->size();
             found = &current_->get(m, make);
@@ -91,6 +99,7 @@ private:
     AbscissaCache<Values> passing_;
     std::size_t keptValues_ = 0;  // values in tables_
     std::size_t mostValues_ = kMostKeptValues;
+    bool bothParts_ = true;
     Values spare_;                // a value computed when there is no room to keep it
     std::uint64_t r_ = 0;
     AbscissaCache<Values>* current_ = nullptr;

@@ -72,12 +72,13 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
 // The values kept for a radius are the Bessel functions' own whichever part asked first (J2 only
 // for the horizontal one) and whatever radius came between: kept radii, a passing one, and values
 // beyond those that are kept.
+// A load with one part keeps nothing for a passing radius.
 TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
     RadialBesselCache cache;
     constexpr std::size_t kKept = 1000;
-    cache.keepRadii({0.5, 2.0, 0.0}, kKept);
     const double ms[] = {0.01, 0.7, 3.25, 0.7, 40.0};
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
+        cache.keepRadii({0.5, 2.0, 0.0}, kKept, pass != 2);
         for (const double r : {0.5, 1.25, 2.0, 0.0, 0.5, 1.25}) {
             for (const double m : ms) {
                 SCOPED_TRACE(testing::Message() << "pass " << pass << " r " << r << " m " << m);
