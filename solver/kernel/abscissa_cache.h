@@ -27,6 +27,13 @@ public:
         return find(key, make);
     }
 
+    // The value stored for m when it is the entry after the last one found, else null; stores nothing.
+    Value* next(double m) {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
+        if (next_ < count_ && keys_[next_] == key) return &values_[next_++];
+        return nullptr;
+    }
+
     // The value stored for m, or null; stores nothing.
     Value* lookup(double m) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);

@@ -82,13 +82,12 @@ public:
     QuadratureResult integrate(F&& f, double a = 0.0, double omega = 1.0) const;
 
     // Several integrals at once, each of them over [a, infinity) with the same omega: f(x, values) writes
-    // the value of integrand q at x into values[q] for q < n (n <= N). Each integral takes the very
-    // steps integrate() takes for it alone -- its sums get the same terms in the same order -- so
-    // results[q] has the bits integrate() gives for integrand q; the integrands are evaluated once at
-    // each abscissa that at least one of the integrals still needs.
+    // the value of integrand q at x into values[q] (an array of N). Each integral takes the very steps
+    // integrate() takes for it alone -- its sums get the same terms in the same order -- so results[q]
+    // has the bits integrate() gives for integrand q; the integrands are evaluated once at each abscissa
+    // that at least one of the integrals still needs.
     template <std::size_t N, class F>
-    void integrateTogether(F&& f, std::size_t n, std::array<QuadratureResult, N>& results, double a = 0.0,
-                           double omega = 1.0) const;
+    void integrateTogether(F&& f, std::array<QuadratureResult, N>& results, double a = 0.0, double omega = 1.0) const;
 
     const DETable& table() const { return table_; }
 
@@ -217,13 +216,14 @@ QuadratureResult OscillatoryDEQuadrature::integrate(F&& f, double a, double omeg
     return result;
 }
 
-// integrate() for n integrals in step. Every integral has its own sums and error thresholds (a lane);
+// integrate() for N integrals in step. Every integral has its own sums and error thresholds (a lane);
 // the mesh walk (levels, blocks, node pairs, the partners' tk) is the same for all, as it depends on the
 // table alone. Where integrate() goes on or stops on a test of its own sums -- the nodes beyond a
 // block's pairs, the passes of the tail correction, the next level -- each lane takes its own branch,
-// and the abscissae are visited while at least one lane is on them.
+// and the abscissae are visited while at least one lane is on them. The node pairs update every lane,
+// also those whose integral has ended: their sums are not read any more, and the loop stays straight.
 template <std::size_t N, class F>
-void OscillatoryDEQuadrature::integrateTogether(F&& f, std::size_t n, std::array<QuadratureResult, N>& results, double a,
+void OscillatoryDEQuadrature::integrateTogether(F&& f, std::array<QuadratureResult, N>& results, double a,
                                                 double omega) const {
     static_assert(N >= 1 && N <= 255);
     using Values = std::array<double, N>;
@@ -245,7 +245,7 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::size_t n, std::array
     std::size_t nlive = 0;
 
     f(a + nodes[0].x * per, v);
-    for (std::size_t q = 0; q < n; ++q) {
+    for (std::size_t q = 0; q < N; ++q) {
         const double fc = v[q];
         ir[q] = fc * nodes[0].errorWeight;
         i[q] = fc * nodes[0].weight;
@@ -260,28 +260,23 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::size_t n, std::array
     int m = 1;
     int k = 0;
     int jm = 0;
-    // Node j and its partner perw tk beyond it, for every live lane.
+    // Node j and its partner perw tk beyond it.
     const auto addNodePairs = [&](int j, double tk) __attribute__((always_inline)) {
         const DETable::Node& node = nodes[static_cast<std::size_t>(j)];
         const double xa = per * node.x;
         f(a + xa, v);
         f(a + xa + perw * tk, vp);
-        for (std::size_t u = 0; u < nlive; ++u) {
-            const std::size_t q = live[u];
-            fm[q] = v[q];
-            fp[q] = vp[q];
-            ir[q] = ir[q] + (fm[q] + fp[q]) * node.errorWeight;
-            fm[q] = fm[q] * node.weight;
-            fp[q] = fp[q] * (w02 - node.weight);
+        const double ew = node.errorWeight, w = node.weight, wp = w02 - node.weight;
+        for (std::size_t q = 0; q < N; ++q) {
+            ir[q] = ir[q] + (v[q] + vp[q]) * ew;
+            fm[q] = v[q] * w;
+            fp[q] = vp[q] * wp;
             i[q] = i[q] + fm[q] + fp[q];
         }
     };
     while (nlive > 0) {
-        for (std::size_t u = 0; u < nlive; ++u) {
-            const std::size_t q = live[u];
-            iback[q] = i[q];
-            irback[q] = ir[q];
-        }
+        iback = i;
+        irback = ir;
         double t = h / 2;
         do {
             double tk;
@@ -293,14 +288,10 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::size_t n, std::array
                 do {
                     j = j + 1;
                     addNodePairs(j, tk);
-                    for (std::size_t u = 0; u < nlive; ++u) {
-                        const std::size_t q = live[u];
-                        err[q] = err[q] + std::fabs(fm[q]) + std::fabs(fp[q]);
-                    }
+                    for (std::size_t q = 0; q < N; ++q) err[q] = err[q] + std::fabs(fm[q]) + std::fabs(fp[q]);
                     tk = tk + 1;
                 } while (nodes[static_cast<std::size_t>(j)].x > eps && j < k);
-                for (std::size_t u = 0; u < nlive; ++u) {
-                    const std::size_t q = live[u];
+                for (std::size_t q = 0; q < N; ++q) {
                     errh[q] = err[q] * table_.convergenceFactor;
                     err[q] = err[q] * eps;
                 }
@@ -378,8 +369,7 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::size_t n, std::array
             }
             t = t + h;
         } while (t < 1);
-        for (std::size_t u = 0; u < nlive; ++u) {
-            const std::size_t q = live[u];
+        for (std::size_t q = 0; q < N; ++q) {
             if (m == 1) {
                 errd[q] = 1 + 2 * errh[q];
             } else {

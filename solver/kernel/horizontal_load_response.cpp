@@ -79,9 +79,13 @@ double HorizontalLoadResponse::undampedValue(int ICH, const HorizontalPointFacto
     return undampedValues(f, f.r, f.J0r, f.J1r, f.J2r)[static_cast<std::size_t>(ICH - 1)];
 }
 
-std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::undampedValues(const HorizontalPointFactors& f,
+namespace {
+
+// The undamped integrands of a point (index - 1), inlined into the shared path's loop.
+[[gnu::always_inline]] inline std::array<double, HorizontalLoadResponse::kIntegrals> undampedIntegrands(const HorizontalPointFactors& f,
                                                                                               double r, double J0r, double J1r,
                                                                                               double J2r) {
+    constexpr int kIntegrals = HorizontalLoadResponse::kIntegrals;
     std::array<double, kIntegrals> P;
     P[0] = f.Sc[0] * J2r * f.J1a;
     P[1] = f.Sc[1] * J0r * f.J1a;
@@ -94,6 +98,14 @@ std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::u
     P[8] = f.T[2] * J1r * f.J1a;
     P[9] = (r == 0.0) ? 0.0 : P[0];
     return P;
+}
+
+}  // namespace
+
+std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::undampedValues(const HorizontalPointFactors& f,
+                                                                                              double r, double J0r, double J1r,
+                                                                                              double J2r) {
+    return undampedIntegrands(f, r, J0r, J1r, J2r);
 }
 
 double HorizontalLoadResponse::dampedValue(int ICH, double P, double D, double r) {
@@ -111,13 +123,13 @@ double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
 
-void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes) {
+void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m, double* lanes) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
         const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m, true);
-        P = undampedValues(d.f, r, b.J0, b.J1, b.J2);
+        P = undampedIntegrands(d.f, r, b.J0, b.J1, b.J2);
     } else {
         HorizontalPointFactors f = d.f;
         addRadialFactors(f, r);
@@ -149,7 +161,7 @@ HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
         caches_.prepare(ctx);
         integrateEachTogether(
             ctx, &IntegrationContext::ICH, quadrature_,
-            [this, &ctx](double m, std::array<double, kLanes>& lanes) { laneValues(ctx, m, lanes); }, kDampingExponents,
+            [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
             v.I, v.e);
     } else {
         integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return F11(ctx, m); },

@@ -5,6 +5,7 @@
 // to zero damping by a polynomial in x = 2^-n (in single precision).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -73,19 +74,24 @@ void integrateEach(IntegrationContext& ctx, int IntegrationContext::*index, cons
 
 // integrateEach for all the integrals of a point in one walk over the abscissae
 // (OscillatoryDEQuadrature::integrateTogether), with the same results to the bit. values(m, v) writes
-// the integrands at m into v, an array of (N-1) E lanes: away from a layer top v[n-1] is the one of
-// integral n; near it v[(n-1) E + k] is the one of integral n damped with exponents[k]. ctx is left as
-// integrateEach leaves it.
+// the integrands at m into v: away from a layer top an array of N-1, v[n-1] the one of integral n; near
+// it an array of (N-1) E, v[(n-1) E + k] the one of integral n damped with exponents[k]. ctx is left
+// as integrateEach leaves it.
 template <std::size_t N, std::size_t E, class F>
 void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*index, const OscillatoryDEQuadrature& quadrature,
                            F&& values, const std::array<int, E>& exponents, std::array<double, N>& I, std::array<double, N>& e) {
     constexpr std::size_t kIntegrals = N - 1;
-    constexpr std::size_t kLanes = kIntegrals * E;
     constexpr std::size_t kMax = 8;
     static_assert(E >= 1 && E <= kMax);
     const bool damped = nearLayerTop(ctx);
-    std::array<QuadratureResult, kLanes> q;
-    quadrature.integrateTogether<kLanes>(values, damped ? kLanes : kIntegrals, q, 0.0, 1.0);
+    std::array<QuadratureResult, kIntegrals * E> q;
+    if (damped) {
+        quadrature.integrateTogether<kIntegrals * E>(values, q, 0.0, 1.0);
+    } else {
+        std::array<QuadratureResult, kIntegrals> plain;
+        quadrature.integrateTogether<kIntegrals>(values, plain, 0.0, 1.0);
+        std::copy(plain.begin(), plain.end(), q.begin());
+    }
     std::array<float, kMax> x{};
     for (std::size_t k = 0; k < E; ++k) x[k] = static_cast<float>(1.0 / std::ldexp(1.0, exponents[k]));
     for (std::size_t n = 1; n <= kIntegrals; ++n) {

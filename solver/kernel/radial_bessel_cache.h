@@ -51,6 +51,15 @@ public:
 
     // J0(r m) and J1(r m), and J2(r m) too when withJ2 is true.
     const Values& get(double r, double m, bool withJ2 = false) {
+        // Mostly the abscissae come in the order in which the current radius first met them.
+        if (current_ != nullptr && std::bit_cast<std::uint64_t>(r) == r_) {
+            if (Values* v = current_->next(m); v != nullptr) return withJ2 ? withJ2Added(*v, r, m) : *v;
+        }
+        return find(r, m, withJ2);
+    }
+
+private:
+    const Values& find(double r, double m, bool withJ2) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(r);
         if (current_ == nullptr || key != r_) select(key);
         const auto make = [&] {
@@ -73,15 +82,17 @@ public:
             spare_ = make();  // no room to keep it
             found = &spare_;
         }
-        Values& v = *found;
-        if (withJ2 && !v.hasJ2) {
+        return withJ2 ? withJ2Added(*found, r, m) : *found;
+    }
+
+    static Values& withJ2Added(Values& v, double r, double m) {
+        if (!v.hasJ2) {
             v.J2 = bessel::J2(r * m);
             v.hasJ2 = true;
         }
         return v;
     }
 
-private:
     // Makes the table of radius `key` the current one: its kept table, or the passing one, emptied.
     void select(std::uint64_t key) {
         r_ = key;

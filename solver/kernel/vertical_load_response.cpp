@@ -77,8 +77,12 @@ double VerticalLoadResponse::undampedValue(int ICV, const VerticalPointFactors& 
     return undampedValues(f, f.r, f.J0r, f.J1r)[static_cast<std::size_t>(ICV - 1)];
 }
 
-std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f, double r,
+namespace {
+
+// The undamped integrands of a point (index - 1), inlined into the shared path's loop.
+[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(const VerticalPointFactors& f, double r,
                                                                                           double J0r, double J1r) {
+    constexpr int kIntegrals = VerticalLoadResponse::kIntegrals;
     const double m = f.m, m2 = f.m2, nu = f.nu, G = f.G, e1 = f.e1;
     std::array<double, kIntegrals> P;
     P[0] = f.Sc[0] * J1r * f.J1a;  // u_r
@@ -98,6 +102,13 @@ std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undam
     return P;
 }
 
+}  // namespace
+
+std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f, double r,
+                                                                                          double J0r, double J1r) {
+    return undampedIntegrands(f, r, J0r, J1r);
+}
+
 double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) {
     double v = 0.0;
     if (ICV >= 1 && ICV <= 4) {
@@ -113,13 +124,13 @@ double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
     return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
 }
 
-void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes) {
+void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, double* lanes) {
     const auto& d = caches_.depthFactors(ctx, m, *this);
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
         const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m);
-        P = undampedValues(d.f, r, b.J0, b.J1);
+        P = undampedIntegrands(d.f, r, b.J0, b.J1);
     } else {
         VerticalPointFactors f = d.f;
         addRadialFactors(f, r);
@@ -151,7 +162,7 @@ VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
         caches_.prepare(ctx);
         integrateEachTogether(
             ctx, &IntegrationContext::ICV, quadrature_,
-            [this, &ctx](double m, std::array<double, kLanes>& lanes) { laneValues(ctx, m, lanes); }, kDampingExponents,
+            [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
             v.I, v.e);
     } else {
         integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return F21(ctx, m); },

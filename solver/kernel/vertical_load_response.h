@@ -94,8 +94,7 @@ private:
 
     // Shared path: the integrands of all integrals of the point at m, as integrateEachTogether takes
     // them: one per integral, or near a layer top one per integral and damping exponent.
-    static constexpr std::size_t kLanes = kIntegrals * kDampingExponents.size();
-    void laneValues(const IntegrationContext& ctx, double m, std::array<double, kLanes>& lanes);
+    void laneValues(const IntegrationContext& ctx, double m, double* lanes);
 
     RadialBesselCache* radialBessel_;
     SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalPointFactors, kDampingExponents.size()> caches_;

@@ -103,15 +103,16 @@ TEST(OscillatoryDEQuadrature, IntegralsTakenTogetherHaveTheirOwnBits) {
     const OscillatoryDEQuadrature shortTable(60, 2.22507385851e-308, 1e-8);
     for (const OscillatoryDEQuadrature* q : {&solverTable(), &shortTable}) {
         for (const auto& [a, omega] : {std::pair{0.0, 1.0}, std::pair{1.0, 3.0}}) {
-            constexpr std::size_t N = 10;
+            constexpr std::size_t N = 8;
+            ASSERT_EQ(integrands.size(), N);
             std::array<torvi::QuadratureResult, N> together;
             int evaluations = 0;
             q->integrateTogether<N>(
                 [&](double x, std::array<double, N>& v) {
                     ++evaluations;
-                    for (std::size_t k = 0; k < integrands.size(); ++k) v[k] = integrands[k](x);
+                    for (std::size_t k = 0; k < N; ++k) v[k] = integrands[k](x);
                 },
-                integrands.size(), together, a, omega);
+                together, a, omega);
             int alone = 0;
             for (std::size_t k = 0; k < integrands.size(); ++k) {
                 const auto counted = [&](double x) {
