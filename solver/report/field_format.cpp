@@ -1,42 +1,47 @@
 #include "solver/report/field_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace torvi {
 namespace {
 
-void appendRightAligned(std::string& out, std::string_view text, int width) {
-    if (static_cast<int>(text.size()) > width) {
-        out.append(static_cast<std::size_t>(width), '*');
-        return;
-    }
-    out.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    out.append(text);
+// Every field is written in place: exactly its width of characters from out, returning the end.
+char* writeRightAligned(char* out, std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    if (text.size() > w) return std::fill_n(out, w, '*');
+    out = std::fill_n(out, w - text.size(), ' ');
+    return std::copy(text.begin(), text.end(), out);
 }
 
 // Fortran prints a value that is not a number as its name, right-aligned.
-bool appendNonFinite(std::string& out, double value, int width) {
-    if (std::isfinite(value)) return false;
+char* writeNonFinite(char* out, double value, int width) {
     std::string_view text = std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
     if (static_cast<int>(text.size()) > width && !std::isnan(value)) text = value < 0 ? "-Inf" : "Inf";
-    appendRightAligned(out, text, width);
-    return true;
+    return writeRightAligned(out, text, width);
 }
-
 
 // Exact decimal rounding of a double without the general-purpose conversion.
 // The value x = |value| * 10^p (or |value| / 10^-p) is first taken to its nearest integer n in double
 // arithmetic, which may be one off; then one fused multiply-add per side, x - (n +- 1/2), which is
 // correctly rounded and so has the sign of the exact difference, settles n exactly, halves going to
-// the even integer like std::to_chars. Powers of ten up to 10^22 are exact doubles; outside that
-// range, and for results beyond 2^50, the callers fall back to std::to_chars.
+// the even integer like std::to_chars. The product itself is correctly rounded, so when it lies
+// clearly inside (n - 1/2, n + 1/2) it settles n on its own and the exact test is skipped. Powers of
+// ten up to 10^22 are exact doubles; outside that range, and for results beyond 2^50, the callers
+// fall back to std::to_chars.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxPower = 22;
+
+// magnitude * 10^p, correctly rounded (|p| <= kMaxPower).
+double scaledBy(double magnitude, int p) {
+    return p >= 0 ? magnitude * kPowersOfTen[p] : magnitude / kPowersOfTen[-p];
+}
 
 // The sign of magnitude * 10^p - c, exactly (magnitude > 0, c a double).
 double scaledMinus(double magnitude, int p, double c) {
@@ -45,12 +50,17 @@ double scaledMinus(double magnitude, int p, double c) {
 
 bool isOdd(double integer) { return (static_cast<std::uint64_t>(integer) & 1) != 0; }
 
-// magnitude * 10^p rounded to the nearest integer, ties to even; false when outside the method's range.
-bool roundScaled(double magnitude, int p, std::uint64_t& result) {
-    if (p > kMaxPower || p < -kMaxPower) return false;
-    const double scaled = p >= 0 ? magnitude * kPowersOfTen[p] : magnitude / kPowersOfTen[-p];
+// magnitude * 10^p rounded to the nearest integer, ties to even, given scaled = scaledBy(magnitude, p);
+// false when outside the method's range.
+bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) {
     if (!(scaled < 0x1p50)) return false;
-    double n = std::floor(scaled + 0.5);
+    double n = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));  // floor: scaled >= 0
+    // The product is off the exact value by at most 2^-53 of itself; twice that leaves room for the
+    // rounding of the bound.
+    if (std::fabs(scaled - n) < 0.5 - scaled * 0x1p-52) {
+        result = static_cast<std::uint64_t>(n);
+        return true;
+    }
     const double above = scaledMinus(magnitude, p, n + 0.5);
     if (above > 0 || (above == 0 && isOdd(n))) {
         n += 1;
@@ -62,66 +72,60 @@ bool roundScaled(double magnitude, int p, std::uint64_t& result) {
     return true;
 }
 
-// Decimal digits of x, most significant first; returns the count written to buf (at least one digit).
-int writeDigits(char* buf, std::uint64_t x) {
-    char reversed[24];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + x % 10);
-        x /= 10;
-    } while (x != 0);
-    for (int i = 0; i < n; ++i) buf[i] = reversed[n - 1 - i];
-    return n;
-}
+constexpr std::size_t kFastFixedSize = 32;
 
-// The text std::to_chars gives in fixed notation with the given decimals, or an empty view when the
-// value lies outside the fast method's range. buf holds at least 64 characters.
+// The text std::to_chars gives in fixed notation with the given decimals, written backwards so that
+// it ends at buf + kFastFixedSize, or an empty view when the value lies outside the fast method's
+// range.
 std::string_view fastFixed(char* buf, double value, int decimals) {
     if (decimals < 0 || decimals > 9) return {};
     const double magnitude = std::fabs(value);
-    std::uint64_t scaled = 0;
-    if (magnitude < 1e-12) {
-        scaled = 0;  // far below half a unit of the last decimal kept
-    } else if (!roundScaled(magnitude, decimals, scaled)) {
-        return {};
+    std::uint64_t scaled = 0;  // stays zero far below half a unit of the last decimal kept
+    if (magnitude >= 1e-12 && !roundScaled(magnitude, decimals, scaledBy(magnitude, decimals), scaled)) return {};
+    char* const end = buf + kFastFixedSize;
+    char* p = end;  // at most 16 digits, the point, 9 decimals and the sign
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
     }
-    char* p = buf;
-    if (std::signbit(value)) *p++ = '-';
-    const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
-    p += writeDigits(p, scaled / unit);
-    if (decimals > 0) {
-        *p++ = '.';
-        std::uint64_t rest = scaled % unit;
-        for (int i = decimals - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        p += decimals;
-    }
-    return std::string_view(buf, static_cast<std::size_t>(p - buf));
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    if (std::signbit(value)) *--p = '-';
+    return std::string_view(p, static_cast<std::size_t>(end - p));
 }
+
+// floor(e * log10(2)) for |e| < 1000, in integers.
+int floorLog10Pow2(int e) { return (e * 78913) >> 18; }
 
 // The five significant digits and the decimal exponent of a finite non-zero value, rounded like
 // std::to_chars in scientific notation with 4 decimals; false outside the fast method's range.
 bool fastScientific(double value, std::uint64_t& digits, int& exponent) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-17 && magnitude < 1e25)) return false;
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // An estimate of floor(log10(magnitude)), at most one too low.
-    int k = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // a normal double: 2^e <= magnitude
+    // An estimate of floor(log10(magnitude)), at most one off.
+    int k = floorLog10Pow2(binaryExponent);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (4 - k > kMaxPower || 4 - k < -kMaxPower) return false;
-        if (scaledMinus(magnitude, 4 - k, 100000.0) >= 0) {  // the estimate was one too low
+        const int p = 4 - k;
+        if (p > kMaxPower || p < -kMaxPower) return false;
+        // The rounded product places the value among the five-digit integers; only near either end
+        // of [10^4, 10^5) does the exact sign decide.
+        const double scaled = scaledBy(magnitude, p);
+        if (scaled >= 99999.0 && scaledMinus(magnitude, p, 100000.0) >= 0) {  // the estimate was one too low
             ++k;
             continue;
         }
-        if (scaledMinus(magnitude, 4 - k, 10000.0) < 0) {  // one too high
+        if (scaled < 10001.0 && scaledMinus(magnitude, p, 10000.0) < 0) {  // one too high
             --k;
             continue;
         }
         std::uint64_t q = 0;
-        if (!roundScaled(magnitude, 4 - k, q)) return false;
+        if (!roundScaled(magnitude, p, scaled, q)) return false;
         if (q == 100000) {  // the rounding carried into a new digit
             q = 10000;
             ++k;
@@ -133,89 +137,99 @@ bool fastScientific(double value, std::uint64_t& digits, int& exponent) {
     return false;
 }
 
+// The five significant digits and the exponent of std::to_chars's scientific form "d.dddde+dd".
+void slowScientific(double value, std::uint64_t& digits, int& exponent) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 4);
+    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = text.find('e');
+    digits = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+}
+
 }  // namespace
 
-void appendFixed(std::string& out, double value, int width, int decimals) {
-    if (appendNonFinite(out, value, width)) return;
+char* writeFixed(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return writeNonFinite(out, value, width);
     if (value == 0.0) value = 0.0;  // a negative zero prints without its sign
     char buf[400];
     std::string_view text = fastFixed(buf, value, decimals);
     if (text.empty()) {
         auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-        if (res.ec != std::errc()) {
-            out.append(static_cast<std::size_t>(width), '*');
-            return;
-        }
+        if (res.ec != std::errc()) return std::fill_n(out, static_cast<std::size_t>(width), '*');
         text = std::string_view(buf, static_cast<std::size_t>(res.ptr - buf));
     }
-    if (static_cast<int>(text.size()) > width) {
-        // The zero before the point is optional: drop it when only it is in the way.
+    // The zero before the point is optional: drop it when only it is in the way.
+    if (static_cast<int>(text.size()) == width + 1) {
         const bool negative = text.front() == '-';
         const std::size_t digit = negative ? 1 : 0;
-        if (text.size() > digit + 1 && text[digit] == '0' && text[digit + 1] == '.' &&
-            static_cast<int>(text.size()) == width + 1) {
-            std::string shortened(text.substr(0, digit));
-            shortened.append(text.substr(digit + 1));
-            appendRightAligned(out, shortened, width);
-            return;
+        if (text.size() > digit + 1 && text[digit] == '0' && text[digit + 1] == '.') {
+            if (negative) *out++ = '-';
+            return std::copy(text.begin() + static_cast<std::ptrdiff_t>(digit) + 1, text.end(), out);
         }
     }
-    appendRightAligned(out, text, width);
+    return writeRightAligned(out, text, width);
+}
+
+char* writeInteger(char* out, long long value, int width) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return writeRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+}
+
+char* writeScientific(char* out, double value) {
+    if (!std::isfinite(value)) return writeNonFinite(out, value, kScientificWidth);
+    if (value == 0.0) return std::copy_n("  0.0000E+00", kScientificWidth, out);  // zero, of either sign
+    // Correctly rounded decimal digits "ddddd" and exponent of the double itself.
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    if (!fastScientific(value, digits, exponent)) slowScientific(value, digits, exponent);
+
+    // Written from the right: the exponent, the mantissa, the sign, then blanks.
+    char* const end = out + kScientificWidth;
+    char* p = end;
+    const int magnitude = std::abs(exponent);
+    if (magnitude > 999) return std::fill_n(out, static_cast<std::size_t>(kScientificWidth), '*');
+    *--p = static_cast<char>('0' + magnitude % 10);
+    *--p = static_cast<char>('0' + magnitude / 10 % 10);
+    if (magnitude > 99) *--p = static_cast<char>('0' + magnitude / 100);
+    *--p = exponent < 0 ? '-' : '+';
+    if (magnitude <= 99) *--p = 'E';
+    for (int i = 0; i < 4; ++i) {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    *--p = '.';
+    *--p = static_cast<char>('0' + digits);
+    if (value < 0) *--p = '-';
+    std::fill(out, p, ' ');
+    return end;
+}
+
+namespace {
+
+// Appends a field of the given width written by write(char*).
+template <typename Write>
+void appendField(std::string& out, int width, Write write) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(width));
+    write(out.data() + at);
+}
+
+}  // namespace
+
+void appendFixed(std::string& out, double value, int width, int decimals) {
+    appendField(out, width, [&](char* p) { writeFixed(p, value, width, decimals); });
 }
 
 void appendInteger(std::string& out, long long value, int width) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    appendRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+    appendField(out, width, [&](char* p) { writeInteger(p, value, width); });
 }
 
 void appendScientific(std::string& out, double value) {
-    if (appendNonFinite(out, value, kScientificWidth)) return;
-    if (value == 0.0) {  // zero, of either sign
-        out.append("  0.0000E+00");
-        return;
-    }
-    // Correctly rounded decimal form "d.dddd" and exponent of the double itself.
-    char buf[64];
-    std::string_view mantissa;
-    int exponent = 0;
-    std::uint64_t digits = 0;
-    if (fastScientific(value, digits, exponent)) {
-        char* p = buf;
-        if (value < 0) *p++ = '-';
-        char five[8];
-        writeDigits(five, digits);
-        *p++ = five[0];
-        *p++ = '.';
-        for (int i = 1; i < 5; ++i) *p++ = five[i];
-        mantissa = std::string_view(buf, static_cast<std::size_t>(p - buf));
-    } else {
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 4);
-        std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-        const std::size_t e = text.find('e');
-        mantissa = text.substr(0, e);
-        std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    }
-
-    char field[24];
-    std::size_t length = mantissa.size();
-    for (std::size_t i = 0; i < length; ++i) field[i] = mantissa[i];
-    const int magnitude = std::abs(exponent);
-    if (magnitude <= 99) {
-        field[length++] = 'E';
-        field[length++] = exponent < 0 ? '-' : '+';
-        field[length++] = static_cast<char>('0' + magnitude / 10);
-        field[length++] = static_cast<char>('0' + magnitude % 10);
-    } else if (magnitude <= 999) {
-        field[length++] = exponent < 0 ? '-' : '+';
-        field[length++] = static_cast<char>('0' + magnitude / 100);
-        field[length++] = static_cast<char>('0' + magnitude / 10 % 10);
-        field[length++] = static_cast<char>('0' + magnitude % 10);
-    } else {
-        out.append(static_cast<std::size_t>(kScientificWidth), '*');
-        return;
-    }
-    appendRightAligned(out, std::string_view(field, length), kScientificWidth);
+    appendField(out, kScientificWidth, [&](char* p) { writeScientific(p, value); });
 }
 
 std::string fixedField(double value, int width, int decimals) {

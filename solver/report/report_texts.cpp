@@ -3,6 +3,7 @@
 #include "solver/report/field_format.h"
 #include "solver/text/cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -287,26 +288,43 @@ ReportTexts FILEFORMAT(int language) {
     return t;
 }
 
+// Every item has a known width, so a row is written in place into room made for it at once.
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+    std::size_t length = 2;  // the closing CR LF
+    for (const LayoutItem& item : layout) {
+        switch (item.kind) {
+            case LayoutItem::Kind::Text: length += item.text.size(); break;
+            case LayoutItem::Kind::LineBreak: length += 2; break;
+            default: length += static_cast<std::size_t>(item.width); break;
+        }
+    }
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* p = out.data() + start;
+
     auto next = values.begin();
     const auto take = [&]() -> double { return next != values.end() ? *next++ : 0.0; };
     for (const LayoutItem& item : layout) {
         switch (item.kind) {
-            case LayoutItem::Kind::Text: out += item.text; break;
-            case LayoutItem::Kind::Fixed: appendFixed(out, take(), item.width, item.decimals); break;
+            case LayoutItem::Kind::Text: p = std::copy(item.text.begin(), item.text.end(), p); break;
+            case LayoutItem::Kind::Fixed: p = writeFixed(p, take(), item.width, item.decimals); break;
             case LayoutItem::Kind::Integer: {
                 const double v = take();
                 if (std::isfinite(v) && std::fabs(v) < 1e18)
-                    appendInteger(out, std::llround(v), item.width);
+                    p = writeInteger(p, std::llround(v), item.width);
                 else
-                    out.append(static_cast<std::size_t>(item.width), '*');
+                    p = std::fill_n(p, item.width, '*');
                 break;
             }
-            case LayoutItem::Kind::Scientific: appendScientific(out, take()); break;
-            case LayoutItem::Kind::LineBreak: out += "\r\n"; break;
+            case LayoutItem::Kind::Scientific: p = writeScientific(p, take()); break;
+            case LayoutItem::Kind::LineBreak:
+                *p++ = '\r';
+                *p++ = '\n';
+                break;
         }
     }
-    out += "\r\n";
+    *p++ = '\r';
+    *p++ = '\n';
 }
 
 void appendBlankRecord(std::string& out) { out += " \r\n"; }
