@@ -72,29 +72,42 @@ bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) 
     return true;
 }
 
-constexpr std::size_t kFastFixedSize = 32;
-
-// The text std::to_chars gives in fixed notation with the given decimals, written backwards so that
-// it ends at buf + kFastFixedSize, or an empty view when the value lies outside the fast method's
-// range.
-std::string_view fastFixed(char* buf, double value, int decimals) {
-    if (decimals < 0 || decimals > 9) return {};
+// The fixed field written straight into place from its right end, the digits taken from the rounded
+// integer |value| * 10^decimals; false when the value lies outside the fast method's range.
+bool fastFixed(char* out, double value, int width, int decimals) {
+    if (decimals < 0 || decimals > 9) return false;
     const double magnitude = std::fabs(value);
     std::uint64_t scaled = 0;  // stays zero far below half a unit of the last decimal kept
-    if (magnitude >= 1e-12 && !roundScaled(magnitude, decimals, scaledBy(magnitude, decimals), scaled)) return {};
-    char* const end = buf + kFastFixedSize;
-    char* p = end;  // at most 16 digits, the point, 9 decimals and the sign
-    for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
+    if (magnitude >= 1e-12 && !roundScaled(magnitude, decimals, scaledBy(magnitude, decimals), scaled)) return false;
+    const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+    std::uint64_t whole = scaled / unit;
+    std::uint64_t fraction = scaled % unit;
+    const int sign = std::signbit(value) ? 1 : 0;
+    int wholeDigits = 1;
+    for (std::uint64_t rest = whole; rest >= 10; rest /= 10) ++wholeDigits;
+    const int point = decimals > 0 ? 1 : 0;
+    // The zero before the point is optional: it gives way when only it is in the way.
+    const bool dropZero = whole == 0 && point == 1 && sign + 1 + point + decimals == width + 1;
+    const int length = sign + (dropZero ? 0 : wholeDigits) + point + decimals;
+    if (length > width) {
+        std::fill_n(out, width, '*');
+        return true;
     }
-    if (decimals > 0) *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    } while (scaled != 0);
-    if (std::signbit(value)) *--p = '-';
-    return std::string_view(p, static_cast<std::size_t>(end - p));
+    char* p = out + width;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (point == 1) *--p = '.';
+    if (!dropZero) {
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+    }
+    if (sign == 1) *--p = '-';
+    while (p != out) *--p = ' ';
+    return true;
 }
 
 // floor(e * log10(2)) for |e| < 1000, in integers.
@@ -154,13 +167,11 @@ void slowScientific(double value, std::uint64_t& digits, int& exponent) {
 char* writeFixed(char* out, double value, int width, int decimals) {
     if (!std::isfinite(value)) return writeNonFinite(out, value, width);
     if (value == 0.0) value = 0.0;  // a negative zero prints without its sign
+    if (fastFixed(out, value, width, decimals)) return out + width;
     char buf[400];
-    std::string_view text = fastFixed(buf, value, decimals);
-    if (text.empty()) {
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-        if (res.ec != std::errc()) return std::fill_n(out, static_cast<std::size_t>(width), '*');
-        text = std::string_view(buf, static_cast<std::size_t>(res.ptr - buf));
-    }
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return std::fill_n(out, static_cast<std::size_t>(width), '*');
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     // The zero before the point is optional: drop it when only it is in the way.
     if (static_cast<int>(text.size()) == width + 1) {
         const bool negative = text.front() == '-';
