@@ -1,6 +1,7 @@
 #include "solver/report/field_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,12 +12,11 @@
 namespace torvi {
 namespace {
 
-// Every field is written in place: exactly its width of characters from out, returning the end.
+// Every field is written over blanks already in place: only its text, or its asterisks, is written.
 char* writeRightAligned(char* out, std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
     if (text.size() > w) return std::fill_n(out, w, '*');
-    out = std::fill_n(out, w - text.size(), ' ');
-    return std::copy(text.begin(), text.end(), out);
+    return std::copy(text.begin(), text.end(), out + (w - text.size()));
 }
 
 // Fortran prints a value that is not a number as its name, right-aligned.
@@ -72,6 +72,38 @@ bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) 
     return true;
 }
 
+// "00" to "99": digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the lowest count decimal digits of x so that they end at end; returns their start.
+template <typename Unsigned>
+char* digitsBefore(char* end, Unsigned x, int count) {
+    for (; count >= 2; count -= 2) {
+        const auto pair = static_cast<std::size_t>(x % 100);
+        x /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[2 * pair];
+        end[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (count == 1) *--end = static_cast<char>('0' + x % 10);
+    return end;
+}
+
+// The number of decimal digits of x, one for zero.
+template <typename Unsigned>
+int digitCount(Unsigned x) {
+    int n = 1;
+    for (; x >= 100; x /= 100) n += 2;
+    return x >= 10 ? n + 1 : n;
+}
+
 // The fixed field written straight into place from its right end, the digits taken from the rounded
 // integer |value| * 10^decimals; false when the value lies outside the fast method's range.
 bool fastFixed(char* out, double value, int width, int decimals) {
@@ -80,11 +112,10 @@ bool fastFixed(char* out, double value, int width, int decimals) {
     std::uint64_t scaled = 0;  // stays zero far below half a unit of the last decimal kept
     if (magnitude >= 1e-12 && !roundScaled(magnitude, decimals, scaledBy(magnitude, decimals), scaled)) return false;
     const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
-    std::uint64_t whole = scaled / unit;
-    std::uint64_t fraction = scaled % unit;
+    const std::uint64_t whole = scaled / unit;
+    const std::uint64_t fraction = scaled % unit;  // below 10^9
     const int sign = std::signbit(value) ? 1 : 0;
-    int wholeDigits = 1;
-    for (std::uint64_t rest = whole; rest >= 10; rest /= 10) ++wholeDigits;
+    const int wholeDigits = digitCount(whole);
     const int point = decimals > 0 ? 1 : 0;
     // The zero before the point is optional: it gives way when only it is in the way.
     const bool dropZero = whole == 0 && point == 1 && sign + 1 + point + decimals == width + 1;
@@ -93,20 +124,13 @@ bool fastFixed(char* out, double value, int width, int decimals) {
         std::fill_n(out, width, '*');
         return true;
     }
-    char* p = out + width;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
+    char* p = digitsBefore(out + width, static_cast<std::uint32_t>(fraction), decimals);
     if (point == 1) *--p = '.';
     if (!dropZero) {
-        do {
-            *--p = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
+        p = whole < (std::uint64_t{1} << 32) ? digitsBefore(p, static_cast<std::uint32_t>(whole), wholeDigits)
+                                               : digitsBefore(p, whole, wholeDigits);
     }
     if (sign == 1) *--p = '-';
-    while (p != out) *--p = ' ';
     return true;
 }
 
@@ -208,14 +232,14 @@ char* writeScientific(char* out, double value) {
     if (magnitude > 99) *--p = static_cast<char>('0' + magnitude / 100);
     *--p = exponent < 0 ? '-' : '+';
     if (magnitude <= 99) *--p = 'E';
-    for (int i = 0; i < 4; ++i) {
-        *--p = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
+    const auto mantissa = static_cast<std::uint32_t>(digits);
+    const std::uint32_t decimals = mantissa % 10000;
+    p -= 4;
+    std::copy_n(&kDigitPairs[2 * (decimals / 100)], 2, p);
+    std::copy_n(&kDigitPairs[2 * (decimals % 100)], 2, p + 2);
     *--p = '.';
-    *--p = static_cast<char>('0' + digits);
+    *--p = static_cast<char>('0' + mantissa / 10000);
     if (value < 0) *--p = '-';
-    std::fill(out, p, ' ');
     return end;
 }
 
@@ -225,7 +249,7 @@ namespace {
 template <typename Write>
 void appendField(std::string& out, int width, Write write) {
     const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(width));
+    out.resize(at + static_cast<std::size_t>(width), ' ');
     write(out.data() + at);
 }
 

@@ -21,7 +21,7 @@ public:
         auto bytes = utf8ToCp932(utf8);
         if (!bytes) throw std::logic_error("report text has no code page 932 form");
         column_ += static_cast<int>(bytes->size());
-        addText(std::move(*bytes));
+        layout_.frame += *bytes;
         return *this;
     }
     LayoutBuilder& at(int column, std::string_view utf8) {
@@ -31,27 +31,15 @@ public:
     }
     LayoutBuilder& blanks(int n) {
         column_ += n;
-        addText(std::string(static_cast<std::size_t>(n), ' '));
+        layout_.frame.append(static_cast<std::size_t>(n), ' ');
         return *this;
     }
-    LayoutBuilder& fixed(int width, int decimals) {
-        column_ += width;
-        layout_.push_back({LayoutItem::Kind::Fixed, {}, width, decimals});
-        return *this;
-    }
-    LayoutBuilder& integer(int width) {
-        column_ += width;
-        layout_.push_back({LayoutItem::Kind::Integer, {}, width, 0});
-        return *this;
-    }
-    LayoutBuilder& scientific() {
-        column_ += kScientificWidth;
-        layout_.push_back({LayoutItem::Kind::Scientific, {}, kScientificWidth, 0});
-        return *this;
-    }
+    LayoutBuilder& fixed(int width, int decimals) { return field(LayoutField::Kind::Fixed, width, decimals); }
+    LayoutBuilder& integer(int width) { return field(LayoutField::Kind::Integer, width, 0); }
+    LayoutBuilder& scientific() { return field(LayoutField::Kind::Scientific, kScientificWidth, 0); }
     LayoutBuilder& lineBreak() {
         column_ = 0;
-        layout_.push_back({LayoutItem::Kind::LineBreak, {}, 0, 0});
+        layout_.frame += "\r\n";
         return *this;
     }
     // Words at their columns: {{"LAYER", 4}, {"YOUNG'S", 15}}.
@@ -59,15 +47,17 @@ public:
         for (const auto& [word, column] : list) at(column, word);
         return *this;
     }
-    ReportLayout done() { return std::move(layout_); }
+    ReportLayout done() {
+        layout_.frame += "\r\n";
+        return std::move(layout_);
+    }
 
 private:
-    void addText(std::string bytes) {
-        if (bytes.empty()) return;
-        if (!layout_.empty() && layout_.back().kind == LayoutItem::Kind::Text)
-            layout_.back().text += bytes;
-        else
-            layout_.push_back({LayoutItem::Kind::Text, std::move(bytes), 0, 0});
+    LayoutBuilder& field(LayoutField::Kind kind, int width, int decimals) {
+        layout_.fields.push_back({kind, static_cast<int>(layout_.frame.size()), width, decimals});
+        column_ += width;
+        layout_.frame.append(static_cast<std::size_t>(width), ' ');
+        return *this;
     }
     ReportLayout layout_;
     int column_ = 0;
@@ -288,43 +278,25 @@ ReportTexts FILEFORMAT(int language) {
     return t;
 }
 
-// Every item has a known width, so a row is written in place into room made for it at once.
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
-    std::size_t length = 2;  // the closing CR LF
-    for (const LayoutItem& item : layout) {
-        switch (item.kind) {
-            case LayoutItem::Kind::Text: length += item.text.size(); break;
-            case LayoutItem::Kind::LineBreak: length += 2; break;
-            default: length += static_cast<std::size_t>(item.width); break;
-        }
-    }
     const std::size_t start = out.size();
-    out.resize(start + length);
-    char* p = out.data() + start;
-
+    out += layout.empty() ? std::string_view("\r\n") : std::string_view(layout.frame);
+    char* const row = out.data() + start;
     auto next = values.begin();
-    const auto take = [&]() -> double { return next != values.end() ? *next++ : 0.0; };
-    for (const LayoutItem& item : layout) {
-        switch (item.kind) {
-            case LayoutItem::Kind::Text: p = std::copy(item.text.begin(), item.text.end(), p); break;
-            case LayoutItem::Kind::Fixed: p = writeFixed(p, take(), item.width, item.decimals); break;
-            case LayoutItem::Kind::Integer: {
-                const double v = take();
+    for (const LayoutField& field : layout.fields) {
+        const double v = next != values.end() ? *next++ : 0.0;
+        char* const at = row + field.offset;
+        switch (field.kind) {
+            case LayoutField::Kind::Fixed: writeFixed(at, v, field.width, field.decimals); break;
+            case LayoutField::Kind::Integer:
                 if (std::isfinite(v) && std::fabs(v) < 1e18)
-                    p = writeInteger(p, std::llround(v), item.width);
+                    writeInteger(at, std::llround(v), field.width);
                 else
-                    p = std::fill_n(p, item.width, '*');
+                    std::fill_n(at, field.width, '*');
                 break;
-            }
-            case LayoutItem::Kind::Scientific: p = writeScientific(p, take()); break;
-            case LayoutItem::Kind::LineBreak:
-                *p++ = '\r';
-                *p++ = '\n';
-                break;
+            case LayoutField::Kind::Scientific: writeScientific(at, v); break;
         }
     }
-    *p++ = '\r';
-    *p++ = '\n';
 }
 
 void appendBlankRecord(std::string& out) { out += " \r\n"; }
