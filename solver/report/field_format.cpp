@@ -30,10 +30,11 @@ char* writeNonFinite(char* out, double value, int width) {
 // The value x = |value| * 10^p (or |value| / 10^-p) is first taken to its nearest integer n in double
 // arithmetic, which may be one off; then one fused multiply-add per side, x - (n +- 1/2), which is
 // correctly rounded and so has the sign of the exact difference, settles n exactly, halves going to
-// the even integer like std::to_chars. The product itself is correctly rounded, so when it lies
-// clearly inside (n - 1/2, n + 1/2) it settles n on its own and the exact test is skipped. Powers of
-// ten up to 10^22 are exact doubles; outside that range, and for results beyond 2^50, the callers
-// fall back to std::to_chars.
+// the even integer like std::to_chars. The product itself is correctly rounded, and rounding keeps
+// order, so a product strictly between two doubles such as n - 1/2 and n + 1/2 has its exact value
+// there too: it settles n on its own, and the exact test is left to products on a half. Powers of ten
+// up to 10^22 are exact doubles; outside that range, and for results beyond 2^50, the callers fall
+// back to std::to_chars.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxPower = 22;
@@ -55,9 +56,7 @@ bool isOdd(double integer) { return (static_cast<std::uint64_t>(integer) & 1) !=
 bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) {
     if (!(scaled < 0x1p50)) return false;
     double n = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));  // floor: scaled >= 0
-    // The product is off the exact value by at most 2^-53 of itself; twice that leaves room for the
-    // rounding of the bound.
-    if (std::fabs(scaled - n) < 0.5 - scaled * 0x1p-52) {
+    if (std::fabs(scaled - n) < 0.5) {  // the rounded difference keeps its order with 1/2 as well
         result = static_cast<std::uint64_t>(n);
         return true;
     }
@@ -150,14 +149,14 @@ bool fastScientific(double value, std::uint64_t& digits, int& exponent) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int p = 4 - k;
         if (p > kMaxPower || p < -kMaxPower) return false;
-        // The rounded product places the value among the five-digit integers; only near either end
-        // of [10^4, 10^5) does the exact sign decide.
+        // The rounded product places the value among the five-digit integers; only a product on either
+        // end of [10^4, 10^5) leaves the exact sign to decide.
         const double scaled = scaledBy(magnitude, p);
-        if (scaled >= 99999.0 && scaledMinus(magnitude, p, 100000.0) >= 0) {  // the estimate was one too low
+        if (scaled >= 100000.0 && scaledMinus(magnitude, p, 100000.0) >= 0) {  // the estimate was one too low
             ++k;
             continue;
         }
-        if (scaled < 10001.0 && scaledMinus(magnitude, p, 10000.0) < 0) {  // one too high
+        if (scaled <= 10000.0 && scaledMinus(magnitude, p, 10000.0) < 0) {  // one too high
             --k;
             continue;
         }
