@@ -133,7 +133,7 @@ bool fastFixed(char* out, double value, int width, int decimals) {
     return true;
 }
 
-// floor(e * log10(2)) for |e| < 1000, in integers.
+// floor(e * log10(2)) in integers, exact or one off for |e| < 1000.
 int floorLog10Pow2(int e) { return (e * 78913) >> 18; }
 
 // The five significant digits and the decimal exponent of a finite non-zero value, rounded like
