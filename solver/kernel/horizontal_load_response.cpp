@@ -135,19 +135,19 @@ void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m,
         addRadialFactors(f, r);
         P = undampedValues(f, f.r, f.J0r, f.J1r, f.J2r);
     }
+    // dampedValue for every lane: P D, and P D / r for integral 10 (0 on the load axis), 0 where not
+    // finite.
+    static_assert(kIntegrals == 10);
     if (!caches_.damped()) {
         // Undamped integrals: the integrand's values themselves.
-        for (int ich = 1; ich <= kIntegrals; ++ich) {
-            const std::size_t n = static_cast<std::size_t>(ich - 1);
-            lanes[n] = dampedValue(ich, P[n], 1.0, r);
-        }
+        for (std::size_t n = 0; n < 9; ++n) lanes[n] = finiteOrZero(P[n] * 1.0);
+        lanes[9] = r == 0.0 ? 0.0 : finiteOrZero(P[9] * 1.0 / r);
         return;
     }
     constexpr std::size_t E = kDampingExponents.size();
-    for (int ich = 1; ich <= kIntegrals; ++ich) {
-        const std::size_t n = static_cast<std::size_t>(ich - 1);
-        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = dampedValue(ich, P[n], d.D[k], r);
-    }
+    for (std::size_t n = 0; n < 9; ++n)
+        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = finiteOrZero(P[n] * d.D[k]);
+    for (std::size_t k = 0; k < E; ++k) lanes[9 * E + k] = r == 0.0 ? 0.0 : finiteOrZero(P[9] * d.D[k] / r);
 }
 
 CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {

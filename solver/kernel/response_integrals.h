@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace torvi {
 
@@ -17,6 +18,6 @@ inline constexpr double kHorizontalTiny = 2.22507385852e-308;
 
 // An integrand value that cannot be formed (an exponential that overflows deep below a layer top makes
 // it infinite or undefined) counts as 0.
-inline double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+inline double finiteOrZero(double v) { return std::fabs(v) <= std::numeric_limits<double>::max() ? v : 0.0; }
 
 }  // namespace torvi

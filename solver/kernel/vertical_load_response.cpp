@@ -136,19 +136,19 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
         addRadialFactors(f, r);
         P = undampedValues(f, f.r, f.J0r, f.J1r);
     }
+    // dampedValue for every lane: P D, and P D / m for integrals 5 and 6, 0 where not finite.
+    static_assert(kIntegrals == 6);
     if (!caches_.damped()) {
         // Undamped integrals: the integrand's values themselves.
-        for (int icv = 1; icv <= kIntegrals; ++icv) {
-            const std::size_t n = static_cast<std::size_t>(icv - 1);
-            lanes[n] = dampedValue(icv, P[n], 1.0, m);
-        }
+        for (std::size_t n = 0; n < 4; ++n) lanes[n] = finiteOrZero(P[n] * 1.0);
+        for (std::size_t n = 4; n < 6; ++n) lanes[n] = finiteOrZero(P[n] * 1.0 / m);
         return;
     }
     constexpr std::size_t E = kDampingExponents.size();
-    for (int icv = 1; icv <= kIntegrals; ++icv) {
-        const std::size_t n = static_cast<std::size_t>(icv - 1);
-        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = dampedValue(icv, P[n], d.D[k], m);
-    }
+    for (std::size_t n = 0; n < 4; ++n)
+        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = finiteOrZero(P[n] * d.D[k]);
+    for (std::size_t n = 4; n < 6; ++n)
+        for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = finiteOrZero(P[n] * d.D[k] / m);
 }
 
 CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
