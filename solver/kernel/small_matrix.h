@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace torvi {
 
@@ -34,6 +35,20 @@ SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
         }
     }
     return C;
+}
+
+// Only the given columns of A*B, each entry formed as in product(); the other columns are 0.
+template <int N, std::size_t C>
+SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
+    SquareMatrix<N> P;
+    for (int i = 1; i <= N; ++i) {
+        for (const int j : columns) {
+            double s = 0.0;
+            for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
+            P(i, j) = s;
+        }
+    }
+    return P;
 }
 
 }  // namespace torvi
