@@ -36,7 +36,7 @@ bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>&
             s[static_cast<std::size_t>(i - 1)] = u;
             t[static_cast<std::size_t>(i - 1)] = v;
             double& k = scale[i > nDisp];
-            k = std::fmax(k, std::fabs(v));
+            k = maxMagnitude(k, v);
         }
         for (int i = 1; i <= N; ++i) {
             const double d = std::fabs(s[static_cast<std::size_t>(i - 1)] - t[static_cast<std::size_t>(i - 1)]);

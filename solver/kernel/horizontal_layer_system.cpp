@@ -18,7 +18,8 @@ HorizontalLayerSystem::Bottom HorizontalLayerSystem::MATRIX1(double m, int LAYP,
     const int NL = chain_.NL();
     Bottom bottom;
     bottom.W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
-    const Matrix6 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, transferMatrix);
+    const Matrix6 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, std::array<int, 3>{4, 5, 6}, std::array<int, 3>{1, 2, 5},
+                                     transferMatrix);
     // Surface state P (X1, X2, 0, 0, X3, 0): rows 4, 5, 6 must equal (0, 0, L); Cramer's rule.
     const double det = (P(4, 2) * P(5, 5) - P(4, 5) * P(5, 2)) * P(6, 1) +
                        (P(4, 1) * P(5, 2) - P(4, 2) * P(5, 1)) * P(6, 5) +

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace torvi {
@@ -37,11 +38,12 @@ SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     return C;
 }
 
-// Only the given columns of A*B, each entry formed as in product(); the other columns are 0.
-template <int N, std::size_t C>
-SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
+// Only the entries of A*B in the given rows and columns, each formed as in product(); the others are 0.
+template <int N, std::size_t R, std::size_t C>
+SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
+                             const std::array<int, C>& columns) {
     SquareMatrix<N> P;
-    for (int i = 1; i <= N; ++i) {
+    for (const int i : rows) {
         for (const int j : columns) {
             double s = 0.0;
             for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
@@ -49,6 +51,20 @@ SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& 
         }
     }
     return P;
+}
+
+// Only the given columns of A*B (all rows).
+template <int N, std::size_t C>
+SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
+    std::array<int, N> rows{};
+    for (int i = 1; i <= N; ++i) rows[static_cast<std::size_t>(i - 1)] = i;
+    return productBlock(A, B, rows, columns);
+}
+
+// std::fmax(s, std::fabs(x)) for s >= 0 (never a NaN) without the library call: a NaN x leaves s.
+inline double maxMagnitude(double s, double x) {
+    const double a = std::fabs(x);
+    return a > s ? a : s;
 }
 
 }  // namespace torvi

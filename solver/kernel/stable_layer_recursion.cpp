@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "solver/kernel/small_matrix.h"
 #include "solver/kernel/vertical_layer_system.h"
 
 namespace torvi {
@@ -21,7 +22,7 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
     auto b = [&B](int i, int j) -> double& { return B[static_cast<std::size_t>(i * K + j)]; };
     for (int i = 0; i < N; ++i) {
         double s = 0;
-        for (int j = 0; j < N; ++j) s = std::fmax(s, std::fabs(a(i, j)));
+        for (int j = 0; j < N; ++j) s = maxMagnitude(s, a(i, j));
         if (s == 0) continue;
         const double r = 1 / s;
         for (int j = 0; j < N; ++j) a(i, j) *= r;

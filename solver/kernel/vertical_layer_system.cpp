@@ -17,7 +17,8 @@ VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, dou
     const int NL = chain_.NL();
     Bottom bottom;
     bottom.W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
-    const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, transferMatrix);
+    const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2},
+                                     transferMatrix);
     // Surface state P (X, Y, 0, 0): rows 3 and 4 must equal (p, 0).
     const double det = P(3, 1) * P(4, 2) - P(3, 2) * P(4, 1);
     bottom.X = P(4, 2) * p / det;
