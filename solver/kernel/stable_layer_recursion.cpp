@@ -15,39 +15,54 @@ std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 
 // Solves A X = B in place (X replaces B) by Gaussian elimination with partial pivoting on rows scaled to
 // a largest entry of 1: the rows of an interface mix displacements and stresses. A is N x N, B N x K,
-// both row by row.
+// both row by row. The loops are unrolled: the sizes are known and the solves sit on the path of every
+// wave number.
 template <int N, int K>
 void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
     auto a = [&A](int i, int j) -> double& { return A[static_cast<std::size_t>(i * N + j)]; };
     auto b = [&B](int i, int j) -> double& { return B[static_cast<std::size_t>(i * K + j)]; };
+    #pragma GCC unroll 4
     for (int i = 0; i < N; ++i) {
         double s = 0;
+        #pragma GCC unroll 4
         for (int j = 0; j < N; ++j) s = maxMagnitude(s, a(i, j));
         if (s == 0) continue;
         const double r = 1 / s;
+        #pragma GCC unroll 4
         for (int j = 0; j < N; ++j) a(i, j) *= r;
+        #pragma GCC unroll 4
         for (int j = 0; j < K; ++j) b(i, j) *= r;
     }
     std::array<double, N> inverse{};  // of the pivots
+    #pragma GCC unroll 4
     for (int p = 0; p < N; ++p) {
         int piv = p;
+        #pragma GCC unroll 4
         for (int i = p + 1; i < N; ++i)
             if (std::fabs(a(i, p)) > std::fabs(a(piv, p))) piv = i;
         if (piv != p) {
+            #pragma GCC unroll 4
             for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
+            #pragma GCC unroll 4
             for (int j = 0; j < K; ++j) std::swap(b(p, j), b(piv, j));
         }
         const double r = 1 / a(p, p);
         inverse[static_cast<std::size_t>(p)] = r;
+        #pragma GCC unroll 4
         for (int i = p + 1; i < N; ++i) {
             const double f = a(i, p) * r;
+            #pragma GCC unroll 4
             for (int j = p + 1; j < N; ++j) a(i, j) -= f * a(p, j);
+            #pragma GCC unroll 4
             for (int j = 0; j < K; ++j) b(i, j) -= f * b(p, j);
         }
     }
+    #pragma GCC unroll 4
     for (int p = N - 1; p >= 0; --p)
+        #pragma GCC unroll 4
         for (int j = 0; j < K; ++j) {
             double v = b(p, j);
+            #pragma GCC unroll 4
             for (int i = p + 1; i < N; ++i) v -= a(p, i) * b(i, j);
             b(p, j) = v * inverse[static_cast<std::size_t>(p)];
         }
@@ -63,7 +78,8 @@ StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
       R_(static_cast<std::size_t>(NL)),
       X_(static_cast<std::size_t>(NL)),
       r_(static_cast<std::size_t>(NL)),
-      x_(static_cast<std::size_t>(NL)) {}
+      x_(static_cast<std::size_t>(NL)),
+      e_(static_cast<std::size_t>(NL)) {}
 
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
                                                      const std::vector<double>& KSLIP) {
@@ -81,6 +97,7 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
         // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
         // exponential (the columns not used get 0 for theirs).
         const double e = std::exp(-m * h);
+        e_[at(k)] = e;
         const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, nu, E, 0.0, e);
         const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E, 1.0, 1.0);
         const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E, e, 0.0);
@@ -124,7 +141,7 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
     const Block& R = R_[at(LAYP)];
     const double b1 = R[0] * a[0] + R[1] * a[1], b2 = R[2] * a[0] + R[3] * a[1];
     const double q = m * (H_[at(LAYP)] / ALOAD);
-    const double e = std::exp(-q);
+    const double e = e_[at(LAYP)];  // exp(-q), formed in the recursion ((-m) h is -(m h) to the bit)
     return {a[0], a[1], e * (b1 - (q / m) * b2), e * b2};
 }
 

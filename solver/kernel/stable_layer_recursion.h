@@ -44,6 +44,7 @@ private:
     std::vector<double> E_, MU_, H_;
     std::vector<Block> R_, X_;       // coupled part, entry k-1 for layer k = 1..NL-1
     std::vector<double> r_, x_;      // antiplane pair
+    std::vector<double> e_;          // exp(-m h) of layer k in the last coupled()
 };
 
 }  // namespace torvi
