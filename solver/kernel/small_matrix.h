@@ -16,6 +16,7 @@ struct SquareMatrix {
 
     static SquareMatrix identity() {
         SquareMatrix m;
+        #pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) m(i, i) = 1.0;
         return m;
     }
@@ -28,9 +29,12 @@ using Matrix6 = SquareMatrix<6>;
 template <int N>
 SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     SquareMatrix<N> C;
+    #pragma GCC unroll 6
     for (int i = 1; i <= N; ++i) {
+        #pragma GCC unroll 6
         for (int j = 1; j <= N; ++j) {
             double s = 0.0;
+            #pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
             C(i, j) = s;
         }
@@ -43,9 +47,12 @@ template <int N, std::size_t R, std::size_t C>
 SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
                              const std::array<int, C>& columns) {
     SquareMatrix<N> P;
+    #pragma GCC unroll 6
     for (const int i : rows) {
+        #pragma GCC unroll 6
         for (const int j : columns) {
             double s = 0.0;
+            #pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
             P(i, j) = s;
         }
@@ -57,6 +64,7 @@ SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
 template <int N, std::size_t C>
 SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
     std::array<int, N> rows{};
+    #pragma GCC unroll 6
     for (int i = 1; i <= N; ++i) rows[static_cast<std::size_t>(i - 1)] = i;
     return productBlock(A, B, rows, columns);
 }

@@ -91,6 +91,8 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
         M[at(i) * 2] = W(i, 1);
         M[at(i) * 2 + 1] = W(i, 2);
     }
+    em_ = m;
+    eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
         const double h = H_[at(k)] / ALOAD, nu = MU_[at(k)], E = E_[at(k)];
         // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
@@ -152,8 +154,11 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     const double m2 = m * m;
     double Kb = KSLIP[at(NL_)];
     std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi
+    // exp(-m h) of every layer is the one of the last coupled() at the same m and ALOAD.
+    const bool sameExponentials = m == em_ && ALOAD == eALOAD_;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double e = std::exp(-m * (H_[at(k)] / ALOAD));
+        const double e = sameExponentials ? e_[at(k)] : std::exp(-m * (H_[at(k)] / ALOAD));
+        e_[at(k)] = e;
         const double g = Gp(k) * m2;
         std::array<double, 4> G{2 * m, -M[0], g, -M[1]};
         std::array<double, 2> B{-e * 2 * m, e * g};
@@ -166,7 +171,7 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     double a = phi / M[1];
     for (int k = 1; k < LAYP; ++k) a = x_[at(k)] * a;
     if (LAYP == NL_) return {a, 0.0};
-    return {a, std::exp(-m * (H_[at(LAYP)] / ALOAD)) * r_[at(LAYP)] * a};
+    return {a, e_[at(LAYP)] * r_[at(LAYP)] * a};
 }
 
 }  // namespace torvi
