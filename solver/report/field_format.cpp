@@ -1,42 +1,48 @@
 #include "solver/report/field_format.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace torvi {
 namespace {
 
-void appendRightAligned(std::string& out, std::string_view text, int width) {
-    if (static_cast<int>(text.size()) > width) {
-        out.append(static_cast<std::size_t>(width), '*');
-        return;
-    }
-    out.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    out.append(text);
+// Every field is written over blanks already in place: only its text, or its asterisks, is written.
+char* writeRightAligned(char* out, std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    if (text.size() > w) return std::fill_n(out, w, '*');
+    return std::copy(text.begin(), text.end(), out + (w - text.size()));
 }
 
 // Fortran prints a value that is not a number as its name, right-aligned.
-bool appendNonFinite(std::string& out, double value, int width) {
-    if (std::isfinite(value)) return false;
+char* writeNonFinite(char* out, double value, int width) {
     std::string_view text = std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
     if (static_cast<int>(text.size()) > width && !std::isnan(value)) text = value < 0 ? "-Inf" : "Inf";
-    appendRightAligned(out, text, width);
-    return true;
+    return writeRightAligned(out, text, width);
 }
-
 
 // Exact decimal rounding of a double without the general-purpose conversion.
 // The value x = |value| * 10^p (or |value| / 10^-p) is first taken to its nearest integer n in double
 // arithmetic, which may be one off; then one fused multiply-add per side, x - (n +- 1/2), which is
 // correctly rounded and so has the sign of the exact difference, settles n exactly, halves going to
-// the even integer like std::to_chars. Powers of ten up to 10^22 are exact doubles; outside that
-// range, and for results beyond 2^50, the callers fall back to std::to_chars.
+// the even integer like std::to_chars. The product itself is correctly rounded, and rounding keeps
+// order, so a product strictly between two doubles such as n - 1/2 and n + 1/2 has its exact value
+// there too: it settles n on its own, and the exact test is left to products on a half. Powers of ten
+// up to 10^22 are exact doubles; outside that range, and for results beyond 2^50, the callers fall
+// back to std::to_chars.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxPower = 22;
+
+// magnitude * 10^p, correctly rounded (|p| <= kMaxPower).
+double scaledBy(double magnitude, int p) {
+    return p >= 0 ? magnitude * kPowersOfTen[p] : magnitude / kPowersOfTen[-p];
+}
 
 // The sign of magnitude * 10^p - c, exactly (magnitude > 0, c a double).
 double scaledMinus(double magnitude, int p, double c) {
@@ -45,12 +51,15 @@ double scaledMinus(double magnitude, int p, double c) {
 
 bool isOdd(double integer) { return (static_cast<std::uint64_t>(integer) & 1) != 0; }
 
-// magnitude * 10^p rounded to the nearest integer, ties to even; false when outside the method's range.
-bool roundScaled(double magnitude, int p, std::uint64_t& result) {
-    if (p > kMaxPower || p < -kMaxPower) return false;
-    const double scaled = p >= 0 ? magnitude * kPowersOfTen[p] : magnitude / kPowersOfTen[-p];
+// magnitude * 10^p rounded to the nearest integer, ties to even, given scaled = scaledBy(magnitude, p);
+// false when outside the method's range.
+bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) {
     if (!(scaled < 0x1p50)) return false;
-    double n = std::floor(scaled + 0.5);
+    double n = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));  // floor: scaled >= 0
+    if (std::fabs(scaled - n) < 0.5) {  // the rounded difference keeps its order with 1/2 as well
+        result = static_cast<std::uint64_t>(n);
+        return true;
+    }
     const double above = scaledMinus(magnitude, p, n + 0.5);
     if (above > 0 || (above == 0 && isOdd(n))) {
         n += 1;
@@ -62,66 +71,97 @@ bool roundScaled(double magnitude, int p, std::uint64_t& result) {
     return true;
 }
 
-// Decimal digits of x, most significant first; returns the count written to buf (at least one digit).
-int writeDigits(char* buf, std::uint64_t x) {
-    char reversed[24];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + x % 10);
-        x /= 10;
-    } while (x != 0);
-    for (int i = 0; i < n; ++i) buf[i] = reversed[n - 1 - i];
-    return n;
+// "00" to "99": digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the lowest count decimal digits of x so that they end at end; returns their start.
+template <typename Unsigned>
+char* digitsBefore(char* end, Unsigned x, int count) {
+    for (; count >= 2; count -= 2) {
+        const auto pair = static_cast<std::size_t>(x % 100);
+        x /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[2 * pair];
+        end[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (count == 1) *--end = static_cast<char>('0' + x % 10);
+    return end;
 }
 
-// The text std::to_chars gives in fixed notation with the given decimals, or an empty view when the
-// value lies outside the fast method's range. buf holds at least 64 characters.
-std::string_view fastFixed(char* buf, double value, int decimals) {
-    if (decimals < 0 || decimals > 9) return {};
-    const double magnitude = std::fabs(value);
-    std::uint64_t scaled = 0;
-    if (magnitude < 1e-12) {
-        scaled = 0;  // far below half a unit of the last decimal kept
-    } else if (!roundScaled(magnitude, decimals, scaled)) {
-        return {};
-    }
-    char* p = buf;
-    if (std::signbit(value)) *p++ = '-';
-    const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
-    p += writeDigits(p, scaled / unit);
-    if (decimals > 0) {
-        *p++ = '.';
-        std::uint64_t rest = scaled % unit;
-        for (int i = decimals - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        p += decimals;
-    }
-    return std::string_view(buf, static_cast<std::size_t>(p - buf));
+// The number of decimal digits of x, one for zero.
+template <typename Unsigned>
+int digitCount(Unsigned x) {
+    int n = 1;
+    for (; x >= 100; x /= 100) n += 2;
+    return x >= 10 ? n + 1 : n;
 }
+
+// The fixed field written straight into place from its right end, the digits taken from the rounded
+// integer |value| * 10^decimals; false when the value lies outside the fast method's range.
+bool fastFixed(char* out, double value, int width, int decimals) {
+    if (decimals < 0 || decimals > 9) return false;
+    const double magnitude = std::fabs(value);
+    std::uint64_t scaled = 0;  // stays zero far below half a unit of the last decimal kept
+    if (magnitude >= 1e-12 && !roundScaled(magnitude, decimals, scaledBy(magnitude, decimals), scaled)) return false;
+    const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+    const std::uint64_t whole = scaled / unit;
+    const std::uint64_t fraction = scaled % unit;  // below 10^9
+    const int sign = std::signbit(value) ? 1 : 0;
+    const int wholeDigits = digitCount(whole);
+    const int point = decimals > 0 ? 1 : 0;
+    // The zero before the point is optional: it gives way when only it is in the way.
+    const bool dropZero = whole == 0 && point == 1 && sign + 1 + point + decimals == width + 1;
+    const int length = sign + (dropZero ? 0 : wholeDigits) + point + decimals;
+    if (length > width) {
+        std::fill_n(out, width, '*');
+        return true;
+    }
+    char* p = digitsBefore(out + width, static_cast<std::uint32_t>(fraction), decimals);
+    if (point == 1) *--p = '.';
+    if (!dropZero) {
+        p = whole < (std::uint64_t{1} << 32) ? digitsBefore(p, static_cast<std::uint32_t>(whole), wholeDigits)
+                                               : digitsBefore(p, whole, wholeDigits);
+    }
+    if (sign == 1) *--p = '-';
+    return true;
+}
+
+// floor(e * log10(2)) in integers, exact or one off for |e| < 1000.
+int floorLog10Pow2(int e) { return (e * 78913) >> 18; }
 
 // The five significant digits and the decimal exponent of a finite non-zero value, rounded like
 // std::to_chars in scientific notation with 4 decimals; false outside the fast method's range.
 bool fastScientific(double value, std::uint64_t& digits, int& exponent) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-17 && magnitude < 1e25)) return false;
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // An estimate of floor(log10(magnitude)), at most one too low.
-    int k = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // a normal double: 2^e <= magnitude
+    // An estimate of floor(log10(magnitude)), at most one off.
+    int k = floorLog10Pow2(binaryExponent);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (4 - k > kMaxPower || 4 - k < -kMaxPower) return false;
-        if (scaledMinus(magnitude, 4 - k, 100000.0) >= 0) {  // the estimate was one too low
+        const int p = 4 - k;
+        if (p > kMaxPower || p < -kMaxPower) return false;
+        // The rounded product places the value among the five-digit integers; only a product on either
+        // end of [10^4, 10^5) leaves the exact sign to decide.
+        const double scaled = scaledBy(magnitude, p);
+        if (scaled >= 100000.0 && scaledMinus(magnitude, p, 100000.0) >= 0) {  // the estimate was one too low
             ++k;
             continue;
         }
-        if (scaledMinus(magnitude, 4 - k, 10000.0) < 0) {  // one too high
+        if (scaled <= 10000.0 && scaledMinus(magnitude, p, 10000.0) < 0) {  // one too high
             --k;
             continue;
         }
         std::uint64_t q = 0;
-        if (!roundScaled(magnitude, 4 - k, q)) return false;
+        if (!roundScaled(magnitude, p, scaled, q)) return false;
         if (q == 100000) {  // the rounding carried into a new digit
             q = 10000;
             ++k;
@@ -133,89 +173,97 @@ bool fastScientific(double value, std::uint64_t& digits, int& exponent) {
     return false;
 }
 
+// The five significant digits and the exponent of std::to_chars's scientific form "d.dddde+dd".
+void slowScientific(double value, std::uint64_t& digits, int& exponent) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 4);
+    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = text.find('e');
+    digits = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+}
+
+}  // namespace
+
+char* writeFixed(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return writeNonFinite(out, value, width);
+    if (value == 0.0) value = 0.0;  // a negative zero prints without its sign
+    if (fastFixed(out, value, width, decimals)) return out + width;
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return std::fill_n(out, static_cast<std::size_t>(width), '*');
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    // The zero before the point is optional: drop it when only it is in the way.
+    if (static_cast<int>(text.size()) == width + 1) {
+        const bool negative = text.front() == '-';
+        const std::size_t digit = negative ? 1 : 0;
+        if (text.size() > digit + 1 && text[digit] == '0' && text[digit + 1] == '.') {
+            if (negative) *out++ = '-';
+            return std::copy(text.begin() + static_cast<std::ptrdiff_t>(digit) + 1, text.end(), out);
+        }
+    }
+    return writeRightAligned(out, text, width);
+}
+
+char* writeInteger(char* out, long long value, int width) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return writeRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+}
+
+char* writeScientific(char* out, double value) {
+    if (!std::isfinite(value)) return writeNonFinite(out, value, kScientificWidth);
+    if (value == 0.0) return std::copy_n("  0.0000E+00", kScientificWidth, out);  // zero, of either sign
+    // Correctly rounded decimal digits "ddddd" and exponent of the double itself.
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    if (!fastScientific(value, digits, exponent)) slowScientific(value, digits, exponent);
+
+    // Written from the right: the exponent, the mantissa, the sign, then blanks.
+    char* const end = out + kScientificWidth;
+    char* p = end;
+    const int magnitude = std::abs(exponent);
+    if (magnitude > 999) return std::fill_n(out, static_cast<std::size_t>(kScientificWidth), '*');
+    *--p = static_cast<char>('0' + magnitude % 10);
+    *--p = static_cast<char>('0' + magnitude / 10 % 10);
+    if (magnitude > 99) *--p = static_cast<char>('0' + magnitude / 100);
+    *--p = exponent < 0 ? '-' : '+';
+    if (magnitude <= 99) *--p = 'E';
+    const auto mantissa = static_cast<std::uint32_t>(digits);
+    const std::uint32_t decimals = mantissa % 10000;
+    p -= 4;
+    std::copy_n(&kDigitPairs[2 * (decimals / 100)], 2, p);
+    std::copy_n(&kDigitPairs[2 * (decimals % 100)], 2, p + 2);
+    *--p = '.';
+    *--p = static_cast<char>('0' + mantissa / 10000);
+    if (value < 0) *--p = '-';
+    return end;
+}
+
+namespace {
+
+// Appends a field of the given width written by write(char*).
+template <typename Write>
+void appendField(std::string& out, int width, Write write) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(width), ' ');
+    write(out.data() + at);
+}
+
 }  // namespace
 
 void appendFixed(std::string& out, double value, int width, int decimals) {
-    if (appendNonFinite(out, value, width)) return;
-    if (value == 0.0) value = 0.0;  // a negative zero prints without its sign
-    char buf[400];
-    std::string_view text = fastFixed(buf, value, decimals);
-    if (text.empty()) {
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-        if (res.ec != std::errc()) {
-            out.append(static_cast<std::size_t>(width), '*');
-            return;
-        }
-        text = std::string_view(buf, static_cast<std::size_t>(res.ptr - buf));
-    }
-    if (static_cast<int>(text.size()) > width) {
-        // The zero before the point is optional: drop it when only it is in the way.
-        const bool negative = text.front() == '-';
-        const std::size_t digit = negative ? 1 : 0;
-        if (text.size() > digit + 1 && text[digit] == '0' && text[digit + 1] == '.' &&
-            static_cast<int>(text.size()) == width + 1) {
-            std::string shortened(text.substr(0, digit));
-            shortened.append(text.substr(digit + 1));
-            appendRightAligned(out, shortened, width);
-            return;
-        }
-    }
-    appendRightAligned(out, text, width);
+    appendField(out, width, [&](char* p) { writeFixed(p, value, width, decimals); });
 }
 
 void appendInteger(std::string& out, long long value, int width) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    appendRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+    appendField(out, width, [&](char* p) { writeInteger(p, value, width); });
 }
 
 void appendScientific(std::string& out, double value) {
-    if (appendNonFinite(out, value, kScientificWidth)) return;
-    if (value == 0.0) {  // zero, of either sign
-        out.append("  0.0000E+00");
-        return;
-    }
-    // Correctly rounded decimal form "d.dddd" and exponent of the double itself.
-    char buf[64];
-    std::string_view mantissa;
-    int exponent = 0;
-    std::uint64_t digits = 0;
-    if (fastScientific(value, digits, exponent)) {
-        char* p = buf;
-        if (value < 0) *p++ = '-';
-        char five[8];
-        writeDigits(five, digits);
-        *p++ = five[0];
-        *p++ = '.';
-        for (int i = 1; i < 5; ++i) *p++ = five[i];
-        mantissa = std::string_view(buf, static_cast<std::size_t>(p - buf));
-    } else {
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 4);
-        std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-        const std::size_t e = text.find('e');
-        mantissa = text.substr(0, e);
-        std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    }
-
-    char field[24];
-    std::size_t length = mantissa.size();
-    for (std::size_t i = 0; i < length; ++i) field[i] = mantissa[i];
-    const int magnitude = std::abs(exponent);
-    if (magnitude <= 99) {
-        field[length++] = 'E';
-        field[length++] = exponent < 0 ? '-' : '+';
-        field[length++] = static_cast<char>('0' + magnitude / 10);
-        field[length++] = static_cast<char>('0' + magnitude % 10);
-    } else if (magnitude <= 999) {
-        field[length++] = exponent < 0 ? '-' : '+';
-        field[length++] = static_cast<char>('0' + magnitude / 100);
-        field[length++] = static_cast<char>('0' + magnitude / 10 % 10);
-        field[length++] = static_cast<char>('0' + magnitude % 10);
-    } else {
-        out.append(static_cast<std::size_t>(kScientificWidth), '*');
-        return;
-    }
-    appendRightAligned(out, std::string_view(field, length), kScientificWidth);
+    appendField(out, kScientificWidth, [&](char* p) { writeScientific(p, value); });
 }
 
 std::string fixedField(double value, int width, int decimals) {

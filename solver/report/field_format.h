@@ -17,6 +17,12 @@ void appendScientific(std::string& out, double value);  // always 12 columns
 
 inline constexpr int kScientificWidth = 12;
 
+// Writes the field in place over the width blanks at out (width at least 1), leaving the blanks that
+// pad it on the left as they are; returns the end of the field.
+char* writeFixed(char* out, double value, int width, int decimals);
+char* writeInteger(char* out, long long value, int width);
+char* writeScientific(char* out, double value);
+
 // Convenience forms returning the field alone.
 std::string fixedField(double value, int width, int decimals);
 std::string integerField(long long value, int width);

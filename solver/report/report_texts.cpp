@@ -3,6 +3,7 @@
 #include "solver/report/field_format.h"
 #include "solver/text/cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -20,7 +21,7 @@ public:
         auto bytes = utf8ToCp932(utf8);
         if (!bytes) throw std::logic_error("report text has no code page 932 form");
         column_ += static_cast<int>(bytes->size());
-        addText(std::move(*bytes));
+        layout_.frame += *bytes;
         return *this;
     }
     LayoutBuilder& at(int column, std::string_view utf8) {
@@ -30,27 +31,15 @@ public:
     }
     LayoutBuilder& blanks(int n) {
         column_ += n;
-        addText(std::string(static_cast<std::size_t>(n), ' '));
+        layout_.frame.append(static_cast<std::size_t>(n), ' ');
         return *this;
     }
-    LayoutBuilder& fixed(int width, int decimals) {
-        column_ += width;
-        layout_.push_back({LayoutItem::Kind::Fixed, {}, width, decimals});
-        return *this;
-    }
-    LayoutBuilder& integer(int width) {
-        column_ += width;
-        layout_.push_back({LayoutItem::Kind::Integer, {}, width, 0});
-        return *this;
-    }
-    LayoutBuilder& scientific() {
-        column_ += kScientificWidth;
-        layout_.push_back({LayoutItem::Kind::Scientific, {}, kScientificWidth, 0});
-        return *this;
-    }
+    LayoutBuilder& fixed(int width, int decimals) { return field(LayoutField::Kind::Fixed, width, decimals); }
+    LayoutBuilder& integer(int width) { return field(LayoutField::Kind::Integer, width, 0); }
+    LayoutBuilder& scientific() { return field(LayoutField::Kind::Scientific, kScientificWidth, 0); }
     LayoutBuilder& lineBreak() {
         column_ = 0;
-        layout_.push_back({LayoutItem::Kind::LineBreak, {}, 0, 0});
+        layout_.frame += "\r\n";
         return *this;
     }
     // Words at their columns: {{"LAYER", 4}, {"YOUNG'S", 15}}.
@@ -58,15 +47,17 @@ public:
         for (const auto& [word, column] : list) at(column, word);
         return *this;
     }
-    ReportLayout done() { return std::move(layout_); }
+    ReportLayout done() {
+        layout_.frame += "\r\n";
+        return std::move(layout_);
+    }
 
 private:
-    void addText(std::string bytes) {
-        if (bytes.empty()) return;
-        if (!layout_.empty() && layout_.back().kind == LayoutItem::Kind::Text)
-            layout_.back().text += bytes;
-        else
-            layout_.push_back({LayoutItem::Kind::Text, std::move(bytes), 0, 0});
+    LayoutBuilder& field(LayoutField::Kind kind, int width, int decimals) {
+        layout_.fields.push_back({kind, static_cast<int>(layout_.frame.size()), width, decimals});
+        column_ += width;
+        layout_.frame.append(static_cast<std::size_t>(width), ' ');
+        return *this;
     }
     ReportLayout layout_;
     int column_ = 0;
@@ -288,25 +279,24 @@ ReportTexts FILEFORMAT(int language) {
 }
 
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+    const std::size_t start = out.size();
+    out += layout.empty() ? std::string_view("\r\n") : std::string_view(layout.frame);
+    char* const row = out.data() + start;
     auto next = values.begin();
-    const auto take = [&]() -> double { return next != values.end() ? *next++ : 0.0; };
-    for (const LayoutItem& item : layout) {
-        switch (item.kind) {
-            case LayoutItem::Kind::Text: out += item.text; break;
-            case LayoutItem::Kind::Fixed: appendFixed(out, take(), item.width, item.decimals); break;
-            case LayoutItem::Kind::Integer: {
-                const double v = take();
+    for (const LayoutField& field : layout.fields) {
+        const double v = next != values.end() ? *next++ : 0.0;
+        char* const at = row + field.offset;
+        switch (field.kind) {
+            case LayoutField::Kind::Fixed: writeFixed(at, v, field.width, field.decimals); break;
+            case LayoutField::Kind::Integer:
                 if (std::isfinite(v) && std::fabs(v) < 1e18)
-                    appendInteger(out, std::llround(v), item.width);
+                    writeInteger(at, std::llround(v), field.width);
                 else
-                    out.append(static_cast<std::size_t>(item.width), '*');
+                    std::fill_n(at, field.width, '*');
                 break;
-            }
-            case LayoutItem::Kind::Scientific: appendScientific(out, take()); break;
-            case LayoutItem::Kind::LineBreak: out += "\r\n"; break;
+            case LayoutField::Kind::Scientific: writeScientific(at, v); break;
         }
     }
-    out += "\r\n";
 }
 
 void appendBlankRecord(std::string& out) { out += " \r\n"; }

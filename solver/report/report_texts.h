@@ -10,15 +10,24 @@
 
 namespace torvi {
 
-struct LayoutItem {
-    enum class Kind { Text, Fixed, Integer, Scientific, LineBreak };
-    Kind kind = Kind::Text;
-    std::string text;  // Text: the bytes to write (code page 932)
-    int width = 0;     // Fixed, Integer: field width (Scientific is always 12)
+// A number field of a layout: where it starts in the layout's bytes, and its form.
+struct LayoutField {
+    enum class Kind { Fixed, Integer, Scientific };
+    Kind kind = Kind::Fixed;
+    int offset = 0;    // byte offset from the start of the layout
+    int width = 0;     // Scientific is always 12
     int decimals = 0;  // Fixed: decimals
 };
 
-using ReportLayout = std::vector<LayoutItem>;
+// A layout as it is written: all its bytes, line ends included, with blanks where the number fields
+// go, and the fields in the order their values come. Writing a row is one copy of the bytes and the
+// fields written over their blanks. A layout never built is empty and writes an empty line.
+struct ReportLayout {
+    std::string frame;
+    std::vector<LayoutField> fields;
+
+    bool empty() const { return frame.empty(); }
+};
 
 inline constexpr int kReportTextCount = 32;
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace torvi;
 
@@ -193,6 +194,50 @@ TEST(FieldFormat, RoundsAtTheLastDigitExactlyLikeTheStandardConversion) {
             ++mismatches;
             ADD_FAILURE() << "fixed " << width << "." << decimals << " " << std::hexfloat << v << ": "
                           << fixedField(v, width, decimals) << " against " << referenceFixed(v, width, decimals);
+        }
+    }
+}
+
+// The edges of the formatter's shortcuts: values at and beside the powers of ten where the digit count
+// changes, halves that carry into a new digit, and for each fixed field the reports use, the values
+// where the rounding carries the field past its width, fills it exactly, or leaves only the zero
+// before the point in the way. Each is checked a few units in the last place either side.
+TEST(FieldFormat, EdgesOfTheFastPathsMatchTheStandardConversion) {
+    std::vector<double> edges;
+    for (int k = -18; k <= 26; ++k) {
+        edges.push_back(std::pow(10.0, k));
+        edges.push_back(9.99995 * std::pow(10.0, k));  // rounds up into the next power
+        edges.push_back(1.00005 * std::pow(10.0, k));
+    }
+    struct Field { int width, decimals; };
+    const Field fields[] = {{9, 2}, {8, 2}, {10, 2}, {7, 4}, {4, 2}, {7, 2}, {3, 0}};
+    for (const Field& f : fields) {
+        const double unit = std::pow(10.0, -f.decimals);
+        for (int digits = 0; digits <= f.width; ++digits) {
+            edges.push_back(std::pow(10.0, digits) - unit / 2);  // carries into one more whole digit
+            edges.push_back(std::pow(10.0, digits) - unit);
+        }
+        edges.push_back(unit / 2);
+        edges.push_back(1.0 - unit / 2);
+    }
+    int mismatches = 0;
+    for (double edge : edges) {
+        for (double sign : {1.0, -1.0}) {
+            double v = sign * edge;
+            for (int i = 0; i < 3; ++i) v = std::nextafter(v, 0.0);
+            for (int step = 0; step < 7 && mismatches < 10; ++step, v = std::nextafter(v, sign * 1e300)) {
+                if (scientificField(v) != referenceScientific(v)) {
+                    ++mismatches;
+                    ADD_FAILURE() << "scientific " << std::hexfloat << v << ": " << scientificField(v);
+                }
+                for (const Field& f : fields) {
+                    if (fixedField(v, f.width, f.decimals) != referenceFixed(v, f.width, f.decimals)) {
+                        ++mismatches;
+                        ADD_FAILURE() << "fixed " << f.width << "." << f.decimals << " " << std::hexfloat << v << ": "
+                                      << fixedField(v, f.width, f.decimals);
+                    }
+                }
+            }
         }
     }
 }
