@@ -27,8 +27,10 @@ bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>&
         const SquareMatrix<N> S = stateMatrix(z);
         std::array<double, N> s{}, t{};
         double scale[2] = {0, 0};
+        #pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) {
             double u = 0, v = 0;
+            #pragma GCC unroll 6
             for (int j = 1; j <= N; ++j) {
                 u += S(i, j) * c[static_cast<std::size_t>(j - 1)];
                 v += S(i, j) * ref[static_cast<std::size_t>(j - 1)];
@@ -36,8 +38,9 @@ bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>&
             s[static_cast<std::size_t>(i - 1)] = u;
             t[static_cast<std::size_t>(i - 1)] = v;
             double& k = scale[i > nDisp];
-            k = std::fmax(k, std::fabs(v));
+            k = maxMagnitude(k, v);
         }
+        #pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) {
             const double d = std::fabs(s[static_cast<std::size_t>(i - 1)] - t[static_cast<std::size_t>(i - 1)]);
             if (!(d <= tol * scale[i > nDisp] + kNegligibleState)) return false;  // also when a value is not a number

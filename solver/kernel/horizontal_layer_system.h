@@ -16,11 +16,13 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
 #include "solver/kernel/stable_layer_recursion.h"
+#include "solver/kernel/vertical_layer_system.h"
 #include "solver/model/solver_tables.h"
 
 namespace torvi {
@@ -65,5 +67,118 @@ private:
     LayerTransferChain<6> chain_;  // the transfer matrices TH(k)
     StableLayerRecursion stable_;
 };
+
+inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
+    const double ep = std::exp(m * z);
+    const double em = 1 / ep;
+    const Matrix4 V = VerticalLayerSystem::stateMatrix(m, z, nu, E, ep, em);
+    const double Gp = E / (1 + nu);
+    const double m2 = m * m;
+    Matrix6 S;
+    for (int j = 1; j <= 4; ++j) {
+        S(1, j) = V(1, j);
+        S(2, j) = -V(1, j);
+        S(3, j) = V(2, j);
+        S(4, j) = V(3, j);
+        S(5, j) = V(4, j);
+        S(6, j) = V(4, j);
+    }
+    S(1, 5) = 2 * m * em;
+    S(1, 6) = 2 * m * ep;
+    S(2, 5) = 2 * m * em;
+    S(2, 6) = 2 * m * ep;
+    S(5, 5) = -Gp * m2 * em;
+    S(5, 6) = Gp * m2 * ep;
+    S(6, 5) = Gp * m2 * em;
+    S(6, 6) = -Gp * m2 * ep;
+    return S;
+}
+
+inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, double nu, double E) {
+    const double g = (1 + nu) / E;
+    const double m2 = m * m;
+    const double q = m * h;
+    const double xi = 1 / std::exp(2 * q);
+    const Matrix4 P6 = VerticalLayerSystem::scaledInverse(m, h, nu, E, xi);
+    Matrix6 P;
+    for (int i = 1; i <= 4; ++i) {
+        P(i, 1) = P6(i, 1) / 2;
+        P(i, 2) = -P6(i, 1) / 2;
+        P(i, 3) = P6(i, 2);
+        P(i, 4) = P6(i, 3);
+        P(i, 5) = P6(i, 4) / 2;
+        P(i, 6) = P6(i, 4) / 2;
+    }
+    P(5, 1) = 1 / (8 * m);
+    P(5, 2) = 1 / (8 * m);
+    P(5, 5) = -g / (4 * m2);
+    P(5, 6) = g / (4 * m2);
+    P(6, 1) = xi / (8 * m);
+    P(6, 2) = xi / (8 * m);
+    P(6, 5) = g * xi / (4 * m2);
+    P(6, 6) = -g * xi / (4 * m2);
+    return P;
+}
+
+inline Matrix6 HorizontalLayerSystem::bottomMatrix(double m, double nu, double E, double K) {
+    Matrix6 W = stateMatrix(m, 0.0, nu, E);
+    for (int j = 1; j <= 6; ++j) {
+        W(1, j) = W(1, j) - K * W(5, j);
+        W(2, j) = W(2, j) + K * W(6, j);
+    }
+    return W;
+}
+
+inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K) {
+    const Matrix4 T = VerticalLayerSystem::transferMatrix(m, h, nu, E, K);
+    const double Gp = E / (1 + nu);
+    const double q = m * h;
+    const double x = std::exp(-2 * q);
+    const double ch = (1 + x) / 2;  // e^-q cosh q
+    const double sh = (1 - x) / 2;  // e^-q sinh q
+    // Antiplane pair block with slip at the top of the layer: Psi -> Psi - K Phi.
+    const double B11 = ch + K * (Gp * m / 2) * sh;
+    const double B12 = -(2 / (Gp * m)) * sh - K * ch;
+    const double B21 = -(Gp * m / 2) * sh;
+    const double B22 = ch;
+    Matrix6 R;
+    R(1, 1) = (T(1, 1) + B11) / 2;
+    R(1, 2) = (B11 - T(1, 1)) / 2;
+    R(1, 3) = T(1, 2);
+    R(1, 4) = T(1, 3);
+    R(1, 5) = (T(1, 4) + B12) / 2;
+    R(1, 6) = (T(1, 4) - B12) / 2;
+    R(2, 1) = (B11 - T(1, 1)) / 2;
+    R(2, 2) = (T(1, 1) + B11) / 2;
+    R(2, 3) = -T(1, 2);
+    R(2, 4) = -T(1, 3);
+    R(2, 5) = (B12 - T(1, 4)) / 2;
+    R(2, 6) = -(T(1, 4) + B12) / 2;
+    R(3, 1) = T(2, 1) / 2;
+    R(3, 2) = -T(2, 1) / 2;
+    R(3, 3) = T(2, 2);
+    R(3, 4) = T(2, 3);
+    R(3, 5) = T(2, 4) / 2;
+    R(3, 6) = T(2, 4) / 2;
+    R(4, 1) = T(3, 1) / 2;
+    R(4, 2) = -T(3, 1) / 2;
+    R(4, 3) = T(3, 2);
+    R(4, 4) = T(3, 3);
+    R(4, 5) = T(3, 4) / 2;
+    R(4, 6) = T(3, 4) / 2;
+    R(5, 1) = (T(4, 1) + B21) / 2;
+    R(5, 2) = (B21 - T(4, 1)) / 2;
+    R(5, 3) = T(4, 2);
+    R(5, 4) = T(4, 3);
+    R(5, 5) = (T(4, 4) + B22) / 2;
+    R(5, 6) = (T(4, 4) - B22) / 2;
+    R(6, 1) = (T(4, 1) - B21) / 2;
+    R(6, 2) = -(T(4, 1) + B21) / 2;
+    R(6, 3) = T(4, 2);
+    R(6, 4) = T(4, 3);
+    R(6, 5) = (T(4, 4) - B22) / 2;
+    R(6, 6) = (T(4, 4) + B22) / 2;
+    return R;
+}
 
 }  // namespace torvi

@@ -3,6 +3,7 @@
 // point's layer. N is the size of the system's state vector (4 or 6).
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -33,9 +34,11 @@ public:
 
     // The surface state matrix T(1) ... T(NL-1) W of a structure whose bottom-layer matrix is W (W itself
     // for one layer), with T(k) = transfer(m, H(k) / ALOAD, MU(k), E(k), KSLIP(k)). Keeps the product
-    // T(LAYP+1) ... T(NL-1) for below().
-    template <class Transfer>
-    Matrix surface(double m, int LAYP, double ALOAD, const std::vector<double>& KSLIP, const Matrix& W, Transfer&& transfer) {
+    // T(LAYP+1) ... T(NL-1) for below(). Of the product with W only the entries in the given rows and
+    // columns are formed (the others are 0); W itself is returned whole.
+    template <std::size_t R, std::size_t C, class Transfer>
+    Matrix surface(double m, int LAYP, double ALOAD, const std::vector<double>& KSLIP, const Matrix& W,
+                   const std::array<int, R>& rows, const std::array<int, C>& columns, Transfer&& transfer) {
         for (int k = 1; k <= NL_ - 1; ++k) T_[at(k)] = transfer(m, H_[at(k)] / ALOAD, MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
         if (NL_ == 1) return W;
         Matrix S = T_[at(NL_ - 1)];
@@ -43,7 +46,7 @@ public:
             S = product(T_[at(k)], S);
             if (k == LAYP + 1) U_[at(LAYP)] = S;
         }
-        return product(S, W);
+        return productBlock(S, W, rows, columns);
     }
 
     // T(LAYP+1) ... T(NL-1) of the last surface(), for LAYP < NL (the identity for LAYP = NL-1).

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 namespace torvi {
 
@@ -14,6 +16,7 @@ struct SquareMatrix {
 
     static SquareMatrix identity() {
         SquareMatrix m;
+        #pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) m(i, i) = 1.0;
         return m;
     }
@@ -26,14 +29,50 @@ using Matrix6 = SquareMatrix<6>;
 template <int N>
 SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     SquareMatrix<N> C;
+    #pragma GCC unroll 6
     for (int i = 1; i <= N; ++i) {
+        #pragma GCC unroll 6
         for (int j = 1; j <= N; ++j) {
             double s = 0.0;
+            #pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
             C(i, j) = s;
         }
     }
     return C;
+}
+
+// Only the entries of A*B in the given rows and columns, each formed as in product(); the others are 0.
+template <int N, std::size_t R, std::size_t C>
+SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
+                             const std::array<int, C>& columns) {
+    SquareMatrix<N> P;
+    #pragma GCC unroll 6
+    for (const int i : rows) {
+        #pragma GCC unroll 6
+        for (const int j : columns) {
+            double s = 0.0;
+            #pragma GCC unroll 6
+            for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
+            P(i, j) = s;
+        }
+    }
+    return P;
+}
+
+// Only the given columns of A*B (all rows).
+template <int N, std::size_t C>
+SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
+    std::array<int, N> rows{};
+    #pragma GCC unroll 6
+    for (int i = 1; i <= N; ++i) rows[static_cast<std::size_t>(i - 1)] = i;
+    return productBlock(A, B, rows, columns);
+}
+
+// std::fmax(s, std::fabs(x)) for s >= 0 (never a NaN) without the library call: a NaN x leaves s.
+inline double maxMagnitude(double s, double x) {
+    const double a = std::fabs(x);
+    return a > s ? a : s;
 }
 
 }  // namespace torvi

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "solver/kernel/small_matrix.h"
 #include "solver/kernel/vertical_layer_system.h"
 
 namespace torvi {
@@ -14,39 +15,54 @@ std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 
 // Solves A X = B in place (X replaces B) by Gaussian elimination with partial pivoting on rows scaled to
 // a largest entry of 1: the rows of an interface mix displacements and stresses. A is N x N, B N x K,
-// both row by row.
+// both row by row. The loops are unrolled: the sizes are known and the solves sit on the path of every
+// wave number.
 template <int N, int K>
 void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
     auto a = [&A](int i, int j) -> double& { return A[static_cast<std::size_t>(i * N + j)]; };
     auto b = [&B](int i, int j) -> double& { return B[static_cast<std::size_t>(i * K + j)]; };
+    #pragma GCC unroll 4
     for (int i = 0; i < N; ++i) {
         double s = 0;
-        for (int j = 0; j < N; ++j) s = std::fmax(s, std::fabs(a(i, j)));
+        #pragma GCC unroll 4
+        for (int j = 0; j < N; ++j) s = maxMagnitude(s, a(i, j));
         if (s == 0) continue;
         const double r = 1 / s;
+        #pragma GCC unroll 4
         for (int j = 0; j < N; ++j) a(i, j) *= r;
+        #pragma GCC unroll 4
         for (int j = 0; j < K; ++j) b(i, j) *= r;
     }
     std::array<double, N> inverse{};  // of the pivots
+    #pragma GCC unroll 4
     for (int p = 0; p < N; ++p) {
         int piv = p;
+        #pragma GCC unroll 4
         for (int i = p + 1; i < N; ++i)
             if (std::fabs(a(i, p)) > std::fabs(a(piv, p))) piv = i;
         if (piv != p) {
+            #pragma GCC unroll 4
             for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
+            #pragma GCC unroll 4
             for (int j = 0; j < K; ++j) std::swap(b(p, j), b(piv, j));
         }
         const double r = 1 / a(p, p);
         inverse[static_cast<std::size_t>(p)] = r;
+        #pragma GCC unroll 4
         for (int i = p + 1; i < N; ++i) {
             const double f = a(i, p) * r;
+            #pragma GCC unroll 4
             for (int j = p + 1; j < N; ++j) a(i, j) -= f * a(p, j);
+            #pragma GCC unroll 4
             for (int j = 0; j < K; ++j) b(i, j) -= f * b(p, j);
         }
     }
+    #pragma GCC unroll 4
     for (int p = N - 1; p >= 0; --p)
+        #pragma GCC unroll 4
         for (int j = 0; j < K; ++j) {
             double v = b(p, j);
+            #pragma GCC unroll 4
             for (int i = p + 1; i < N; ++i) v -= a(p, i) * b(i, j);
             b(p, j) = v * inverse[static_cast<std::size_t>(p)];
         }
@@ -62,7 +78,8 @@ StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
       R_(static_cast<std::size_t>(NL)),
       X_(static_cast<std::size_t>(NL)),
       r_(static_cast<std::size_t>(NL)),
-      x_(static_cast<std::size_t>(NL)) {}
+      x_(static_cast<std::size_t>(NL)),
+      e_(static_cast<std::size_t>(NL)) {}
 
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
                                                      const std::vector<double>& KSLIP) {
@@ -74,12 +91,15 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
         M[at(i) * 2] = W(i, 1);
         M[at(i) * 2 + 1] = W(i, 2);
     }
+    em_ = m;
+    eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
         const double h = H_[at(k)] / ALOAD, nu = MU_[at(k)], E = E_[at(k)];
         // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
         // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
         // exponential (the columns not used get 0 for theirs).
         const double e = std::exp(-m * h);
+        e_[at(k)] = e;
         const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, nu, E, 0.0, e);
         const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E, 1.0, 1.0);
         const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E, e, 0.0);
@@ -123,7 +143,7 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
     const Block& R = R_[at(LAYP)];
     const double b1 = R[0] * a[0] + R[1] * a[1], b2 = R[2] * a[0] + R[3] * a[1];
     const double q = m * (H_[at(LAYP)] / ALOAD);
-    const double e = std::exp(-q);
+    const double e = e_[at(LAYP)];  // exp(-q), formed in the recursion ((-m) h is -(m h) to the bit)
     return {a[0], a[1], e * (b1 - (q / m) * b2), e * b2};
 }
 
@@ -134,8 +154,11 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     const double m2 = m * m;
     double Kb = KSLIP[at(NL_)];
     std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi
+    // exp(-m h) of every layer is the one of the last coupled() at the same m and ALOAD.
+    const bool sameExponentials = m == em_ && ALOAD == eALOAD_;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double e = std::exp(-m * (H_[at(k)] / ALOAD));
+        const double e = sameExponentials ? e_[at(k)] : std::exp(-m * (H_[at(k)] / ALOAD));
+        e_[at(k)] = e;
         const double g = Gp(k) * m2;
         std::array<double, 4> G{2 * m, -M[0], g, -M[1]};
         std::array<double, 2> B{-e * 2 * m, e * g};
@@ -148,7 +171,7 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     double a = phi / M[1];
     for (int k = 1; k < LAYP; ++k) a = x_[at(k)] * a;
     if (LAYP == NL_) return {a, 0.0};
-    return {a, std::exp(-m * (H_[at(LAYP)] / ALOAD)) * r_[at(LAYP)] * a};
+    return {a, e_[at(LAYP)] * r_[at(LAYP)] * a};
 }
 
 }  // namespace torvi

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "solver/model/solver_tables.h"
@@ -44,6 +45,8 @@ private:
     std::vector<double> E_, MU_, H_;
     std::vector<Block> R_, X_;       // coupled part, entry k-1 for layer k = 1..NL-1
     std::vector<double> r_, x_;      // antiplane pair
+    std::vector<double> e_;          // exp(-m h) of layer k at the last m and ALOAD
+    double em_ = std::nan(""), eALOAD_ = std::nan("");  // those m and ALOAD
 };
 
 }  // namespace torvi

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "solver/kernel/horizontal_layer_system.h"
 #include "solver/kernel/vertical_layer_system.h"
@@ -74,6 +77,43 @@ TEST(LayerSystems, TransferMatricesStayFiniteForLargeWaveNumbers) {
         // Row T2 holds (T44 + B22)/2 and (T44 - B22)/2 with B22 = e^-q cosh q -> 1/2.
         EXPECT_NEAR(t6(5, 5) - t6(5, 6), 0.5, 1e-9) << mh;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The restricted forms the layer systems use in place of the full ones must give the same bits.
+template <int N>
+void expectSameBits(double a, double b, int i, int j) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << N << " x " << N << " (" << i << "," << j << ")";
+}
+
+TEST(SmallMatrix, RestrictedProductsAndMaxMagnitudeGiveTheBitsOfTheFullForms) {
+    const double ms[] = {1e-3, 0.4, 1.7, 30.0, 400.0};
+    for (const double m : ms)
+        for (const auto& L : kLayers) {
+            const Matrix4 A = VerticalLayerSystem::transferMatrix(m, L.h, L.nu, L.E, 0.3);
+            const Matrix4 B = VerticalLayerSystem::bottomMatrix(m, L.nu, L.E, 0.1);
+            const Matrix4 full = torvi::product(A, B);
+            const Matrix4 block = torvi::productBlock(A, B, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2});
+            const Matrix4 columns = torvi::productColumns(A, B, std::array<int, 2>{1, 2});
+            for (int i = 1; i <= 4; ++i)
+                for (int j = 1; j <= 2; ++j) {
+                    expectSameBits<4>(columns(i, j), full(i, j), i, j);
+                    if (i >= 3) expectSameBits<4>(block(i, j), full(i, j), i, j);
+                }
+            const Matrix6 C = HorizontalLayerSystem::transferMatrix(m, L.h, L.nu, L.E, 0.3);
+            const Matrix6 D = HorizontalLayerSystem::bottomMatrix(m, L.nu, L.E, 0.1);
+            const Matrix6 full6 = torvi::product(C, D);
+            const Matrix6 block6 = torvi::productBlock(C, D, std::array<int, 3>{4, 5, 6}, std::array<int, 3>{1, 2, 5});
+            for (const int i : {4, 5, 6})
+                for (const int j : {1, 2, 5}) expectSameBits<6>(block6(i, j), full6(i, j), i, j);
+        }
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const double xs[] = {0.0, -0.0, 2.5, -2.5, 1e-300, -inf, inf, nan};
+    for (const double s : {0.0, 1.0, 2.5})
+        for (const double x : xs) expectSameBits<1>(torvi::maxMagnitude(s, x), std::fmax(s, std::fabs(x)), 0, 0);
 }
 
 }  // namespace
