@@ -1,9 +1,9 @@
 // Values computed at a wave number m, kept for reuse: the integrals of one run are all taken on the
 // same quadrature table, so the same abscissae recur for every component, point and load.
 //
-// The integrand of one point looks its abscissa up tens of times per value it computes, so look-ups
-// are cheap: the integrals of one point visit the abscissae mostly in the order in which they were
-// first met, so the entry after the last one found is tried first; otherwise a multiplicative hash of
+// Every point looks up each abscissa it visits, so look-ups are cheap: the points of a depth or a
+// radius visit the abscissae mostly in the order in which the first of them met them, so the entry
+// after the last one found is tried first; otherwise a multiplicative hash of
 // the bits of m leads into an open-addressed slot table. clear() is O(1): it starts a new generation,
 // and slots of older generations count as empty. The values are reused after a clear, so nothing is
 // allocated once the cache has grown to its working size. A reference returned by get() stays valid
