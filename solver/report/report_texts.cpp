@@ -289,7 +289,11 @@ void renderLayout(std::string& out, const ReportLayout& layout, std::initializer
         switch (field.kind) {
             case LayoutField::Kind::Fixed: writeFixed(at, v, field.width, field.decimals); break;
             case LayoutField::Kind::Integer:
-                if (std::isfinite(v) && std::fabs(v) < 1e18)
+                if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
+                    const auto whole = static_cast<long long>(v);
+                    const double part = v - static_cast<double>(whole);  // exact below 2^52
+                    writeInteger(at, whole + (part >= 0.5) - (part <= -0.5), field.width);
+                } else if (std::isfinite(v) && std::fabs(v) < 1e18)
                     writeInteger(at, std::llround(v), field.width);
                 else
                     std::fill_n(at, field.width, '*');
