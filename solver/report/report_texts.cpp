@@ -278,13 +278,18 @@ ReportTexts FILEFORMAT(int language) {
     return t;
 }
 
-void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+void renderLayout(std::string& out, const ReportLayout& layout, const double* values, std::size_t count) {
+    if (layout.empty()) {
+        out += "\r\n";
+        return;
+    }
     const std::size_t start = out.size();
-    out += layout.empty() ? std::string_view("\r\n") : std::string_view(layout.frame);
+    out += layout.frame;
     char* const row = out.data() + start;
-    auto next = values.begin();
-    for (const LayoutField& field : layout.fields) {
-        const double v = next != values.end() ? *next++ : 0.0;
+    const std::size_t fields = layout.fields.size();
+    for (std::size_t i = 0; i < fields; ++i) {
+        const LayoutField& field = layout.fields[i];
+        const double v = i < count ? values[i] : 0.0;
         char* const at = row + field.offset;
         switch (field.kind) {
             case LayoutField::Kind::Fixed: writeFixed(at, v, field.width, field.decimals); break;
@@ -293,14 +298,40 @@ void renderLayout(std::string& out, const ReportLayout& layout, std::initializer
                     const auto whole = static_cast<long long>(v);
                     const double part = v - static_cast<double>(whole);  // exact below 2^52
                     writeInteger(at, whole + (part >= 0.5) - (part <= -0.5), field.width);
-                } else if (std::isfinite(v) && std::fabs(v) < 1e18)
+                } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
                     writeInteger(at, std::llround(v), field.width);
-                else
+                } else {
                     std::fill_n(at, field.width, '*');
+                }
                 break;
             case LayoutField::Kind::Scientific: writeScientific(at, v); break;
         }
     }
+}
+
+void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+    renderLayout(out, layout, values.begin(), values.size());
+}
+
+ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts) {
+    ReportLayout joined;
+    for (const ReportLayout* part : parts) {
+        if (part == nullptr) {
+            joined.frame += " \r\n";
+            continue;
+        }
+        if (part->empty()) {
+            joined.frame += "\r\n";
+            continue;
+        }
+        const int base = static_cast<int>(joined.frame.size());
+        joined.frame += part->frame;
+        for (LayoutField field : part->fields) {
+            field.offset += base;
+            joined.fields.push_back(field);
+        }
+    }
+    return joined;
 }
 
 void appendBlankRecord(std::string& out) { out += " \r\n"; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -43,8 +44,13 @@ struct ReportTexts {
 ReportTexts FILEFORMAT(int language);
 
 // Writes one layout with its number fields filled in order from values (integer fields take the value
-// rounded to the nearest whole number). Each line ends in CR LF.
+// rounded to the nearest whole number; fields past the values take 0). Each line ends in CR LF.
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values = {});
+void renderLayout(std::string& out, const ReportLayout& layout, const double* values, std::size_t count);
+
+// The layouts one after the other as one layout, written in one piece: renderLayout of the whole gives
+// the same bytes as renderLayout of each part with its own values in turn. A null part is a blank record.
+ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts);
 
 // A blank record: one blank and CR LF.
 void appendBlankRecord(std::string& out);
