@@ -296,7 +296,9 @@ void slowScientific(double value, std::uint64_t& digits, int& exponent) {
 
 }  // namespace
 
-char* writeFixed(char* out, double value, int width, int decimals) {
+namespace {
+
+[[gnu::always_inline]] inline char* fixedFieldAt(char* out, double value, int width, int decimals) {
     // The common forms first; a value they do not take (not finite, or too large) goes on below.
     if (decimals == 4) {
         if (fastFixedOf<4>(out, value, width)) [[likely]] return out + width;
@@ -305,6 +307,12 @@ char* writeFixed(char* out, double value, int width, int decimals) {
     }
     return generalFixed(out, value, width, decimals);
 }
+
+[[gnu::always_inline]] inline char* scientificFieldAt(char* out, double value);
+
+}  // namespace
+
+char* writeFixed(char* out, double value, int width, int decimals) { return fixedFieldAt(out, value, width, decimals); }
 
 char* writeInteger(char* out, long long value, int width) {
     if (value >= 0 && value < 10) {  // a single digit, always in its field
@@ -316,7 +324,9 @@ char* writeInteger(char* out, long long value, int width) {
     return writeRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
 }
 
-char* writeScientific(char* out, double value) {
+namespace {
+
+[[gnu::always_inline]] inline char* scientificFieldAt(char* out, double value) {
     const double magnitude = std::fabs(value);
     std::uint64_t digits = 0;
     int exponent = 0;
@@ -337,6 +347,33 @@ char* writeScientific(char* out, double value) {
     std::memcpy(p + 4, &kDigitPairs[2 * (decimals % 100)], 2);
     if (value < 0) p[-1] = '-';
     return end;
+}
+
+}  // namespace
+
+char* writeScientific(char* out, double value) { return scientificFieldAt(out, value); }
+
+void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const FieldSlot& slot = slots[i];
+        const double v = i < count ? values[i] : 0.0;
+        char* const at = row + slot.offset;
+        switch (slot.kind) {
+            case FieldSlot::Kind::Fixed: fixedFieldAt(at, v, slot.width, slot.decimals); break;
+            case FieldSlot::Kind::Scientific: scientificFieldAt(at, v); break;
+            case FieldSlot::Kind::Integer:
+                if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
+                    const auto whole = static_cast<long long>(v);
+                    const double part = v - static_cast<double>(whole);  // exact below 2^52
+                    writeInteger(at, whole + (part >= 0.5) - (part <= -0.5), slot.width);
+                } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
+                    writeInteger(at, std::llround(v), slot.width);
+                } else {
+                    std::fill_n(at, slot.width, '*');
+                }
+                break;
+        }
+    }
 }
 
 namespace {

@@ -286,27 +286,7 @@ void renderLayout(std::string& out, const ReportLayout& layout, const double* va
     const std::size_t start = out.size();
     out += layout.frame;
     char* const row = out.data() + start;
-    const std::size_t fields = layout.fields.size();
-    for (std::size_t i = 0; i < fields; ++i) {
-        const LayoutField& field = layout.fields[i];
-        const double v = i < count ? values[i] : 0.0;
-        char* const at = row + field.offset;
-        switch (field.kind) {
-            case LayoutField::Kind::Fixed: writeFixed(at, v, field.width, field.decimals); break;
-            case LayoutField::Kind::Integer:
-                if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
-                    const auto whole = static_cast<long long>(v);
-                    const double part = v - static_cast<double>(whole);  // exact below 2^52
-                    writeInteger(at, whole + (part >= 0.5) - (part <= -0.5), field.width);
-                } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
-                    writeInteger(at, std::llround(v), field.width);
-                } else {
-                    std::fill_n(at, field.width, '*');
-                }
-                break;
-            case LayoutField::Kind::Scientific: writeScientific(at, v); break;
-        }
-    }
+    writeFields(row, layout.fields.data(), layout.fields.size(), values, count);
 }
 
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {

@@ -3,6 +3,8 @@
 // 932 bytes, and every column of a layout counts bytes.
 #pragma once
 
+#include "solver/report/field_format.h"
+
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -12,13 +14,7 @@
 namespace torvi {
 
 // A number field of a layout: where it starts in the layout's bytes, and its form.
-struct LayoutField {
-    enum class Kind { Fixed, Integer, Scientific };
-    Kind kind = Kind::Fixed;
-    int offset = 0;    // byte offset from the start of the layout
-    int width = 0;     // Scientific is always 12
-    int decimals = 0;  // Fixed: decimals
-};
+using LayoutField = FieldSlot;
 
 // A layout as it is written: all its bytes, line ends included, with blanks where the number fields
 // go, and the fields in the order their values come. Writing a row is one copy of the bytes and the
