@@ -51,15 +51,9 @@ double scaledMinus(double magnitude, int p, double c) {
 
 bool isOdd(double integer) { return (static_cast<std::uint64_t>(integer) & 1) != 0; }
 
-// magnitude * 10^p rounded to the nearest integer, ties to even, given scaled = scaledBy(magnitude, p);
-// false when outside the method's range.
-bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) {
-    if (!(scaled < 0x1p50)) return false;
-    double n = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));  // floor: scaled >= 0
-    if (std::fabs(scaled - n) < 0.5) {  // the rounded difference keeps its order with 1/2 as well
-        result = static_cast<std::uint64_t>(n);
-        return true;
-    }
+// The integer n nearest to magnitude * 10^p when the rounded product lies on a half or within a
+// rounding error of one: the exact differences settle it, halves going to the even integer.
+bool settleHalf(double magnitude, int p, double n, std::uint64_t& result) {
     const double above = scaledMinus(magnitude, p, n + 0.5);
     if (above > 0 || (above == 0 && isOdd(n))) {
         n += 1;
@@ -69,6 +63,25 @@ bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) 
     }
     result = static_cast<std::uint64_t>(n);
     return true;
+}
+
+// The integer nearest to scaled when the rounded product alone settles it: a product strictly between
+// n - 1/2 and n + 1/2 (the rounded difference keeps its order with 1/2 as well); false otherwise, or when
+// outside the method's range. The conversions are signed ones, exact below 2^50 and cheaper.
+[[gnu::always_inline]] inline bool roundNear(double scaled, std::uint64_t& result) {
+    if (!(scaled < 0x1p50)) return false;
+    const auto n = static_cast<std::int64_t>(scaled + 0.5);  // floor: scaled >= 0
+    if (!(std::fabs(scaled - static_cast<double>(n)) < 0.5)) return false;
+    result = static_cast<std::uint64_t>(n);
+    return true;
+}
+
+// magnitude * 10^p rounded to the nearest integer, ties to even, given scaled = scaledBy(magnitude, p);
+// false when outside the method's range.
+bool roundScaled(double magnitude, int p, double scaled, std::uint64_t& result) {
+    if (roundNear(scaled, result)) return true;
+    if (!(scaled < 0x1p50)) return false;
+    return settleHalf(magnitude, p, static_cast<double>(static_cast<std::int64_t>(scaled + 0.5)), result);
 }
 
 // "00" to "99": digits are written two at a time.
@@ -133,44 +146,89 @@ bool fastFixed(char* out, double value, int width, int decimals) {
     return true;
 }
 
+// The fixed field with a decimal count known at compile time, the common forms of the reports (2 and
+// 4 decimals): the same method as fastFixed with the divisions by the unit and the digit loops of the
+// fraction made constant, for the values the rounded product settles alone; false for any other
+// (a product on a half, or not finite, or too large), which the general path takes.
+template <int Decimals>
+[[gnu::always_inline]] inline bool fastFixedOf(char* out, double value, int width) {
+    static_assert(Decimals == 2 || Decimals == 4);
+    constexpr std::uint64_t unit = Decimals == 2 ? 100 : 10000;
+    const double magnitude = std::fabs(value);
+    std::uint64_t scaled = 0;
+    if (magnitude != 0.0 && !roundNear(magnitude * kPowersOfTen[Decimals], scaled)) return false;
+    if (scaled >= 10000 * unit) return false;  // whole parts of five digits or more go the general way
+    const auto whole = static_cast<std::uint32_t>(scaled / unit);
+    const auto fraction = static_cast<std::uint32_t>(scaled - whole * unit);
+    const int sign = value < 0 ? 1 : 0;
+    const int wholeDigits = whole < 100 ? (whole < 10 ? 1 : 2) : (whole < 1000 ? 3 : 4);
+    // The zero before the point is optional: it gives way when only it is in the way.
+    const bool dropZero = whole == 0 && sign + 1 + Decimals == width;
+    const int length = sign + (dropZero ? 0 : wholeDigits) + 1 + Decimals;
+    if (length > width) [[unlikely]] {
+        std::fill_n(out, width, '*');
+        return true;
+    }
+    char* p = out + width - Decimals;
+    if constexpr (Decimals == 2) {
+        std::memcpy(p, &kDigitPairs[2 * fraction], 2);
+    } else {
+        std::memcpy(p, &kDigitPairs[2 * (fraction / 100)], 2);
+        std::memcpy(p + 2, &kDigitPairs[2 * (fraction % 100)], 2);
+    }
+    *--p = '.';
+    if (!dropZero) {
+        p -= wholeDigits;
+        const std::uint32_t high = whole / 100;  // the digits before the last two
+        char* last = p + wholeDigits - 2;        // where the last two digits go
+        if (wholeDigits == 1) {
+            *p = static_cast<char>('0' + whole);
+        } else {
+            std::memcpy(last, &kDigitPairs[2 * (whole - high * 100)], 2);
+            if (wholeDigits == 3) *p = static_cast<char>('0' + high);
+            if (wholeDigits == 4) std::memcpy(p, &kDigitPairs[2 * high], 2);
+        }
+    }
+    if (sign == 1) *--p = '-';
+    return true;
+}
+
 // floor(e * log10(2)) in integers, exact or one off for |e| < 1000.
 int floorLog10Pow2(int e) { return (e * 78913) >> 18; }
 
 // The five significant digits and the decimal exponent of a finite non-zero value, rounded like
 // std::to_chars in scientific notation with 4 decimals; false outside the fast method's range.
-bool fastScientific(double value, std::uint64_t& digits, int& exponent) {
-    const double magnitude = std::fabs(value);
+// floor(log10(2^e)) <= floor(log10(magnitude)) <= floor(log10(2^e)) + 1 for 2^e <= magnitude < 2^(e+1),
+// so the estimate is right or one too low. The rounded product places the value among the five-digit
+// integers; only a product exactly on either end of [10^4, 10^5) leaves the exact sign to decide.
+// Exact = false: only the values the rounded products settle alone, for a lean common path.
+template <bool Exact>
+[[gnu::always_inline]] inline bool fastScientific(double magnitude, std::uint64_t& digits, int& exponent) {
     if (!(magnitude >= 1e-17 && magnitude < 1e25)) return false;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // a normal double: 2^e <= magnitude
-    // An estimate of floor(log10(magnitude)), at most one off.
     int k = floorLog10Pow2(binaryExponent);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int p = 4 - k;
-        if (p > kMaxPower || p < -kMaxPower) return false;
-        // The rounded product places the value among the five-digit integers; only a product on either
-        // end of [10^4, 10^5) leaves the exact sign to decide.
-        const double scaled = scaledBy(magnitude, p);
-        if (scaled >= 100000.0 && scaledMinus(magnitude, p, 100000.0) >= 0) {  // the estimate was one too low
-            ++k;
-            continue;
+    double scaled = scaledBy(magnitude, 4 - k);  // |4 - k| <= 22 over the range above
+    if (scaled >= 100000.0) {
+        if (scaled == 100000.0 && (!Exact || scaledMinus(magnitude, 4 - k, 100000.0) < 0)) {
+            if (!Exact) return false;
+        } else {
+            ++k;  // the estimate was one too low
+            scaled = scaledBy(magnitude, 4 - k);
+            if (scaled >= 100000.0) return false;  // cannot happen; left to the general conversion
         }
-        if (scaled <= 10000.0 && scaledMinus(magnitude, p, 10000.0) < 0) {  // one too high
-            --k;
-            continue;
-        }
-        std::uint64_t q = 0;
-        if (!roundScaled(magnitude, p, scaled, q)) return false;
-        if (q == 100000) {  // the rounding carried into a new digit
-            q = 10000;
-            ++k;
-        }
-        digits = q;
-        exponent = k;
-        return true;
     }
-    return false;
+    if (scaled <= 10000.0 && (scaled < 10000.0 || !Exact || scaledMinus(magnitude, 4 - k, 10000.0) < 0)) return false;
+    std::uint64_t q = 0;
+    if (Exact ? !roundScaled(magnitude, 4 - k, scaled, q) : !roundNear(scaled, q)) return false;
+    if (q == 100000) {  // the rounding carried into a new digit
+        q = 10000;
+        ++k;
+    }
+    digits = q;
+    exponent = k;
+    return true;
 }
 
 // The five significant digits and the exponent of std::to_chars's scientific form "d.dddde+dd".
@@ -185,9 +243,8 @@ void slowScientific(double value, std::uint64_t& digits, int& exponent) {
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
 }
 
-}  // namespace
-
-char* writeFixed(char* out, double value, int width, int decimals) {
+// Any fixed field: the fast method where it applies, else the general conversion.
+[[gnu::noinline]] char* generalFixed(char* out, double value, int width, int decimals) {
     if (!std::isfinite(value)) return writeNonFinite(out, value, width);
     if (value == 0.0) value = 0.0;  // a negative zero prints without its sign
     if (fastFixed(out, value, width, decimals)) return out + width;
@@ -207,27 +264,22 @@ char* writeFixed(char* out, double value, int width, int decimals) {
     return writeRightAligned(out, text, width);
 }
 
-char* writeInteger(char* out, long long value, int width) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return writeRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
-}
-
-char* writeScientific(char* out, double value) {
+// Any scientific field, by the exact method where it applies, else the general conversion.
+[[gnu::noinline]] char* generalScientific(char* out, double value) {
     if (!std::isfinite(value)) return writeNonFinite(out, value, kScientificWidth);
     if (value == 0.0) return std::copy_n("  0.0000E+00", kScientificWidth, out);  // zero, of either sign
     // Correctly rounded decimal digits "ddddd" and exponent of the double itself.
     std::uint64_t digits = 0;
     int exponent = 0;
-    if (!fastScientific(value, digits, exponent)) slowScientific(value, digits, exponent);
+    if (!fastScientific<true>(std::fabs(value), digits, exponent)) slowScientific(value, digits, exponent);
 
     // Written from the right: the exponent, the mantissa, the sign, then blanks.
     char* const end = out + kScientificWidth;
     char* p = end;
     const int magnitude = std::abs(exponent);
     if (magnitude > 999) return std::fill_n(out, static_cast<std::size_t>(kScientificWidth), '*');
-    *--p = static_cast<char>('0' + magnitude % 10);
-    *--p = static_cast<char>('0' + magnitude / 10 % 10);
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * static_cast<std::size_t>(magnitude % 100)], 2);
     if (magnitude > 99) *--p = static_cast<char>('0' + magnitude / 100);
     *--p = exponent < 0 ? '-' : '+';
     if (magnitude <= 99) *--p = 'E';
@@ -240,6 +292,88 @@ char* writeScientific(char* out, double value) {
     *--p = static_cast<char>('0' + mantissa / 10000);
     if (value < 0) *--p = '-';
     return end;
+}
+
+}  // namespace
+
+namespace {
+
+[[gnu::always_inline]] inline char* fixedFieldAt(char* out, double value, int width, int decimals) {
+    // The common forms first; a value they do not take (not finite, or too large) goes on below.
+    if (decimals == 4) {
+        if (fastFixedOf<4>(out, value, width)) [[likely]] return out + width;
+    } else if (decimals == 2) {
+        if (fastFixedOf<2>(out, value, width)) [[likely]] return out + width;
+    }
+    return generalFixed(out, value, width, decimals);
+}
+
+[[gnu::always_inline]] inline char* scientificFieldAt(char* out, double value);
+
+}  // namespace
+
+char* writeFixed(char* out, double value, int width, int decimals) { return fixedFieldAt(out, value, width, decimals); }
+
+char* writeInteger(char* out, long long value, int width) {
+    if (value >= 0 && value < 10) {  // a single digit, always in its field
+        out[width - 1] = static_cast<char>('0' + value);
+        return out + width;
+    }
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return writeRightAligned(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline char* scientificFieldAt(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    if (!fastScientific<false>(magnitude, digits, exponent)) [[unlikely]]
+        return generalScientific(out, value);
+    // Written from the right: the exponent, the mantissa, the sign; the blanks before are in place.
+    char* const end = out + kScientificWidth;
+    char* p = end - 4;
+    std::memcpy(p, exponent < 0 ? "E-" : "E+", 2);
+    std::memcpy(p + 2, &kDigitPairs[2 * static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)], 2);
+    const auto mantissa = static_cast<std::uint32_t>(digits);
+    const std::uint32_t lead = mantissa / 10000;
+    const std::uint32_t decimals = mantissa - lead * 10000;
+    p -= 6;
+    p[0] = static_cast<char>('0' + lead);
+    p[1] = '.';
+    std::memcpy(p + 2, &kDigitPairs[2 * (decimals / 100)], 2);
+    std::memcpy(p + 4, &kDigitPairs[2 * (decimals % 100)], 2);
+    if (value < 0) p[-1] = '-';
+    return end;
+}
+
+}  // namespace
+
+char* writeScientific(char* out, double value) { return scientificFieldAt(out, value); }
+
+void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const FieldSlot& slot = slots[i];
+        const double v = i < count ? values[i] : 0.0;
+        char* const at = row + slot.offset;
+        switch (slot.kind) {
+            case FieldSlot::Kind::Fixed: fixedFieldAt(at, v, slot.width, slot.decimals); break;
+            case FieldSlot::Kind::Scientific: scientificFieldAt(at, v); break;
+            case FieldSlot::Kind::Integer:
+                if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
+                    const auto whole = static_cast<long long>(v);
+                    const double part = v - static_cast<double>(whole);  // exact below 2^52
+                    writeInteger(at, whole + (part >= 0.5) - (part <= -0.5), slot.width);
+                } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
+                    writeInteger(at, std::llround(v), slot.width);
+                } else {
+                    std::fill_n(at, slot.width, '*');
+                }
+                break;
+        }
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // A value that does not fit fills its whole field with asterisks. Formatting never uses the locale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace torvi {
@@ -22,6 +23,19 @@ inline constexpr int kScientificWidth = 12;
 char* writeFixed(char* out, double value, int width, int decimals);
 char* writeInteger(char* out, long long value, int width);
 char* writeScientific(char* out, double value);
+
+// A number field at its place in a row of text: where it starts, its form, width and decimals.
+struct FieldSlot {
+    enum class Kind { Fixed, Integer, Scientific };
+    Kind kind = Kind::Fixed;
+    int offset = 0;    // byte offset from the start of the row
+    int width = 0;     // Scientific is always 12
+    int decimals = 0;  // Fixed: decimals
+};
+
+// Writes the field of each slot over its blanks in row, the values taken in order (slots past count
+// take 0; integer fields take the value rounded to the nearest whole number, halves away from zero).
+void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
 
 // Convenience forms returning the field alone.
 std::string fixedField(double value, int width, int decimals);

@@ -278,25 +278,40 @@ ReportTexts FILEFORMAT(int language) {
     return t;
 }
 
-void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+void renderLayout(std::string& out, const ReportLayout& layout, const double* values, std::size_t count) {
+    if (layout.empty()) {
+        out += "\r\n";
+        return;
+    }
     const std::size_t start = out.size();
-    out += layout.empty() ? std::string_view("\r\n") : std::string_view(layout.frame);
+    out += layout.frame;
     char* const row = out.data() + start;
-    auto next = values.begin();
-    for (const LayoutField& field : layout.fields) {
-        const double v = next != values.end() ? *next++ : 0.0;
-        char* const at = row + field.offset;
-        switch (field.kind) {
-            case LayoutField::Kind::Fixed: writeFixed(at, v, field.width, field.decimals); break;
-            case LayoutField::Kind::Integer:
-                if (std::isfinite(v) && std::fabs(v) < 1e18)
-                    writeInteger(at, std::llround(v), field.width);
-                else
-                    std::fill_n(at, field.width, '*');
-                break;
-            case LayoutField::Kind::Scientific: writeScientific(at, v); break;
+    writeFields(row, layout.fields.data(), layout.fields.size(), values, count);
+}
+
+void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values) {
+    renderLayout(out, layout, values.begin(), values.size());
+}
+
+ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts) {
+    ReportLayout joined;
+    for (const ReportLayout* part : parts) {
+        if (part == nullptr) {
+            joined.frame += " \r\n";
+            continue;
+        }
+        if (part->empty()) {
+            joined.frame += "\r\n";
+            continue;
+        }
+        const int base = static_cast<int>(joined.frame.size());
+        joined.frame += part->frame;
+        for (LayoutField field : part->fields) {
+            field.offset += base;
+            joined.fields.push_back(field);
         }
     }
+    return joined;
 }
 
 void appendBlankRecord(std::string& out) { out += " \r\n"; }

@@ -3,7 +3,10 @@
 // 932 bytes, and every column of a layout counts bytes.
 #pragma once
 
+#include "solver/report/field_format.h"
+
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,13 +14,7 @@
 namespace torvi {
 
 // A number field of a layout: where it starts in the layout's bytes, and its form.
-struct LayoutField {
-    enum class Kind { Fixed, Integer, Scientific };
-    Kind kind = Kind::Fixed;
-    int offset = 0;    // byte offset from the start of the layout
-    int width = 0;     // Scientific is always 12
-    int decimals = 0;  // Fixed: decimals
-};
+using LayoutField = FieldSlot;
 
 // A layout as it is written: all its bytes, line ends included, with blanks where the number fields
 // go, and the fields in the order their values come. Writing a row is one copy of the bytes and the
@@ -43,8 +40,13 @@ struct ReportTexts {
 ReportTexts FILEFORMAT(int language);
 
 // Writes one layout with its number fields filled in order from values (integer fields take the value
-// rounded to the nearest whole number). Each line ends in CR LF.
+// rounded to the nearest whole number; fields past the values take 0). Each line ends in CR LF.
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values = {});
+void renderLayout(std::string& out, const ReportLayout& layout, const double* values, std::size_t count);
+
+// The layouts one after the other as one layout, written in one piece: renderLayout of the whole gives
+// the same bytes as renderLayout of each part with its own values in turn. A null part is a blank record.
+ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts);
 
 // A blank record: one blank and CR LF.
 void appendBlankRecord(std::string& out);

@@ -3,10 +3,25 @@
 #include <stdexcept>
 
 namespace torvi {
+namespace {
+
+// The point (3), three principal rows (6 each), the strain energy (1), three maximum-shear rows (10 each).
+constexpr std::size_t kPointBlockValues = 3 + 3 * 6 + 1 + 3 * 10;
+
+}  // namespace
 
 ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
     : texts_(texts), kgf_(unitSystem == 1), stress_(unitSystem == 1 ? kMpaToKgfPerCm2 : 1.0) {
     if (!texts.filled()) throw std::invalid_argument("report texts are not filled");
+    const auto text = [&texts](int n) { return &texts.text(n); };
+    const ReportLayout* const blank = nullptr;
+    const ReportLayout* const principal = text(23);
+    const ReportLayout* const shear = text(27);
+    pointBlock_ = joinLayouts({blank, text(18), text(19), text(20), blank, text(21), blank, text(kgf_ ? 24 : 22),
+                               principal, principal, principal, blank, text(32), blank, text(25), blank,
+                               text(kgf_ ? 28 : 26), shear, shear, shear});
+    if (pointBlock_.fields.size() != kPointBlockValues)
+        throw std::logic_error("the point block's layouts do not hold its values");
 }
 
 void ReportWriter::layerProfile(std::string& out, const LayerProfileTable& layers, int nlread) const {
@@ -42,30 +57,38 @@ void ReportWriter::resultRow(std::string& out, double x, double y, double z, con
 
 void ReportWriter::pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& v) const {
     const double cm = kMetresToCentimetres, s = stress_;
-    appendBlankRecord(out);
-    renderLayout(out, texts_.text(18));
-    renderLayout(out, texts_.text(19));
-    renderLayout(out, texts_.text(20), {x * cm, y * cm, z * cm});
-    appendBlankRecord(out);
-    renderLayout(out, texts_.text(21));
-    appendBlankRecord(out);
-    renderLayout(out, texts_.text(kgf_ ? 24 : 22));
+    // The values in the order of the block's fields: the point, the principal rows, the strain energy,
+    // the maximum-shear rows.
+    double values[kPointBlockValues];
+    double* p = values;
+    *p++ = x * cm;
+    *p++ = y * cm;
+    *p++ = z * cm;
     for (int k = 0; k < 3; ++k) {
         const auto& e = v.PDIR[0][k];
-        renderLayout(out, texts_.text(23), {double(k + 1), v.PVAL[0][k] * s, v.PVAL[1][k], e[0], e[1], e[2]});
+        *p++ = double(k + 1);
+        *p++ = v.PVAL[0][k] * s;
+        *p++ = v.PVAL[1][k];
+        *p++ = e[0];
+        *p++ = e[1];
+        *p++ = e[2];
     }
-    appendBlankRecord(out);
-    renderLayout(out, texts_.text(32), {v.SENERGY * s});
-    appendBlankRecord(out);
-    renderLayout(out, texts_.text(25));
-    appendBlankRecord(out);
-    renderLayout(out, texts_.text(kgf_ ? 28 : 26));
+    *p++ = v.SENERGY * s;
     for (int k = 0; k < 3; ++k) {
         const auto& a = v.PDIR[1][k];
         const auto& b = v.PDIR[2][k];
-        renderLayout(out, texts_.text(27),
-                     {double(k + 1), v.PVAL[2][k] * s, v.PVAL[3][k], a[0], a[1], a[2], v.PVAL[4][k] * s, b[0], b[1], b[2]});
+        *p++ = double(k + 1);
+        *p++ = v.PVAL[2][k] * s;
+        *p++ = v.PVAL[3][k];
+        *p++ = a[0];
+        *p++ = a[1];
+        *p++ = a[2];
+        *p++ = v.PVAL[4][k] * s;
+        *p++ = b[0];
+        *p++ = b[1];
+        *p++ = b[2];
     }
+    renderLayout(out, pointBlock_, values, static_cast<std::size_t>(p - values));
 }
 
 }  // namespace torvi

@@ -38,6 +38,7 @@ private:
     const ReportTexts& texts_;
     bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2
     double stress_;  // factor from MPa to the report's stress unit
+    ReportLayout pointBlock_;  // the whole point block as one layout, written in one piece
 };
 
 }  // namespace torvi

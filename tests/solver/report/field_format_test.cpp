@@ -241,3 +241,25 @@ TEST(FieldFormat, EdgesOfTheFastPathsMatchTheStandardConversion) {
         }
     }
 }
+
+// Integer fields round halves away from zero, as std::llround does, by a shortcut below 2^52; values
+// beyond, and those that are not finite, take the general way.
+TEST(FieldFormat, IntegerSlotsRoundLikeLlround) {
+    const double values[] = {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, -0.49999999999999994, 9.5,
+                             -9.5, 3.0, -0.0, 0x1p52 - 0.5, 0x1p52, -0x1p52 - 1, 123456789.5, 1e17, -1e17};
+    for (double v : values) {
+        for (int width : {1, 3, 20}) {
+            std::string row(static_cast<std::size_t>(width), ' ');
+            const FieldSlot slot{FieldSlot::Kind::Integer, 0, width, 0};
+            writeFields(row.data(), &slot, 1, &v, 1);
+            EXPECT_EQ(row, integerField(std::llround(v), width)) << std::hexfloat << v << " in " << width;
+        }
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {1e18, -1e19, inf, std::nan("")}) {
+        std::string row(5, ' ');
+        const FieldSlot slot{FieldSlot::Kind::Integer, 0, 5, 0};
+        writeFields(row.data(), &slot, 1, &v, 1);
+        EXPECT_EQ(row, "*****") << v;
+    }
+}

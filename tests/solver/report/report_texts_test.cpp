@@ -180,3 +180,29 @@ TEST(ReportTexts, OnlyLanguagesOneAndTwoFillTheTable) {
         for (const auto& layout : t.texts) EXPECT_FALSE(layout.empty());
     }
 }
+
+// A joined layout is written in one piece; it must give the bytes of its parts written one by one, a
+// null part being a blank record and a layout never built an empty line.
+TEST(ReportTexts, JoinedLayoutsWriteTheBytesOfTheirParts) {
+    const ReportTexts t = FILEFORMAT(1);
+    const ReportLayout never;
+    const std::vector<double> point = {10, 0, 5}, principal = {1, -2.5e-4, 1e-5, 1, -0.70710678, 0},
+                              energy = {3.25e-3}, shear = {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1};
+    std::string expected;
+    appendBlankRecord(expected);
+    renderLayout(expected, t.text(18));
+    renderLayout(expected, t.text(20), point.data(), point.size());
+    renderLayout(expected, never);
+    renderLayout(expected, t.text(23), principal.data(), principal.size());
+    renderLayout(expected, t.text(32), energy.data(), energy.size());
+    appendBlankRecord(expected);
+    renderLayout(expected, t.text(27), shear.data(), shear.size());
+
+    const ReportLayout joined =
+        joinLayouts({nullptr, &t.text(18), &t.text(20), &never, &t.text(23), &t.text(32), nullptr, &t.text(27)});
+    std::vector<double> values;
+    for (const auto* part : {&point, &principal, &energy, &shear}) values.insert(values.end(), part->begin(), part->end());
+    std::string out = "kept";
+    renderLayout(out, joined, values.data(), values.size());
+    EXPECT_EQ(out, "kept" + expected);
+}
