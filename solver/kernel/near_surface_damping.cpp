@@ -4,7 +4,8 @@
 
 namespace torvi {
 
-double dampingFactor(int NDAMP, double m2) { return std::exp(-(std::pow(2.0, -NDAMP) * m2)); }
+// 2^-NDAMP is exact, so ldexp gives the bits of pow(2.0, -NDAMP).
+double dampingFactor(int NDAMP, double m2) { return std::exp(-(std::ldexp(1.0, -NDAMP) * m2)); }
 
 double dampingFactor(const IntegrationContext& ctx, double m2) {
     if (nearLayerTop(ctx)) return dampingFactor(ctx.NDAMP, m2);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "solver/kernel/near_surface_damping.h"
 #include "tests/solver/kernel/kernel_test_support.h"
 
 namespace {
@@ -35,6 +37,16 @@ TEST(IntegrandValues, InfiniteOrUndefinedValuesBecomeZero) {
 
 // Called first, after the response of their own load, or after that of a load with another radius
 // ratio RMAX / a (other slip compliances), the integrands give the same bits.
+// The damping factor exp(-(2^-n) m^2) has the bits it has with 2^-n from pow.
+TEST(IntegrandValues, DampingFactorsHaveTheBitsOfTheirFormula) {
+    for (int n = 0; n <= 60; ++n) {
+        for (const double m2 : {0.0, 1e-300, 0.25, 3.0, 1234.5678, 1e6, 1e300}) {
+            const double expected = std::exp(-(std::pow(2.0, -n) * m2));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(dampingFactor(n, m2)), std::bit_cast<std::uint64_t>(expected)) << n << " " << m2;
+        }
+    }
+}
+
 TEST(IntegrandValues, SlipCompliancesAreThoseOfTheLoadOfTheCall) {
     const LayerTable layers = makeLayers({3000.0, 300.0, 60.0}, {0.35, 0.4, 0.45}, {0.15, 0.3}, {0.3, 0.5});
     PairGeometry g;
