@@ -154,8 +154,10 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     const double m2 = m * m;
     double Kb = KSLIP[at(NL_)];
     std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi
-    // exp(-m h) of every layer is the one of the last coupled() at the same m and ALOAD.
+    // exp(-m h) of every layer is the one kept for the last m and ALOAD when they are these.
     const bool sameExponentials = m == em_ && ALOAD == eALOAD_;
+    em_ = m;
+    eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
         const double e = sameExponentials ? e_[at(k)] : std::exp(-m * (H_[at(k)] / ALOAD));
         e_[at(k)] = e;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "solver/kernel/horizontal_layer_system.h"
+#include "solver/kernel/stable_layer_recursion.h"
+#include "tests/solver/kernel/kernel_test_support.h"
 #include "solver/kernel/vertical_layer_system.h"
 
 namespace {
@@ -114,6 +116,36 @@ TEST(SmallMatrix, RestrictedProductsAndMaxMagnitudeGiveTheBitsOfTheFullForms) {
     const double xs[] = {0.0, -0.0, 2.5, -2.5, 1e-300, -inf, inf, nan};
     for (const double s : {0.0, 1.0, 2.5})
         for (const double x : xs) expectSameBits<1>(torvi::maxMagnitude(s, x), std::fmax(s, std::fabs(x)), 0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The recursion keeps each layer's exp(-m h) for the next call at the same wave number; calls at other
+// wave numbers in between, or the antiplane pair alone, still give the bits of a fresh recursion.
+TEST(StableLayerRecursion, KeptExponentialsNeverServeAnotherWaveNumber) {
+    const torvi::LayerTable layers =
+        torvi::test::makeLayers({3000.0, 300.0, 50.0}, {0.35, 0.35, 0.4}, {0.15, 0.3}, {0.0, 0.2, 0.0});
+    const std::vector<double> slip{0.0, 1e-4, 0.0};
+    torvi::StableLayerRecursion kept(layers, 3);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    struct Call {
+        bool coupled;
+        double m;
+        int layer;
+    };
+    const Call calls[] = {{true, 0.7, 2}, {false, 0.7, 2}, {false, 3.1, 1}, {false, 0.7, 2}, {true, 3.1, 3}, {false, 0.7, 1}};
+    for (const Call& c : calls) {
+        torvi::StableLayerRecursion fresh(layers, 3);
+        if (c.coupled) {
+            const auto a = kept.coupled(c.m, c.layer, 0.15, 0.0, 0.5, slip), b = fresh.coupled(c.m, c.layer, 0.15, 0.0, 0.5, slip);
+            for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(bits(a[k]), bits(b[k])) << "coupled m " << c.m;
+        } else {
+            const auto a = kept.antiplane(c.m, c.layer, 0.15, -0.5, slip), b = fresh.antiplane(c.m, c.layer, 0.15, -0.5, slip);
+            for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(bits(a[k]), bits(b[k])) << "antiplane m " << c.m;
+        }
+    }
 }
 
 }  // namespace
