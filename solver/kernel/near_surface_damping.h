@@ -11,7 +11,6 @@
 #include <span>
 
 #include "solver/kernel/de_quadrature.h"
-#include "solver/kernel/polynomial_extrapolation.h"
 #include "solver/kernel/solver_stop.h"
 #include "solver/kernel/tolerance_tally.h"
 #include "solver/model/integration_context.h"
@@ -27,26 +26,28 @@ double dampingFactor(const IntegrationContext& ctx, double m2);
 // exp(-(2^-NDAMP) m^2) itself.
 double dampingFactor(int NDAMP, double m2);
 
-// Integrates `integrand` once per exponent of `exponents` (in increasing order), with ctx.NDAMP set to
-// the exponent, and extrapolates the single-precision pairs (2^-n, integral) to x = 0. The single
+// The most damping exponents of one integral.
+inline constexpr std::size_t kMostDampingExponents = 8;
+
+// The integrals damped with `exponents` (damped[k] with exponents[k], at most kMostDampingExponents)
+// extrapolated to no damping: the single-precision pairs (2^-n, integral) to x = 0. The single
 // precision is the method's, kept on purpose: the printed results depend on it. accuracyReached becomes
-// false when one of the quadratures does not reach its requested accuracy.
+// false when one of the damped integrals did not reach its requested accuracy.
+QuadratureResult extrapolatedToNoDamping(std::span<const int> exponents, std::span<const QuadratureResult> damped,
+                                         bool& accuracyReached);
+
+// Integrates `integrand` once per exponent of `exponents` (in increasing order), with ctx.NDAMP set to
+// the exponent, and extrapolates the integrals to no damping (extrapolatedToNoDamping).
 template <class F>
 QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuadrature& quadrature, F&& integrand,
                                 std::span<const int> exponents, bool& accuracyReached) {
-    constexpr std::size_t kMax = 8;
-    if (exponents.empty() || exponents.size() > kMax) throw SolverStop("polint: calculation failure");
-    std::array<float, kMax> x{}, y{};
+    if (exponents.empty() || exponents.size() > kMostDampingExponents) throw SolverStop("polint: calculation failure");
+    std::array<QuadratureResult, kMostDampingExponents> q;
     for (std::size_t k = 0; k < exponents.size(); ++k) {
         ctx.NDAMP = exponents[k];
-        x[k] = static_cast<float>(1.0 / std::ldexp(1.0, exponents[k]));
-        const QuadratureResult q = quadrature.integrate(integrand, 0.0, 1.0);
-        if (!q.accuracyReached()) accuracyReached = false;
-        y[k] = static_cast<float>(q.value);
+        q[k] = quadrature.integrate(integrand, 0.0, 1.0);
     }
-    const std::size_t n = exponents.size();
-    const ExtrapolationResult e = POLINT(std::span<const float>(x.data(), n), std::span<const float>(y.data(), n), 0.0f);
-    return QuadratureResult{static_cast<double>(e.value), static_cast<double>(e.error)};
+    return extrapolatedToNoDamping(exponents, std::span<const QuadratureResult>(q.data(), exponents.size()), accuracyReached);
 }
 
 // Integrals 1..N-1 of a point over m (index: the context's field that tells the integrand which
@@ -81,8 +82,7 @@ template <std::size_t N, std::size_t E, class F>
 void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*index, const OscillatoryDEQuadrature& quadrature,
                            F&& values, const std::array<int, E>& exponents, std::array<double, N>& I, std::array<double, N>& e) {
     constexpr std::size_t kIntegrals = N - 1;
-    constexpr std::size_t kMax = 8;
-    static_assert(E >= 1 && E <= kMax);
+    static_assert(E >= 1 && E <= kMostDampingExponents);
     const bool damped = nearLayerTop(ctx);
     std::array<QuadratureResult, kIntegrals * E> q;
     if (damped) {
@@ -92,22 +92,13 @@ void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*ind
         quadrature.integrateTogether<kIntegrals>(values, plain, 0.0, 1.0);
         std::copy(plain.begin(), plain.end(), q.begin());
     }
-    std::array<float, kMax> x{};
-    for (std::size_t k = 0; k < E; ++k) x[k] = static_cast<float>(1.0 / std::ldexp(1.0, exponents[k]));
     for (std::size_t n = 1; n <= kIntegrals; ++n) {
         ctx.*index = static_cast<int>(n);
         QuadratureResult r;
         bool reached = true;
         if (damped) {
-            std::array<float, kMax> y{};
-            for (std::size_t k = 0; k < E; ++k) {
-                const QuadratureResult& d = q[(n - 1) * E + k];
-                if (!d.accuracyReached()) reached = false;
-                y[k] = static_cast<float>(d.value);
-            }
             ctx.NDAMP = exponents[E - 1];
-            const ExtrapolationResult p = POLINT(std::span<const float>(x.data(), E), std::span<const float>(y.data(), E), 0.0f);
-            r = QuadratureResult{static_cast<double>(p.value), static_cast<double>(p.error)};
+            r = extrapolatedToNoDamping(exponents, std::span<const QuadratureResult>(q.data() + (n - 1) * E, E), reached);
         } else {
             r = q[n - 1];
             reached = r.accuracyReached();
