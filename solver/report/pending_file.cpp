@@ -70,6 +70,7 @@ bool PendingFile::open(const std::string& finalName) {
     }
     tempName_ = pattern;
     fd_ = fd;
+    written_ = 0;
     slot_ = claimSlot(tempName_);
     return ok();
 }
@@ -80,6 +81,10 @@ bool PendingFile::write(std::string_view bytes) {
         fail("cannot write", error);
         return false;
     }
+    // The disk gets these bytes now, while the run goes on, so that finish() waits for little more
+    // than the last of them. Only a hint: finish() still makes the whole file durable.
+    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    written_ += bytes.size();
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     // Creates the temporary file in the folder of finalName. False (with error()) when it cannot.
     bool open(const std::string& finalName);
 
-    // Appends bytes; the first failure sticks and every later write is refused.
+    // Appends bytes and starts writing them to the disk; the first failure sticks and every later
+    // write is refused.
     bool write(std::string_view bytes);
 
     // Flushes to the disk and closes the temporary file; false on any failure.
@@ -40,6 +41,7 @@ private:
 
     std::string finalName_, tempName_, error_;
     int fd_ = -1;
+    std::size_t written_ = 0;  // bytes in the temporary file
     int slot_ = -1;  // place in the list that the signal handlers clean up
     bool finished_ = false, committed_ = false;
 };
