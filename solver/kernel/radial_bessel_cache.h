@@ -104,7 +104,8 @@ private:
         }
     };
 
-    const Values& find(double r, double m, bool withJ2) {
+    // Out of line, so that get() stays small enough to be inlined into the integrands' loops.
+    [[gnu::noinline]] const Values& find(double r, double m, bool withJ2) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(r);
         if ((keptCurrent_ == nullptr && !passingCurrent_) || key != r_) select(key);
         const auto make = [&] {
