@@ -25,6 +25,7 @@
 
 #include "solver/kernel/abscissa_cache.h"
 #include "solver/kernel/bessel.h"
+#include "solver/kernel/cache_memory.h"
 
 namespace torvi {
 
@@ -54,7 +55,7 @@ public:
         for (Radius& radius : radii_) radius.clear();
         entries_.clear();
         if (entries_.capacity() < mostValues_) {
-            entries_ = std::vector<Entry>();  // nothing to copy
+            entries_ = decltype(entries_)();  // nothing to copy
             entries_.reserve(mostValues_);
         }
         r_ = 0;
@@ -95,7 +96,7 @@ private:
         std::uint32_t next = kNone;  // the value tried first
         std::size_t count = 0;
         unsigned bits = 0;
-        std::vector<std::uint32_t> slots;  // indices into entries_, kNone: empty
+        std::vector<std::uint32_t, CacheAllocator<std::uint32_t>> slots;  // indices into entries_, kNone: empty
 
         void clear() {
             first = last = next = kNone;
@@ -104,8 +105,7 @@ private:
         }
     };
 
-    // Out of line, so that get() stays small enough to be inlined into the integrands' loops.
-    [[gnu::noinline]] const Values& find(double r, double m, bool withJ2) {
+    const Values& find(double r, double m, bool withJ2) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(r);
         if ((keptCurrent_ == nullptr && !passingCurrent_) || key != r_) select(key);
         const auto make = [&] {
@@ -129,8 +129,10 @@ private:
         return v;
     }
 
-    // Makes radius `key` the current one: a kept radius, or the passing one, emptied.
-    void select(std::uint64_t key) {
+    // Makes radius `key` the current one: a kept radius, or the passing one, emptied. (This and
+    // keptValue are out of line, so that get() stays small enough to be inlined into the integrands'
+    // loops.)
+    [[gnu::noinline]] void select(std::uint64_t key) {
         r_ = key;
         const auto it = kept_.find(key);
         if (it != kept_.end()) {
@@ -145,7 +147,7 @@ private:
 
     // The value of kept radius `radius` at m: found by hash, or made and kept while there is room.
     template <class Make>
-    Values* keptValue(Radius& radius, double m, Make& make) {
+    [[gnu::noinline]] Values* keptValue(Radius& radius, double m, Make& make) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         std::size_t i = 0;
         if (!radius.slots.empty()) {
@@ -199,7 +201,7 @@ private:
 
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_
     std::vector<Radius> radii_;
-    std::vector<Entry> entries_;  // the values of the kept radii, at most mostValues_
+    std::vector<Entry, CacheAllocator<Entry>> entries_;  // the values of the kept radii, at most mostValues_
     std::size_t mostValues_ = 0;
     AbscissaCache<Values> passing_;
     bool bothParts_ = true;
