@@ -119,7 +119,7 @@ bool FreeFormReader::nextLine(std::string_view& line) {
     return true;
 }
 
-ReadStatus FreeFormReader::read(const std::vector<ReadItem>& items) {
+ReadStatus FreeFormReader::read(std::initializer_list<ReadItem> items) {
     std::size_t k = 0;
     while (k < items.size()) {
         std::string_view line;
@@ -131,7 +131,7 @@ ReadStatus FreeFormReader::read(const std::vector<ReadItem>& items) {
             if (pos == line.size()) break;  // on to the next line
             const char c = line[pos];
             if (c == '/') return ReadStatus::Slash;
-            const ReadItem& item = items[k];
+            const ReadItem& item = items.begin()[k];
             if (c == ',') {
                 ++pos;
                 if (afterValue) {
