@@ -42,9 +42,18 @@ SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     return C;
 }
 
+// 1, ..., N.
+template <int N>
+constexpr std::array<int, N> allIndices() {
+    std::array<int, N> all{};
+    for (int i = 1; i <= N; ++i) all[static_cast<std::size_t>(i - 1)] = i;
+    return all;
+}
+
 // Only the entries of A*B in the given rows and columns, each formed as in product(); the others are 0.
+// Inlined, so that the rows and columns are known where it is used and the loops unroll.
 template <int N, std::size_t R, std::size_t C>
-SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
+[[gnu::always_inline]] inline SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
                              const std::array<int, C>& columns) {
     SquareMatrix<N> P;
     #pragma GCC unroll 6
@@ -62,11 +71,16 @@ SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
 
 // Only the given columns of A*B (all rows).
 template <int N, std::size_t C>
-SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
-    std::array<int, N> rows{};
-    #pragma GCC unroll 6
-    for (int i = 1; i <= N; ++i) rows[static_cast<std::size_t>(i - 1)] = i;
-    return productBlock(A, B, rows, columns);
+[[gnu::always_inline]] inline SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
+                                                             const std::array<int, C>& columns) {
+    return productBlock(A, B, allIndices<N>(), columns);
+}
+
+// Only the given rows of A*B (all columns).
+template <int N, std::size_t R>
+[[gnu::always_inline]] inline SquareMatrix<N> productRows(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
+                                                          const std::array<int, R>& rows) {
+    return productBlock(A, B, rows, allIndices<N>());
 }
 
 // std::fmax(s, std::fabs(x)) for s >= 0 (never a NaN) without the library call: a NaN x leaves s.

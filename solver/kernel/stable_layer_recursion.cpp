@@ -75,26 +75,42 @@ StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
       E_(layers.E.begin(), layers.E.begin() + NL),
       MU_(layers.MU.begin(), layers.MU.begin() + NL),
       H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
+      h_(H_.size()),
       R_(static_cast<std::size_t>(NL)),
       X_(static_cast<std::size_t>(NL)),
       r_(static_cast<std::size_t>(NL)),
       x_(static_cast<std::size_t>(NL)),
       e_(static_cast<std::size_t>(NL)) {}
 
+const std::vector<double>& StableLayerRecursion::scaled(double ALOAD) {
+    if (!(ALOAD == hALOAD_)) {
+        for (std::size_t k = 0; k < H_.size(); ++k) h_[k] = H_[k] / ALOAD;
+        hALOAD_ = ALOAD;
+    }
+    return h_;
+}
+
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
                                                      const std::vector<double>& KSLIP) {
+    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
+    std::array<double, 8> subgrade{};
+    for (int i = 1; i <= 4; ++i) {
+        subgrade[at(i) * 2] = W(i, 1);
+        subgrade[at(i) * 2 + 1] = W(i, 2);
+    }
+    return coupled(m, LAYP, ALOAD, sigma, tau, KSLIP, subgrade);
+}
+
+std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
+                                                     const std::vector<double>& KSLIP, const std::array<double, 8>& subgrade) {
     // M: the state at the bottom of layer k (just above the interface) per unit decaying coefficients of
     // layer k+1; 4 x 2, row by row. In the subgrade only the decaying solutions are present.
-    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
-    std::array<double, 8> M{};
-    for (int i = 1; i <= 4; ++i) {
-        M[at(i) * 2] = W(i, 1);
-        M[at(i) * 2 + 1] = W(i, 2);
-    }
+    std::array<double, 8> M = subgrade;
+    const std::vector<double>& hs = scaled(ALOAD);
     em_ = m;
     eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double h = H_[at(k)] / ALOAD, nu = MU_[at(k)], E = E_[at(k)];
+        const double h = hs[at(k)], nu = MU_[at(k)], E = E_[at(k)];
         // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
         // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
         // exponential (the columns not used get 0 for theirs).
@@ -142,7 +158,7 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
     // Growing coefficients referred to the bottom, b, in the form of S(z): exp(-q) (b1 - (q/m) b2), exp(-q) b2.
     const Block& R = R_[at(LAYP)];
     const double b1 = R[0] * a[0] + R[1] * a[1], b2 = R[2] * a[0] + R[3] * a[1];
-    const double q = m * (H_[at(LAYP)] / ALOAD);
+    const double q = m * hs[at(LAYP)];
     const double e = e_[at(LAYP)];  // exp(-q), formed in the recursion ((-m) h is -(m h) to the bit)
     return {a[0], a[1], e * (b1 - (q / m) * b2), e * b2};
 }
@@ -156,10 +172,11 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi
     // exp(-m h) of every layer is the one kept for the last m and ALOAD when they are these.
     const bool sameExponentials = m == em_ && ALOAD == eALOAD_;
+    const std::vector<double>& hs = scaled(ALOAD);
     em_ = m;
     eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double e = sameExponentials ? e_[at(k)] : std::exp(-m * (H_[at(k)] / ALOAD));
+        const double e = sameExponentials ? e_[at(k)] : std::exp(-m * hs[at(k)]);
         e_[at(k)] = e;
         const double g = Gp(k) * m2;
         std::array<double, 4> G{2 * m, -M[0], g, -M[1]};
