@@ -48,6 +48,8 @@ public:
 
     // State matrix (PROD1).
     static Matrix6 stateMatrix(double m, double z, double nu, double E);
+    // The same with the exponentials e+ = exp(m z) and e- = 1 / e+ given (ep, em).
+    static Matrix6 stateMatrix(double m, double z, double nu, double E, double ep, double em);
     // Scaled inverse exp(-m h) PROD1(h)^-1 (PROD2).
     static Matrix6 scaledInverse(double m, double h, double nu, double E);
     // The same with xi = 1 / exp(2 m h) given.
@@ -78,7 +80,10 @@ private:
 inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
     const double mz = m * z;
     const double ep = mz == 0 ? 1.0 : std::exp(mz);  // exactly 1 at m z = 0
-    const double em = 1 / ep;
+    return stateMatrix(m, z, nu, E, ep, 1 / ep);
+}
+
+inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E, double ep, double em) {
     const Matrix4 V = VerticalLayerSystem::stateMatrix(m, z, nu, E, ep, em);
     const double Gp = E / (1 + nu);
     const double m2 = m * m;

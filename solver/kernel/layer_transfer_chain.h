@@ -51,16 +51,17 @@ public:
     Matrix surface(double m, int LAYP, double ALOAD, const std::vector<double>& KSLIP, const Matrix& W,
                    const std::array<int, R>& rows, const std::array<int, C>& columns, Transfer&& transfer) {
         scale(ALOAD);
-        for (int k = 1; k <= NL_ - 1; ++k) T_[at(k)] = transfer(k, m, h_[at(k)], MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
         if (NL_ == 1) return W;
-        if (NL_ == 2) return productBlock(T_[at(1)], W, rows, columns);
+        for (int k = NL_ - 1; k >= 2; --k) T_[at(k)] = transfer(k, m, h_[at(k)], MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
+        // T(1) is read only here, and only in the given rows: the others are never formed.
+        const Matrix T1 = transfer(1, m, h_[at(1)], MU_[at(1)], E_[at(1)], KSLIP[at(1)]);
+        if (NL_ == 2) return productBlock(T1, W, rows, columns);
         Matrix S = T_[at(NL_ - 1)];
         for (int k = NL_ - 2; k >= 2; --k) {
             S = product(T_[at(k)], S);
             if (k == LAYP + 1) U_[at(LAYP)] = S;
         }
-        // T(1) T(2) ... is never kept (LAYP >= 1).
-        return productBlock(productRows(T_[at(1)], S, rows), W, rows, columns);
+        return productBlock(productRows(T1, S, rows), W, rows, columns);
     }
 
     // T(LAYP+1) ... T(NL-1) of the last surface(), for LAYP < NL (the identity for LAYP = NL-1).
@@ -89,7 +90,7 @@ private:
     std::vector<double> E_, MU_, H_;
     std::vector<double> h_;                  // H(k) / hALOAD_
     double hALOAD_ = std::nan("");
-    std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 1..NL-1
+    std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 2..NL-1
     std::vector<Matrix> U_;  // T(k+1) ... T(NL-1), kept for k = LAYP when LAYP <= NL-3
 };
 
