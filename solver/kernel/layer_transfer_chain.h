@@ -58,7 +58,7 @@ public:
         if (NL_ == 2) return productBlock(T1, W, rows, columns);
         Matrix S = T_[at(NL_ - 1)];
         for (int k = NL_ - 2; k >= 2; --k) {
-            S = product(T_[at(k)], S);
+            S = productRows(T_[at(k)], S, allIndices<N>());
             if (k == LAYP + 1) U_[at(LAYP)] = S;
         }
         return productBlock(productRows(T1, S, rows), W, rows, columns);

@@ -68,12 +68,6 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
         }
 }
 
-// Two doubles side by side: every operation on a pair is the same operation on each of its two values, with
-// the same result to the bit; the pairs only halve the instructions.
-using Pair = double __attribute__((vector_size(16)));
-
-inline Pair both(double x) { return Pair{x, x}; }
-
 // A row of the interface system of the coupled part: columns 1-2 and 3-4 of A, and the row of B.
 struct InterfaceRow {
     Pair a12, a34, b;
