@@ -91,6 +91,11 @@ public:
 
     const DETable& table() const { return table_; }
 
+    // The most distinct abscissae that the integrals on this table can visit, all of them together: the
+    // mesh's nodes up to the end of its last block, the partners of each block's node pairs, and per
+    // block the point after its pairs and every term of every pass of the tail correction.
+    std::size_t mostAbscissae() const;
+
 private:
     DETable table_;
 };
