@@ -48,29 +48,42 @@ public:
 
     // State matrix (PROD1).
     static Matrix6 stateMatrix(double m, double z, double nu, double E);
+    // The same with the exponentials e+ = exp(m z) and e- = 1 / e+ given (ep, em).
+    static Matrix6 stateMatrix(double m, double z, double nu, double E, double ep, double em);
     // Scaled inverse exp(-m h) PROD1(h)^-1 (PROD2).
     static Matrix6 scaledInverse(double m, double h, double nu, double E);
+    // The same with xi = 1 / exp(2 m h) given.
+    static Matrix6 scaledInverse(double m, double h, double nu, double E, double xi);
     // Bottom-layer matrix J6(K) PROD1(0) (PROD3).
     static Matrix6 bottomMatrix(double m, double nu, double E, double K);
     // Layer transfer matrix J6(K) exp(-m h) PROD1(0) PROD1(h)^-1 (PROD4). e^-q cosh q and e^-q sinh q are
     // formed as (1 + x)/2 and (1 - x)/2 with x = exp(-2q), so that no entry overflows for large m h.
     static Matrix6 transferMatrix(double m, double h, double nu, double E, double K);
+    // The same with xi = 1 / exp(2 m h) (the vertical part's) given.
+    static Matrix6 transferMatrix(double m, double h, double nu, double E, double K, double xi);
 
 private:
     struct Bottom {
         double X1 = 0.0, X2 = 0.0, X3 = 0.0;
-        Matrix6 W;
     };
-    Bottom MATRIX1(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
-    Coefficients FIX1(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
+    // MATRIX1 and FIX1 on the bottom-layer matrix W.
+    Bottom MATRIX1(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6& W);
+    Coefficients FIX1(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix6& W) const;
+    Coefficients solve(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6& W);
+    Coefficients solveStable(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6* W);
 
     LayerTransferChain<6> chain_;  // the transfer matrices TH(k)
     StableLayerRecursion stable_;
+    std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
 };
 
 inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
-    const double ep = std::exp(m * z);
-    const double em = 1 / ep;
+    const double mz = m * z;
+    const double ep = mz == 0 ? 1.0 : std::exp(mz);  // exactly 1 at m z = 0
+    return stateMatrix(m, z, nu, E, ep, 1 / ep);
+}
+
+inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E, double ep, double em) {
     const Matrix4 V = VerticalLayerSystem::stateMatrix(m, z, nu, E, ep, em);
     const double Gp = E / (1 + nu);
     const double m2 = m * m;
@@ -95,10 +108,12 @@ inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu,
 }
 
 inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, double nu, double E) {
+    return scaledInverse(m, h, nu, E, 1 / std::exp(2 * (m * h)));
+}
+
+inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, double nu, double E, double xi) {
     const double g = (1 + nu) / E;
     const double m2 = m * m;
-    const double q = m * h;
-    const double xi = 1 / std::exp(2 * q);
     const Matrix4 P6 = VerticalLayerSystem::scaledInverse(m, h, nu, E, xi);
     Matrix6 P;
     for (int i = 1; i <= 4; ++i) {
@@ -130,7 +145,11 @@ inline Matrix6 HorizontalLayerSystem::bottomMatrix(double m, double nu, double E
 }
 
 inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K) {
-    const Matrix4 T = VerticalLayerSystem::transferMatrix(m, h, nu, E, K);
+    return transferMatrix(m, h, nu, E, K, 1 / std::exp(2 * (m * h)));
+}
+
+inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K, double xi) {
+    const Matrix4 T = VerticalLayerSystem::transferMatrix(m, h, nu, E, K, xi);
     const double Gp = E / (1 + nu);
     const double q = m * h;
     const double x = std::exp(-2 * q);

@@ -49,7 +49,7 @@ HorizontalPointFactors HorizontalLoadResponse::depthFactors(const IntegrationCon
     f.m3 = f.m2 * m;
     f.J1a = J1a;
     f.c = c;
-    const Matrix6 S = HorizontalLayerSystem::stateMatrix(m, f.z, f.nu, E);
+    const Matrix6 S = HorizontalLayerSystem::stateMatrix(m, f.z, f.nu, E, f.ep, 1 / f.ep);  // ep = exp(m z)
     for (int i = 1; i <= 6; ++i) {
         f.Sc[static_cast<std::size_t>(i - 1)] =
             S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3] + S(i, 5) * c[4] + S(i, 6) * c[5];

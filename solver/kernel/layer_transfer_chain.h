@@ -23,6 +23,7 @@ public:
           E_(layers.E.begin(), layers.E.begin() + NL),
           MU_(layers.MU.begin(), layers.MU.begin() + NL),
           H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
+          h_(H_.size()),
           T_(static_cast<std::size_t>(NL)),
           U_(static_cast<std::size_t>(NL)) {}
 
@@ -31,22 +32,36 @@ public:
     double E(int k) const { return E_[at(k)]; }
     double MU(int k) const { return MU_[at(k)]; }
     double H(int k) const { return H_[at(k)]; }
+    // H(k) / ALOAD of the last load scale() was given: the thickness in the lengths of the system.
+    double h(int k) const { return h_[at(k)]; }
+
+    // Forms h(k) for the load radius ALOAD, unless they are those of the last call.
+    void scale(double ALOAD) {
+        if (ALOAD == hALOAD_) return;
+        for (int k = 1; k <= NL_ - 1; ++k) h_[at(k)] = H_[at(k)] / ALOAD;
+        hALOAD_ = ALOAD;
+    }
 
     // The surface state matrix T(1) ... T(NL-1) W of a structure whose bottom-layer matrix is W (W itself
-    // for one layer), with T(k) = transfer(m, H(k) / ALOAD, MU(k), E(k), KSLIP(k)). Keeps the product
+    // for one layer), with T(k) = transfer(k, m, h(k), MU(k), E(k), KSLIP(k)). Keeps the product
     // T(LAYP+1) ... T(NL-1) for below(). Of the product with W only the entries in the given rows and
-    // columns are formed (the others are 0); W itself is returned whole.
+    // columns are formed (the others are 0), and of T(1) ... T(NL-1) only those rows; W itself is
+    // returned whole.
     template <std::size_t R, std::size_t C, class Transfer>
     Matrix surface(double m, int LAYP, double ALOAD, const std::vector<double>& KSLIP, const Matrix& W,
                    const std::array<int, R>& rows, const std::array<int, C>& columns, Transfer&& transfer) {
-        for (int k = 1; k <= NL_ - 1; ++k) T_[at(k)] = transfer(m, H_[at(k)] / ALOAD, MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
+        scale(ALOAD);
         if (NL_ == 1) return W;
+        for (int k = NL_ - 1; k >= 2; --k) T_[at(k)] = transfer(k, m, h_[at(k)], MU_[at(k)], E_[at(k)], KSLIP[at(k)]);
+        // T(1) is read only here, and only in the given rows: the others are never formed.
+        const Matrix T1 = transfer(1, m, h_[at(1)], MU_[at(1)], E_[at(1)], KSLIP[at(1)]);
+        if (NL_ == 2) return productBlock(T1, W, rows, columns);
         Matrix S = T_[at(NL_ - 1)];
-        for (int k = NL_ - 2; k >= 1; --k) {
-            S = product(T_[at(k)], S);
+        for (int k = NL_ - 2; k >= 2; --k) {
+            S = productRows(T_[at(k)], S, allIndices<N>());
             if (k == LAYP + 1) U_[at(LAYP)] = S;
         }
-        return productBlock(S, W, rows, columns);
+        return productBlock(productRows(T1, S, rows), W, rows, columns);
     }
 
     // T(LAYP+1) ... T(NL-1) of the last surface(), for LAYP < NL (the identity for LAYP = NL-1).
@@ -62,7 +77,7 @@ public:
         double f = 1;
         if (LAYP != 1) {
             double D = 0;
-            for (int j = 1; j <= LAYP - 1; ++j) D = D + H_[at(j)] / ALOAD;
+            for (int j = 1; j <= LAYP - 1; ++j) D = D + (ALOAD == hALOAD_ ? h_[at(j)] : H_[at(j)] / ALOAD);
             f = std::exp(-m * D);
         }
         return f;
@@ -73,7 +88,9 @@ private:
 
     int NL_;
     std::vector<double> E_, MU_, H_;
-    std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 1..NL-1
+    std::vector<double> h_;                  // H(k) / hALOAD_
+    double hALOAD_ = std::nan("");
+    std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 2..NL-1
     std::vector<Matrix> U_;  // T(k+1) ... T(NL-1), kept for k = LAYP when LAYP <= NL-3
 };
 

@@ -4,8 +4,21 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace torvi {
+
+// Two doubles side by side (a GCC vector): every operation on a pair is the same operation on each of its
+// two values, with the same result to the bit; pairs only halve the instructions.
+using Pair = double __attribute__((vector_size(16)));
+
+inline Pair both(double x) { return Pair{x, x}; }
+inline Pair loadPair(const double* p) {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void storePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
 template <int N>
 struct SquareMatrix {
@@ -13,6 +26,7 @@ struct SquareMatrix {
 
     double& operator()(int i, int j) { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
     double operator()(int i, int j) const { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
+    const double* at(int i, int j) const { return &a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
 
     static SquareMatrix identity() {
         SquareMatrix m;
@@ -42,19 +56,42 @@ SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     return C;
 }
 
+// 1, ..., N.
+template <int N>
+constexpr std::array<int, N> allIndices() {
+    std::array<int, N> all{};
+    for (int i = 1; i <= N; ++i) all[static_cast<std::size_t>(i - 1)] = i;
+    return all;
+}
+
 // Only the entries of A*B in the given rows and columns, each formed as in product(); the others are 0.
+// Columns that follow each other in the list (first and second, third and fourth, ...) and in the matrix
+// are formed as a pair. Inlined, so that the rows and columns are known where it is used and the loops
+// unroll.
 template <int N, std::size_t R, std::size_t C>
-SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
+[[gnu::always_inline]] inline SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
                              const std::array<int, C>& columns) {
     SquareMatrix<N> P;
     #pragma GCC unroll 6
     for (const int i : rows) {
         #pragma GCC unroll 6
-        for (const int j : columns) {
-            double s = 0.0;
-            #pragma GCC unroll 6
-            for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
-            P(i, j) = s;
+        for (std::size_t c = 0; c < C; c += 2) {
+            const int j = columns[c];
+            if (c + 1 < C && columns[c + 1] == j + 1) {
+                Pair s = both(0.0);
+                #pragma GCC unroll 6
+                for (int k = 1; k <= N; ++k) s = s + both(A(i, k)) * loadPair(B.at(k, j));
+                storePair(&P(i, j), s);
+                continue;
+            }
+            const auto single = [&](int jj) {
+                double s = 0.0;
+                #pragma GCC unroll 6
+                for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, jj);
+                P(i, jj) = s;
+            };
+            single(j);
+            if (c + 1 < C) single(columns[c + 1]);
         }
     }
     return P;
@@ -62,11 +99,16 @@ SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
 
 // Only the given columns of A*B (all rows).
 template <int N, std::size_t C>
-SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, C>& columns) {
-    std::array<int, N> rows{};
-    #pragma GCC unroll 6
-    for (int i = 1; i <= N; ++i) rows[static_cast<std::size_t>(i - 1)] = i;
-    return productBlock(A, B, rows, columns);
+[[gnu::always_inline]] inline SquareMatrix<N> productColumns(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
+                                                             const std::array<int, C>& columns) {
+    return productBlock(A, B, allIndices<N>(), columns);
+}
+
+// Only the given rows of A*B (all columns).
+template <int N, std::size_t R>
+[[gnu::always_inline]] inline SquareMatrix<N> productRows(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
+                                                          const std::array<int, R>& rows) {
+    return productBlock(A, B, rows, allIndices<N>());
 }
 
 // std::fmax(s, std::fabs(x)) for s >= 0 (never a NaN) without the library call: a NaN x leaves s.

@@ -68,6 +68,59 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
         }
 }
 
+// A row of the interface system of the coupled part: columns 1-2 and 3-4 of A, and the row of B.
+struct InterfaceRow {
+    Pair a12, a34, b;
+    double operator()(int j) const { return j < 2 ? a12[j] : a34[j - 2]; }  // A's column j + 1
+};
+
+// solveScaled<4, 2> on rows held as pairs: the same operations on the same values in the same order. The
+// elimination also changes the entries left of the pivot column, which are never read again.
+[[gnu::always_inline]] inline void solveScaled(std::array<InterfaceRow, 4>& rows) {
+    #pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+        InterfaceRow& r = rows[static_cast<std::size_t>(i)];
+        double s = 0;
+        s = maxMagnitude(s, r.a12[0]);
+        s = maxMagnitude(s, r.a12[1]);
+        s = maxMagnitude(s, r.a34[0]);
+        s = maxMagnitude(s, r.a34[1]);
+        if (s == 0) continue;
+        const Pair f = both(1 / s);
+        r.a12 *= f;
+        r.a34 *= f;
+        r.b *= f;
+    }
+    std::array<double, 4> inverse{};  // of the pivots
+    #pragma GCC unroll 4
+    for (int p = 0; p < 4; ++p) {
+        int piv = p;
+        #pragma GCC unroll 4
+        for (int i = p + 1; i < 4; ++i)
+            if (std::fabs(rows[static_cast<std::size_t>(i)](p)) > std::fabs(rows[static_cast<std::size_t>(piv)](p))) piv = i;
+        if (piv != p) std::swap(rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(piv)]);
+        const InterfaceRow& P = rows[static_cast<std::size_t>(p)];
+        const double r = 1 / P(p);
+        inverse[static_cast<std::size_t>(p)] = r;
+        #pragma GCC unroll 4
+        for (int i = p + 1; i < 4; ++i) {
+            InterfaceRow& R = rows[static_cast<std::size_t>(i)];
+            const Pair f = both(R(p) * r);
+            if (p == 0) R.a12 -= f * P.a12;
+            R.a34 -= f * P.a34;
+            R.b -= f * P.b;
+        }
+    }
+    #pragma GCC unroll 4
+    for (int p = 3; p >= 0; --p) {
+        InterfaceRow& P = rows[static_cast<std::size_t>(p)];
+        Pair v = P.b;
+        #pragma GCC unroll 4
+        for (int i = p + 1; i < 4; ++i) v -= both(P(i)) * rows[static_cast<std::size_t>(i)].b;
+        P.b = v * both(inverse[static_cast<std::size_t>(p)]);
+    }
+}
+
 }  // namespace
 
 StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
@@ -75,26 +128,44 @@ StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
       E_(layers.E.begin(), layers.E.begin() + NL),
       MU_(layers.MU.begin(), layers.MU.begin() + NL),
       H_(layers.H.begin(), layers.H.begin() + (NL - 1)),
+      h_(H_.size()),
       R_(static_cast<std::size_t>(NL)),
       X_(static_cast<std::size_t>(NL)),
       r_(static_cast<std::size_t>(NL)),
       x_(static_cast<std::size_t>(NL)),
       e_(static_cast<std::size_t>(NL)) {}
 
+const std::vector<double>& StableLayerRecursion::scaled(double ALOAD) {
+    if (!(ALOAD == hALOAD_)) {
+        for (std::size_t k = 0; k < H_.size(); ++k) h_[k] = H_[k] / ALOAD;
+        hALOAD_ = ALOAD;
+    }
+    return h_;
+}
+
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
                                                      const std::vector<double>& KSLIP) {
+    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
+    std::array<double, 8> subgrade{};
+    for (int i = 1; i <= 4; ++i) {
+        subgrade[at(i) * 2] = W(i, 1);
+        subgrade[at(i) * 2 + 1] = W(i, 2);
+    }
+    return coupled(m, LAYP, ALOAD, sigma, tau, KSLIP, subgrade);
+}
+
+std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
+                                                     const std::vector<double>& KSLIP, const std::array<double, 8>& subgrade) {
     // M: the state at the bottom of layer k (just above the interface) per unit decaying coefficients of
     // layer k+1; 4 x 2, row by row. In the subgrade only the decaying solutions are present.
-    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
-    std::array<double, 8> M{};
-    for (int i = 1; i <= 4; ++i) {
-        M[at(i) * 2] = W(i, 1);
-        M[at(i) * 2 + 1] = W(i, 2);
-    }
+    std::array<Pair, 4> M;
+    #pragma GCC unroll 4
+    for (std::size_t i = 0; i < 4; ++i) M[i] = Pair{subgrade[i * 2], subgrade[i * 2 + 1]};
+    const std::vector<double>& hs = scaled(ALOAD);
     em_ = m;
     eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double h = H_[at(k)] / ALOAD, nu = MU_[at(k)], E = E_[at(k)];
+        const double h = hs[at(k)], nu = MU_[at(k)], E = E_[at(k)];
         // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
         // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
         // exponential (the columns not used get 0 for theirs).
@@ -104,34 +175,25 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
         const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E, 1.0, 1.0);
         const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E, e, 0.0);
         // At the interface: growing part of layer k minus the layers below = -decaying part of layer k.
-        std::array<double, 16> G{};
-        std::array<double, 8> B{};
+        std::array<InterfaceRow, 4> rows;
+        #pragma GCC unroll 4
         for (int i = 1; i <= 4; ++i) {
-            const std::size_t r = at(i);
-            G[r * 4 + 0] = S0(i, 3);
-            G[r * 4 + 1] = S0(i, 4);
-            G[r * 4 + 2] = -M[r * 2];
-            G[r * 4 + 3] = -M[r * 2 + 1];
-            B[r * 2] = -Sh(i, 1);
-            B[r * 2 + 1] = -Sh(i, 2);
+            InterfaceRow& row = rows[at(i)];
+            row.a12 = Pair{S0(i, 3), S0(i, 4)};
+            row.a34 = -M[at(i)];
+            row.b = Pair{-Sh(i, 1), -Sh(i, 2)};
         }
-        solveScaled<4, 2>(G, B);
-        Block& R = R_[at(k)];
-        Block& X = X_[at(k)];
-        R = {B[0], B[1], B[2], B[3]};
-        X = {B[4], B[5], B[6], B[7]};
+        solveScaled(rows);
+        const Pair R12 = rows[0].b, R34 = rows[1].b;
+        R_[at(k)] = {R12[0], R12[1], R34[0], R34[1]};
+        X_[at(k)] = {rows[2].b[0], rows[2].b[1], rows[3].b[0], rows[3].b[1]};
         // The state at the top of layer k; the slip at its top turns it into the state above (U -> U - K T).
-        for (int i = 1; i <= 4; ++i) {
-            const std::size_t r = at(i);
-            M[r * 2] = S0(i, 1) + Sm(i, 3) * R[0] + Sm(i, 4) * R[2];
-            M[r * 2 + 1] = S0(i, 2) + Sm(i, 3) * R[1] + Sm(i, 4) * R[3];
-        }
-        const double K = KSLIP[at(k)];
-        M[0] = M[0] - K * M[6];
-        M[1] = M[1] - K * M[7];
+        #pragma GCC unroll 4
+        for (int i = 1; i <= 4; ++i) M[at(i)] = Pair{S0(i, 1), S0(i, 2)} + both(Sm(i, 3)) * R12 + both(Sm(i, 4)) * R34;
+        M[0] = M[0] - both(KSLIP[at(k)]) * M[3];
     }
     // Surface: rows 3 and 4 of M a equal (sigma, tau).
-    std::array<double, 4> A{M[4], M[5], M[6], M[7]};
+    std::array<double, 4> A{M[2][0], M[2][1], M[3][0], M[3][1]};
     std::array<double, 2> a{sigma, tau};
     solveScaled<2, 1>(A, a);
     for (int k = 1; k < LAYP; ++k) {
@@ -142,7 +204,7 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
     // Growing coefficients referred to the bottom, b, in the form of S(z): exp(-q) (b1 - (q/m) b2), exp(-q) b2.
     const Block& R = R_[at(LAYP)];
     const double b1 = R[0] * a[0] + R[1] * a[1], b2 = R[2] * a[0] + R[3] * a[1];
-    const double q = m * (H_[at(LAYP)] / ALOAD);
+    const double q = m * hs[at(LAYP)];
     const double e = e_[at(LAYP)];  // exp(-q), formed in the recursion ((-m) h is -(m h) to the bit)
     return {a[0], a[1], e * (b1 - (q / m) * b2), e * b2};
 }
@@ -156,10 +218,11 @@ std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double
     std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi
     // exp(-m h) of every layer is the one kept for the last m and ALOAD when they are these.
     const bool sameExponentials = m == em_ && ALOAD == eALOAD_;
+    const std::vector<double>& hs = scaled(ALOAD);
     em_ = m;
     eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double e = sameExponentials ? e_[at(k)] : std::exp(-m * (H_[at(k)] / ALOAD));
+        const double e = sameExponentials ? e_[at(k)] : std::exp(-m * hs[at(k)]);
         e_[at(k)] = e;
         const double g = Gp(k) * m2;
         std::array<double, 4> G{2 * m, -M[0], g, -M[1]};

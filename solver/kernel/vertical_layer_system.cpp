@@ -8,44 +8,60 @@ namespace torvi {
 
 namespace {
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
+
+// The columns 1 and 2 of W, 4 x 2, row by row: the subgrade's decaying solutions for the recursion.
+std::array<double, 8> decayingColumns(const Matrix4& W) {
+    return {W(1, 1), W(1, 2), W(2, 1), W(2, 2), W(3, 1), W(3, 2), W(4, 1), W(4, 2)};
+}
+
 }  // namespace
 
-VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL) : chain_(layers, NL), stable_(layers, NL) {}
+VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL)
+    : chain_(layers, NL), stable_(layers, NL), xi_(static_cast<std::size_t>(NL)) {}
 
 VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, double ALOAD, double p,
-                                                         const std::vector<double>& KSLIP) {
-    const int NL = chain_.NL();
-    Bottom bottom;
-    bottom.W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
-    const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, bottom.W, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2},
-                                     transferMatrix);
+                                                         const std::vector<double>& KSLIP, const Matrix4& W) {
+    const auto transfer = [this](int k, double m, double h, double nu, double E, double K) {
+        const double xi = 1 / std::exp(2 * (m * h));
+        xi_[at(k)] = xi;
+        return transferMatrix(m, h, nu, E, K, xi);
+    };
+    const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2}, transfer);
     // Surface state P (X, Y, 0, 0): rows 3 and 4 must equal (p, 0).
     const double det = P(3, 1) * P(4, 2) - P(3, 2) * P(4, 1);
+    Bottom bottom;
     bottom.X = P(4, 2) * p / det;
     bottom.Y = -P(4, 1) * p / det;
     return bottom;
 }
 
-VerticalLayerSystem::Coefficients VerticalLayerSystem::FIX2(double m, int LAYP, double ALOAD,
-                                                            const Bottom& bottom) const {
+VerticalLayerSystem::Coefficients VerticalLayerSystem::FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom,
+                                                            const Matrix4& W) const {
     const double f = chain_.topFactor(m, LAYP, ALOAD);
     Coefficients c{};
     if (LAYP == chain_.NL()) {
         c = {f * bottom.X, f * bottom.Y, 0.0, 0.0};
         return c;
     }
-    // Only columns 1 and 2 of the products reach the coefficients.
+    // Only columns 1 and 2 of the products reach the coefficients. The scaled inverse takes the
+    // exponential of the layer's transfer matrix (same m and h).
     constexpr std::array<int, 2> used{1, 2};
-    const Matrix4 U = productColumns(chain_.below(LAYP), bottom.W, used);
-    const Matrix4 V = productColumns(scaledInverse(m, chain_.H(LAYP) / ALOAD, chain_.MU(LAYP), chain_.E(LAYP)), U, used);
+    const Matrix4 U = productColumns(chain_.below(LAYP), W, used);
+    const Matrix4 V = productColumns(scaledInverse(m, chain_.h(LAYP), chain_.MU(LAYP), chain_.E(LAYP), xi_[at(LAYP)]), U, used);
     for (int i = 1; i <= 4; ++i) c[at(i)] = (V(i, 1) * bottom.X + V(i, 2) * bottom.Y) * f;
     return c;
 }
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP, double ALOAD, double p,
+                                                             const std::vector<double>& KSLIP, const Matrix4& W) {
+    const Bottom bottom = MATRIX2(m, LAYP, ALOAD, p, KSLIP, W);
+    return FIX2(m, LAYP, ALOAD, bottom, W);
+}
+
+VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP, double ALOAD, double p,
                                                              const std::vector<double>& KSLIP) {
-    const Bottom bottom = MATRIX2(m, LAYP, ALOAD, p, KSLIP);
-    return FIX2(m, LAYP, ALOAD, bottom);
+    const int NL = chain_.NL();
+    return solve(m, LAYP, ALOAD, p, KSLIP, bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]));
 }
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solveStable(double m, int LAYP, double ALOAD, double p,
@@ -55,11 +71,14 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::solveStable(double m, int
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double p,
                                                                              const std::vector<double>& KSLIP) {
-    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP);
-    const Coefficients s = solveStable(m, LAYP, ALOAD, p, KSLIP);
+    // Both solutions start from the same bottom-layer matrix.
+    const int NL = chain_.NL();
+    const Matrix4 W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
+    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP, W);
+    const Coefficients s = stable_.coupled(m, LAYP, ALOAD, p, 0.0, KSLIP, decayingColumns(W));
     for (const double v : s)
         if (!std::isfinite(v)) return c;  // no better value to offer (a degenerate wave number such as 0)
-    const double h = LAYP == chain_.NL() ? -1.0 : chain_.H(LAYP) / ALOAD;
+    const double h = LAYP == NL ? -1.0 : chain_.h(LAYP);
     const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
     const bool same = sameFaceStates<4>(c, s, m, h, 2, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });
     return same ? c : s;

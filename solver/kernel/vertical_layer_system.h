@@ -48,6 +48,7 @@ public:
     // State matrix S(z) (PROD5).
     static Matrix4 stateMatrix(double m, double z, double nu, double E);
     // S(z) with the exponentials e+ = exp(m z) and e- = exp(-m z) given (ep, em).
+    // (At m z = 0 they are 1 without the library call.)
     static Matrix4 stateMatrix(double m, double z, double nu, double E, double ep, double em);
     // Scaled inverse exp(-m h) S(h)^-1 at the bottom of a layer (PROD6).
     static Matrix4 scaledInverse(double m, double h, double nu, double E);
@@ -57,21 +58,26 @@ public:
     static Matrix4 bottomMatrix(double m, double nu, double E, double K);
     // Layer transfer matrix with slip J(K) exp(-m h) S(0) S(h)^-1 in closed form (PROD8).
     static Matrix4 transferMatrix(double m, double h, double nu, double E, double K);
+    // The same with xi = 1 / exp(2 m h) given.
+    static Matrix4 transferMatrix(double m, double h, double nu, double E, double K, double xi);
 
 private:
     struct Bottom {
         double X = 0.0, Y = 0.0;
-        Matrix4 W;
     };
-    Bottom MATRIX2(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
-    Coefficients FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom) const;
+    // MATRIX2 and FIX2 on the bottom-layer matrix W.
+    Bottom MATRIX2(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP, const Matrix4& W);
+    Coefficients FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix4& W) const;
+    Coefficients solve(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP, const Matrix4& W);
 
     LayerTransferChain<4> chain_;  // the transfer matrices TV(k)
     StableLayerRecursion stable_;
+    std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
 };
 
 inline Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
-    const double ep = std::exp(m * z);
+    const double mz = m * z;
+    const double ep = mz == 0 ? 1.0 : std::exp(mz);
     return stateMatrix(m, z, nu, E, ep, 1 / ep);
 }
 
@@ -137,13 +143,16 @@ inline Matrix4 VerticalLayerSystem::bottomMatrix(double m, double nu, double E, 
 }
 
 inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K) {
+    return transferMatrix(m, h, nu, E, K, 1 / std::exp(2 * (m * h)));
+}
+
+inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K, double xi) {
     const double g = (1 + nu) / E;
     const double d = 4 * (1 - nu);
     const double b = 2 * (1 - nu);
     const double Gs = E / (4 * (1 - nu * nu));
     const double m2 = m * m;
     const double q = m * h;
-    const double xi = 1 / std::exp(2 * q);
     Matrix4 T;
     T(1, 1) = ((q + b) + (b - q) * xi) / d;
     T(1, 2) = -((q + 1 - 2 * nu) + (q - 1 + 2 * nu) * xi) / d;

@@ -50,7 +50,7 @@ VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext
     f.m3 = f.m2 * m;
     f.J1a = J1a;
     f.c = c;
-    const Matrix4 S = VerticalLayerSystem::stateMatrix(m, f.z, f.nu, E);
+    const Matrix4 S = VerticalLayerSystem::stateMatrix(m, f.z, f.nu, E, f.e1, 1 / f.e1);  // e1 = exp(m z)
     for (int i = 1; i <= 4; ++i) f.Sc[static_cast<std::size_t>(i - 1)] = S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3];
     const double m3 = f.m3, z = f.z, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
     const double c1 = c[0], c2 = c[1], c3 = c[2], c4 = c[3];
