@@ -63,7 +63,7 @@ HorizontalPointFactors HorizontalLoadResponse::depthFactors(const IntegrationCon
 }
 
 HorizontalDepthFactors HorizontalLoadResponse::keptFactors(const HorizontalPointFactors& f) {
-    return HorizontalDepthFactors{f.m2, f.J1a, f.Sc, f.T};
+    return HorizontalDepthFactors{f.J1a, f.Sc, f.T};
 }
 
 void HorizontalLoadResponse::addRadialFactors(HorizontalPointFactors& f, double r) {

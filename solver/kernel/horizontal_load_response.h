@@ -28,10 +28,10 @@ struct HorizontalPointFactors {
     std::array<double, 3> T{};                   // integrands 7 to 9 before their factors J1(m r) J1a
 };
 
-// The factors of HorizontalPointFactors that the integrands of a depth read, as the shared path keeps
-// them.
+// The factors of HorizontalPointFactors that the integrands of a depth read at one wave number, as the
+// shared path keeps them.
 struct HorizontalDepthFactors {
-    double m2 = 0, J1a = 0;
+    double J1a = 0;
     std::array<double, 6> Sc{};
     std::array<double, 3> T{};
 };

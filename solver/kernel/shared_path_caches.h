@@ -65,9 +65,10 @@ public:
             const LoadFactors& l =
                 layerCache.get(m, [&] { return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
             DepthFactors e;
-            e.f = response.keptFactors(response.depthFactors(ctx, m, l.c, l.J1a));
+            const auto f = response.depthFactors(ctx, m, l.c, l.J1a);
+            e.f = response.keptFactors(f);
             if (damped_)
-                for (std::size_t k = 0; k < exponents_.size(); ++k) e.D[k] = torvi::dampingFactor(exponents_[k], e.f.m2);
+                for (std::size_t k = 0; k < exponents_.size(); ++k) e.D[k] = torvi::dampingFactor(exponents_[k], f.m2);
             return e;
         });
     }

@@ -9,6 +9,12 @@
 
 namespace torvi {
 
+namespace {
+
+double shearModulus(double E, double nu) { return E / (2 * nu + 2); }
+
+}  // namespace
+
 static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
@@ -42,7 +48,7 @@ VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext
     f.m = m;
     f.nu = layers_.MU[L];
     const double E = layers_.E[L];
-    f.G = E / (2 * f.nu + 2);
+    f.G = shearModulus(E, f.nu);
     f.z = ctx.ZA;
     f.e1 = std::exp(m * f.z);
     f.e2 = std::exp(2 * m * f.z);
@@ -62,7 +68,7 @@ VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext
 }
 
 VerticalDepthFactors VerticalLoadResponse::keptFactors(const VerticalPointFactors& f) {
-    return VerticalDepthFactors{f.m, f.m2, f.nu, f.G, f.e1, f.J1a, f.Sc, f.A, f.B, f.C, f.axis};
+    return VerticalDepthFactors{f.e1, f.J1a, f.Sc, f.A, f.B, f.C, f.axis};
 }
 
 void VerticalLoadResponse::addRadialFactors(VerticalPointFactors& f, double r) {
@@ -84,12 +90,13 @@ double VerticalLoadResponse::undampedValue(int ICV, const VerticalPointFactors& 
 namespace {
 
 // The undamped integrands of a point (index - 1), inlined into the shared path's loop; f: the point's
-// factors, or those that the shared path keeps.
+// factors at m (m2 = m m), or those that the shared path keeps; nu and G: of the point's layer.
 template <class Factors>
-[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(const Factors& f, double r,
+[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(const Factors& f, double m, double m2,
+                                                                                          double nu, double G, double r,
                                                                                           double J0r, double J1r) {
     constexpr int kIntegrals = VerticalLoadResponse::kIntegrals;
-    const double m = f.m, m2 = f.m2, nu = f.nu, G = f.G, e1 = f.e1;
+    const double e1 = f.e1;
     std::array<double, kIntegrals> P;
     P[0] = f.Sc[0] * J1r * f.J1a;  // u_r
     P[1] = f.Sc[1] * J0r * f.J1a;  // u_z
@@ -112,7 +119,7 @@ template <class Factors>
 
 std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f, double r,
                                                                                           double J0r, double J1r) {
-    return undampedIntegrands(f, r, J0r, J1r);
+    return undampedIntegrands(f, f.m, f.m2, f.nu, f.G, r, J0r, J1r);
 }
 
 double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) {
@@ -136,10 +143,10 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
         const RadialBesselCache::Values& b = radialBessel_->get(r, m);
-        P = undampedIntegrands(d.f, r, b.J0, b.J1);
+        P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, b.J0, b.J1);
     } else {
         const double mr = r * m;
-        P = undampedIntegrands(d.f, r, bessel::J0(mr), bessel::J1(mr));
+        P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, bessel::J0(mr), bessel::J1(mr));
     }
     // dampedValue for every lane: P D, and P D / m for integrals 5 and 6, 0 where not finite.
     static_assert(kIntegrals == 6);
@@ -165,6 +172,9 @@ VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
     if (path_ == KernelPath::Shared) {
         // All integrals in one walk over the abscissae, from the values of the point at each.
         caches_.prepare(ctx);
+        const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
+        pointNu_ = layers_.MU[L];
+        pointG_ = shearModulus(layers_.E[L], pointNu_);
         integrateEachTogether(
             ctx, &IntegrationContext::ICV, quadrature_,
             [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,

@@ -29,9 +29,10 @@ struct VerticalPointFactors {
     double A = 0, B = 0, C = 0, axis = 0;
 };
 
-// The factors of VerticalPointFactors that the integrands of a depth read, as the shared path keeps them.
+// The factors of VerticalPointFactors that the integrands of a depth read at one wave number, as the
+// shared path keeps them; m and m2 = m m come with the wave number, nu and G with the layer.
 struct VerticalDepthFactors {
-    double m = 0, m2 = 0, nu = 0, G = 0, e1 = 0, J1a = 0;
+    double e1 = 0, J1a = 0;
     std::array<double, 4> Sc{};
     double A = 0, B = 0, C = 0, axis = 0;
 };
@@ -105,6 +106,7 @@ private:
     void laneValues(const IntegrationContext& ctx, double m, double* lanes);
 
     RadialBesselCache* radialBessel_;
+    double pointNu_ = 0, pointG_ = 0;  // shared path: nu and G of the current point's layer
     SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalDepthFactors, kDampingExponents.size()> caches_;
 };
 
