@@ -134,7 +134,7 @@ void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m,
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
-        const RadialBesselCache::Values& b = radialBessel_->get(r, m, true);
+        const RadialBesselCache::Values b = radialBessel_->get(r, m, true);
         P = undampedIntegrands(d.f, r, b.J0, b.J1, b.J2);
     } else {
         const double mr = r * m;

@@ -11,7 +11,8 @@
 // The values of the named radii lie in one array, taken once for as many as the cache may keep, in the
 // order in which they were computed; each value links to the next one of its radius, which is tried
 // first (the points of a radius visit the abscissae mostly in the order in which the first of them met
-// them), and a hash table per radius finds the others.
+// them), and a hash table per radius finds the others. J2 lies in an array of its own, made when a
+// horizontal part first asks for it: a load with a vertical part only never needs it.
 #pragma once
 
 #include <algorithm>
@@ -31,7 +32,7 @@ namespace torvi {
 
 class RadialBesselCache {
 public:
-    // J2 is a quiet NaN until it is asked for: J2 of a finite r m never is one.
+    // J2 is a quiet NaN when it was not asked for: J2 of a finite r m never is one.
     struct Values {
         double J0 = 0, J1 = 0, J2 = std::numeric_limits<double>::quiet_NaN();
     };
@@ -54,6 +55,7 @@ public:
         if (radii_.size() < n) radii_.resize(n);
         for (Radius& radius : radii_) radius.clear();
         entries_.clear();
+        J2_.clear();
         if (entries_.capacity() < mostValues_) {
             entries_ = decltype(entries_)();  // nothing to copy
             entries_.reserve(mostValues_);
@@ -64,14 +66,14 @@ public:
     }
 
     // J0(r m) and J1(r m), and J2(r m) too when withJ2 is true.
-    const Values& get(double r, double m, bool withJ2 = false) {
+    Values get(double r, double m, bool withJ2 = false) {
         // Mostly the abscissae come in the order in which the current radius first met them.
         if (std::bit_cast<std::uint64_t>(r) == r_) {
             if (keptCurrent_ != nullptr) {
                 const std::uint32_t e = keptCurrent_->next;
                 if (e != kNone && entries_[e].m == std::bit_cast<std::uint64_t>(m)) {
                     keptCurrent_->next = entries_[e].after;
-                    return withJ2 ? withJ2Added(entries_[e].v, r, m) : entries_[e].v;
+                    return keptValues(e, r, m, withJ2);
                 }
             } else if (passingCurrent_) {
                 if (Values* v = passing_.next(m); v != nullptr) return withJ2 ? withJ2Added(*v, r, m) : *v;
@@ -83,50 +85,69 @@ public:
 private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-    // A value of a kept radius.
+    // J0 and J1 of a kept radius at one m.
     struct Entry {
-        std::uint64_t m;      // bits of m
-        Values v;
+        std::uint64_t m;  // bits of m
+        double J0, J1;
         std::uint32_t after;  // the next value of the same radius, or kNone
     };
     // A kept radius: its values in the order in which they were kept, and an open-addressed hash table
     // of them.
     struct Radius {
-        std::uint32_t first = kNone, last = kNone;
+        std::uint32_t last = kNone;  // its latest value
         std::uint32_t next = kNone;  // the value tried first
         std::size_t count = 0;
         unsigned bits = 0;
         std::vector<std::uint32_t, CacheAllocator<std::uint32_t>> slots;  // indices into entries_, kNone: empty
 
         void clear() {
-            first = last = next = kNone;
+            last = next = kNone;
             count = 0;
             std::fill(slots.begin(), slots.end(), kNone);
         }
     };
 
-    const Values& find(double r, double m, bool withJ2) {
+    static Values make(double r, double m) {
+        const double mr = r * m;
+        return Values{bessel::J0(mr), bessel::J1(mr)};
+    }
+
+    Values find(double r, double m, bool withJ2) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(r);
         if ((keptCurrent_ == nullptr && !passingCurrent_) || key != r_) select(key);
-        const auto make = [&] {
-            const double mr = r * m;
-            return Values{bessel::J0(mr), bessel::J1(mr)};
-        };
-        Values* found = nullptr;
         if (keptCurrent_ != nullptr) {
-            found = keptValue(*keptCurrent_, m, make);
+            const std::uint32_t e = keptValue(*keptCurrent_, r, m);
+            if (e != kNone) return keptValues(e, r, m, withJ2);
         } else if (bothParts_) {
-            found = &passing_.get(m, make);
-        } else {
-            spare_ = make();  // no other part to keep it for
-            found = &spare_;
+            Values& v = passing_.get(m, [&] { return make(r, m); });
+            return withJ2 ? withJ2Added(v, r, m) : v;
         }
-        return withJ2 ? withJ2Added(*found, r, m) : *found;
+        // no room to keep it, or no other part to keep it for
+        Values v = make(r, m);
+        return withJ2 ? withJ2Added(v, r, m) : v;
     }
 
     static Values& withJ2Added(Values& v, double r, double m) {
         if (std::isnan(v.J2)) v.J2 = bessel::J2(r * m);
         return v;
+    }
+
+    // The values of entry e, with J2 when withJ2 is true.
+    Values keptValues(std::uint32_t e, double r, double m, bool withJ2) {
+        Values v{entries_[e].J0, entries_[e].J1};
+        if (withJ2) {
+            if (J2_.size() <= e) keepJ2();
+            if (std::isnan(J2_[e])) J2_[e] = bessel::J2(r * m);
+            v.J2 = J2_[e];
+        }
+        return v;
+    }
+
+    // From now on J2_ holds J2 of every kept value, a quiet NaN where it was not asked for.
+    [[gnu::noinline]] void keepJ2() {
+        J2_.reserve(entries_.capacity());
+        J2_.resize(entries_.size(), std::numeric_limits<double>::quiet_NaN());
+        keepsJ2_ = true;
     }
 
     // Makes radius `key` the current one: a kept radius, or the passing one, emptied. (This and
@@ -145,9 +166,9 @@ private:
         }
     }
 
-    // The value of kept radius `radius` at m: found by hash, or made and kept while there is room.
-    template <class Make>
-    [[gnu::noinline]] Values* keptValue(Radius& radius, double m, Make& make) {
+    // The entry of kept radius `radius` at m: found by hash, or made and kept; kNone when there is no
+    // room to keep it.
+    [[gnu::noinline]] std::uint32_t keptValue(Radius& radius, double r, double m) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         std::size_t i = 0;
         if (!radius.slots.empty()) {
@@ -157,21 +178,16 @@ private:
                 if (e == kNone) break;
                 if (entries_[e].m == key) {
                     radius.next = entries_[e].after;
-                    return &entries_[e].v;
+                    return e;
                 }
             }
         }
-        if (entries_.size() >= mostValues_) {
-            spare_ = make();  // no room to keep it
-            return &spare_;
-        }
+        if (entries_.size() >= mostValues_) return kNone;
         const auto e = static_cast<std::uint32_t>(entries_.size());
-        entries_.push_back(Entry{key, make(), kNone});
-        if (radius.last == kNone) {
-            radius.first = e;
-        } else {
-            entries_[radius.last].after = e;
-        }
+        const Values v = make(r, m);
+        entries_.push_back(Entry{key, v.J0, v.J1, kNone});
+        if (keepsJ2_) J2_.push_back(v.J2);
+        if (radius.last != kNone) entries_[radius.last].after = e;
         radius.last = e;
         radius.next = kNone;
         ++radius.count;
@@ -180,7 +196,7 @@ private:
         } else {
             radius.slots[i] = e;
         }
-        return &entries_[e].v;
+        return e;
     }
 
     static std::size_t slotOf(std::uint64_t key, unsigned bits) {
@@ -189,23 +205,26 @@ private:
 
     // The hash table of `radius` with 2^bits slots, filled from its values.
     void rehash(Radius& radius, unsigned bits) {
-        radius.bits = bits;
-        radius.slots.assign(std::size_t{1} << bits, kNone);
-        const std::size_t mask = radius.slots.size() - 1;
-        for (std::uint32_t e = radius.first; e != kNone; e = entries_[e].after) {
+        decltype(radius.slots) slots(std::size_t{1} << bits, kNone);
+        const std::size_t mask = slots.size() - 1;
+        for (const std::uint32_t e : radius.slots) {
+            if (e == kNone) continue;
             std::size_t i = slotOf(entries_[e].m, bits);
-            while (radius.slots[i] != kNone) i = (i + 1) & mask;
-            radius.slots[i] = e;
+            while (slots[i] != kNone) i = (i + 1) & mask;
+            slots[i] = e;
         }
+        radius.slots.swap(slots);
+        radius.bits = bits;
     }
 
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_
     std::vector<Radius> radii_;
     std::vector<Entry, CacheAllocator<Entry>> entries_;  // the values of the kept radii, at most mostValues_
+    std::vector<double, CacheAllocator<double>> J2_;     // J2 of entry e, once keepsJ2_
+    bool keepsJ2_ = false;
     std::size_t mostValues_ = 0;
     AbscissaCache<Values> passing_;
     bool bothParts_ = true;
-    Values spare_;  // a value computed when there is no room to keep it
     std::uint64_t r_ = 0;
     Radius* keptCurrent_ = nullptr;  // the current radius when it is kept
     bool passingCurrent_ = false;    // the current radius is the passing one

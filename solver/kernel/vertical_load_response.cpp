@@ -142,7 +142,7 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
-        const RadialBesselCache::Values& b = radialBessel_->get(r, m);
+        const RadialBesselCache::Values b = radialBessel_->get(r, m);
         P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, b.J0, b.J1);
     } else {
         const double mr = r * m;
