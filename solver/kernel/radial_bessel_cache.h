@@ -94,14 +94,14 @@ private:
     // A kept radius: its values in the order in which they were kept, and an open-addressed hash table
     // of them.
     struct Radius {
-        std::uint32_t last = kNone;  // its latest value
+        std::uint32_t first = kNone, last = kNone;
         std::uint32_t next = kNone;  // the value tried first
         std::size_t count = 0;
         unsigned bits = 0;
         std::vector<std::uint32_t, CacheAllocator<std::uint32_t>> slots;  // indices into entries_, kNone: empty
 
         void clear() {
-            last = next = kNone;
+            first = last = next = kNone;
             count = 0;
             std::fill(slots.begin(), slots.end(), kNone);
         }
@@ -187,7 +187,11 @@ private:
         const Values v = make(r, m);
         entries_.push_back(Entry{key, v.J0, v.J1, kNone});
         if (keepsJ2_) J2_.push_back(v.J2);
-        if (radius.last != kNone) entries_[radius.last].after = e;
+        if (radius.last == kNone) {
+            radius.first = e;
+        } else {
+            entries_[radius.last].after = e;
+        }
         radius.last = e;
         radius.next = kNone;
         ++radius.count;
@@ -203,18 +207,17 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 
-    // The hash table of `radius` with 2^bits slots, filled from its values.
+    // The hash table of `radius` with 2^bits slots, filled from its values in the order in which they
+    // were kept (mostly the order in which they lie).
     void rehash(Radius& radius, unsigned bits) {
-        decltype(radius.slots) slots(std::size_t{1} << bits, kNone);
-        const std::size_t mask = slots.size() - 1;
-        for (const std::uint32_t e : radius.slots) {
-            if (e == kNone) continue;
-            std::size_t i = slotOf(entries_[e].m, bits);
-            while (slots[i] != kNone) i = (i + 1) & mask;
-            slots[i] = e;
-        }
-        radius.slots.swap(slots);
         radius.bits = bits;
+        radius.slots.assign(std::size_t{1} << bits, kNone);
+        const std::size_t mask = radius.slots.size() - 1;
+        for (std::uint32_t e = radius.first; e != kNone; e = entries_[e].after) {
+            std::size_t i = slotOf(entries_[e].m, bits);
+            while (radius.slots[i] != kNone) i = (i + 1) & mask;
+            radius.slots[i] = e;
+        }
     }
 
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_
