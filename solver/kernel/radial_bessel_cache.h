@@ -38,7 +38,7 @@ public:
     };
 
     // The most radii whose values are kept at once, and the most values that the caches of all threads
-    // keep together (each takes about 50 bytes); beyond these, values are computed as for a radius
+    // keep together (each takes about 45 bytes); beyond these, values are computed as for a radius
     // that is not kept.
     static constexpr std::size_t kMostKeptRadii = 256;
     static constexpr std::size_t kMostKeptValues = std::size_t{1} << 18;
