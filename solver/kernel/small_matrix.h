@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace torvi {
 
@@ -20,18 +21,34 @@ inline Pair loadPair(const double* p) {
 }
 inline void storePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
+// Marks a matrix whose entries are all set by its maker (no zeros written first).
+struct EveryEntrySet {};
+
 template <int N>
 struct SquareMatrix {
-    std::array<double, N * N> a{};
+    std::array<double, N * N> a;
+
+    // All zeros, written two at a time (a memset of the whole array is costlier at this size).
+    SquareMatrix() { zero(std::make_index_sequence<N * N / 2>{}); }
+    // For makers that set every entry themselves: nothing is written first.
+    explicit SquareMatrix(EveryEntrySet) {}
 
     double& operator()(int i, int j) { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
     double operator()(int i, int j) const { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
     const double* at(int i, int j) const { return &a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
 
+    template <std::size_t... k>
+    void zero(std::index_sequence<k...>) {
+        static_assert(N * N % 2 == 0);
+        (storePair(&a[2 * k], both(0.0)), ...);
+    }
+
     static SquareMatrix identity() {
-        SquareMatrix m;
+        SquareMatrix m{EveryEntrySet{}};
         #pragma GCC unroll 6
-        for (int i = 1; i <= N; ++i) m(i, i) = 1.0;
+        for (int i = 1; i <= N; ++i)
+            #pragma GCC unroll 6
+            for (int j = 1; j <= N; ++j) m(i, j) = i == j ? 1.0 : 0.0;
         return m;
     }
 };
