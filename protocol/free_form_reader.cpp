@@ -27,20 +27,30 @@ bool parseReal(std::string_view field, double& value) {
     const std::size_t n = field.size();
     bool negative = false;
     if (i < n && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-    std::string normal = negative ? "-" : "";
+    // The number as from_chars reads it: the sign only when negative, 'e' before the exponent. It is
+    // never longer than the field; a short one is built on the stack.
+    char onStack[64];
+    std::string onHeap;
+    char* normal = onStack;
+    if (n > sizeof onStack) {
+        onHeap.resize(n);
+        normal = onHeap.data();
+    }
+    std::size_t length = 0;
+    if (negative) normal[length++] = '-';
     std::size_t intDigits = 0, fracDigits = 0;
     long long leadingFracZeros = 0;  // zeros after the point before the first non-zero digit
     bool nonZeroSeen = false;
     long long significantIntDigits = 0;
     for (; i < n && isDigit(field[i]); ++i, ++intDigits) {
-        normal += field[i];
+        normal[length++] = field[i];
         if (field[i] != '0') nonZeroSeen = true;
         if (nonZeroSeen) ++significantIntDigits;
     }
     if (i < n && field[i] == '.') {
-        normal += '.';
+        normal[length++] = '.';
         for (++i; i < n && isDigit(field[i]); ++i, ++fracDigits) {
-            normal += field[i];
+            normal[length++] = field[i];
             if (field[i] != '0') nonZeroSeen = true;
             if (!nonZeroSeen) ++leadingFracZeros;
         }
@@ -49,15 +59,15 @@ bool parseReal(std::string_view field, double& value) {
     long long exponent = 0;
     if (i < n && (field[i] == 'E' || field[i] == 'e' || field[i] == 'D' || field[i] == 'd')) {
         ++i;
-        normal += 'e';
+        normal[length++] = 'e';
         bool expNegative = false;
         if (i < n && (field[i] == '+' || field[i] == '-')) {
             expNegative = field[i] == '-';
-            normal += field[i++];
+            normal[length++] = field[i++];
         }
         const std::size_t start = i;
         for (; i < n && isDigit(field[i]); ++i) {
-            normal += field[i];
+            normal[length++] = field[i];
             if (exponent < 1000000000LL) exponent = exponent * 10 + (field[i] - '0');
         }
         if (i == start) return false;
@@ -66,9 +76,8 @@ bool parseReal(std::string_view field, double& value) {
     if (i != n) return false;
 
     double parsed = 0.0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), parsed,
-                                           std::chars_format::general);
-    if (end != normal.data() + normal.size()) return false;
+    const auto [end, ec] = std::from_chars(normal, normal + length, parsed, std::chars_format::general);
+    if (end != normal + length) return false;
     if (ec == std::errc::result_out_of_range) {
         // Decimal exponent of the leading digit: beyond the largest double is an overflow (a read
         // error); below the smallest is an underflow, read as zero.
@@ -110,7 +119,7 @@ bool FreeFormReader::nextLine(std::string_view& line) {
     return true;
 }
 
-ReadStatus FreeFormReader::read(const std::vector<ReadItem>& items) {
+ReadStatus FreeFormReader::read(std::initializer_list<ReadItem> items) {
     std::size_t k = 0;
     while (k < items.size()) {
         std::string_view line;
@@ -122,7 +131,7 @@ ReadStatus FreeFormReader::read(const std::vector<ReadItem>& items) {
             if (pos == line.size()) break;  // on to the next line
             const char c = line[pos];
             if (c == '/') return ReadStatus::Slash;
-            const ReadItem& item = items[k];
+            const ReadItem& item = items.begin()[k];
             if (c == ',') {
                 ++pos;
                 if (afterValue) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     explicit FreeFormReader(std::string content);
 
     // One free-form read of the given items.
-    ReadStatus read(const std::vector<ReadItem>& items);
+    ReadStatus read(std::initializer_list<ReadItem> items);
     // A label: one text item read into a scratch value and discarded.
     ReadStatus readLabel();
     // The next line whole: its first 50 bytes, padded with blanks; nothing trimmed, no field rules.

@@ -3,14 +3,16 @@
 //
 // Every point looks up each abscissa it visits, so look-ups are cheap: the points of a depth or a
 // radius visit the abscissae mostly in the order in which the first of them met them, so the entry
-// after the last one found is tried first; otherwise a multiplicative hash of
-// the bits of m leads into an open-addressed slot table. clear() is O(1): it starts a new generation,
-// and slots of older generations count as empty. The values are reused after a clear, so nothing is
-// allocated once the cache has grown to its working size. A reference returned by get() stays valid
-// until the next get() or clear().
+// after the last one found is tried first; otherwise a multiplicative hash of the bits of m leads into
+// an open-addressed slot table. An entry holds its key beside its value, so the first try reads one
+// place. clear() is O(1): it starts a new generation, and slots of older generations count as empty.
+// The entries are reused after a clear, and their room is taken once for as many as the owner expects
+// at most (reserve), so a cache that stays within it is never copied and touches only the memory of
+// the entries it holds. A reference returned by get() stays valid until the next get() or clear().
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,28 +25,28 @@ public:
     template <class Make>
     Value& get(double m, Make&& make) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
-        if (next_ < count_ && keys_[next_] == key) return values_[next_++];
+        if (next_ < count_ && entries_[next_].key == key) return entries_[next_++].value;
         return find(key, make);
     }
 
     // The value stored for m when it is the entry after the last one found, else null; stores nothing.
     Value* next(double m) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
-        if (next_ < count_ && keys_[next_] == key) return &values_[next_++];
+        if (next_ < count_ && entries_[next_].key == key) return &entries_[next_++].value;
         return nullptr;
     }
 
     // The value stored for m, or null; stores nothing.
     Value* lookup(double m) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
-        if (next_ < count_ && keys_[next_] == key) return &values_[next_++];
+        if (next_ < count_ && entries_[next_].key == key) return &entries_[next_++].value;
         if (slots_.empty()) return nullptr;
         for (std::size_t i = slotOf(key);; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.generation != generation_) return nullptr;
-            if (s.key == key) {
+            if (entries_[s.index].key == key) {
                 next_ = s.index + 1;
-                return &values_[s.index];
+                return &entries_[s.index].value;
             }
         }
     }
@@ -59,38 +61,45 @@ public:
     }
     std::size_t size() const { return count_; }
 
+    // Room for n values, taken when the first is stored; more still fit, at the cost of a copy.
+    void reserve(std::size_t n) { expected_ = n; }
+
 private:
+    struct Entry {
+        std::uint64_t key;  // bits of m
+        Value value;
+    };
     struct Slot {
-        std::uint64_t key = 0;
         std::uint32_t generation = 0;  // 0: never used
-        std::uint32_t index = 0;       // into values_ and keys_
+        std::uint32_t index = 0;       // into entries_
     };
 
     // The look-up by hash, and the insertion of a new value.
     template <class Make>
     Value& find(std::uint64_t key, Make& make) {
-        if (slots_.empty()) resize(6);
+        if (slots_.empty()) {
+            entries_.reserve(expected_);
+            resize(6);
+        }
         std::size_t i = slotOf(key);
         for (;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.generation != generation_) break;
-            if (s.key == key) {
+            if (entries_[s.index].key == key) {
                 next_ = s.index + 1;
-                return values_[s.index];
+                return entries_[s.index].value;
             }
         }
-        if (count_ < values_.size()) {
-            values_[count_] = make();
-            keys_[count_] = key;
+        if (count_ < entries_.size()) {
+            entries_[count_] = Entry{key, make()};
         } else {
-            values_.push_back(make());
-            keys_.push_back(key);
+            entries_.push_back(Entry{key, make()});
         }
-        slots_[i] = Slot{key, generation_, static_cast<std::uint32_t>(count_)};
+        slots_[i] = Slot{generation_, static_cast<std::uint32_t>(count_)};
         ++count_;
         next_ = count_;
         if (2 * count_ > slots_.size()) resize(bits_ + 1);
-        return values_[count_ - 1];
+        return entries_[count_ - 1].value;
     }
 
     std::size_t slotOf(std::uint64_t key) const {
@@ -104,9 +113,9 @@ private:
         slots_.assign(mask_ + 1, Slot{});
         generation_ = 1;
         for (std::size_t k = 0; k < count_; ++k) {
-            std::size_t i = slotOf(keys_[k]);
+            std::size_t i = slotOf(entries_[k].key);
             while (slots_[i].generation == generation_) i = (i + 1) & mask_;
-            slots_[i] = Slot{keys_[k], generation_, static_cast<std::uint32_t>(k)};
+            slots_[i] = Slot{generation_, static_cast<std::uint32_t>(k)};
         }
     }
 
@@ -116,8 +125,8 @@ private:
     std::uint32_t generation_ = 1;
     std::size_t count_ = 0;
     std::size_t next_ = 0;  // the entry tried first
-    std::vector<Value> values_;
-    std::vector<std::uint64_t> keys_;
+    std::size_t expected_ = 0;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace torvi

@@ -7,6 +7,7 @@
 // accuracy; it is built once in the constructor and then serves any number of integrals.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -90,6 +91,11 @@ public:
     void integrateTogether(F&& f, std::array<QuadratureResult, N>& results, double a = 0.0, double omega = 1.0) const;
 
     const DETable& table() const { return table_; }
+
+    // The most distinct abscissae that the integrals on this table can visit, all of them together: the
+    // mesh's nodes up to the end of its last block, the partners of each block's node pairs, and per
+    // block the point after its pairs and every term of every pass of the tail correction.
+    std::size_t mostAbscissae() const;
 
 private:
     DETable table_;
@@ -240,7 +246,7 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::array<QuadratureResu
 
     // The sums and thresholds of every lane, named as in integrate().
     Values i, ir, err, errh, errd, fm, fp, iback, irback, s0, s1, s2;
-    Values v, vp;  // the integrands at one abscissa, and at its partner
+    Values v;  // the integrands at one abscissa
     Lanes live{};  // the lanes still refining, in order
     std::size_t nlive = 0;
 
@@ -260,17 +266,32 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::array<QuadratureResu
     int m = 1;
     int k = 0;
     int jm = 0;
-    // Node j and its partner perw tk beyond it.
-    const auto addNodePairs = [&](int j, double tk) __attribute__((always_inline)) {
+    // The integrands at the abscissae of a block whose abscissae are known before any of its values:
+    // the node pairs of a level, the terms of a pass of the tail correction. They are evaluated in the
+    // order integrate() meets them, all before the sums take them, so that the evaluations, which do
+    // not depend on each other, overlap.
+    std::vector<Values> block(2 * static_cast<std::size_t>(std::max(nk, ntail)));
+    // The integrands at nodes first .. first + count - 1, each followed by its partner perw tk beyond
+    // it, tk counting on by one from the tk given; returns the tk after the last pair.
+    const auto evaluatePairs = [&](int first, int count, double tk) {
+        for (int n = 0; n < count; ++n) {
+            const double xa = per * nodes[static_cast<std::size_t>(first + n)].x;
+            f(a + xa, block[2 * static_cast<std::size_t>(n)]);
+            f(a + xa + perw * tk, block[2 * static_cast<std::size_t>(n) + 1]);
+            tk = tk + 1;
+        }
+        return tk;
+    };
+    // Node j and its partner, their values the n-th pair of the block.
+    const auto addNodePairs = [&](int j, int n) __attribute__((always_inline)) {
         const DETable::Node& node = nodes[static_cast<std::size_t>(j)];
-        const double xa = per * node.x;
-        f(a + xa, v);
-        f(a + xa + perw * tk, vp);
+        const Values& at = block[2 * static_cast<std::size_t>(n)];
+        const Values& partner = block[2 * static_cast<std::size_t>(n) + 1];
         const double ew = node.errorWeight, w = node.weight, wp = w02 - node.weight;
         for (std::size_t q = 0; q < N; ++q) {
-            ir[q] = ir[q] + (v[q] + vp[q]) * ew;
-            fm[q] = v[q] * w;
-            fp[q] = vp[q] * wp;
+            ir[q] = ir[q] + (at[q] + partner[q]) * ew;
+            fm[q] = at[q] * w;
+            fp[q] = partner[q] * wp;
             i[q] = i[q] + fm[q] + fp[q];
         }
     };
@@ -284,24 +305,23 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::array<QuadratureResu
             if (k == 0) {
                 tk = 1;
                 k = k + nk;
-                j = 0;
-                do {
-                    j = j + 1;
-                    addNodePairs(j, tk);
+                // The pairs go on while the node lies above eps, within the level: the table decides.
+                int pairs = 1;
+                while (nodes[static_cast<std::size_t>(pairs)].x > eps && pairs < k) ++pairs;
+                tk = evaluatePairs(1, pairs, tk);
+                for (j = 1; j <= pairs; ++j) {
+                    addNodePairs(j, j - 1);
                     for (std::size_t q = 0; q < N; ++q) err[q] = err[q] + std::fabs(fm[q]) + std::fabs(fp[q]);
-                    tk = tk + 1;
-                } while (nodes[static_cast<std::size_t>(j)].x > eps && j < k);
+                }
+                j = pairs;
                 for (std::size_t q = 0; q < N; ++q) {
                     errh[q] = err[q] * table_.convergenceFactor;
                     err[q] = err[q] * eps;
                 }
                 jm = j;
             } else {
-                tk = t;
-                for (j = k + 1; j <= k + jm; j += 1) {
-                    addNodePairs(j, tk);
-                    tk = tk + 1;
-                }
+                tk = evaluatePairs(k + 1, jm, t);
+                for (j = k + 1; j <= k + jm; j += 1) addNodePairs(j, j - k - 1);
                 j = k + jm;
                 k = k + nk;
             }
@@ -344,11 +364,14 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::array<QuadratureResu
                 }
                 for (int nt = 1; nt < ntail; ++nt) {
                     tk = tk + 1;
-                    f(a + perw * tk, v);
+                    f(a + perw * tk, block[static_cast<std::size_t>(nt)]);
+                }
+                for (int nt = 1; nt < ntail; ++nt) {
+                    const Values& at = block[static_cast<std::size_t>(nt)];
                     const DETable::TailTerm& term = tail[static_cast<std::size_t>(nt)];
                     for (std::size_t u = 0; u < non; ++u) {
                         const std::size_t q = on[u];
-                        fm[q] = v[q];
+                        fm[q] = at[q];
                         s0[q] = s0[q] + fm[q];
                         s1[q] = s1[q] + fm[q] * term.weight;
                         s2[q] = s2[q] + fm[q] * term.errorWeight;

@@ -20,7 +20,7 @@ HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL,
       system_(layers, NL),
       quadrature_(kResponseTableLength, kHorizontalTiny, kResponseEps),
       radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
-      caches_(NL, kDampingExponents) {}
+      caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);
@@ -62,6 +62,10 @@ HorizontalPointFactors HorizontalLoadResponse::depthFactors(const IntegrationCon
     return f;
 }
 
+HorizontalDepthFactors HorizontalLoadResponse::keptFactors(const HorizontalPointFactors& f) {
+    return HorizontalDepthFactors{f.m2, f.J1a, f.Sc, f.T};
+}
+
 void HorizontalLoadResponse::addRadialFactors(HorizontalPointFactors& f, double r) {
     f.r = r;
     const double mr = f.r * f.m;
@@ -81,8 +85,10 @@ double HorizontalLoadResponse::undampedValue(int ICH, const HorizontalPointFacto
 
 namespace {
 
-// The undamped integrands of a point (index - 1), inlined into the shared path's loop.
-[[gnu::always_inline]] inline std::array<double, HorizontalLoadResponse::kIntegrals> undampedIntegrands(const HorizontalPointFactors& f,
+// The undamped integrands of a point (index - 1), inlined into the shared path's loop; f: the point's
+// factors, or those that the shared path keeps.
+template <class Factors>
+[[gnu::always_inline]] inline std::array<double, HorizontalLoadResponse::kIntegrals> undampedIntegrands(const Factors& f,
                                                                                               double r, double J0r, double J1r,
                                                                                               double J2r) {
     constexpr int kIntegrals = HorizontalLoadResponse::kIntegrals;
@@ -128,12 +134,11 @@ void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m,
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
-        const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m, true);
+        const RadialBesselCache::Values& b = radialBessel_->get(r, m, true);
         P = undampedIntegrands(d.f, r, b.J0, b.J1, b.J2);
     } else {
-        HorizontalPointFactors f = d.f;
-        addRadialFactors(f, r);
-        P = undampedValues(f, f.r, f.J0r, f.J1r, f.J2r);
+        const double mr = r * m;
+        P = undampedIntegrands(d.f, r, bessel::J0(mr), bessel::J1(mr), bessel::J2(mr));
     }
     // dampedValue for every lane: P D, and P D / r for integral 10 (0 on the load axis), 0 where not
     // finite.

@@ -28,6 +28,14 @@ struct HorizontalPointFactors {
     std::array<double, 3> T{};                   // integrands 7 to 9 before their factors J1(m r) J1a
 };
 
+// The factors of HorizontalPointFactors that the integrands of a depth read, as the shared path keeps
+// them.
+struct HorizontalDepthFactors {
+    double m2 = 0, J1a = 0;
+    std::array<double, 6> Sc{};
+    std::array<double, 3> T{};
+};
+
 // The ten integrals of one point (1-based) and their error estimates. They depend on the load, the
 // layer, ZA and RA, not on the direction of the point from the load's direction.
 struct HorizontalIntegrals {
@@ -76,6 +84,7 @@ public:
     HorizontalPointFactors depthFactors(const IntegrationContext& ctx, double m,
                                         const HorizontalLayerSystem::Coefficients& c, double J1a) const;
     static void addRadialFactors(HorizontalPointFactors& f, double r);
+    static HorizontalDepthFactors keptFactors(const HorizontalPointFactors& f);
 
     KernelPath path() const { return path_; }
 
@@ -97,7 +106,7 @@ private:
     void laneValues(const IntegrationContext& ctx, double m, double* lanes);
 
     RadialBesselCache* radialBessel_;
-    SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalPointFactors, kDampingExponents.size()> caches_;
+    SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalDepthFactors, kDampingExponents.size()> caches_;
 };
 
 }  // namespace torvi

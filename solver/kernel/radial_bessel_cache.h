@@ -7,12 +7,19 @@
 // radius keeps its values only while it is the current one, and only when the load has both parts
 // (one point's integrals meet every abscissa once). Every value is the Bessel function's own result
 // at r m, so it does not matter which point asked for it first.
+//
+// The values of the named radii lie in one array, taken once for as many as the cache may keep, in the
+// order in which they were computed; each value links to the next one of its radius, which is tried
+// first (the points of a radius visit the abscissae mostly in the order in which the first of them met
+// them), and a hash table per radius finds the others.
 #pragma once
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -23,13 +30,13 @@ namespace torvi {
 
 class RadialBesselCache {
 public:
+    // J2 is a quiet NaN until it is asked for: J2 of a finite r m never is one.
     struct Values {
-        double J0 = 0, J1 = 0, J2 = 0;
-        bool hasJ2 = false;
+        double J0 = 0, J1 = 0, J2 = std::numeric_limits<double>::quiet_NaN();
     };
 
     // The most radii whose values are kept at once, and the most values that the caches of all threads
-    // keep together (each takes about 90 bytes); beyond these, values are computed as for a radius
+    // keep together (each takes about 50 bytes); beyond these, values are computed as for a radius
     // that is not kept.
     static constexpr std::size_t kMostKeptRadii = 256;
     static constexpr std::size_t kMostKeptValues = std::size_t{1} << 18;
@@ -38,82 +45,168 @@ public:
     // mostValues values for all of them; the values of the radii named before are forgotten. bothParts:
     // whether both load parts of a point will ask for the values of its radius, one after the other.
     void keepRadii(const std::vector<double>& radii, std::size_t mostValues = kMostKeptValues, bool bothParts = true) {
-        mostValues_ = mostValues;
         bothParts_ = bothParts;
-        for (std::size_t k = 0; k < kept_.size(); ++k) tables_[k].clear();
         const std::size_t n = std::min(radii.size(), kMostKeptRadii);
-        if (tables_.size() < n) tables_.resize(n);
+        mostValues_ = n == 0 ? 0 : std::min<std::size_t>(mostValues, kNone);
         kept_.clear();
         for (std::size_t k = 0; k < n; ++k) kept_.try_emplace(std::bit_cast<std::uint64_t>(radii[k]), k);
-        keptValues_ = 0;
-        current_ = nullptr;
+        if (radii_.size() < n) radii_.resize(n);
+        for (Radius& radius : radii_) radius.clear();
+        entries_.clear();
+        if (entries_.capacity() < mostValues_) {
+            entries_ = std::vector<Entry>();  // nothing to copy
+            entries_.reserve(mostValues_);
+        }
+        r_ = 0;
+        keptCurrent_ = nullptr;
+        passingCurrent_ = false;
     }
 
     // J0(r m) and J1(r m), and J2(r m) too when withJ2 is true.
     const Values& get(double r, double m, bool withJ2 = false) {
         // Mostly the abscissae come in the order in which the current radius first met them.
-        if (current_ != nullptr && std::bit_cast<std::uint64_t>(r) == r_) {
-            if (Values* v = current_->next(m); v != nullptr) return withJ2 ? withJ2Added(*v, r, m) : *v;
+        if (std::bit_cast<std::uint64_t>(r) == r_) {
+            if (keptCurrent_ != nullptr) {
+                const std::uint32_t e = keptCurrent_->next;
+                if (e != kNone && entries_[e].m == std::bit_cast<std::uint64_t>(m)) {
+                    keptCurrent_->next = entries_[e].after;
+                    return withJ2 ? withJ2Added(entries_[e].v, r, m) : entries_[e].v;
+                }
+            } else if (passingCurrent_) {
+                if (Values* v = passing_.next(m); v != nullptr) return withJ2 ? withJ2Added(*v, r, m) : *v;
+            }
         }
         return find(r, m, withJ2);
     }
 
 private:
-    const Values& find(double r, double m, bool withJ2) {
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    // A value of a kept radius.
+    struct Entry {
+        std::uint64_t m;      // bits of m
+        Values v;
+        std::uint32_t after;  // the next value of the same radius, or kNone
+    };
+    // A kept radius: its values in the order in which they were kept, and an open-addressed hash table
+    // of them.
+    struct Radius {
+        std::uint32_t first = kNone, last = kNone;
+        std::uint32_t next = kNone;  // the value tried first
+        std::size_t count = 0;
+        unsigned bits = 0;
+        std::vector<std::uint32_t> slots;  // indices into entries_, kNone: empty
+
+        void clear() {
+            first = last = next = kNone;
+            count = 0;
+            std::fill(slots.begin(), slots.end(), kNone);
+        }
+    };
+
+    // Out of line, so that get() stays small enough to be inlined into the integrands' loops.
+    [[gnu::noinline]] const Values& find(double r, double m, bool withJ2) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(r);
-        if (current_ == nullptr || key != r_) select(key);
+        if ((keptCurrent_ == nullptr && !passingCurrent_) || key != r_) select(key);
         const auto make = [&] {
             const double mr = r * m;
             return Values{bessel::J0(mr), bessel::J1(mr)};
         };
         Values* found = nullptr;
-        if (current_ == &passing_) {
-            if (bothParts_) {
-                found = &passing_.get(m, make);
-            } else {
-                spare_ = make();  // no other part to keep it for
-                found = &spare_;
-            }
-        } else if (keptValues_ < mostValues_) {
-            const std::size_t before = current_->size();
-            found = &current_->get(m, make);
-            keptValues_ += current_->size() - before;
-        } else if ((found = current_->lookup(m)) == nullptr) {
-            spare_ = make();  // no room to keep it
+        if (keptCurrent_ != nullptr) {
+            found = keptValue(*keptCurrent_, m, make);
+        } else if (bothParts_) {
+            found = &passing_.get(m, make);
+        } else {
+            spare_ = make();  // no other part to keep it for
             found = &spare_;
         }
         return withJ2 ? withJ2Added(*found, r, m) : *found;
     }
 
     static Values& withJ2Added(Values& v, double r, double m) {
-        if (!v.hasJ2) {
-            v.J2 = bessel::J2(r * m);
-            v.hasJ2 = true;
-        }
+        if (std::isnan(v.J2)) v.J2 = bessel::J2(r * m);
         return v;
     }
 
-    // Makes the table of radius `key` the current one: its kept table, or the passing one, emptied.
+    // Makes radius `key` the current one: a kept radius, or the passing one, emptied.
     void select(std::uint64_t key) {
         r_ = key;
         const auto it = kept_.find(key);
         if (it != kept_.end()) {
-            current_ = &tables_[it->second];
+            keptCurrent_ = &radii_[it->second];
+            passingCurrent_ = false;
         } else {
             passing_.clear();
-            current_ = &passing_;
+            keptCurrent_ = nullptr;
+            passingCurrent_ = true;
         }
     }
 
-    std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into tables_
-    std::vector<AbscissaCache<Values>> tables_;
+    // The value of kept radius `radius` at m: found by hash, or made and kept while there is room.
+    template <class Make>
+    Values* keptValue(Radius& radius, double m, Make& make) {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
+        std::size_t i = 0;
+        if (!radius.slots.empty()) {
+            const std::size_t mask = radius.slots.size() - 1;
+            for (i = slotOf(key, radius.bits);; i = (i + 1) & mask) {
+                const std::uint32_t e = radius.slots[i];
+                if (e == kNone) break;
+                if (entries_[e].m == key) {
+                    radius.next = entries_[e].after;
+                    return &entries_[e].v;
+                }
+            }
+        }
+        if (entries_.size() >= mostValues_) {
+            spare_ = make();  // no room to keep it
+            return &spare_;
+        }
+        const auto e = static_cast<std::uint32_t>(entries_.size());
+        entries_.push_back(Entry{key, make(), kNone});
+        if (radius.last == kNone) {
+            radius.first = e;
+        } else {
+            entries_[radius.last].after = e;
+        }
+        radius.last = e;
+        radius.next = kNone;
+        ++radius.count;
+        if (2 * radius.count > radius.slots.size()) {
+            rehash(radius, radius.slots.empty() ? 6 : radius.bits + 1);
+        } else {
+            radius.slots[i] = e;
+        }
+        return &entries_[e].v;
+    }
+
+    static std::size_t slotOf(std::uint64_t key, unsigned bits) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+
+    // The hash table of `radius` with 2^bits slots, filled from its values.
+    void rehash(Radius& radius, unsigned bits) {
+        radius.bits = bits;
+        radius.slots.assign(std::size_t{1} << bits, kNone);
+        const std::size_t mask = radius.slots.size() - 1;
+        for (std::uint32_t e = radius.first; e != kNone; e = entries_[e].after) {
+            std::size_t i = slotOf(entries_[e].m, bits);
+            while (radius.slots[i] != kNone) i = (i + 1) & mask;
+            radius.slots[i] = e;
+        }
+    }
+
+    std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_
+    std::vector<Radius> radii_;
+    std::vector<Entry> entries_;  // the values of the kept radii, at most mostValues_
+    std::size_t mostValues_ = 0;
     AbscissaCache<Values> passing_;
-    std::size_t keptValues_ = 0;  // values in tables_
-    std::size_t mostValues_ = kMostKeptValues;
     bool bothParts_ = true;
-    Values spare_;                // a value computed when there is no room to keep it
+    Values spare_;  // a value computed when there is no room to keep it
     std::uint64_t r_ = 0;
-    AbscissaCache<Values>* current_ = nullptr;
+    Radius* keptCurrent_ = nullptr;  // the current radius when it is kept
+    bool passingCurrent_ = false;    // the current radius is the passing one
 };
 
 }  // namespace torvi

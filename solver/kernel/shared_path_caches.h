@@ -1,7 +1,7 @@
 // The values a load response keeps on its shared path, per abscissa m of the quadrature table:
 //   - per layer, for the current load: the layer coefficients and J1(AA m);
-//   - for the current depth (layer and ZA): the point factors without the Bessel functions of m r, with
-//     the damping factors of the damped integrals.
+//   - for the current depth (layer and ZA): the point factors that the integrands read, without the
+//     Bessel functions of m r, with the damping factors of the damped integrals.
 // The vertical and the horizontal response keep the same caches; only their factors differ.
 #pragma once
 
@@ -18,20 +18,27 @@
 
 namespace torvi {
 
-// Coefficients: the layer solution at m; PointFactors: the point factors of the response; NExponents:
-// the damping exponents (consecutive, at most four).
-template <class Coefficients, class PointFactors, std::size_t NExponents>
+// Coefficients: the layer solution at m; KeptFactors: the point factors that the response's integrands
+// read (response.keptFactors of its depthFactors); NExponents: the damping exponents (consecutive, at
+// most four).
+template <class Coefficients, class KeptFactors, std::size_t NExponents>
 class SharedPathCaches {
     static_assert(NExponents >= 1 && NExponents <= 4);
 
 public:
     struct DepthFactors {
-        PointFactors f;             // without the Bessel functions of m r
-        std::array<double, 4> D{};  // damping factor per exponent of the damped integrals
+        KeptFactors f;                       // without the Bessel functions of m r
+        std::array<double, NExponents> D{};  // damping factor per exponent of the damped integrals
     };
 
-    SharedPathCaches(int NL, const std::array<int, NExponents>& exponents)
-        : exponents_(exponents), loadCache_(static_cast<std::size_t>(NL)) {}
+    // mostAbscissae: the most abscissae the integrals can visit (OscillatoryDEQuadrature::mostAbscissae),
+    // as many values as each cache can hold; room for them is taken when the first value is kept, and
+    // only the part that is used is touched.
+    SharedPathCaches(int NL, const std::array<int, NExponents>& exponents, std::size_t mostAbscissae)
+        : exponents_(exponents), loadCache_(static_cast<std::size_t>(NL)) {
+        depthCache_.reserve(mostAbscissae);
+        for (auto& cache : loadCache_) cache.reserve(mostAbscissae);
+    }
 
     // Before the integrals of a point: forgets the values of another load or depth.
     void prepare(const IntegrationContext& ctx) {
@@ -58,7 +65,7 @@ public:
             const LoadFactors& l =
                 layerCache.get(m, [&] { return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
             DepthFactors e;
-            e.f = response.depthFactors(ctx, m, l.c, l.J1a);
+            e.f = response.keptFactors(response.depthFactors(ctx, m, l.c, l.J1a));
             if (damped_)
                 for (std::size_t k = 0; k < exponents_.size(); ++k) e.D[k] = torvi::dampingFactor(exponents_[k], e.f.m2);
             return e;

@@ -20,7 +20,7 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, Ker
       system_(layers, NL),
       quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
       radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
-      caches_(NL, kDampingExponents) {}
+      caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);
@@ -61,6 +61,10 @@ VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext
     return f;
 }
 
+VerticalDepthFactors VerticalLoadResponse::keptFactors(const VerticalPointFactors& f) {
+    return VerticalDepthFactors{f.m, f.m2, f.nu, f.G, f.e1, f.J1a, f.Sc, f.A, f.B, f.C, f.axis};
+}
+
 void VerticalLoadResponse::addRadialFactors(VerticalPointFactors& f, double r) {
     f.r = r;
     const double mr = f.r * f.m;
@@ -79,8 +83,10 @@ double VerticalLoadResponse::undampedValue(int ICV, const VerticalPointFactors& 
 
 namespace {
 
-// The undamped integrands of a point (index - 1), inlined into the shared path's loop.
-[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(const VerticalPointFactors& f, double r,
+// The undamped integrands of a point (index - 1), inlined into the shared path's loop; f: the point's
+// factors, or those that the shared path keeps.
+template <class Factors>
+[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(const Factors& f, double r,
                                                                                           double J0r, double J1r) {
     constexpr int kIntegrals = VerticalLoadResponse::kIntegrals;
     const double m = f.m, m2 = f.m2, nu = f.nu, G = f.G, e1 = f.e1;
@@ -129,12 +135,11 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
     const double r = ctx.RA;
     std::array<double, kIntegrals> P;
     if (radialBessel_ != nullptr) {
-        const RadialBesselCache::Values& b = radialBessel_->get(r, d.f.m);
+        const RadialBesselCache::Values& b = radialBessel_->get(r, m);
         P = undampedIntegrands(d.f, r, b.J0, b.J1);
     } else {
-        VerticalPointFactors f = d.f;
-        addRadialFactors(f, r);
-        P = undampedValues(f, f.r, f.J0r, f.J1r);
+        const double mr = r * m;
+        P = undampedIntegrands(d.f, r, bessel::J0(mr), bessel::J1(mr));
     }
     // dampedValue for every lane: P D, and P D / m for integrals 5 and 6, 0 where not finite.
     static_assert(kIntegrals == 6);

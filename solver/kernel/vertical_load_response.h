@@ -29,6 +29,13 @@ struct VerticalPointFactors {
     double A = 0, B = 0, C = 0, axis = 0;
 };
 
+// The factors of VerticalPointFactors that the integrands of a depth read, as the shared path keeps them.
+struct VerticalDepthFactors {
+    double m = 0, m2 = 0, nu = 0, G = 0, e1 = 0, J1a = 0;
+    std::array<double, 4> Sc{};
+    double A = 0, B = 0, C = 0, axis = 0;
+};
+
 // The six integrals of one point (1-based) and their error estimates.
 struct VerticalIntegrals {
     std::array<double, 7> I{}, e{};
@@ -76,6 +83,7 @@ public:
     VerticalPointFactors depthFactors(const IntegrationContext& ctx, double m, const VerticalLayerSystem::Coefficients& c,
                                       double J1a) const;
     static void addRadialFactors(VerticalPointFactors& f, double r);
+    static VerticalDepthFactors keptFactors(const VerticalPointFactors& f);
 
     KernelPath path() const { return path_; }
 
@@ -97,7 +105,7 @@ private:
     void laneValues(const IntegrationContext& ctx, double m, double* lanes);
 
     RadialBesselCache* radialBessel_;
-    SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalPointFactors, kDampingExponents.size()> caches_;
+    SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalDepthFactors, kDampingExponents.size()> caches_;
 };
 
 }  // namespace torvi

@@ -155,8 +155,8 @@ template <int Decimals>
     static_assert(Decimals == 2 || Decimals == 4);
     constexpr std::uint64_t unit = Decimals == 2 ? 100 : 10000;
     const double magnitude = std::fabs(value);
-    std::uint64_t scaled = 0;
-    if (magnitude != 0.0 && !roundNear(magnitude * kPowersOfTen[Decimals], scaled)) return false;
+    std::uint64_t scaled = 0;  // zero rounds to itself
+    if (!roundNear(magnitude * kPowersOfTen[Decimals], scaled)) return false;
     if (scaled >= 10000 * unit) return false;  // whole parts of five digits or more go the general way
     const auto whole = static_cast<std::uint32_t>(scaled / unit);
     const auto fraction = static_cast<std::uint32_t>(scaled - whole * unit);
@@ -189,7 +189,8 @@ template <int Decimals>
             if (wholeDigits == 4) std::memcpy(p, &kDigitPairs[2 * high], 2);
         }
     }
-    if (sign == 1) *--p = '-';
+    // The sign, or the blank already there: no branch on the sign of the value.
+    if (p > out) p[-1] = static_cast<char>(' ' + sign * ('-' - ' '));
     return true;
 }
 
@@ -345,7 +346,7 @@ namespace {
     p[1] = '.';
     std::memcpy(p + 2, &kDigitPairs[2 * (decimals / 100)], 2);
     std::memcpy(p + 4, &kDigitPairs[2 * (decimals % 100)], 2);
-    if (value < 0) p[-1] = '-';
+    p[-1] = value < 0 ? '-' : ' ';  // the sign, or the blank already there
     return end;
 }
 
@@ -356,20 +357,21 @@ char* writeScientific(char* out, double value) { return scientificFieldAt(out, v
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
     for (std::size_t i = 0; i < slotCount; ++i) {
         const FieldSlot& slot = slots[i];
-        const double v = i < count ? values[i] : 0.0;
-        char* const at = row + slot.offset;
+        const auto at = static_cast<std::size_t>(slot.value);
+        const double v = at < count ? values[at] : 0.0;
+        char* const field = row + slot.offset;
         switch (slot.kind) {
-            case FieldSlot::Kind::Fixed: fixedFieldAt(at, v, slot.width, slot.decimals); break;
-            case FieldSlot::Kind::Scientific: scientificFieldAt(at, v); break;
+            case FieldSlot::Kind::Fixed: fixedFieldAt(field, v, slot.width, slot.decimals); break;
+            case FieldSlot::Kind::Scientific: scientificFieldAt(field, v); break;
             case FieldSlot::Kind::Integer:
                 if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
                     const auto whole = static_cast<long long>(v);
                     const double part = v - static_cast<double>(whole);  // exact below 2^52
-                    writeInteger(at, whole + (part >= 0.5) - (part <= -0.5), slot.width);
+                    writeInteger(field, whole + (part >= 0.5) - (part <= -0.5), slot.width);
                 } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
-                    writeInteger(at, std::llround(v), slot.width);
+                    writeInteger(field, std::llround(v), slot.width);
                 } else {
-                    std::fill_n(at, slot.width, '*');
+                    std::fill_n(field, slot.width, '*');
                 }
                 break;
         }

@@ -24,17 +24,20 @@ char* writeFixed(char* out, double value, int width, int decimals);
 char* writeInteger(char* out, long long value, int width);
 char* writeScientific(char* out, double value);
 
-// A number field at its place in a row of text: where it starts, its form, width and decimals.
+// A number field at its place in a row of text: where it starts, its form, width and decimals, and
+// which of the row's values it shows.
 struct FieldSlot {
     enum class Kind { Fixed, Integer, Scientific };
     Kind kind = Kind::Fixed;
     int offset = 0;    // byte offset from the start of the row
     int width = 0;     // Scientific is always 12
     int decimals = 0;  // Fixed: decimals
+    int value = 0;     // index of its value
 };
 
-// Writes the field of each slot over its blanks in row, the values taken in order (slots past count
-// take 0; integer fields take the value rounded to the nearest whole number, halves away from zero).
+// Writes the field of each slot over its blanks in row, each slot showing values[slot.value] (0 when
+// that is past count; integer fields take the value rounded to the nearest whole number, halves away
+// from zero). The slots may come in any order: fields of one form one after the other write fastest.
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
 
 // Convenience forms returning the field alone.

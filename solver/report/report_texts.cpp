@@ -13,6 +13,14 @@
 namespace torvi {
 namespace {
 
+// The fields of a layout in the order they are written: by form (kind and decimals), in their order
+// within one form.
+void sortByForm(std::vector<LayoutField>& fields) {
+    std::stable_sort(fields.begin(), fields.end(), [](const LayoutField& a, const LayoutField& b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.decimals < b.decimals;
+    });
+}
+
 // Builds one layout; tracks the byte column of the line being built so that words can be placed at
 // their starting columns (counted from 1).
 class LayoutBuilder {
@@ -49,12 +57,14 @@ public:
     }
     ReportLayout done() {
         layout_.frame += "\r\n";
+        sortByForm(layout_.fields);
         return std::move(layout_);
     }
 
 private:
     LayoutBuilder& field(LayoutField::Kind kind, int width, int decimals) {
-        layout_.fields.push_back({kind, static_cast<int>(layout_.frame.size()), width, decimals});
+        const auto value = static_cast<int>(layout_.fields.size());
+        layout_.fields.push_back({kind, static_cast<int>(layout_.frame.size()), width, decimals, value});
         column_ += width;
         layout_.frame.append(static_cast<std::size_t>(width), ' ');
         return *this;
@@ -305,12 +315,15 @@ ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts) {
             continue;
         }
         const int base = static_cast<int>(joined.frame.size());
+        const auto values = static_cast<int>(joined.fields.size());
         joined.frame += part->frame;
         for (LayoutField field : part->fields) {
             field.offset += base;
+            field.value += values;
             joined.fields.push_back(field);
         }
     }
+    sortByForm(joined.fields);
     return joined;
 }
 

@@ -17,8 +17,10 @@ namespace torvi {
 using LayoutField = FieldSlot;
 
 // A layout as it is written: all its bytes, line ends included, with blanks where the number fields
-// go, and the fields in the order their values come. Writing a row is one copy of the bytes and the
-// fields written over their blanks. A layout never built is empty and writes an empty line.
+// go, and the fields, each naming its value by its place in the order the values come. Writing a row is
+// one copy of the bytes and the fields written over their blanks, form by form (the fields are kept
+// sorted by their form, so that the writing does not switch between forms at every field). A layout
+// never built is empty and writes an empty line.
 struct ReportLayout {
     std::string frame;
     std::vector<LayoutField> fields;

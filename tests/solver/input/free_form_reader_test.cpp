@@ -118,6 +118,14 @@ TEST(InputFreeFormReader, NumberGrammar) {
             EXPECT_EQ(v, c.value) << c.field;
         }
     }
+    // Fields longer than any usual number are read in full.
+    const std::string longWhole = "1" + std::string(79, '0');
+    const std::string longFraction = "-0." + std::string(70, '0') + "25D1";
+    double v = 0;
+    EXPECT_TRUE(parseReal(longWhole, v));
+    EXPECT_EQ(v, 1e79);
+    EXPECT_TRUE(parseReal(longFraction, v));
+    EXPECT_EQ(v, -2.5e-70);
     int n = 0;
     EXPECT_TRUE(parseInteger("-12", n));
     EXPECT_EQ(n, -12);
