@@ -80,6 +80,17 @@ struct InterfaceRow {
     double operator()(int j) const { return j < 2 ? a12[j] : a34[j - 2]; }  // A's column j + 1
 };
 
+// Exchanges a and b when swap holds, by masks (bits moved, no arithmetic).
+inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
+    using Mask = long long __attribute__((vector_size(16)));
+    const long long all = -static_cast<long long>(swap);
+    const Mask k = {all, all};
+    const auto pick = [&k](Pair x, Pair y) { return reinterpret_cast<Pair>((reinterpret_cast<Mask>(x) & k) | (reinterpret_cast<Mask>(y) & ~k)); };
+    const InterfaceRow A = a, B = b;
+    a = {pick(B.a12, A.a12), pick(B.a34, A.a34), pick(B.b, A.b)};
+    b = {pick(A.a12, B.a12), pick(A.a34, B.a34), pick(A.b, B.b)};
+}
+
 // solveScaled<4, 2> on rows held as pairs: the same operations on the same values in the same order. The
 // elimination also changes the entries left of the pivot column, which are never read again.
 [[gnu::always_inline]] inline void solveScaled(std::array<InterfaceRow, 4>& rows) {
@@ -110,7 +121,9 @@ struct InterfaceRow {
                 largest = a;
             }
         }
-        if (piv != p) std::swap(rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(piv)]);
+        // Rows p and piv trade places by masks, without a branch or a store per row.
+        #pragma GCC unroll 4
+        for (int i = p + 1; i < 4; ++i) swapIf(piv == i, rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(i)]);
         const InterfaceRow& P = rows[static_cast<std::size_t>(p)];
         const double r = 1 / P(p);
         inverse[static_cast<std::size_t>(p)] = r;
