@@ -73,11 +73,12 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::solveStable(double m, int
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double p,
                                                                              const std::vector<double>& KSLIP) {
-    // Both solutions start from the same bottom-layer matrix.
+    // Both solutions start from the same bottom-layer matrix. The recursion first: the end of its chain of
+    // dependent steps then overlaps the start of the transfer product.
     const int NL = chain_.NL();
     const Matrix4 W = bottomMatrix(m, factors_[at(NL)], KSLIP[at(NL)]);
-    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP, W);
     const Coefficients s = stable_.coupled(m, LAYP, ALOAD, p, 0.0, KSLIP, decayingColumns(W));
+    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP, W);
     for (const double v : s)
         if (!std::isfinite(v)) return c;  // no better value to offer (a degenerate wave number such as 0)
     const double h = LAYP == NL ? -1.0 : chain_.h(LAYP);
