@@ -270,7 +270,7 @@ void OscillatoryDEQuadrature::integrateTogether(F&& f, std::array<QuadratureResu
     // the node pairs of a level, the terms of a pass of the tail correction. They are evaluated in the
     // order integrate() meets them, all before the sums take them, so that the evaluations, which do
     // not depend on each other, overlap.
-    std::vector<Values> block(2 * static_cast<std::size_t>(std::max(nk, ntail)));
+    const std::unique_ptr<Values[]> block(new Values[2 * static_cast<std::size_t>(std::max(nk, ntail))]);  // not cleared
     // The integrands at nodes first .. first + count - 1, each followed by its partner perw tk beyond
     // it, tk counting on by one from the tk given; returns the tk after the last pair.
     const auto evaluatePairs = [&](int first, int count, double tk) {

@@ -23,18 +23,18 @@ inline constexpr double kNegligibleState = 1e-290;
 template <int N, class StateMatrix>
 bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>& ref, double m, double h,
                     int nDisp, double tol, StateMatrix&& stateMatrix) {
-    const auto agree = [&](double z) {
-        const SquareMatrix<N> S = stateMatrix(z);
+    const auto agree = [&](const SquareMatrix<N>& S) {
         std::array<double, N> s{}, t{};
+        std::array<Pair, N> cr;  // (c, ref) of each column
+        #pragma GCC unroll 6
+        for (std::size_t j = 0; j < N; ++j) cr[j] = Pair{c[j], ref[j]};
         double scale[2] = {0, 0};
         #pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) {
-            double u = 0, v = 0;
+            Pair uv = both(0.0);  // the state of c and of ref, formed side by side
             #pragma GCC unroll 6
-            for (int j = 1; j <= N; ++j) {
-                u += S(i, j) * c[static_cast<std::size_t>(j - 1)];
-                v += S(i, j) * ref[static_cast<std::size_t>(j - 1)];
-            }
+            for (int j = 1; j <= N; ++j) uv += both(S(i, j)) * cr[static_cast<std::size_t>(j - 1)];
+            const double u = uv[0], v = uv[1];
             s[static_cast<std::size_t>(i - 1)] = u;
             t[static_cast<std::size_t>(i - 1)] = v;
             double& k = scale[i > nDisp];
@@ -47,8 +47,8 @@ bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>&
         }
         return true;
     };
-    if (!agree(0.0)) return false;
-    return h < 0 || agree(std::min(h, 600 / m));
+    if (!agree(stateMatrix(0.0))) return false;
+    return h < 0 || agree(stateMatrix(std::min(h, 600 / m)));
 }
 
 }  // namespace torvi

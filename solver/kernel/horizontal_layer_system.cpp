@@ -12,14 +12,16 @@ std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 }  // namespace
 
 HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL)
-    : chain_(layers, NL), stable_(layers, NL), xi_(static_cast<std::size_t>(NL)) {}
+    : chain_(layers, NL), stable_(layers, NL), xi_(static_cast<std::size_t>(NL)) {
+    for (int k = 1; k <= NL; ++k) factors_.emplace_back(layers.MU[at(k)], layers.E[at(k)]);
+}
 
 HorizontalLayerSystem::Bottom HorizontalLayerSystem::MATRIX1(double m, int LAYP, double ALOAD, double L,
                                                              const std::vector<double>& KSLIP, const Matrix6& W) {
-    const auto transfer = [this](int k, double m, double h, double nu, double E, double K) {
+    const auto transfer = [this](int k, double m, double h, double, double, double K) {
         const double xi = 1 / std::exp(2 * (m * h));
         xi_[at(k)] = xi;
-        return transferMatrix(m, h, nu, E, K, xi);
+        return transferMatrix(m, h, factors_[at(k)], K, xi);
     };
     const Matrix6 P = chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 3>{4, 5, 6}, std::array<int, 3>{1, 2, 5}, transfer);
     // Surface state P (X1, X2, 0, 0, X3, 0): rows 4, 5, 6 must equal (0, 0, L); Cramer's rule.
@@ -45,7 +47,7 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::FIX1(double m, int LA
     // exponential of the layer's transfer matrix (same m and h).
     constexpr std::array<int, 3> used{1, 2, 5};
     const Matrix6 U = productColumns(chain_.below(LAYP), W, used);
-    const Matrix6 V = productColumns(scaledInverse(m, chain_.h(LAYP), chain_.MU(LAYP), chain_.E(LAYP), xi_[at(LAYP)]), U, used);
+    const Matrix6 V = productColumns(scaledInverse(m, chain_.h(LAYP), factors_[at(LAYP)], xi_[at(LAYP)]), U, used);
     for (int i = 1; i <= 6; ++i) c[at(i)] = (V(i, 1) * bottom.X1 + V(i, 2) * bottom.X2 + V(i, 5) * bottom.X3) * f;
     return c;
 }
@@ -59,7 +61,7 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solve(double m, int L
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solve(double m, int LAYP, double ALOAD, double L,
                                                                  const std::vector<double>& KSLIP) {
     const int NL = chain_.NL();
-    return solve(m, LAYP, ALOAD, L, KSLIP, bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]));
+    return solve(m, LAYP, ALOAD, L, KSLIP, bottomMatrix(m, factors_[at(NL)], KSLIP[at(NL)]));
 }
 
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveStable(double m, int LAYP, double ALOAD, double L,
@@ -81,16 +83,21 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveStable(double m,
 
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double L,
                                                                                  const std::vector<double>& KSLIP) {
-    // Both solutions start from the same bottom-layer matrix.
+    // Both solutions start from the same bottom-layer matrix. The recursion first: the end of its chain of
+    // dependent steps then overlaps the start of the transfer product.
     const int NL = chain_.NL();
-    const Matrix6 W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
-    const Coefficients c = solve(m, LAYP, ALOAD, L, KSLIP, W);
+    const Matrix6 W = bottomMatrix(m, factors_[at(NL)], KSLIP[at(NL)]);
     const Coefficients s = solveStable(m, LAYP, ALOAD, L, KSLIP, &W);
+    const Coefficients c = solve(m, LAYP, ALOAD, L, KSLIP, W);
     for (const double v : s)
         if (!std::isfinite(v)) return c;  // no better value to offer (a degenerate wave number such as 0)
     const double h = LAYP == NL ? -1.0 : chain_.h(LAYP);
-    const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
-    const bool same = sameFaceStates<6>(c, s, m, h, 3, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });
+    const LayerFactors& F = factors_[at(LAYP)];
+    const bool top = LayerFactors::topFormHolds(m);
+    const bool same = sameFaceStates<6>(c, s, m, h, 3, kAgreement, [&](double z) {
+        if (top && isPositiveZero(z)) return topStateMatrix(m, F);
+        return stateMatrix(m, z, F);
+    });
     return same ? c : s;
 }
 

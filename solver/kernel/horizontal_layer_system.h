@@ -62,6 +62,15 @@ public:
     // The same with xi = 1 / exp(2 m h) (the vertical part's) given.
     static Matrix6 transferMatrix(double m, double h, double nu, double E, double K, double xi);
 
+    // The same matrices from the layer's factors (layer_factors.h), with the same bits.
+    static Matrix6 stateMatrix(double m, double z, const LayerFactors& F);
+    static Matrix6 stateMatrix(double m, double z, const LayerFactors& F, double ep, double em);
+    // PROD1(0) for LayerFactors::topFormHolds(m).
+    static Matrix6 topStateMatrix(double m, const LayerFactors& F);
+    static Matrix6 scaledInverse(double m, double h, const LayerFactors& F, double xi);
+    static Matrix6 bottomMatrix(double m, const LayerFactors& F, double K);
+    static Matrix6 transferMatrix(double m, double h, const LayerFactors& F, double K, double xi);
+
 private:
     struct Bottom {
         double X1 = 0.0, X2 = 0.0, X3 = 0.0;
@@ -75,19 +84,37 @@ private:
     LayerTransferChain<6> chain_;  // the transfer matrices TH(k)
     StableLayerRecursion stable_;
     std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
+    std::vector<LayerFactors> factors_;  // of layer k
+
+    // PROD1 from the vertical system's state matrix V at the same m and z, with G' and the exponentials.
+    static Matrix6 fromVertical(const Matrix4& V, double m, double Gp, double ep, double em);
 };
 
 inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
-    const double mz = m * z;
-    const double ep = mz == 0 ? 1.0 : std::exp(mz);  // exactly 1 at m z = 0
-    return stateMatrix(m, z, nu, E, ep, 1 / ep);
+    return stateMatrix(m, z, LayerFactors(nu, E));
 }
 
 inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu, double E, double ep, double em) {
-    const Matrix4 V = VerticalLayerSystem::stateMatrix(m, z, nu, E, ep, em);
-    const double Gp = E / (1 + nu);
+    return stateMatrix(m, z, LayerFactors(nu, E), ep, em);
+}
+
+inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, const LayerFactors& F) {
+    const double mz = m * z;
+    const double ep = mz == 0 ? 1.0 : std::exp(mz);  // exactly 1 at m z = 0
+    return stateMatrix(m, z, F, ep, 1 / ep);
+}
+
+inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, const LayerFactors& F, double ep, double em) {
+    return fromVertical(VerticalLayerSystem::stateMatrix(m, z, F, ep, em), m, F.Gp, ep, em);
+}
+
+inline Matrix6 HorizontalLayerSystem::topStateMatrix(double m, const LayerFactors& F) {
+    return fromVertical(VerticalLayerSystem::topStateMatrix(m, F), m, F.Gp, 1.0, 1.0);
+}
+
+inline Matrix6 HorizontalLayerSystem::fromVertical(const Matrix4& V, double m, double Gp, double ep, double em) {
     const double m2 = m * m;
-    Matrix6 S;
+    Matrix6 S{EveryEntrySet{}};
     for (int j = 1; j <= 4; ++j) {
         S(1, j) = V(1, j);
         S(2, j) = -V(1, j);
@@ -104,18 +131,23 @@ inline Matrix6 HorizontalLayerSystem::stateMatrix(double m, double z, double nu,
     S(5, 6) = Gp * m2 * ep;
     S(6, 5) = Gp * m2 * em;
     S(6, 6) = -Gp * m2 * ep;
+    S(3, 5) = S(3, 6) = S(4, 5) = S(4, 6) = 0.0;
     return S;
 }
 
 inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, double nu, double E) {
-    return scaledInverse(m, h, nu, E, 1 / std::exp(2 * (m * h)));
+    return scaledInverse(m, h, LayerFactors(nu, E), 1 / std::exp(2 * (m * h)));
 }
 
 inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, double nu, double E, double xi) {
-    const double g = (1 + nu) / E;
+    return scaledInverse(m, h, LayerFactors(nu, E), xi);
+}
+
+inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, const LayerFactors& F, double xi) {
+    const double g = F.g;
     const double m2 = m * m;
-    const Matrix4 P6 = VerticalLayerSystem::scaledInverse(m, h, nu, E, xi);
-    Matrix6 P;
+    const Matrix4 P6 = VerticalLayerSystem::scaledInverse(m, h, F, xi);
+    Matrix6 P{EveryEntrySet{}};
     for (int i = 1; i <= 4; ++i) {
         P(i, 1) = P6(i, 1) / 2;
         P(i, 2) = -P6(i, 1) / 2;
@@ -132,11 +164,16 @@ inline Matrix6 HorizontalLayerSystem::scaledInverse(double m, double h, double n
     P(6, 2) = xi / (8 * m);
     P(6, 5) = g * xi / (4 * m2);
     P(6, 6) = -g * xi / (4 * m2);
+    P(5, 3) = P(5, 4) = P(6, 3) = P(6, 4) = 0.0;
     return P;
 }
 
 inline Matrix6 HorizontalLayerSystem::bottomMatrix(double m, double nu, double E, double K) {
-    Matrix6 W = stateMatrix(m, 0.0, nu, E);
+    return bottomMatrix(m, LayerFactors(nu, E), K);
+}
+
+[[gnu::always_inline]] inline Matrix6 HorizontalLayerSystem::bottomMatrix(double m, const LayerFactors& F, double K) {
+    Matrix6 W = LayerFactors::topFormHolds(m) ? topStateMatrix(m, F) : stateMatrix(m, 0.0, F);
     for (int j = 1; j <= 6; ++j) {
         W(1, j) = W(1, j) - K * W(5, j);
         W(2, j) = W(2, j) + K * W(6, j);
@@ -149,8 +186,12 @@ inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double 
 }
 
 inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K, double xi) {
-    const Matrix4 T = VerticalLayerSystem::transferMatrix(m, h, nu, E, K, xi);
-    const double Gp = E / (1 + nu);
+    return transferMatrix(m, h, LayerFactors(nu, E), K, xi);
+}
+
+inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, const LayerFactors& F, double K, double xi) {
+    const Matrix4 T = VerticalLayerSystem::transferMatrix(m, h, F, K, xi);
+    const double Gp = F.Gp;
     const double q = m * h;
     const double x = std::exp(-2 * q);
     const double ch = (1 + x) / 2;  // e^-q cosh q
@@ -160,7 +201,7 @@ inline Matrix6 HorizontalLayerSystem::transferMatrix(double m, double h, double 
     const double B12 = -(2 / (Gp * m)) * sh - K * ch;
     const double B21 = -(Gp * m / 2) * sh;
     const double B22 = ch;
-    Matrix6 R;
+    Matrix6 R{EveryEntrySet{}};
     R(1, 1) = (T(1, 1) + B11) / 2;
     R(1, 2) = (B11 - T(1, 1)) / 2;
     R(1, 3) = T(1, 2);

@@ -65,8 +65,8 @@ public:
     }
 
     // T(LAYP+1) ... T(NL-1) of the last surface(), for LAYP < NL (the identity for LAYP = NL-1).
-    Matrix below(int LAYP) const {
-        if (LAYP == NL_ - 1) return Matrix::identity();
+    const Matrix& below(int LAYP) const {
+        if (LAYP == NL_ - 1) return identity_;
         if (LAYP == NL_ - 2) return T_[at(LAYP + 1)];
         return U_[at(LAYP)];
     }
@@ -91,6 +91,7 @@ private:
     std::vector<double> h_;                  // H(k) / hALOAD_
     double hALOAD_ = std::nan("");
     std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 2..NL-1
+    Matrix identity_ = Matrix::identity();
     std::vector<Matrix> U_;  // T(k+1) ... T(NL-1), kept for k = LAYP when LAYP <= NL-3
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace torvi {
 
@@ -20,18 +21,34 @@ inline Pair loadPair(const double* p) {
 }
 inline void storePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
+// Marks a matrix whose entries are all set by its maker (no zeros written first).
+struct EveryEntrySet {};
+
 template <int N>
 struct SquareMatrix {
-    std::array<double, N * N> a{};
+    std::array<double, N * N> a;
+
+    // All zeros, written two at a time (a memset of the whole array is costlier at this size).
+    SquareMatrix() { zero(std::make_index_sequence<N * N / 2>{}); }
+    // For makers that set every entry themselves: nothing is written first.
+    explicit SquareMatrix(EveryEntrySet) {}
 
     double& operator()(int i, int j) { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
     double operator()(int i, int j) const { return a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
     const double* at(int i, int j) const { return &a[static_cast<std::size_t>((i - 1) * N + (j - 1))]; }
 
+    template <std::size_t... k>
+    void zero(std::index_sequence<k...>) {
+        static_assert(N * N % 2 == 0);
+        (storePair(&a[2 * k], both(0.0)), ...);
+    }
+
     static SquareMatrix identity() {
-        SquareMatrix m;
+        SquareMatrix m{EveryEntrySet{}};
         #pragma GCC unroll 6
-        for (int i = 1; i <= N; ++i) m(i, i) = 1.0;
+        for (int i = 1; i <= N; ++i)
+            #pragma GCC unroll 6
+            for (int j = 1; j <= N; ++j) m(i, j) = i == j ? 1.0 : 0.0;
         return m;
     }
 };
@@ -66,33 +83,48 @@ constexpr std::array<int, N> allIndices() {
 
 // Only the entries of A*B in the given rows and columns, each formed as in product(); the others are 0.
 // Columns that follow each other in the list (first and second, third and fourth, ...) and in the matrix
-// are formed as a pair. Inlined, so that the rows and columns are known where it is used and the loops
-// unroll.
+// are formed as pairs, row by row; any other column is formed for two rows at a time. Inlined, so that the
+// rows and columns are known where it is used and the loops unroll.
 template <int N, std::size_t R, std::size_t C>
 [[gnu::always_inline]] inline SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
                              const std::array<int, C>& columns) {
     SquareMatrix<N> P;
+    const auto paired = [&columns](std::size_t c) { return c + 1 < C && columns[c + 1] == columns[c] + 1; };
     #pragma GCC unroll 6
     for (const int i : rows) {
         #pragma GCC unroll 6
         for (std::size_t c = 0; c < C; c += 2) {
+            if (!paired(c)) continue;
             const int j = columns[c];
-            if (c + 1 < C && columns[c + 1] == j + 1) {
-                Pair s = both(0.0);
-                #pragma GCC unroll 6
-                for (int k = 1; k <= N; ++k) s = s + both(A(i, k)) * loadPair(B.at(k, j));
-                storePair(&P(i, j), s);
-                continue;
-            }
-            const auto single = [&](int jj) {
-                double s = 0.0;
-                #pragma GCC unroll 6
-                for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, jj);
-                P(i, jj) = s;
-            };
-            single(j);
-            if (c + 1 < C) single(columns[c + 1]);
+            Pair s = both(0.0);
+            #pragma GCC unroll 6
+            for (int k = 1; k <= N; ++k) s = s + both(A(i, k)) * loadPair(B.at(k, j));
+            storePair(&P(i, j), s);
         }
+    }
+    const auto single = [&](int j) {
+        #pragma GCC unroll 6
+        for (std::size_t r = 0; r + 1 < R; r += 2) {
+            const int i0 = rows[r], i1 = rows[r + 1];
+            Pair s = both(0.0);
+            #pragma GCC unroll 6
+            for (int k = 1; k <= N; ++k) s = s + Pair{A(i0, k), A(i1, k)} * both(B(k, j));
+            P(i0, j) = s[0];
+            P(i1, j) = s[1];
+        }
+        if (R % 2 == 1) {
+            const int i = rows[R - 1];
+            double s = 0.0;
+            #pragma GCC unroll 6
+            for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
+            P(i, j) = s;
+        }
+    };
+    #pragma GCC unroll 6
+    for (std::size_t c = 0; c < C; c += 2) {
+        if (paired(c)) continue;
+        single(columns[c]);
+        if (c + 1 < C) single(columns[c + 1]);
     }
     return P;
 }

@@ -18,7 +18,7 @@ std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }
 // both row by row. The loops are unrolled: the sizes are known and the solves sit on the path of every
 // wave number.
 template <int N, int K>
-void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
+[[gnu::always_inline]] inline void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
     auto a = [&A](int i, int j) -> double& { return A[static_cast<std::size_t>(i * N + j)]; };
     auto b = [&B](int i, int j) -> double& { return B[static_cast<std::size_t>(i * K + j)]; };
     #pragma GCC unroll 4
@@ -37,9 +37,15 @@ void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
     #pragma GCC unroll 4
     for (int p = 0; p < N; ++p) {
         int piv = p;
+        double largest = std::fabs(a(p, p));  // |a(piv, p)|
         #pragma GCC unroll 4
-        for (int i = p + 1; i < N; ++i)
-            if (std::fabs(a(i, p)) > std::fabs(a(piv, p))) piv = i;
+        for (int i = p + 1; i < N; ++i) {
+            const double v = std::fabs(a(i, p));
+            if (v > largest) {
+                piv = i;
+                largest = v;
+            }
+        }
         if (piv != p) {
             #pragma GCC unroll 4
             for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
@@ -74,6 +80,17 @@ struct InterfaceRow {
     double operator()(int j) const { return j < 2 ? a12[j] : a34[j - 2]; }  // A's column j + 1
 };
 
+// Exchanges a and b when swap holds, by masks (bits moved, no arithmetic).
+inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
+    using Mask = long long __attribute__((vector_size(16)));
+    const long long all = -static_cast<long long>(swap);
+    const Mask k = {all, all};
+    const auto pick = [&k](Pair x, Pair y) { return reinterpret_cast<Pair>((reinterpret_cast<Mask>(x) & k) | (reinterpret_cast<Mask>(y) & ~k)); };
+    const InterfaceRow A = a, B = b;
+    a = {pick(B.a12, A.a12), pick(B.a34, A.a34), pick(B.b, A.b)};
+    b = {pick(A.a12, B.a12), pick(A.a34, B.a34), pick(A.b, B.b)};
+}
+
 // solveScaled<4, 2> on rows held as pairs: the same operations on the same values in the same order. The
 // elimination also changes the entries left of the pivot column, which are never read again.
 [[gnu::always_inline]] inline void solveScaled(std::array<InterfaceRow, 4>& rows) {
@@ -95,10 +112,18 @@ struct InterfaceRow {
     #pragma GCC unroll 4
     for (int p = 0; p < 4; ++p) {
         int piv = p;
+        double largest = std::fabs(rows[static_cast<std::size_t>(p)](p));  // |A(piv, p)|
         #pragma GCC unroll 4
-        for (int i = p + 1; i < 4; ++i)
-            if (std::fabs(rows[static_cast<std::size_t>(i)](p)) > std::fabs(rows[static_cast<std::size_t>(piv)](p))) piv = i;
-        if (piv != p) std::swap(rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(piv)]);
+        for (int i = p + 1; i < 4; ++i) {
+            const double a = std::fabs(rows[static_cast<std::size_t>(i)](p));
+            if (a > largest) {
+                piv = i;
+                largest = a;
+            }
+        }
+        // Rows p and piv trade places by masks, without a branch or a store per row.
+        #pragma GCC unroll 4
+        for (int i = p + 1; i < 4; ++i) swapIf(piv == i, rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(i)]);
         const InterfaceRow& P = rows[static_cast<std::size_t>(p)];
         const double r = 1 / P(p);
         inverse[static_cast<std::size_t>(p)] = r;
@@ -133,7 +158,9 @@ StableLayerRecursion::StableLayerRecursion(const LayerTable& layers, int NL)
       X_(static_cast<std::size_t>(NL)),
       r_(static_cast<std::size_t>(NL)),
       x_(static_cast<std::size_t>(NL)),
-      e_(static_cast<std::size_t>(NL)) {}
+      e_(static_cast<std::size_t>(NL)) {
+    for (int k = 1; k <= NL; ++k) F_.emplace_back(MU_[at(k)], E_[at(k)]);
+}
 
 const std::vector<double>& StableLayerRecursion::scaled(double ALOAD) {
     if (!(ALOAD == hALOAD_)) {
@@ -145,7 +172,7 @@ const std::vector<double>& StableLayerRecursion::scaled(double ALOAD) {
 
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
                                                      const std::vector<double>& KSLIP) {
-    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, MU_[at(NL_)], E_[at(NL_)], KSLIP[at(NL_)]);
+    const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, F_[at(NL_)], KSLIP[at(NL_)]);
     std::array<double, 8> subgrade{};
     for (int i = 1; i <= 4; ++i) {
         subgrade[at(i) * 2] = W(i, 1);
@@ -162,18 +189,20 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
     #pragma GCC unroll 4
     for (std::size_t i = 0; i < 4; ++i) M[i] = Pair{subgrade[i * 2], subgrade[i * 2 + 1]};
     const std::vector<double>& hs = scaled(ALOAD);
+    const bool top = LayerFactors::topFormHolds(m);
     em_ = m;
     eALOAD_ = ALOAD;
     for (int k = NL_ - 1; k >= 1; --k) {
-        const double h = hs[at(k)], nu = MU_[at(k)], E = E_[at(k)];
+        const double h = hs[at(k)];
+        const LayerFactors& F = F_[at(k)];
         // Columns 1, 2 of S(h): the decaying solutions at the bottom; columns 3, 4 of S(0) and of S(-h):
         // the growing ones, referred to the bottom, at the bottom and at the top. exp(-m h) is the only
         // exponential (the columns not used get 0 for theirs).
         const double e = std::exp(-m * h);
         e_[at(k)] = e;
-        const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, nu, E, 0.0, e);
-        const Matrix4 S0 = VerticalLayerSystem::stateMatrix(m, 0.0, nu, E, 1.0, 1.0);
-        const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, nu, E, e, 0.0);
+        const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, F, 0.0, e);
+        const Matrix4 S0 = top ? VerticalLayerSystem::topStateMatrix(m, F) : VerticalLayerSystem::stateMatrix(m, 0.0, F, 1.0, 1.0);
+        const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, F, e, 0.0);
         // At the interface: growing part of layer k minus the layers below = -decaying part of layer k.
         std::array<InterfaceRow, 4> rows;
         #pragma GCC unroll 4
@@ -212,7 +241,7 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
 std::array<double, 2> StableLayerRecursion::antiplane(double m, int LAYP, double ALOAD, double phi,
                                                       const std::vector<double>& KSLIP) {
     // The pair's solutions: (Psi, Phi) = (2 m, -G' m^2) exp(-m z) and (2 m, G' m^2) exp(m z).
-    const auto Gp = [this](int k) { return E_[at(k)] / (1 + MU_[at(k)]); };
+    const auto Gp = [this](int k) { return F_[at(k)].Gp; };  // E / (1 + nu)
     const double m2 = m * m;
     double Kb = KSLIP[at(NL_)];
     std::array<double, 2> M{2 * m + Kb * Gp(NL_) * m2, -Gp(NL_) * m2};  // Psi -> Psi - K Phi

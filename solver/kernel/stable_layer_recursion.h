@@ -23,6 +23,7 @@
 #include <cmath>
 #include <vector>
 
+#include "solver/kernel/layer_factors.h"
 #include "solver/model/solver_tables.h"
 
 namespace torvi {
@@ -50,6 +51,7 @@ private:
 
     int NL_;
     std::vector<double> E_, MU_, H_;
+    std::vector<LayerFactors> F_;    // of layer k
     std::vector<double> h_;          // H(k) / hALOAD_
     double hALOAD_ = std::nan("");
     std::vector<Block> R_, X_;       // coupled part, entry k-1 for layer k = 1..NL-1

@@ -17,14 +17,16 @@ std::array<double, 8> decayingColumns(const Matrix4& W) {
 }  // namespace
 
 VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL)
-    : chain_(layers, NL), stable_(layers, NL), xi_(static_cast<std::size_t>(NL)) {}
+    : chain_(layers, NL), stable_(layers, NL), xi_(static_cast<std::size_t>(NL)) {
+    for (int k = 1; k <= NL; ++k) factors_.emplace_back(layers.MU[at(k)], layers.E[at(k)]);
+}
 
 VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, double ALOAD, double p,
                                                          const std::vector<double>& KSLIP, const Matrix4& W) {
-    const auto transfer = [this](int k, double m, double h, double nu, double E, double K) {
+    const auto transfer = [this](int k, double m, double h, double, double, double K) {
         const double xi = 1 / std::exp(2 * (m * h));
         xi_[at(k)] = xi;
-        return transferMatrix(m, h, nu, E, K, xi);
+        return transferMatrix(m, h, factors_[at(k)], K, xi);
     };
     const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2}, transfer);
     // Surface state P (X, Y, 0, 0): rows 3 and 4 must equal (p, 0).
@@ -47,7 +49,7 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::FIX2(double m, int LAYP, 
     // exponential of the layer's transfer matrix (same m and h).
     constexpr std::array<int, 2> used{1, 2};
     const Matrix4 U = productColumns(chain_.below(LAYP), W, used);
-    const Matrix4 V = productColumns(scaledInverse(m, chain_.h(LAYP), chain_.MU(LAYP), chain_.E(LAYP), xi_[at(LAYP)]), U, used);
+    const Matrix4 V = productColumns(scaledInverse(m, chain_.h(LAYP), factors_[at(LAYP)], xi_[at(LAYP)]), U, used);
     for (int i = 1; i <= 4; ++i) c[at(i)] = (V(i, 1) * bottom.X + V(i, 2) * bottom.Y) * f;
     return c;
 }
@@ -61,7 +63,7 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP,
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP, double ALOAD, double p,
                                                              const std::vector<double>& KSLIP) {
     const int NL = chain_.NL();
-    return solve(m, LAYP, ALOAD, p, KSLIP, bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]));
+    return solve(m, LAYP, ALOAD, p, KSLIP, bottomMatrix(m, factors_[at(NL)], KSLIP[at(NL)]));
 }
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solveStable(double m, int LAYP, double ALOAD, double p,
@@ -71,16 +73,21 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::solveStable(double m, int
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double p,
                                                                              const std::vector<double>& KSLIP) {
-    // Both solutions start from the same bottom-layer matrix.
+    // Both solutions start from the same bottom-layer matrix. The recursion first: the end of its chain of
+    // dependent steps then overlaps the start of the transfer product.
     const int NL = chain_.NL();
-    const Matrix4 W = bottomMatrix(m, chain_.MU(NL), chain_.E(NL), KSLIP[at(NL)]);
-    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP, W);
+    const Matrix4 W = bottomMatrix(m, factors_[at(NL)], KSLIP[at(NL)]);
     const Coefficients s = stable_.coupled(m, LAYP, ALOAD, p, 0.0, KSLIP, decayingColumns(W));
+    const Coefficients c = solve(m, LAYP, ALOAD, p, KSLIP, W);
     for (const double v : s)
         if (!std::isfinite(v)) return c;  // no better value to offer (a degenerate wave number such as 0)
     const double h = LAYP == NL ? -1.0 : chain_.h(LAYP);
-    const double nu = chain_.MU(LAYP), E = chain_.E(LAYP);
-    const bool same = sameFaceStates<4>(c, s, m, h, 2, kAgreement, [&](double z) { return stateMatrix(m, z, nu, E); });
+    const LayerFactors& F = factors_[at(LAYP)];
+    const bool top = LayerFactors::topFormHolds(m);
+    const bool same = sameFaceStates<4>(c, s, m, h, 2, kAgreement, [&](double z) {
+        if (top && isPositiveZero(z)) return topStateMatrix(m, F);
+        return stateMatrix(m, z, F);
+    });
     return same ? c : s;
 }
 

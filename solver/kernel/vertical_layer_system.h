@@ -17,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "solver/kernel/layer_factors.h"
 #include "solver/kernel/layer_transfer_chain.h"
 #include "solver/kernel/small_matrix.h"
 #include "solver/kernel/stable_layer_recursion.h"
@@ -61,6 +62,15 @@ public:
     // The same with xi = 1 / exp(2 m h) given.
     static Matrix4 transferMatrix(double m, double h, double nu, double E, double K, double xi);
 
+    // The same matrices from the layer's factors (layer_factors.h), with the same bits.
+    static Matrix4 stateMatrix(double m, double z, const LayerFactors& F);
+    static Matrix4 stateMatrix(double m, double z, const LayerFactors& F, double ep, double em);
+    // S(0) for LayerFactors::topFormHolds(m): the factors times m, m^2, m^3.
+    static Matrix4 topStateMatrix(double m, const LayerFactors& F);
+    static Matrix4 scaledInverse(double m, double h, const LayerFactors& F, double xi);
+    static Matrix4 bottomMatrix(double m, const LayerFactors& F, double K);
+    static Matrix4 transferMatrix(double m, double h, const LayerFactors& F, double K, double xi);
+
 private:
     struct Bottom {
         double X = 0.0, Y = 0.0;
@@ -73,20 +83,49 @@ private:
     LayerTransferChain<4> chain_;  // the transfer matrices TV(k)
     StableLayerRecursion stable_;
     std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
+    std::vector<LayerFactors> factors_;  // of layer k
 };
 
 inline Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E) {
-    const double mz = m * z;
-    const double ep = mz == 0 ? 1.0 : std::exp(mz);
-    return stateMatrix(m, z, nu, E, ep, 1 / ep);
+    return stateMatrix(m, z, LayerFactors(nu, E));
 }
 
 inline Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, double E, double ep, double em) {
-    const double Gp = E / (1 + nu);
+    return stateMatrix(m, z, LayerFactors(nu, E), ep, em);
+}
+
+inline Matrix4 VerticalLayerSystem::scaledInverse(double m, double h, double nu, double E) {
+    return scaledInverse(m, h, LayerFactors(nu, E), 1 / std::exp(2 * (m * h)));
+}
+
+inline Matrix4 VerticalLayerSystem::scaledInverse(double m, double h, double nu, double E, double xi) {
+    return scaledInverse(m, h, LayerFactors(nu, E), xi);
+}
+
+inline Matrix4 VerticalLayerSystem::bottomMatrix(double m, double nu, double E, double K) {
+    return bottomMatrix(m, LayerFactors(nu, E), K);
+}
+
+inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K) {
+    return transferMatrix(m, h, LayerFactors(nu, E), K, 1 / std::exp(2 * (m * h)));
+}
+
+inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K, double xi) {
+    return transferMatrix(m, h, LayerFactors(nu, E), K, xi);
+}
+
+inline Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, const LayerFactors& F) {
+    const double mz = m * z;
+    const double ep = mz == 0 ? 1.0 : std::exp(mz);
+    return stateMatrix(m, z, F, ep, 1 / ep);
+}
+
+inline Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, const LayerFactors& F, double ep, double em) {
+    const double nu = F.nu, Gp = F.Gp;
     const double m2 = m * m;
     const double m3 = m2 * m;
     const double mz = m * z;
-    Matrix4 S;
+    Matrix4 S{EveryEntrySet{}};
     S(1, 1) = -m2 * em;
     S(1, 2) = -(mz - 1) * m * em;
     S(1, 3) = m2 * ep;
@@ -106,17 +145,37 @@ inline Matrix4 VerticalLayerSystem::stateMatrix(double m, double z, double nu, d
     return S;
 }
 
-inline Matrix4 VerticalLayerSystem::scaledInverse(double m, double h, double nu, double E) {
-    return scaledInverse(m, h, nu, E, 1 / std::exp(2 * (m * h)));
+// stateMatrix(m, 0, F, 1, 1) with m z = +0: (m z - 1) is -1, (m z + 1) is 1, and the factors of F hold.
+inline Matrix4 VerticalLayerSystem::topStateMatrix(double m, const LayerFactors& F) {
+    const double Gp = F.Gp;
+    const double m2 = m * m;
+    const double m3 = m2 * m;
+    Matrix4 S{EveryEntrySet{}};
+    S(1, 1) = -m2;
+    S(1, 2) = m;
+    S(1, 3) = m2;
+    S(1, 4) = m;
+    S(2, 1) = -m2;
+    S(2, 2) = F.n22 * m;
+    S(2, 3) = -m2;
+    S(2, 4) = F.n24 * m;
+    S(3, 1) = Gp * m3;
+    S(3, 2) = F.k32 * m2;
+    S(3, 3) = -Gp * m3;
+    S(3, 4) = F.k34 * m2;
+    S(4, 1) = Gp * m3;
+    S(4, 2) = F.k42 * m2;
+    S(4, 3) = Gp * m3;
+    S(4, 4) = F.k44 * m2;
+    return S;
 }
 
-inline Matrix4 VerticalLayerSystem::scaledInverse(double m, double h, double nu, double E, double xi) {
-    const double g = (1 + nu) / E;
-    const double d = 4 * (1 - nu);
+inline Matrix4 VerticalLayerSystem::scaledInverse(double m, double h, const LayerFactors& F, double xi) {
+    const double nu = F.nu, g = F.g, d = F.d;
     const double m2 = m * m;
     const double m3 = m2 * m;
     const double q = m * h;
-    Matrix4 P;
+    Matrix4 P{EveryEntrySet{}};
     P(1, 1) = -(q - 2 * nu + 1) / (d * m2);
     P(1, 2) = -(2 * nu - q) / (d * m2);
     P(1, 3) = -(q - 1) * g / (d * m3);
@@ -136,24 +195,17 @@ inline Matrix4 VerticalLayerSystem::scaledInverse(double m, double h, double nu,
     return P;
 }
 
-inline Matrix4 VerticalLayerSystem::bottomMatrix(double m, double nu, double E, double K) {
-    Matrix4 W = stateMatrix(m, 0.0, nu, E);
+inline Matrix4 VerticalLayerSystem::bottomMatrix(double m, const LayerFactors& F, double K) {
+    Matrix4 W = LayerFactors::topFormHolds(m) ? topStateMatrix(m, F) : stateMatrix(m, 0.0, F);
     for (int j = 1; j <= 4; ++j) W(1, j) = W(1, j) - K * W(4, j);
     return W;
 }
 
-inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K) {
-    return transferMatrix(m, h, nu, E, K, 1 / std::exp(2 * (m * h)));
-}
-
-inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, double nu, double E, double K, double xi) {
-    const double g = (1 + nu) / E;
-    const double d = 4 * (1 - nu);
-    const double b = 2 * (1 - nu);
-    const double Gs = E / (4 * (1 - nu * nu));
+inline Matrix4 VerticalLayerSystem::transferMatrix(double m, double h, const LayerFactors& F, double K, double xi) {
+    const double nu = F.nu, g = F.g, d = F.d, b = F.b, Gs = F.Gs;
     const double m2 = m * m;
     const double q = m * h;
-    Matrix4 T;
+    Matrix4 T{EveryEntrySet{}};
     T(1, 1) = ((q + b) + (b - q) * xi) / d;
     T(1, 2) = -((q + 1 - 2 * nu) + (q - 1 + 2 * nu) * xi) / d;
     T(1, 3) = g * h * (1 - xi) / d;
