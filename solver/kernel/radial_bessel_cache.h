@@ -84,6 +84,10 @@ public:
 
 private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    // A radius' first hash table: 2^10 slots (4 KB), room for the 512 values that about the longest
+    // walk of one point keeps, so that it is seldom rebuilt (a rebuild follows the radius' values one
+    // by one).
+    static constexpr unsigned kFirstSlotBits = 10;
 
     // J0 and J1 of a kept radius at one m.
     struct Entry {
@@ -196,7 +200,7 @@ private:
         radius.next = kNone;
         ++radius.count;
         if (2 * radius.count > radius.slots.size()) {
-            rehash(radius, radius.slots.empty() ? 6 : radius.bits + 1);
+            rehash(radius, radius.slots.empty() ? kFirstSlotBits : radius.bits + 1);
         } else {
             radius.slots[i] = e;
         }
