@@ -8,7 +8,7 @@
 // place. clear() is O(1): it starts a new generation, and slots of older generations count as empty.
 // The entries are reused after a clear, and their room is taken once for as many as the owner expects
 // at most (reserve), so a cache that stays within it is never copied and touches only the memory of
-// the entries it holds; its memory comes from and goes back to cache_memory. A reference returned by get() stays valid until the next get() or clear().
+// the entries it holds. A reference returned by get() stays valid until the next get() or clear().
 #pragma once
 
 #include <bit>
@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/kernel/cache_memory.h"
 
 namespace torvi {
 
@@ -121,14 +120,14 @@ private:
         }
     }
 
-    std::vector<Slot, CacheAllocator<Slot>> slots_;
+    std::vector<Slot> slots_;
     unsigned bits_ = 0;
     std::size_t mask_ = 0;
     std::uint32_t generation_ = 1;
     std::size_t count_ = 0;
     std::size_t next_ = 0;  // the entry tried first
     std::size_t expected_ = 0;
-    std::vector<Entry, CacheAllocator<Entry>> entries_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace torvi

@@ -26,7 +26,6 @@
 
 #include "solver/kernel/abscissa_cache.h"
 #include "solver/kernel/bessel.h"
-#include "solver/kernel/cache_memory.h"
 
 namespace torvi {
 
@@ -102,7 +101,7 @@ private:
         std::uint32_t next = kNone;  // the value tried first
         std::size_t count = 0;
         unsigned bits = 0;
-        std::vector<std::uint32_t, CacheAllocator<std::uint32_t>> slots;  // indices into entries_, kNone: empty
+        std::vector<std::uint32_t> slots;  // indices into entries_, kNone: empty
 
         void clear() {
             first = last = next = kNone;
@@ -226,8 +225,8 @@ private:
 
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_
     std::vector<Radius> radii_;
-    std::vector<Entry, CacheAllocator<Entry>> entries_;  // the values of the kept radii, at most mostValues_
-    std::vector<double, CacheAllocator<double>> J2_;     // J2 of entry e, once keepsJ2_
+    std::vector<Entry> entries_;  // the values of the kept radii, at most mostValues_
+    std::vector<double> J2_;     // J2 of entry e, once keepsJ2_
     bool keepsJ2_ = false;
     std::size_t mostValues_ = 0;
     AbscissaCache<Values> passing_;
