@@ -119,20 +119,23 @@ std::vector<Stack> stacks() {
 const double kWaveNumbers[] = {0.0, 1e-9, 3e-4, 0.02, 0.37, 0.37, 1.5, 4.0, 11.0, 40.0, 130.0, 130.0, 600.0, 2500.0, 9000.0};
 const double kLoadRadii[] = {0.15, 0.075};
 
-TEST(LayerSolutionIdentity, VerticalCoefficientsKeepTheBitsOfTheStraightforwardForm) {
+// Each solution of System, with its load argument `part` per unit of ALOAD, against the straightforward
+// form `plain`: the checked one and the transfer product alone, bit for bit.
+template <class System, class Plain>
+void expectStraightforwardBits(Plain plain, double part) {
     for (const Stack& st : stacks()) {
-        VerticalLayerSystem shared(st.layers, st.NL);
+        System shared(st.layers, st.NL);
         for (const double ALOAD : kLoadRadii)
             for (const double m : kWaveNumbers)
                 for (int LAYP = 1; LAYP <= st.NL; ++LAYP) {
-                    VerticalLayerSystem fresh(st.layers, st.NL);
-                    const double p = -0.7 * ALOAD;
-                    const auto c = plainVertical(st.layers, st.NL, m, LAYP, ALOAD, p, st.K);
-                    const auto s = fresh.solveStable(m, LAYP, ALOAD, p, st.K);
-                    const auto want = plainChoice<VerticalLayerSystem>(st.layers, st.NL, c, s, m, LAYP, ALOAD);
-                    const auto got = shared.solveKeepingPrecision(m, LAYP, ALOAD, p, st.K);
-                    const auto alone = shared.solve(m, LAYP, ALOAD, p, st.K);
-                    for (std::size_t i = 0; i < 4; ++i) {
+                    System fresh(st.layers, st.NL);
+                    const double load = part * ALOAD;
+                    const auto c = plain(st.layers, st.NL, m, LAYP, ALOAD, load, st.K);
+                    const auto s = fresh.solveStable(m, LAYP, ALOAD, load, st.K);
+                    const auto want = plainChoice<System>(st.layers, st.NL, c, s, m, LAYP, ALOAD);
+                    const auto got = shared.solveKeepingPrecision(m, LAYP, ALOAD, load, st.K);
+                    const auto alone = shared.solve(m, LAYP, ALOAD, load, st.K);
+                    for (std::size_t i = 0; i < c.size(); ++i) {
                         EXPECT_EQ(bits(got[i]), bits(want[i])) << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
                         EXPECT_EQ(bits(alone[i]), bits(c[i])) << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
                     }
@@ -140,25 +143,14 @@ TEST(LayerSolutionIdentity, VerticalCoefficientsKeepTheBitsOfTheStraightforwardF
     }
 }
 
+TEST(LayerSolutionIdentity, VerticalCoefficientsKeepTheBitsOfTheStraightforwardForm) {
+    expectStraightforwardBits<VerticalLayerSystem>(
+        [](auto&&... a) { return plainVertical(a...); }, -0.7);
+}
+
 TEST(LayerSolutionIdentity, HorizontalCoefficientsKeepTheBitsOfTheStraightforwardForm) {
-    for (const Stack& st : stacks()) {
-        HorizontalLayerSystem shared(st.layers, st.NL);
-        for (const double ALOAD : kLoadRadii)
-            for (const double m : kWaveNumbers)
-                for (int LAYP = 1; LAYP <= st.NL; ++LAYP) {
-                    HorizontalLayerSystem fresh(st.layers, st.NL);
-                    const double Lt = 0.4 * ALOAD;
-                    const auto c = plainHorizontal(st.layers, st.NL, m, LAYP, ALOAD, Lt, st.K);
-                    const auto s = fresh.solveStable(m, LAYP, ALOAD, Lt, st.K);
-                    const auto want = plainChoice<HorizontalLayerSystem>(st.layers, st.NL, c, s, m, LAYP, ALOAD);
-                    const auto got = shared.solveKeepingPrecision(m, LAYP, ALOAD, Lt, st.K);
-                    const auto alone = shared.solve(m, LAYP, ALOAD, Lt, st.K);
-                    for (std::size_t i = 0; i < 6; ++i) {
-                        EXPECT_EQ(bits(got[i]), bits(want[i])) << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
-                        EXPECT_EQ(bits(alone[i]), bits(c[i])) << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
-                    }
-                }
-    }
+    expectStraightforwardBits<HorizontalLayerSystem>(
+        [](auto&&... a) { return plainHorizontal(a...); }, 0.4);
 }
 
 // The state matrix at a layer top from the layer's factors is the general one at z = 0, also at m = 0 and
