@@ -52,7 +52,9 @@ TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
                     ASSERT_TRUE(px >= 0 && py >= 0 && px < p.WidthPixels() && py < p.HeightPixels())
                         << label.toStdString() << " reaches out of the picture at " << px << ", " << py;
                     EXPECT_EQ(p.PixelColor(static_cast<int>(px), static_cast<int>(py)), kFrameColor) << label.toStdString();
-                    if (leftOfFrame) EXPECT_LT(px, frameColumn - 1) << label.toStdString() << " reaches the frame";
+                    if (leftOfFrame) {
+                        EXPECT_LT(px, frameColumn - 1) << label.toStdString() << " reaches the frame";
+                    }
                 }
             };
             const std::array<double, 5> ys = ScaleMarks(area.yMin, area.yMax);
