@@ -6,14 +6,31 @@
 // procedure states it (one box per cell, every level tested in every cell, the legend bar one line per
 // 0.01 cm). The fast and the literal whole redraw are compared pixel by pixel.
 //
+// First it prints the time and the peak memory of the window's whole redraw (fill, grey contour lines,
+// frame and scales, title, legend) at 20 and at 200 levels (the most the window draws), beside the same
+// redraw holding every contour segment before drawing any. Each case runs once in a child process of its
+// own, forked after the grid has been built and one small redraw has warmed the fonts: the child returns
+// the C library's free memory to the system, resets the peak of its resident set to what it holds
+// (writing "5" to /proc/self/clear_refs), runs the redraw and reads the new peak (VmHWM of
+// /proc/self/status). The figure is thus the memory the redraw itself takes beyond what the process held
+// before it. Where the peak cannot be reset, the child's ru_maxrss less its resident set at the start is
+// printed instead (marked "at most"), which can only be larger.
+//
 //   QT_QPA_PLATFORM=offscreen build/bench/contour_bench [coarse lines per axis, default 300]
 #include <QGuiApplication>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -81,6 +98,98 @@ std::string PlanCsv(const SectionGrid& s) {
     return text;
 }
 
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read.
+long StatusKB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    }
+    return -1;
+}
+
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+struct Measured {
+    double seconds = 0.0;
+    double peakMB = -1.0;  // the redraw's peak beyond what the process held before it
+    bool exact = false;    // false: an upper bound (the peak could not be reset)
+};
+
+// Runs f once in a child process and measures its time and peak memory (see the top of this file).
+Measured InChildProcess(const std::function<void()>& f) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        ::malloc_trim(0);
+        const long before = StatusKB("VmRSS");
+        Measured m;
+        m.exact = ResetPeakMemory();
+        const auto start = Clock::now();
+        f();
+        m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        long peak = m.exact ? StatusKB("VmHWM") : -1;
+        if (peak < 0) {
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            peak = usage.ru_maxrss;
+            m.exact = false;
+        }
+        m.peakMB = (peak - before) / 1024.0;
+        const ssize_t written = ::write(pipeEnds[1], &m, sizeof m);
+        ::_exit(written == static_cast<ssize_t>(sizeof m) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    Measured m;
+    if (child < 0 || ::read(pipeEnds[0], &m, sizeof m) != static_cast<ssize_t>(sizeof m)) m = {};
+    ::close(pipeEnds[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return m;
+}
+
+void PeakMemory(const PlotGrid& g, int width, int height) {
+    std::printf("\nwhole redraw at %d x %d pixels (fill, grey contour lines, frame and scales, title, legend),\n"
+                "one child process each: time and peak memory beyond what the process held before\n",
+                width, height);
+    PictureBox picture(width, height);
+    ContourPlotRequest request;
+    request.items = {true, true, true, false, false};
+    request.scaleMin = g.DataMin;
+    request.scaleMax = g.DataMax;
+    request.title = {OutputComponentId::EpsX, "5", std::int16_t{2}};
+    request.contourLineCount = 5;
+    DrawContourPlot(picture, g, request);  // fonts and caches warmed before the children are forked
+    auto line = [](const char* what, int levels, const Measured& m) {
+        if (m.peakMB < -0.5) {
+            std::printf("  %-36s %3d levels: could not be measured\n", what, levels);
+            return;
+        }
+        std::printf("  %-36s %3d levels: %8.3f s  %s%8.1f MB\n", what, levels, m.seconds, m.exact ? "" : "at most ",
+                    m.peakMB);
+    };
+    for (int levels : {20, 200}) {
+        request.contourLineCount = levels;
+        line("as the window draws (in batches)", levels, InChildProcess([&] { DrawContourPlot(picture, g, request); }));
+    }
+    for (int levels : {20, 200}) {
+        line("every segment held before drawing", levels, InChildProcess([&] {
+                 picture.Cls();
+                 const auto user = PlotUserRectangle(picture.InitialScale(), PlotAreaOf(g), g.Kind());
+                 picture.SetScale(user->left, user->top, user->right, user->bottom);
+                 FillCells(picture, g.DataMin, g.DataMax, g);
+                 DrawContourSegments(picture, ContourSegments(g, g.DataMin, g.DataMax, levels, true));
+             }));
+    }
+}
+
 void Row(const char* what, double fast, double literal) {
     if (literal > 0) {
         std::printf("  %-34s %9.4f s   literal %9.4f s   x %.1f\n", what, fast, literal, literal / fast);
@@ -102,14 +211,11 @@ void Sizes(const PlotGrid& g, int width, int height) {
     Row("colour fill", Seconds(5, [&] { prepare(); FillCells(picture, lo, hi, g); }),
         Seconds(1, [&] { prepare(); FillCellsLiteral(picture, lo, hi, g); }));
     for (int levels : {20, 200}) {
-        std::vector<ContourSegment> segments;
-        const double find = Seconds(3, [&] { segments = ContourSegments(g, lo, hi, levels, false); });
-        const double draw = Seconds(3, [&] { prepare(); DrawContourSegments(picture, segments); });
+        const double fast = Seconds(3, [&] { prepare(); DrawContourLines(picture, g, lo, hi, levels, false); });
         const double literal = Seconds(1, [&] { prepare(); DrawContourLinesLiteral(picture, g, lo, hi, levels, false); });
         char what[80];
-        std::snprintf(what, sizeof what, "contour lines, %d levels (%zu seg.)", levels, segments.size());
-        Row(what, find + draw, literal);
-        std::printf("  %-34s %9.4f s + %.4f s\n", "  of which finding + drawing", find, draw);
+        std::snprintf(what, sizeof what, "contour lines, %d levels", levels);
+        Row(what, fast, literal);
     }
     const PictureScale initial = picture.InitialScale();
     Row("legend", Seconds(5, [&] { prepare(); DrawLegend(picture, initial, PlotAreaOf(g), g.Kind(), lo, hi); }),
@@ -155,6 +261,7 @@ int main(int argc, char** argv) {
     std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n, g.PlottedCountX(),
                 g.PlottedCountY());
     Row("load and refine (CSV text)", loading, 0);
+    PeakMemory(g, 529, 540);
     Sizes(g, 529, 540);
     Sizes(g, 1000, 1000);
     return 0;

@@ -137,19 +137,20 @@ private:
 // smallest and largest has no level in any of its cells, and its cells are passed over.
 constexpr int kTileCells = 8;
 
-}  // namespace
-
-std::vector<ContourSegment> ContourSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
-    std::vector<ContourSegment> out;
+// Finds the segments in drawing order into out, handing out to flush whenever it holds batch segments
+// or more (flush empties it), and once more at the end when it is not empty.
+template <class Flush>
+void FindSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey, std::size_t batch,
+                  std::vector<ContourSegment>& out, Flush&& flush) {
     const std::vector<double> z = ContourLevels(zmin, zmax, nc);
-    if (z.empty()) return out;
+    if (z.empty()) return;
     const double first = z.front(), last = z.back();
-    if (std::isnan(first) || std::isnan(last)) return out;  // no cell passes the cell test
+    if (std::isnan(first) || std::isnan(last)) return;  // no cell passes the cell test
     std::vector<ColorValue> colors;
     for (double level : z) colors.push_back(grey ? kGreyContourColor : ColorSet(level, zmin, zmax));
     const LevelRuns runs(z);
     const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
-    if (nx < 2 || ny < 2) return out;
+    if (nx < 2 || ny < 2) return;
 
     // Whether each tile of the current band of cell rows may hold a level.
     const int tiles = (nx - 2) / kTileCells + 1;
@@ -211,13 +212,35 @@ std::vector<ContourSegment> ContourSegments(const PlotGrid& g, double zmin, doub
                     out.push_back({x1, y1, x2, y2, colors[k]});
                 });
             }
+            if (out.size() >= batch) flush(out);
         }
     }
-    return out;
+    if (!out.empty()) flush(out);
+}
+
+}  // namespace
+
+std::vector<ContourSegment> ContourSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
+    std::vector<ContourSegment> all;
+    std::vector<ContourSegment> found;
+    FindSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, found, [&](std::vector<ContourSegment>& batch) {
+        all.insert(all.end(), batch.begin(), batch.end());
+        batch.clear();
+    });
+    return all;
 }
 
 void DrawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments) {
     for (const ContourSegment& s : segments) picture.Line(s.x1, s.y1, s.x2, s.y2, s.color);
+}
+
+void DrawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
+    std::vector<ContourSegment> batch;
+    batch.reserve(kContourSegmentBatch + 64);
+    FindSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, batch, [&](std::vector<ContourSegment>& found) {
+        DrawContourSegments(picture, found);
+        found.clear();
+    });
 }
 
 void DrawContourLinesLiteral(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {

@@ -8,13 +8,15 @@
 // largest corner value is not drawn in that cell; every segment is drawn in its level's colour on the
 // colour scale, or in light grey (200, 200, 200) over the colour fill.
 //
-// ContourSegments passes over square tiles of cells whose values hold no level, finds the levels of each
-// remaining cell by binary search among its tile's, and returns the segments in the order in which they
-// are drawn: cell rows from the last to the first, cells from the first column to the last,
-// levels upwards, triangles 1 to 4. DrawContourSegments draws them in that order, so that the picture is
-// the same as drawing each segment as soon as it is found.
+// The segments are found passing over square tiles of cells whose values hold no level, the levels of
+// each remaining cell found by binary search among its tile's, in the order in which they are drawn: cell
+// rows from the last to the first, cells from the first column to the last, levels upwards, triangles 1
+// to 4. DrawContourLines draws them in that order batch by batch as they are found, so that the picture
+// is the same as drawing each segment as soon as it is found, and the memory it takes is that of one
+// batch whatever the number of levels.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "frontend/graphics/contour/color_scale.h"
@@ -35,9 +37,14 @@ struct ContourSegment {
 // The levels z(1..nc): zmin + ((zmax - zmin) / (nc - 1)) (k - 1); empty for nc below 2.
 std::vector<double> ContourLevels(double zmin, double zmax, int nc);
 
-// Every segment of the plot grid, with grey true for the grey lines over the fill.
-std::vector<ContourSegment> ContourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+// Segments found before DrawContourLines draws them (about 1.3 MB).
+inline constexpr std::size_t kContourSegmentBatch = 1 << 15;
 
+// Draws the contour lines of the plot grid, with grey true for the grey lines over the fill.
+void DrawContourLines(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+
+// Every segment of the plot grid at once (tests, and the benchmark's comparison of holding them all).
+std::vector<ContourSegment> ContourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
 void DrawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments);
 
 // The contour lines as the procedure states them: every level tested in every cell, the level's colour

@@ -31,7 +31,7 @@ bool DrawContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourPlo
         if (literal) {
             DrawContourLinesLiteral(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
         } else {
-            DrawContourSegments(picture, ContourSegments(grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey));
+            DrawContourLines(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
         }
     }
     DrawFrameAndScales(picture, area, kind, kFrameColor, !r.items.values);

@@ -13,13 +13,11 @@ constexpr int kSignificantDigits = 15;
 struct Digits {
     std::string digits;     // always kSignificantDigits characters
     int pointPosition = 0;  // position of the decimal point after digit pointPosition (may be <= 0)
-    bool negative = false;
     bool zero = true;
 };
 
 Digits DecimalDigits(double value) {
     Digits d;
-    d.negative = std::signbit(value);
     d.digits.assign(kSignificantDigits, '0');
     if (value == 0.0) return d;
     char buffer[64];
@@ -63,8 +61,6 @@ void RoundDigits(std::string& digits, int& pointPosition, int keep) {
     }
 }
 
-bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
-
 std::string NotFinite(double value) {
     if (std::isnan(value)) return "NaN";
     return value < 0 ? "-Infinity" : "Infinity";
@@ -96,8 +92,7 @@ std::string FormatFixed(double value, int decimals) {
         fraction = fraction.substr(0, static_cast<std::size_t>(decimals));
     }
     fraction.resize(static_cast<std::size_t>(decimals), '0');
-    const bool shownZero = AllZero(integerPart) && AllZero(fraction);
-    std::string out = (d.negative && !shownZero) ? "-" : "";
+    std::string out = value < 0.0 ? "-" : "";
     out += integerPart;
     if (decimals > 0) out += "." + fraction;
     return out;
@@ -117,7 +112,7 @@ std::string FormatScientific(double value, int decimals, ExponentForm form) {
         digits.resize(static_cast<std::size_t>(decimals) + 1);  // a carry added a digit in front
         exponent = point - 1;
     }
-    std::string out = (d.negative && !AllZero(digits)) ? "-" : "";
+    std::string out = value < 0.0 ? "-" : "";
     out += digits.substr(0, 1);
     if (decimals > 0) out += "." + digits.substr(1);
     out += 'E';

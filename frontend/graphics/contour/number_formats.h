@@ -2,7 +2,8 @@
 // boxes, the legend and value labels and the read-out. Made without the process locale: "." is the
 // decimal point in every language. Digits are rounded as the display has always shown them: the number
 // is first taken to 15 significant digits, then rounded half away from zero to the digits shown.
-// A result whose shown digits are all zero carries no minus sign ("0.0", not "-0.0").
+// A number below zero keeps its minus sign even when its shown digits are all zero (-0.04 is "-0.0" in
+// the scales' pattern); zero itself, also a negative zero, has none.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace torvi::graphics {
 
 // Fixed point with the given number of decimals and at least one digit before the point:
-// FormatFixed(-1.25, 1) = "-1.3", FormatFixed(0.5, 2) = "0.50".
+// FormatFixed(-1.25, 1) = "-1.3", FormatFixed(0.5, 2) = "0.50", FormatFixed(-0.04, 1) = "-0.0".
 std::string FormatFixed(double value, int decimals);
 
 enum class ExponentForm {

@@ -12,7 +12,44 @@ void PrintAt(PictureBox& p, double x, double y, const QString& text) {
     p.Print(text);
 }
 
+constexpr double kScaleFontSize = 10.0;
+constexpr double kSmallestScaleFontSize = 5.0;
+// Pixels kept free between a moved label and the picture's edge, and between it and the frame.
+constexpr double kEdgePixels = 1.0;
+constexpr double kFramePixels = 3.0;
+
+double Pixels(const PictureBox& p, double pixels) { return pixels * p.ScaleWidth() / p.WidthPixels(); }
+
 }  // namespace
+
+ScaleLabelPlace LeftScaleLabelPlace(PictureBox& p, double xMin, const QString& label) {
+    const double given = p.FontSize;
+    ScaleLabelPlace place;
+    p.FontSize = kScaleFontSize;
+    double width = p.TextWidth(label);
+    place.x = xMin - 1.25 * width;
+    if (place.x < p.ScaleLeft()) {
+        const double leftEdge = p.ScaleLeft() + Pixels(p, kEdgePixels);
+        const double room = xMin - Pixels(p, kFramePixels) - leftEdge;
+        while (width > room && p.FontSize > kSmallestScaleFontSize) {
+            p.FontSize -= 0.5;
+            width = p.TextWidth(label);
+        }
+        place.x = leftEdge;
+        place.fontSize = p.FontSize;
+    }
+    p.FontSize = given;
+    return place;
+}
+
+double BottomScaleLabelX(const PictureBox& p, double x, const QString& label) {
+    const double width = p.TextWidth(label);
+    const double right = p.ScaleLeft() + p.ScaleWidth();
+    double left = x - 0.5 * width;
+    if (left + width > right) left = right - Pixels(p, kEdgePixels) - width;
+    if (left < p.ScaleLeft()) left = p.ScaleLeft() + Pixels(p, kEdgePixels);
+    return left;
+}
 
 std::array<double, 5> ScaleMarks(double min, double max) {
     const double step = 0.25 * (max - min);
@@ -42,11 +79,11 @@ void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, Colo
                 PrintAt(p, cx, plan ? a.yMin - 0.75 * th : a.yMin - 0.25 * th, tick);
                 PrintAt(p, cx, plan ? a.yMax - 0.25 * th : a.yMax - 0.75 * th, tick);
             }
-            p.FontSize = 10;
+            p.FontSize = kScaleFontSize;
             p.FontBold = false;
             const QString label = QString::fromStdString(ScaleLabelText(x));
             const double th = p.TextHeight(label);
-            PrintAt(p, x - 0.5 * p.TextWidth(label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
+            PrintAt(p, BottomScaleLabelX(p, x, label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
         }
         for (int k = 0; k <= 4; ++k) {
             const double y = ys[static_cast<std::size_t>(k)];
@@ -57,10 +94,11 @@ void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, Colo
                 PrintAt(p, a.xMin, cy, dash);
                 PrintAt(p, a.xMax - p.TextWidth(dash), cy, dash);
             }
-            p.FontSize = 10;
             p.FontBold = false;
             const QString label = QString::fromStdString(ScaleLabelText(y));
-            PrintAt(p, a.xMin - 1.25 * p.TextWidth(label), y - 0.5 * p.TextHeight(label), label);
+            const ScaleLabelPlace place = LeftScaleLabelPlace(p, a.xMin, label);
+            p.FontSize = place.fontSize;
+            PrintAt(p, place.x, y - 0.5 * p.TextHeight(label), label);
         }
     }
     p.DrawWidth = 1;

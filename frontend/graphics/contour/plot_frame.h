@@ -21,9 +21,23 @@ std::array<double, 5> ScaleMarks(double min, double max);
 // The frame (2 pixels wide) and, when withScales, the scales: labels "0.0" left of and below the frame at
 // the minimum, the three quarter points and the maximum of each axis (always five, at min + k (max - min)
 // / 4), ticks "I" on the upper and lower edges and "-" inside the left and right edges at the three inner
-// quarter points. Leaves DrawWidth 1.
+// quarter points. Every label stands whole inside the picture (see the places below). Leaves DrawWidth 1.
 void DrawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color,
                         bool withScales);
+
+// Where a label of the vertical scale is printed: its left end and its font size (points). Its designed
+// place ends a quarter of its width left of the frame (xMin), in 10 points. A label too wide for the
+// margin starts at the picture's left edge instead and, when it would still reach the frame, is printed
+// in a smaller size that leaves it clear of it (down to 5 points). Leaves the picture's FontSize as given.
+struct ScaleLabelPlace {
+    double x = 0.0;
+    double fontSize = 10.0;
+};
+ScaleLabelPlace LeftScaleLabelPlace(PictureBox& picture, double xMin, const QString& label);
+
+// The left end of a label of the horizontal scale centred on x (in the current font), moved inwards as far
+// as it would reach past the picture's left or right edge.
+double BottomScaleLabelX(const PictureBox& picture, double x, const QString& label);
 
 // What the title line says.
 struct TitleInputs {

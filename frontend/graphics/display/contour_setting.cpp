@@ -2,6 +2,12 @@
 
 namespace torvi::graphics {
 
+std::optional<int> BoundedContourLineCount(int contourLineCount) {
+    if (contourLineCount < kFewestContourLines) return kFewestContourLines;
+    if (contourLineCount > kMostContourLines) return kMostContourLines;
+    return std::nullopt;
+}
+
 ContourSettingToggle ToggleContourSetting(int frameOpen, int contourLineCount) {
     ContourSettingToggle t;
     if (frameOpen == 0) {
@@ -13,7 +19,7 @@ ContourSettingToggle ToggleContourSetting(int frameOpen, int contourLineCount) {
     }
     t.frameOpen = 0;
     t.showFrame = false;
-    if (contourLineCount < kFewestContourLines) t.raisedCount = kFewestContourLines;
+    t.boundedCount = BoundedContourLineCount(contourLineCount);
     t.redrawEnabled = true;
     t.focusCountBox = false;
     return t;

@@ -4,13 +4,28 @@
 #include <QByteArray>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
 namespace torvi::graphics {
+namespace {
+
+// The temporary file of a save, in the target's folder: 13 bytes, whatever the target's name.
+constexpr const char* kTemporaryName = ".torvi-XXXXXX";
+
+WriteReport Failure(const std::filesystem::path& file, int error) {
+    return {false, file.string() + ": " + std::strerror(error), error};
+}
+
+}  // namespace
 
 QString PictureFileName(const QString& chosenPath) {
-    const QString name = QFileInfo(chosenPath).fileName();
-    if (name.endsWith(QLatin1Char('.'))) return chosenPath + kBitmapExtension;
-    if (!name.contains(QLatin1Char('.'))) return chosenPath + QLatin1Char('.') + kBitmapExtension;
-    return chosenPath;
+    const QString dotted = QLatin1Char('.') + kBitmapExtension;
+    if (chosenPath.endsWith(dotted, Qt::CaseInsensitive)) return chosenPath;
+    if (QFileInfo(chosenPath).fileName().endsWith(QLatin1Char('.'))) return chosenPath + kBitmapExtension;
+    return chosenPath + dotted;
 }
 
 WriteReport SavePictureAsBitmap(const QImage& image, const std::filesystem::path& file) {
@@ -22,7 +37,20 @@ WriteReport SavePictureAsBitmap(const QImage& image, const std::filesystem::path
         report.error = file.filename().string() + ": the picture could not be made into a bitmap";
         return report;
     }
-    return writeFileSafely(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::string temporary = (folder / kTemporaryName).string();
+    int fd = -1;
+    if (const int error = createTempFile(temporary, 0, fd)) return Failure(file, error);
+    if (const int error = writeAllAndClose(fd, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        ::unlink(temporary.c_str());
+        return Failure(file, error);
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure(file, error);
+    }
+    return {true, {}};
 }
 
 }  // namespace torvi::graphics

@@ -10,12 +10,9 @@ bool GridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, S
 
 RedrawAction DecideRedraw(const RedrawInputs& in) {
     if (!GridBelongsToChosenSection(in.gridState, in.loaded, in.chosenSection)) return RedrawAction::NotOffered;
-    const double maximum = cellNumericValue(in.maxText);
-    const double minimum = cellNumericValue(in.minText);
-    if (maximum < minimum) return RedrawAction::ResetMinimum;
-    if (in.minText.empty() || in.maxText.empty() || in.chosenComponent != in.loaded.component) {
-        return RedrawAction::Reread;
-    }
+    if (in.minText.empty() || in.maxText.empty()) return RedrawAction::Reread;
+    if (!(cellNumericValue(in.maxText) > cellNumericValue(in.minText))) return RedrawAction::RefuseLimits;
+    if (in.chosenComponent != in.loaded.component) return RedrawAction::RereadKeepingLimits;
     return RedrawAction::Draw;
 }
 

@@ -6,13 +6,15 @@
 // X-Z and leaving its position box empty keeps the X-Y grid loaded, and nothing may then read the X-Y
 // results as an X-Z section.
 //
-// Pressed, RE-DRAW compares the two colour-scale limit boxes (the leading number of each, 0 for none):
-//  - MAX below MIN: nothing is drawn; MIN. VALUE gets the loaded minimum back;
-//  - otherwise, when a box is empty or the component chosen is not the one the grid was loaded for: the
-//    results of the last run are converted and loaded again (for the component chosen, in the section
-//    kind of the grid), which also puts the loaded range into both boxes, and drawn;
+// Pressed, RE-DRAW looks at the two colour-scale limit boxes (a box's limit is the leading number of its
+// text, 0 for none; a box holding only blanks is not empty, its limit is 0):
+//  - both boxes hold a limit and MAX. VALUE is not above MIN. VALUE: refused (the window says why and
+//    leaves both boxes as typed); nothing is drawn or read;
+//  - a box is empty: the results of the last run are converted and loaded again (for the component
+//    chosen, in the section kind of the grid), which puts the loaded range into both boxes, and drawn;
+//  - the component chosen is not the one the grid was loaded for: the results are converted and loaded
+//    again for it and drawn with the limits typed into the boxes;
 //  - otherwise the loaded grid is drawn again with the limits of the boxes.
-// A box holding only blanks is not empty (its limit is 0).
 #pragma once
 
 #include <string_view>
@@ -32,10 +34,11 @@ struct LoadedGridRecord {
 bool GridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen);
 
 enum class RedrawAction {
-    NotOffered,     // no grid of the chosen section is loaded: nothing happens
-    ResetMinimum,   // MAX below MIN: MIN. VALUE shows the loaded minimum again, nothing is drawn
-    Reread,         // convert and load the results again for the chosen component, then draw
-    Draw,           // draw the loaded grid with the limits of the boxes
+    NotOffered,           // no grid of the chosen section is loaded: nothing happens
+    RefuseLimits,         // MAX. VALUE not above MIN. VALUE: refused, nothing drawn
+    Reread,               // convert and load the results again, then draw with the loaded range
+    RereadKeepingLimits,  // convert and load the results again for the new component, then draw with the typed limits
+    Draw,                 // draw the loaded grid with the limits of the boxes
 };
 
 struct RedrawInputs {

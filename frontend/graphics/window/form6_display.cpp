@@ -19,6 +19,7 @@
 #include "frontend/graphics/contour/number_formats.h"
 #include "frontend/graphics/contour/window_numbers.h"
 #include "frontend/graphics/display/contour_setting.h"
+#include "frontend/graphics/display/display_messages.h"
 #include "frontend/graphics/display/limit_boxes.h"
 #include "frontend/graphics/display/picture_file.h"
 #include "frontend/graphics/display/readout_mark.h"
@@ -145,9 +146,9 @@ void Form6::toggleContourSetting() {
         Command5->setEnabled(false);
         return;
     }
-    if (t.raisedCount) {
-        state_.ContourLineCount = static_cast<int>(*t.raisedCount);
-        Text14->setText(QString::number(*t.raisedCount));
+    if (t.boundedCount) {
+        state_.ContourLineCount = *t.boundedCount;
+        Text14->setText(QString::number(*t.boundedCount));
     }
     Frame4->hide();
     offerRedraw(t.redrawEnabled);
@@ -166,12 +167,24 @@ void Form6::onLimitEnter(bool minimum) {
     (minimum ? Text3 : Text4)->setText(FromStd(graphics::LimitBoxText(stored)));
 }
 
+void Form6::boundContourLineCount() {
+    if (const std::optional<int> bounded = graphics::BoundedContourLineCount(state_.ContourLineCount)) {
+        state_.ContourLineCount = *bounded;
+        Text14->setText(QString::number(*bounded));
+    }
+}
+
 bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
-    graphics::CsvGridLoad load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
+    graphics::CsvGridLoad load;
+    try {
+        load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
+    } catch (...) {
+        dropLoadedGrid();
+        MsgBox(this, FromStd(graphics::DrawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        return false;
+    }
     if (!load.grid) {
-        plotGrid_.reset();
-        state_.GridState = 0;
-        clearPicture();
+        dropLoadedGrid();
         MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
         return false;
     }
@@ -193,6 +206,11 @@ bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
     Text4->setText(FromStd(shown.maxText));
     limits_.ScaleMax = shown.max;
     limits_.LoadedScaleMax = shown.max;
+    if (keptLimitTexts_) {
+        // RE-DRAW for another component: the limits typed for it, not the loaded range.
+        Text3->setText(keptLimitTexts_->first);
+        Text4->setText(keptLimitTexts_->second);
+    }
     for (QLabel* l : {Label17, Label18, Label20, Label21}) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::white);
@@ -208,22 +226,49 @@ bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
 }
 
 void Form6::drawContourPlot() {
-    if (plotGrid_) {
-        graphics::ContourPlotRequest request;
-        const graphics::DisplayTicks ticks = displayTicks();
-        request.items.colorFill = ticks[graphics::kColorFillItem];
-        request.items.contourLines = ticks[graphics::kContourLinesItem];
-        request.items.legend = ticks[graphics::kLegendItem];
-        request.items.points = ticks[graphics::kPointsItem];
-        request.items.values = ticks[graphics::kValuesItem];
-        request.scaleMin = limits_.ScaleMin;
-        request.scaleMax = limits_.ScaleMax;
-        request.contourLineCount = state_.ContourLineCount;
-        request.title = loadedTitle_;
-        graphics::DrawContourPlot(*picture_, *plotGrid_, request);
-        refreshPicture();
+    try {
+        if (plotGrid_) {
+            boundContourLineCount();
+            graphics::ContourPlotRequest request;
+            const graphics::DisplayTicks ticks = displayTicks();
+            request.items.colorFill = ticks[graphics::kColorFillItem];
+            request.items.contourLines = ticks[graphics::kContourLinesItem];
+            request.items.legend = ticks[graphics::kLegendItem];
+            request.items.points = ticks[graphics::kPointsItem];
+            request.items.values = ticks[graphics::kValuesItem];
+            request.scaleMin = limits_.ScaleMin;
+            request.scaleMax = limits_.ScaleMax;
+            request.contourLineCount = state_.ContourLineCount;
+            request.title = loadedTitle_;
+            graphics::DrawContourPlot(*picture_, *plotGrid_, request);
+            if (drawingCheckpoint) drawingCheckpoint();
+            refreshPicture();
+        }
+        enablePictureControls();
+    } catch (...) {
+        abandonDrawing(std::current_exception());
     }
-    enablePictureControls();
+}
+
+// A half-made picture is never shown or saved: the surface is cleared. The grid stays loaded, so that the
+// user can change the display (fewer contour lines, say) and draw again.
+void Form6::abandonDrawing(std::exception_ptr failure) {
+    clearPicture();
+    MsgBox(this, FromStd(graphics::DrawingFailedText(japanese(), failure)), MsgStyle::Critical);
+    Text3->setEnabled(true);
+    Text4->setEnabled(true);
+    setDisplayItemsEnabled(true);
+    for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
+    const graphics::DisplayItemOutcome rule = graphics::ApplyDisplayItemRule(displayTicks());
+    offerRedraw(rule.redrawWanted);
+    Command6->setEnabled(rule.contourToggleEnabled);
+}
+
+void Form6::dropLoadedGrid() {
+    plotGrid_.reset();
+    state_.GridState = 0;
+    clearPicture();
+    Command5->setEnabled(false);
 }
 
 void Form6::redraw() {
@@ -235,15 +280,14 @@ void Form6::redraw() {
         case graphics::RedrawAction::NotOffered:
             Command5->setEnabled(false);
             return;
-        case graphics::RedrawAction::ResetMinimum:
-            Text3->setText(FromStd(graphics::LimitBoxText(limits_.LoadedScaleMin)));
-            Text3->setEnabled(true);
-            Text4->setEnabled(true);
+        case graphics::RedrawAction::RefuseLimits:
+            // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
+            MsgBox(this, FromStd(graphics::LimitsRefusedText(japanese())), MsgStyle::Exclamation);
             Command5->setEnabled(false);
-            for (QPushButton* b : {Command2, Command3, Command7, Command8, Command9}) b->setEnabled(true);
-            setDisplayItemsEnabled(true);
+            Text4->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::RedrawAction::Reread:
+        case graphics::RedrawAction::RereadKeepingLimits:
         case graphics::RedrawAction::Draw:
             break;
     }
@@ -258,7 +302,18 @@ void Form6::redraw() {
         return;
     }
     // The results of the last run again, for the component now chosen, in the section they belong to.
-    if (!convertAndLoad()) restoreAfterStoppedRun(state_.ConvertedSection);
+    if (action == graphics::RedrawAction::RereadKeepingLimits) keptLimitTexts_.emplace(Text3->text(), Text4->text());
+    bool loaded = false;
+    try {
+        loaded = convertAndLoad();
+    } catch (...) {
+        MsgBox(this, FromStd(graphics::DrawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+    }
+    keptLimitTexts_.reset();
+    if (loaded) return;
+    // Nothing of the grid read before stands for the component now chosen.
+    dropLoadedGrid();
+    restoreAfterStoppedRun(state_.ConvertedSection);
 }
 
 void Form6::pictureMouseDown(int buttons, double x, double y) {
@@ -269,9 +324,9 @@ void Form6::pictureMouseDown(int buttons, double x, double y) {
     refreshPicture();
 }
 
-// SAVE PICTURE: the picture as shown, read-out marks included, as a bitmap. The dialog asks before a
-// file is replaced and adds ".bmp" to a name without extension; a cancel ends silently, a failure is
-// reported with its reason.
+// SAVE PICTURE: the picture as shown, read-out marks included, as a bitmap under a name ending in ".bmp".
+// The dialog asks before a file is replaced; a cancel ends silently, a failure is reported with its reason
+// in the window's language.
 void Form6::savePicture() {
     cCommonDialog dlg;
     dlg.DialogTitle = text(text::kSelectFile);
@@ -287,16 +342,17 @@ void Form6::savePicture() {
         dlg.ShowSave();
     } catch (const ShellError& e) {
         if (e.number() == kErrorUserCancelled) return;
-        const QString reason = e.description().isEmpty()
-                                   ? QStringLiteral("the save dialog failed (%1)").arg(e.number())
-                                   : e.description();
-        MsgBox(this, QStringLiteral("Error: ") + reason, MsgStyle::Ok);
+        const std::string reason = e.description().isEmpty() ? graphics::SaveDialogFailedDetail(japanese(), e.number())
+                                                             : e.description().toStdString();
+        MsgBox(this, FromStd(graphics::PictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
     const QString file = graphics::PictureFileName(dlg.Filename);
     const WriteReport report =
         graphics::SavePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
-    if (!report.ok) MsgBox(this, QStringLiteral("Error: ") + FromStd(report.error), MsgStyle::Ok);
+    if (!report.ok) {
+        MsgBox(this, FromStd(graphics::PictureNotSavedText(japanese(), report.error)), MsgStyle::Ok + MsgStyle::Exclamation);
+    }
 }
 
 // CLEAR FORM: back to the state in which no component is chosen; PREVIOUS, HELP, QUIT and the contour

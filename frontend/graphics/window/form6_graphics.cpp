@@ -286,6 +286,7 @@ void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->
 void Form6::clearPicture() {
     picture_->Cls();
     refreshPicture();
+    Command7->setEnabled(false);
 }
 
 void Form6::setDisplayItemsEnabled(bool on) {
@@ -321,8 +322,9 @@ void Form6::onComponentChosen(int index) {
     state_.OutputComponent = static_cast<OutputComponentId>(index + 1);
     grid_.OutputComponent = state_.OutputComponent;
     clearPicture();
-    if (Command7->isEnabled()) {
-        // A picture is shown: RE-DRAW converts and draws the same results for the new component.
+    if (state_.GridState == 1) {
+        // A picture was drawn from the loaded grid: RE-DRAW converts and draws the same results for the
+        // new component.
         offerRedraw(true);
         setDefaultDisplayItems();
         Text3->clear();

@@ -18,9 +18,12 @@
 
 #include <QImage>
 #include <array>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "frontend/graphics/contour/plot_frame.h"
 #include "frontend/graphics/contour/plot_grid.h"
@@ -103,19 +106,24 @@ public:
     const QImage& picture() const { return picture_->Image(); }
     graphics::PictureBox& pictureBox() { return *picture_; }
     void refreshPicture();
+    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
     void clearPicture();
 
     // The end of a drawing: the picture is shown, and the controls that act on it are usable.
     void enablePictureControls();
+
+    // Called when a drawing has been made into the picture and before it is shown (tests make a drawing
+    // fail there); empty in the program.
+    std::function<void()> drawingCheckpoint;
 
     // The display half (form6_display.cpp).
     // Loads the CSV grid file of a conversion into the plot grid, shows its ranges and limits and draws
     // it; false when the file does not fit its section grid ("ANALYSIS UNCOMPLETED" has been shown).
     bool loadCsvGrid(const CsvGridHandOver& handOver);
     // Draws the loaded plot grid under the display items and limits, then makes the picture's controls
-    // usable again.
+    // usable again. A drawing that fails is reported, its picture cleared and the window left usable.
     void drawContourPlot();
-    // RE-DRAW: see redraw_decision.h.
+    // RE-DRAW: see redraw_decision.h. A re-read that fails clears the picture and drops the loaded grid.
     void redraw();
     // A mouse-button press on the picture (buttons: 1 left, 2 right, 4 middle, summed) at user
     // coordinates x, y: the read-out of the value there.
@@ -159,6 +167,13 @@ private:
     void toggleContourSetting();
     void onLimitChanged(bool minimum);
     void onLimitEnter(bool minimum);
+    // The contour-line count brought into 5 .. 200, the count box showing it.
+    void boundContourLineCount();
+    // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
+    // loaded, so RE-DRAW can try again).
+    void abandonDrawing(std::exception_ptr failure);
+    // No grid any more: the picture cleared, no read-out, no RE-DRAW.
+    void dropLoadedGrid();
     // RE-DRAW made usable when wanted and the loaded grid belongs to the section chosen.
     void offerRedraw(bool wanted);
     graphics::SectionKind chosenSection() const;
@@ -186,6 +201,8 @@ private:
     std::optional<graphics::PlotGrid> plotGrid_;
     graphics::TitleInputs loadedTitle_;
     ScaleLimits limits_;
+    // The limit boxes' texts that a RE-DRAW for another component keeps over the loaded range.
+    std::optional<std::pair<QString, QString>> keptLimitTexts_;
     bool applyingDisplayRule_ = false;
 };
 

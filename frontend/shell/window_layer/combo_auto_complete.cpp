@@ -2,8 +2,63 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
+#include <vector>
 
 namespace torvi {
+namespace {
+
+bool IsEpsilon(QChar c) { return c.unicode() == 0x03B5 || c.unicode() == 0x0395; }
+
+// A full-width form of a printable ASCII character as that character.
+QChar Narrow(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 0xFF01 && u <= 0xFF5E ? QChar(static_cast<char16_t>(u - 0xFEE0)) : c;
+}
+
+// The ways a character of the candidate may have been typed: an epsilon as any beginning of its
+// spelling, longest first; any other character as itself.
+QStringList Typings(QChar c) {
+    if (IsEpsilon(c)) return {QStringLiteral("eps"), QStringLiteral("ep"), QStringLiteral("e")};
+    return {QString(Narrow(c))};
+}
+
+struct Spelled {
+    QString text;               // the item as it is typed
+    std::vector<int> itemChar;  // for each character of text: the item's character it spells
+};
+
+Spelled Spell(const QString& item) {
+    Spelled s;
+    for (int i = 0; i < item.size(); ++i) {
+        const QString part = IsEpsilon(item[i]) ? QStringLiteral("eps") : QString(Narrow(item[i]));
+        s.text += part;
+        s.itemChar.insert(s.itemChar.end(), static_cast<std::size_t>(part.size()), i);
+    }
+    return s;
+}
+
+// The length of item's spelling that candidate[from..] matches from position at, or -1.
+int Match(const Spelled& item, const QString& candidate, int from, int at, Qt::CaseSensitivity cs) {
+    if (from == candidate.size()) return at;
+    for (const QString& typed : Typings(candidate[from])) {
+        if (at + typed.size() > item.text.size()) continue;
+        if (QStringView(item.text).sliced(at, typed.size()).compare(typed, cs) != 0) continue;
+        const int matched = Match(item, candidate, from + 1, at + static_cast<int>(typed.size()), cs);
+        if (matched >= 0) return matched;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<int> TypedBeginning(const QString& item, const QString& candidate, Qt::CaseSensitivity cs) {
+    const Spelled spelled = Spell(item);
+    const int matched = Match(spelled, candidate, 0, 0, cs);
+    if (matched < 0) return std::nullopt;
+    if (matched == 0) return 0;
+    return spelled.itemChar[static_cast<std::size_t>(matched - 1)] + 1;
+}
 
 void ComboAutoComplete(QComboBox& combo, int& key, int compare) {
     if (key < 33) return;
@@ -20,9 +75,11 @@ void ComboAutoComplete(QComboBox& combo, int& key, int compare) {
     key = 0;
     const Qt::CaseSensitivity cs = compare == kCompareText ? Qt::CaseInsensitive : Qt::CaseSensitive;
     int found = -1;
+    int covered = static_cast<int>(candidate.size());
     for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemText(i).startsWith(candidate, cs)) {
+        if (const std::optional<int> beginning = TypedBeginning(combo.itemText(i), candidate, cs)) {
             found = i;
+            covered = *beginning;
             break;
         }
     }
@@ -33,9 +90,8 @@ void ComboAutoComplete(QComboBox& combo, int& key, int compare) {
         edit->setText(candidate);
     }
     if (edit) {
-        const int start = static_cast<int>(candidate.size());
-        const int length = std::max(0, static_cast<int>(edit->text().size()) - start);  // "9999": to the end
-        edit->setSelection(start, length);
+        const int length = std::max(0, static_cast<int>(edit->text().size()) - covered);  // "9999": to the end
+        edit->setSelection(covered, length);
     }
 }
 

@@ -22,7 +22,8 @@ TEST(NumberFormats, LimitBoxesShowThreeDigitsAndASignedTwoDigitExponent) {
 
 TEST(NumberFormats, LegendAndValueLabelsHaveNoPlusSignAndNoLeadingZeros) {
     const FormatCase cases[] = {
-        {-0.00125, "-1.25E-3"}, {12345, "1.23E4"}, {0.0, "0.00E0"}, {1.0, "1.00E0"}, {-999.6, "-1.00E3"},
+        {-0.00125, "-1.25E-3"}, {12345, "1.23E4"}, {0.0, "0.00E0"}, {-0.0, "0.00E0"}, {1.0, "1.00E0"},
+        {-999.6, "-1.00E3"},
     };
     for (const auto& c : cases) EXPECT_EQ(ValueLabelText(c.value), c.expected) << c.value;
 }
@@ -34,11 +35,13 @@ TEST(NumberFormats, ReadoutShowsTwoDigits) {
 
 TEST(NumberFormats, ScaleAndRangeLabelsAreFixedPoint) {
     const FormatCase scale[] = {
-        {-35, "-35.0"}, {-17.5, "-17.5"}, {0.0, "0.0"}, {0.05, "0.1"}, {-0.04, "0.0"},
-        {2.25, "2.3"},  {-1e-15, "0.0"},  {99.96, "100.0"}, {0.3, "0.3"},
+        {-35, "-35.0"}, {-17.5, "-17.5"}, {0.0, "0.0"}, {0.05, "0.1"}, {2.25, "2.3"}, {99.96, "100.0"}, {0.3, "0.3"},
+        // A number below zero keeps its sign when it rounds to zero; zero, a negative one too, has none.
+        {-0.04, "-0.0"}, {-1e-15, "-0.0"}, {-0.05, "-0.1"}, {-0.0, "0.0"},
     };
     for (const auto& c : scale) EXPECT_EQ(ScaleLabelText(c.value), c.expected) << c.value;
-    const FormatCase range[] = {{-35, "-35.00"}, {0.005, "0.01"}, {12.344, "12.34"}, {0.5, "0.50"}, {1234.5678, "1234.57"}};
+    const FormatCase range[] = {{-35, "-35.00"},  {0.005, "0.01"}, {12.344, "12.34"}, {0.5, "0.50"},
+                                {1234.5678, "1234.57"}, {-0.004, "-0.00"}, {-0.0, "0.00"}};
     for (const auto& c : range) EXPECT_EQ(RangeLabelText(c.value), c.expected) << c.value;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/graphics/contour/number_formats.h"
+#include "frontend/shell/shell_test_app.h"
+
 namespace torvi::graphics {
 namespace {
 
@@ -20,6 +23,77 @@ TEST(PlotTitle, NamesComponentSectionPositionAndLayer) {
         {SectionKind::None, {OutputComponentId::EpsX, "0", std::nullopt}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(TitleText(c.kind, c.inputs).toStdString(), c.title);
+}
+
+// Every scale label lies whole inside the picture and in the frame's colour where it is printed, also for
+// sections whose coordinates make the labels wider than the margin left of the frame.
+TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
+    torvi::test::App();
+    const PlotArea areas[] = {{-35, 35, -35, 35}, {-10035, 10035, -10035, 10035}, {-1e6, 1e6, -1e6, 1e6}, {0, 5, 0, 1e5}};
+    for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
+        for (const PlotArea& area : areas) {
+            PictureBox p(529, 540);
+            const std::optional<UserRectangle> user = PlotUserRectangle(p.InitialScale(), area, kind);
+            ASSERT_TRUE(user);
+            p.SetScale(user->left, user->top, user->right, user->bottom);
+            DrawFrameAndScales(p, area, kind, kFrameColor, true);
+            const long long frameColumn = PictureBox::PixelOf(p.DeviceX(area.xMin));
+            // The label's pixels as printed with its top-left corner at (x, y) in the given size.
+            auto expectWhole = [&](const QString& label, double x, double centreY, double size, bool leftOfFrame) {
+                PictureBox measure = p;
+                measure.FontSize = size;
+                measure.FontBold = false;
+                const PictureBox::TextStamp stamp = measure.MakeStamp(label);
+                ASSERT_FALSE(stamp.pixels.empty());
+                const long long left = PictureBox::PixelOf(p.DeviceX(x));
+                const long long top = PictureBox::PixelOf(p.DeviceY(centreY));
+                for (const QPoint& at : stamp.pixels) {
+                    const long long px = left + at.x(), py = top + at.y();
+                    ASSERT_TRUE(px >= 0 && py >= 0 && px < p.WidthPixels() && py < p.HeightPixels())
+                        << label.toStdString() << " reaches out of the picture at " << px << ", " << py;
+                    EXPECT_EQ(p.PixelColor(static_cast<int>(px), static_cast<int>(py)), kFrameColor) << label.toStdString();
+                    if (leftOfFrame) {
+                        EXPECT_LT(px, frameColumn - 1) << label.toStdString() << " reaches the frame";
+                    }
+                }
+            };
+            const std::array<double, 5> ys = ScaleMarks(area.yMin, area.yMax);
+            for (double y : ys) {
+                const QString label = QString::fromStdString(ScaleLabelText(y));
+                const ScaleLabelPlace place = LeftScaleLabelPlace(p, area.xMin, label);
+                PictureBox measure = p;
+                measure.FontSize = place.fontSize;
+                expectWhole(label, place.x, y - 0.5 * measure.TextHeight(label), place.fontSize, true);
+            }
+            p.FontSize = 10;
+            p.FontBold = false;
+            for (double x : ScaleMarks(area.xMin, area.xMax)) {
+                const QString label = QString::fromStdString(ScaleLabelText(x));
+                const double th = p.TextHeight(label);
+                const double y = kind == SectionKind::Plan ? area.yMin + 0.5 * th : area.yMax + 0.5 * th;
+                expectWhole(label, BottomScaleLabelX(p, x, label), y, 10, false);
+            }
+        }
+    }
+}
+
+// A label that fits its margin stands at its designed place: its width and a quarter of it left of the frame.
+TEST(PlotScales, ALabelThatFitsKeepsItsDesignedPlace) {
+    torvi::test::App();
+    PictureBox p(529, 540);
+    const PlotArea area{-35, 35, -35, 35};
+    const std::optional<UserRectangle> user = PlotUserRectangle(p.InitialScale(), area, SectionKind::Plan);
+    p.SetScale(user->left, user->top, user->right, user->bottom);
+    p.FontSize = 10;
+    const QString label = QStringLiteral("-17.5");
+    const ScaleLabelPlace place = LeftScaleLabelPlace(p, area.xMin, label);
+    EXPECT_EQ(place.fontSize, 10);
+    EXPECT_DOUBLE_EQ(place.x, area.xMin - 1.25 * p.TextWidth(label));
+    EXPECT_DOUBLE_EQ(BottomScaleLabelX(p, 0, label), -0.5 * p.TextWidth(label));
+    // Wider than the margin: from the picture's left edge, in a smaller size when needed.
+    const ScaleLabelPlace wide = LeftScaleLabelPlace(p, area.xMin, QStringLiteral("-1000000.0"));
+    EXPECT_GT(wide.x, p.ScaleLeft());
+    EXPECT_LT(wide.fontSize, 10);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // filter, the contour setting toggle and the RE-DRAW decision.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "frontend/graphics/display/contour_setting.h"
 #include "frontend/graphics/display/display_item_rule.h"
@@ -69,26 +71,30 @@ TEST(LimitKeyFilter, KeepsNumberCharactersAndControlCodes) {
     }
 }
 
-TEST(ContourSetting, OpeningFocusesTheCountAndClosingRaisesItToFive) {
-    const ContourSettingToggle open = ToggleContourSetting(0, 20);
+TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundred) {
+    const ContourSettingToggle open = ToggleContourSetting(0, 250);
     EXPECT_EQ(open.frameOpen, 1);
     EXPECT_TRUE(open.showFrame);
     EXPECT_FALSE(open.redrawEnabled);
     EXPECT_TRUE(open.focusCountBox);
-    EXPECT_FALSE(open.raisedCount);
+    EXPECT_FALSE(open.boundedCount) << "the count is left alone while the frame is open";
 
-    for (int count : {4, 0, -3}) {
+    const std::pair<int, std::optional<int>> cases[] = {
+        {4, 5}, {0, 5}, {-3, 5}, {5, std::nullopt}, {20, std::nullopt}, {200, std::nullopt},
+        {201, 200}, {250, 200}, {32767, 200},
+    };
+    for (auto [count, shown] : cases) {
+        EXPECT_EQ(BoundedContourLineCount(count), shown) << count;
         const ContourSettingToggle close = ToggleContourSetting(1, count);
         EXPECT_EQ(close.frameOpen, 0);
         EXPECT_FALSE(close.showFrame);
-        EXPECT_EQ(close.raisedCount, 5) << count;
+        EXPECT_EQ(close.boundedCount, shown) << count;
         EXPECT_TRUE(close.redrawEnabled);
         EXPECT_FALSE(close.focusCountBox);
     }
-    for (int count : {5, 250}) EXPECT_FALSE(ToggleContourSetting(1, count).raisedCount) << count;
 }
 
-TEST(RedrawDecision, ResetDrawOrReread) {
+TEST(RedrawDecision, RefuseDrawOrReread) {
     const LoadedGridRecord planX{SectionKind::Plan, OutputComponentId::EpsX};
     struct Case {
         const char* what;
@@ -105,16 +111,18 @@ TEST(RedrawDecision, ResetDrawOrReread) {
     const auto Z = OutputComponentId::EpsZ;
     const Case cases[] = {
         {"both limits", "-1.00E-04", "2.00E-04", 1, P, X, RedrawAction::Draw},
-        {"equal limits are drawn", "1E-4", "1E-4", 1, P, X, RedrawAction::Draw},
-        {"MAX below MIN", "2E-4", "1E-4", 1, P, X, RedrawAction::ResetMinimum},
+        {"equal limits are refused", "1E-4", "1E-4", 1, P, X, RedrawAction::RefuseLimits},
+        {"MAX below MIN", "2E-4", "1E-4", 1, P, X, RedrawAction::RefuseLimits},
         {"empty MAX", "-1E-4", "", 1, P, X, RedrawAction::Reread},
-        {"empty MAX is 0 against a positive MIN", "1E-4", "", 1, P, X, RedrawAction::ResetMinimum},
+        {"an empty MAX asks for the loaded range, whatever MIN holds", "1E-4", "", 1, P, X, RedrawAction::Reread},
         {"empty MIN", "", "1E-4", 1, P, X, RedrawAction::Reread},
-        {"empty MIN is 0 against a negative MAX", "", "-1E-4", 1, P, X, RedrawAction::ResetMinimum},
+        {"an empty MIN against a negative MAX", "", "-1E-4", 1, P, X, RedrawAction::Reread},
         {"a blank is not empty, it is 0", " ", "1E-4", 1, P, X, RedrawAction::Draw},
+        {"a blank against a negative MAX", " ", "-1E-4", 1, P, X, RedrawAction::RefuseLimits},
         {"a letter is 0", "x", "1E-4", 1, P, X, RedrawAction::Draw},
-        {"another component: reread even with both limits", "-1E-4", "1E-4", 1, P, Z, RedrawAction::Reread},
-        {"another component with MAX below MIN", "1E-4", "-1E-4", 1, P, Z, RedrawAction::ResetMinimum},
+        {"another component: reread, keeping both limits", "-1E-4", "1E-4", 1, P, Z, RedrawAction::RereadKeepingLimits},
+        {"another component with an empty box", "-1E-4", "", 1, P, Z, RedrawAction::Reread},
+        {"another component with MAX below MIN", "1E-4", "-1E-4", 1, P, Z, RedrawAction::RefuseLimits},
         {"X-Z chosen over an X-Y grid", "", "", 1, V, X, RedrawAction::NotOffered},
         {"X-Z chosen over an X-Y grid, both limits", "-1E-4", "1E-4", 1, V, X, RedrawAction::NotOffered},
         {"no section chosen", "-1E-4", "1E-4", 1, SectionKind::None, X, RedrawAction::NotOffered},

@@ -12,12 +12,13 @@
 namespace torvi::graphics {
 namespace {
 
-TEST(PictureFile, BmpAppendedOnlyToANameWithoutExtension) {
+TEST(PictureFile, TheSavedNameAlwaysEndsInBmp) {
     const std::pair<const char*, const char*> cases[] = {
         {"/w/plot", "/w/plot.bmp"},         {"/w/plot.", "/w/plot.bmp"},
         {"/w/plot.bmp", "/w/plot.bmp"},     {"/w/plot.BMP", "/w/plot.BMP"},
-        {"/w/a.b", "/w/a.b"},               {"/w.d/plot", "/w.d/plot.bmp"},
-        {"plot", "plot.bmp"},
+        {"/w/pic2.png", "/w/pic2.png.bmp"}, {"/w/a.b", "/w/a.b.bmp"},
+        {"/w.d/plot", "/w.d/plot.bmp"},     {"plot", "plot.bmp"},
+        {"/w/bmp", "/w/bmp.bmp"},           {"/w/plot.bmp.txt", "/w/plot.bmp.txt.bmp"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(PictureFileName(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
@@ -46,6 +47,25 @@ TEST_F(PictureFileWrite, LoadsBackEqualAndReplacesAnEarlierFile) {
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file left";
+}
+
+// The temporary file has a short name of its own: a name of the longest length the folder holds can be
+// saved, and replaced.
+TEST_F(PictureFileWrite, ANameOfTheLongestLengthCanBeSaved) {
+    QImage image(5, 3, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 12);
+    for (long length : {longest, longest - 4, longest - 7}) {
+        const std::filesystem::path file = folder / (std::string(static_cast<std::size_t>(length) - 4, 'p') + ".bmp");
+        for (int time = 0; time < 2; ++time) {
+            const WriteReport report = SavePictureAsBitmap(image, file);
+            ASSERT_TRUE(report.ok) << length << ": " << report.error;
+        }
+        EXPECT_EQ(QImage(QString::fromStdString(file.string()), "BMP").convertToFormat(QImage::Format_RGB32), image);
+        std::filesystem::remove(file);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0) << "no temporary file left";
 }
 
 TEST_F(PictureFileWrite, AFailedWriteSaysWhyAndLeavesAnEarlierFileWhole) {

@@ -1,11 +1,12 @@
 // The display half of the graphics window on screen (offscreen), with a stand-in grid solver whose
 // EPSx is X / 1000 + Y / 100000 and EPSz -Z / 1000: the picture after a run, the read-out on a click,
 // the display items and their rule, the contour setting, the colour-scale limit boxes, RE-DRAW and its
-// three outcomes, SAVE PICTURE, CLEAR FORM and QUIT.
+// outcomes, a drawing or re-read that fails, SAVE PICTURE, CLEAR FORM and QUIT.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
 #include <cmath>
+#include <new>
 
 #include "frontend/graphics/contour/number_formats.h"
 #include "frontend/graphics/display/picture_file.h"
@@ -197,24 +198,27 @@ TEST_F(Form6Display, ContourCountTextsAndTheFrameToggle) {
     EXPECT_FALSE(f.Command5->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.Text14);
 
+    // While the frame is open the box takes any count.
     const std::pair<const char*, int> counts[] = {{"2.5", 2}, {"3.5", 4},  {"1e2", 100}, {"1D2", 100}, {"", 0},
                                                   {"a", 0},   {" 12abc", 12}, {"250", 250}, {"20", 20}};
     for (auto [text, count] : counts) {
         f.Text14->setText(QString::fromUtf8(text));
         EXPECT_EQ(f.state().ContourLineCount, count) << text;
     }
-    // Closing with fewer than 5 lines shows 5; 250 stays 250.
-    f.Text14->setText("3");
-    f.Command6->click();
-    EXPECT_FALSE(f.Frame4->isVisible());
-    EXPECT_EQ(f.Command6->text(), ">>");
-    EXPECT_EQ(f.Text14->text(), "5");
-    EXPECT_EQ(f.state().ContourLineCount, 5);
-    EXPECT_TRUE(f.Command5->isEnabled());
-    f.Command6->click();
-    f.Text14->setText("250");
-    f.Command6->click();
-    EXPECT_EQ(f.state().ContourLineCount, 250);
+    // Closing brings the count into the hint's range (5 - 200), and the box shows it.
+    const std::pair<const char*, const char*> closed[] = {{"4", "5"},     {"3", "5"},       {"", "5"},     {"junk", "5"},
+                                                          {"5", "5"},     {"200", "200"},   {"201", "200"}, {"250", "200"},
+                                                          {"99999", "200"}, {"1e9", "200"}, {"20", "20"}};
+    for (auto [typed, shown] : closed) {
+        if (!f.Frame4->isVisible()) f.Command6->click();
+        f.Text14->setText(QString::fromUtf8(typed));
+        f.Command6->click();
+        EXPECT_FALSE(f.Frame4->isVisible());
+        EXPECT_EQ(f.Command6->text(), ">>");
+        EXPECT_EQ(f.Text14->text(), shown) << typed;
+        EXPECT_EQ(f.state().ContourLineCount, f.Text14->text().toInt()) << typed;
+        EXPECT_TRUE(f.Command5->isEnabled());
+    }
 
     // Enter in the count box closes the frame and focuses RE-DRAW even while >> is disabled.
     f.Command6->click();
@@ -228,6 +232,36 @@ TEST_F(Form6Display, ContourCountTextsAndTheFrameToggle) {
     EXPECT_EQ(f.Text14->text(), "5");
     EXPECT_TRUE(f.Command5->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+}
+
+// RE-DRAW with the frame still open draws at most 200 levels, and the box says so: the picture is the one
+// drawn with 200.
+TEST_F(Form6Display, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHundred) {
+    Form6& f = drawnPlan();
+    f.Check1[0]->click();  // the lines in their levels' colours
+    f.Check1[1]->click();
+    f.Command6->click();
+    f.Text14->setText("200");
+    f.Command6->click();
+    f.Command5->click();
+    const QImage twoHundred = f.picture();
+
+    f.Check1[1]->click();  // the display-item rule offers >> again after the drawing
+    f.Check1[1]->click();
+    f.Command6->click();  // open, and left open
+    f.Text14->setText("99999");
+    f.Text3->setText(f.Text3->text() + " ");  // a limit change offers RE-DRAW
+    ASSERT_TRUE(f.Command5->isEnabled());
+    f.Command5->click();
+    EXPECT_TRUE(f.Frame4->isVisible());
+    EXPECT_EQ(f.Text14->text(), "200");
+    EXPECT_EQ(f.state().ContourLineCount, 200);
+    EXPECT_EQ(f.picture(), twoHundred);
+    f.Text14->setText("20");
+    f.Text3->setText(f.Text3->text().trimmed());
+    f.Command5->click();
+    EXPECT_NE(f.picture(), twoHundred);
+    EXPECT_TRUE(boxes().shown.empty());
 }
 
 TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
@@ -260,42 +294,52 @@ TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -300);
 }
 
-TEST_F(Form6Display, RedrawResetsDrawsOrRereads) {
+TEST_F(Form6Display, RedrawRefusesLimitsDrawsOrRereads) {
     Form6& f = drawnPlan();
     const QString loadedMin = f.Text3->text();
     const QString loadedMax = f.Text4->text();
     const QImage drawn = f.picture();
 
-    // MAX below MIN: nothing drawn, MIN. VALUE back to the loaded minimum, RE-DRAW disabled.
-    f.Text3->setText("1E-2");
-    f.Text4->setText("-1E-2");
-    f.Command5->click();
-    EXPECT_EQ(f.Text3->text(), loadedMin);
-    EXPECT_EQ(f.Text4->text(), "-1E-2");
-    EXPECT_FALSE(f.Command5->isEnabled());
-    EXPECT_EQ(f.picture(), drawn);
-    EXPECT_TRUE(boxes().shown.empty());
-
-    // An empty MIN against a negative MAX is the same reset, without reading anything again.
+    // MAX. VALUE not above MIN. VALUE: refused with a message, both boxes as typed, nothing drawn or read.
     std::filesystem::remove(folder() / "TORVI_PX.CSV");
-    f.Text3->clear();
-    f.Text4->setText("-1");
-    f.Command5->click();
-    EXPECT_EQ(f.Text3->text(), loadedMin);
+    const std::pair<const char*, const char*> refused[] = {{"1E-2", "-1E-2"}, {"1E-3", "1E-3"}, {" ", "-1"}};
+    for (auto [minimum, maximum] : refused) {
+        boxes().shown.clear();
+        f.Text3->setText(minimum);
+        f.Text4->setText(maximum);
+        f.Command5->click();
+        ASSERT_EQ(boxes().shown.size(), 1u) << minimum << " " << maximum;
+        EXPECT_EQ(boxes().shown[0].text, "MAX. VALUE MUST BE ABOVE MIN. VALUE");
+        EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
+        EXPECT_EQ(boxes().shown[0].buttons, "001101111") << "asked with the picture's controls usable";
+        EXPECT_EQ(f.Text3->text(), minimum);
+        EXPECT_EQ(f.Text4->text(), maximum);
+        EXPECT_EQ(f.picture(), drawn);
+        EXPECT_EQ(Buttons(f), kDrawn) << "the picture stays; RE-DRAW waits for a corrected limit";
+        EXPECT_EQ(QApplication::focusWidget(), f.Text4);
+    }
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
+    boxes().shown.clear();
 
-    // Equal limits are drawn; so is a box holding a blank, as 0.
-    f.Text3->setText("1E-3");
-    f.Text4->setText("1E-3");
-    f.Command5->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_NE(f.picture(), drawn);
+    // A box holding a blank is drawn, as 0.
     f.Text3->setText(" ");
     f.Text4->setText("2E-2");
     f.Command5->click();
     EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_EQ(f.Text3->text(), " ");
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_NE(f.picture(), drawn);
+
+    // An empty MIN. VALUE asks for the loaded range whatever MAX. VALUE holds.
+    f.Text3->clear();
+    f.Text4->setText("-1");
+    f.Command5->click();
+    EXPECT_TRUE(exists("TORVI_PX.CSV"));
+    EXPECT_EQ(f.Text3->text(), loadedMin);
+    EXPECT_EQ(f.Text4->text(), loadedMax);
+    EXPECT_EQ(f.picture(), drawn);
+    std::filesystem::remove(folder() / "TORVI_PX.CSV");
 
     // An empty box: the results are read again and drawn with the loaded range in both boxes.
     f.Text4->clear();
@@ -387,17 +431,152 @@ TEST_F(Form6Display, SavePictureWritesTheShownImageWithItsMarks) {
     EXPECT_FALSE(exists("plot.bmp"));
     EXPECT_TRUE(boxes().shown.empty());
 
-    // A write that fails and a dialog that fails: "Error: " and the reason.
+    // A write that fails and a dialog that fails: "Error: " and the reason, with the warning icon.
     dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
     f.Command7->click();
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, "Error: " + Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
-    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok);
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
     dialogs->failFile(0x3002);
     f.Command7->click();
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_TRUE(boxes().shown[1].text.startsWith("Error: ")) << boxes().shown[1].text.toStdString();
+    EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
     EXPECT_EQ(Buttons(f), kDrawn);
+}
+
+// The saved file holds a bitmap, so its name ends in ".bmp" whatever was typed; a name of the longest
+// length the folder holds is saved too.
+TEST_F(Form6Display, SavePictureNamesTheBitmapSo) {
+    ScopedScriptedDialogs dialogs;
+    Form6& f = drawnPlan();
+    const std::size_t longest = static_cast<std::size_t>(::pathconf(folder().c_str(), _PC_NAME_MAX));
+    const std::string longName = std::string(longest - 4, 'q') + ".bmp";
+    const std::pair<std::string, std::string> names[] = {
+        {"pic2.png", "pic2.png.bmp"}, {"plot.BMP", "plot.BMP"}, {"plot.", "plot.bmp"}, {longName, longName}};
+    for (const auto& [chosen, saved] : names) {
+        dialogs->chooseFile(Q(folder() / chosen));
+        f.Command7->click();
+        EXPECT_TRUE(boxes().shown.empty()) << chosen << ": " << boxes().shown.front().text.toStdString();
+        EXPECT_FALSE(exists(chosen) && chosen != saved) << chosen;
+        const QImage back(Q(folder() / saved), "BMP");
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), f.picture()) << saved;
+    }
+}
+
+// SAVE PICTURE is offered only while a drawn picture is shown, never over a cleared one.
+TEST_F(Form6Display, SavePictureIsOfferedOnlyOverADrawnPicture) {
+    Form6& f = drawnPlan();
+    EXPECT_TRUE(f.Command7->isEnabled());
+    chooseComponent(1);  // the picture is cleared, RE-DRAW will draw the new component
+    EXPECT_FALSE(f.Command7->isEnabled());
+    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no picture
+    EXPECT_FALSE(f.Command7->isEnabled());
+    f.Text3->setText("1");
+    f.Text4->setText("-1");
+    f.Command5->click();  // refused: still nothing drawn
+    EXPECT_FALSE(f.Command7->isEnabled());
+    f.Text3->clear();
+    f.Command5->click();
+    EXPECT_TRUE(f.Command7->isEnabled());
+    f.Option4->click();  // another section, its box empty: the surface is cleared
+    EXPECT_FALSE(f.Command7->isEnabled());
+    EXPECT_TRUE(f.Command8->isEnabled());
+    EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    f.Option3->click();
+    typeInto(*f.Text1, "5");
+    f.Command1->click();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    f.Command8->click();
+    EXPECT_FALSE(f.Command7->isEnabled());
+}
+
+// A drawing that fails (here an allocation, as when memory runs out) is reported; the half-made picture is
+// never shown, and the window stays usable: the grid is still loaded and can be drawn again.
+TEST_F(Form6Display, ADrawingThatFailsIsReportedAndLeavesTheWindowUsable) {
+    Form6& f = open(273, 1);
+    f.drawingCheckpoint = [] { throw std::bad_alloc(); };
+    runSection(true, "5");  // the first drawing after a run
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "THE PICTURE COULD NOT BE DRAWN.\nNOT ENOUGH MEMORY");
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
+    // PREVIOUS, HELP, CLEAR FORM and QUIT usable, SAVE PICTURE not; the picture cleared.
+    EXPECT_EQ(Buttons(f), "001100111");
+    EXPECT_EQ(f.picture(), PictureBox(f.picture().width(), f.picture().height()).Image());
+    EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), f.picture());
+    EXPECT_TRUE(f.Text3->isEnabled() && f.Check1[1]->isEnabled());
+
+    // RE-DRAW fails alike, and draws once the failure is gone.
+    f.Check1[1]->click();
+    f.Command5->click();
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[1].text, "THE PICTURE COULD NOT BE DRAWN.\nNOT ENOUGH MEMORY");
+    EXPECT_EQ(Buttons(f), "001110111");
+    EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    f.drawingCheckpoint = nullptr;
+    f.Command5->click();
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_NE(f.picture().pixelColor(static_cast<int>(f.pictureBox().DeviceX(0)), static_cast<int>(f.pictureBox().DeviceY(0))),
+              QColor(Qt::black));
+    EXPECT_EQ(boxes().shown.size(), 2u);
+}
+
+// A re-read on RE-DRAW that fails leaves no picture and no grid of the component read before: the
+// picture is cleared, clicks show nothing, and the section can be run again.
+TEST_F(Form6Display, ARereadThatFailsClearsThePicture) {
+    for (bool componentChanged : {false, true}) {
+        boxes().shown.clear();
+        Form6& f = drawnPlan();
+        if (componentChanged) {
+            chooseComponent(1);
+            press(f, 12.3, -20.7, Qt::LeftButton);  // a mark of the grid read before
+        } else {
+            f.Text4->clear();
+        }
+        std::filesystem::remove(folder() / "TORVI_PX.BRE");
+        f.Command5->click();
+        ASSERT_EQ(boxes().shown.size(), 1u) << componentChanged;
+        EXPECT_EQ(boxes().shown[0].text, "ANALYSIS UNCOMPLETED");
+        EXPECT_EQ(CountPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
+            << componentChanged;
+        EXPECT_EQ(Buttons(f), "101100110") << componentChanged;
+        EXPECT_EQ(f.state().GridState, 0);
+        press(f, 12.3, -20.7, Qt::LeftButton);
+        EXPECT_EQ(CountPixels(f.picture(), kMark, f.picture().rect()), 0);
+    }
+}
+
+// The Japanese window's messages of the display: the refused limits and a picture that cannot be saved,
+// with the system's reason and the warning icon.
+TEST_F(Form6Display, JapaneseMessagesOfTheDisplay) {
+    ScopedScriptedDialogs dialogs;
+    Form6& f = open(100, 1);
+    runSection(true, "5");
+    ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+    f.Text3->setText("1E-2");
+    f.Text4->setText("-1E-2");
+    f.Command5->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8("最大値は最小値より大きくして下さい"));
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
+
+    dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
+    f.Command7->click();
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[1].text, QString::fromUtf8("画像を保存できませんでした。\n") + Q(folder() / "no-such-folder" / "plot.bmp") +
+                                         ": No such file or directory");
+    EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
+    dialogs->failFile(0x3002);
+    f.Command7->click();
+    ASSERT_EQ(boxes().shown.size(), 3u);
+    EXPECT_TRUE(boxes().shown[2].text.startsWith(QString::fromUtf8("画像を保存できませんでした。\n")))
+        << boxes().shown[2].text.toStdString();
+
+    f.drawingCheckpoint = [] { throw std::bad_alloc(); };
+    f.Text4->setText("2E-2");
+    f.Command5->click();
+    ASSERT_EQ(boxes().shown.size(), 4u);
+    EXPECT_EQ(boxes().shown[3].text, QString::fromUtf8("図を描けませんでした。\nメモリが不足しています"));
 }
 
 // After an X-Y plot, X-Z chosen with its position box left empty keeps the X-Y grid loaded: RE-DRAW is
@@ -423,9 +602,9 @@ TEST_F(Form6Display, RedrawIsNotOfferedForAGridOfAnotherSection) {
     EXPECT_TRUE(boxes().shown.empty());
 }
 
-// After a component change over a picture, RE-DRAW reads the results again for the new component even
-// when both limit boxes were typed in.
-TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsEvenWithBothLimits) {
+// After a component change over a picture, RE-DRAW reads the results again for the new component and draws
+// them with the limits typed for it.
+TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsAndKeepsTheTypedLimits) {
     Form6& f = drawnPlan();
     chooseComponent(1);  // EPSz
     EXPECT_TRUE(f.Command5->isEnabled());
@@ -434,15 +613,33 @@ TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsEvenWithBothLimits) {
     EXPECT_EQ(f.state().GridState, 1);
     press(f, 12.3, -20.7, Qt::LeftButton);
     EXPECT_GT(CountPixels(f.picture(), kMark, f.picture().rect()), 10);
-    typeKeys(*f.Text3, "-1E-3");
-    typeKeys(*f.Text4, "1E-3");
+    typeKeys(*f.Text3, "-6E-3");
+    typeKeys(*f.Text4, "-4E-3");
     f.Command5->click();
     EXPECT_EQ(csvHeader(), "# X,Y,Z,EPSz");
     EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsZ);
-    // EPSz of the stand-in is -Z / 1000 = -0.005 everywhere at Z = 5.
-    EXPECT_EQ(f.Text3->text(), "-5.00E-03");
-    EXPECT_EQ(f.Text4->text(), "-5.00E-03");
+    // EPSz of the stand-in is -Z / 1000 = -0.005 everywhere at Z = 5: the middle of the typed limits,
+    // green, where the loaded range (-5.00E-03 in both boxes) would have coloured it blue.
+    EXPECT_EQ(f.Text3->text(), "-6E-3");
+    EXPECT_EQ(f.Text4->text(), "-4E-3");
+    EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, -0.006);
+    EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -0.004);
+    EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMin, -0.005);
+    EXPECT_EQ(f.picture().pixelColor(static_cast<int>(f.pictureBox().DeviceX(20)), static_cast<int>(f.pictureBox().DeviceY(-20))),
+              QColor(0, 255, 0));
     EXPECT_EQ(Buttons(f), kDrawn);
+    // Only one box typed: the loaded range in both, as after any empty box.
+    chooseComponent(0);
+    typeKeys(*f.Text3, "-1E-3");
+    f.Command5->click();
+    EXPECT_EQ(csvHeader(), "# X,Y,Z,EPSx");
+    EXPECT_EQ(f.Text3->text(), "-3.54E-02");
+    EXPECT_EQ(f.Text4->text(), "3.54E-02");
+    chooseComponent(1);
+    typeKeys(*f.Text3, "-6E-3");
+    typeKeys(*f.Text4, "-4E-3");
+    f.Command5->click();
+    EXPECT_TRUE(boxes().shown.empty());
     // Now both limits draw again without reading.
     std::filesystem::remove(folder() / "TORVI_PX.CSV");
     f.Text4->setText("1E-3");

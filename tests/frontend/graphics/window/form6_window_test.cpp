@@ -89,6 +89,25 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         EXPECT_EQ(f.Option4->isEnabled(), chosen) << c.typed;
         EXPECT_FALSE(f.Option5->isEnabled());
     }
+    // The Japanese list's "εｘ" and "εz" are typed by their spelling: e (or E, ep, eps) for ε, as EPSx
+    // and EPSz in English.
+    const Case japanese[] = {
+        {"e", OutputComponentId::EpsX, "εｘ", "ｘ"},    {"E", OutputComponentId::EpsX, "εｘ", "ｘ"},
+        {"eps", OutputComponentId::EpsX, "εｘ", "ｘ"},  {"epsx", OutputComponentId::EpsX, "εｘ", ""},
+        {"ez", OutputComponentId::EpsZ, "εz", ""},      {"epsz", OutputComponentId::EpsZ, "εz", ""},
+        {"EPSZ", OutputComponentId::EpsZ, "εz", ""},    {"x", OutputComponentId::None, "x", ""},
+        {"epsz15", OutputComponentId::EpsZ, "εz15", ""},
+    };
+    for (const Case& c : japanese) {
+        Form6& f = open(100);
+        QLineEdit* edit = f.Combo1->lineEdit();
+        edit->setFocus(Qt::OtherFocusReason);
+        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p));
+        EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << c.typed;
+        EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.selected)) << c.typed;
+        EXPECT_EQ(f.Option3->isEnabled(), c.chosen != OutputComponentId::None) << c.typed;
+    }
     // Backspace only edits the text.
     Form6& f = open();
     f.Combo1->lineEdit()->setFocus(Qt::OtherFocusReason);
@@ -187,7 +206,7 @@ TEST_F(Form6Window, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_FALSE(f.Command5->isEnabled());
     EXPECT_FALSE(f.Text3->isEnabled());
     EXPECT_FALSE(f.Check1[0]->isEnabled());
-    EXPECT_TRUE(f.Command7->isEnabled());
+    EXPECT_FALSE(f.Command7->isEnabled()) << "the surface is cleared: nothing to save";
     EXPECT_TRUE(f.Command8->isEnabled());
     EXPECT_EQ(f.state().GridState, 1);
     EXPECT_TRUE(f.Check1[3]->isChecked());

@@ -424,6 +424,28 @@ TEST_F(WindowBaseTest, ComboAutoCompleteTypesAhead) {
     EXPECT_EQ(combo.currentIndex(), 0);
 }
 
+// A beginning as a Latin keyboard types it: the characters of the item it covers, or none.
+TEST(TypedBeginning, GreekAndFullWidthLettersAreTypedByTheirSpelling) {
+    const QString epsX = QString::fromUtf8("εｘ"), epsZ = QString::fromUtf8("εz");
+    const struct {
+        QString item;
+        const char* candidate;
+        std::optional<int> covered;
+    } cases[] = {
+        {epsX, "e", 1},        {epsX, "ep", 1},      {epsX, "eps", 1},     {epsX, "E", 1},
+        {epsX, "epsx", 2},     {epsX, "ε", 1},       {epsX, "εp", 1},      {epsX, "εps", 1},
+        {epsX, "εx", 2},       {epsX, "εｘ", 2},     {epsX, "ez", std::nullopt}, {epsZ, "εz", 2},
+        {epsZ, "eps z", std::nullopt}, {epsX, "x", std::nullopt}, {epsX, "es", std::nullopt},
+        {epsX, "epsxx", std::nullopt}, {epsX, "εe", std::nullopt},
+        {"EPSx", "eps", 3},    {"EPSx", "EPSx", 4},  {"EPSx", "ε", 3}, {"EPSx", "ｅ", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedBeginning(c.item, QString::fromUtf8(c.candidate), Qt::CaseInsensitive), c.covered)
+            << c.item.toStdString() << " / " << c.candidate;
+    }
+    EXPECT_EQ(TypedBeginning(epsX, "E", Qt::CaseSensitive), std::nullopt);
+}
+
 TEST_F(WindowBaseTest, DesignFontResolvesToInstalledGothic) {
     const QFontInfo info(DesignFont(9));
     EXPECT_TRUE(info.family().contains("IPA", Qt::CaseInsensitive)) << info.family().toStdString();
