@@ -127,11 +127,13 @@ void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
     fg_->SetText(QString());
     return;
   }
+  // A box opened on the cell's text shows it selected, so that what is typed next replaces it; the
+  // caret keys then move inside the text.
   if ((code >= 0 && code <= 7) || (code >= 9 && code <= 32)) {
     if (tb_) tb_->setText(fg_->Text());
     GridTakesFocus();
     if (!self || !tb_) return;
-    tb_->setCursorPosition(0);
+    tb_->selectAll();
   } else if (code == 8) {
     fg_->SetText(QString());
     if (tb_) tb_->setText(QString());
@@ -142,7 +144,7 @@ void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
     code = 0;
     if (tb_) {
       tb_->setText(fg_->Text());
-      tb_->setCursorPosition(0);
+      tb_->selectAll();
     }
   } else {
     // A character of a number, or one beyond ASCII: it replaces the cell's text.

@@ -6,6 +6,9 @@
 // control keys and characters beyond ASCII, and swallows the other printable ASCII characters. The fixed
 // cells are never edited: a key typed on one goes to the nearest data cell. Enter
 // moves along the row, Down and Up along the column, each with its wrap-around; Esc drops the typing.
+// A character of a number typed on the grid replaces the cell's text; every other way of opening the
+// box (Enter and the arrows moving on, a double click, space, Ctrl+A, a swallowed character) shows the
+// cell's text selected, so that typing replaces it, while Left, Right, Home and End move the caret.
 //
 // One object edits one grid. The object may be released at any time after FlexGridControl; the owner
 // of an editor that may be replaced while its own handlers run uses deleteLater (GridEditorHolder).

@@ -39,6 +39,13 @@ void FlexEditBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // Left and Right on a selected text put the caret at its start or its end, as edit boxes do.
+  if ((code == kKeyLeft || code == kKeyRight) && hasSelectedText() &&
+      !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    setCursorPosition(code == kKeyLeft ? selectionStart() : selectionEnd());
+    e->accept();
+    return;
+  }
   int ch = CharCodeOf(*e);
   if (ch < 0) {
     QLineEdit::keyPressEvent(e);  // caret movement, Delete and the like

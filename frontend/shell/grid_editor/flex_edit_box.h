@@ -1,7 +1,8 @@
 #pragma once
 // FlexEditBox: the text box that the grid cell editor lays over a cell. It reports its keys before it
 // handles them, as KeyDown (key code) and KeyPress (character code; a handler that sets it to 0
-// swallows the character), and its loss of the focus to another control of the program.
+// swallows the character), and its loss of the focus to another control of the program. Left and Right
+// on a selected text put the caret at the selection's start or end.
 // Geometry in twips (15 per pixel) relative to its container.
 #include <QLineEdit>
 

@@ -51,6 +51,10 @@ int CharCodeOf(const QKeyEvent& e) {
     case Qt::Key_Delete: return -1;
     default: break;
   }
+  const Qt::KeyboardModifiers mods = e.modifiers();
+  if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier)) && e.key() >= Qt::Key_A &&
+      e.key() <= Qt::Key_Z)
+    return 1 + (e.key() - Qt::Key_A);
   const QString text = e.text();
   if (text.isEmpty()) return -1;
   const char16_t c = text.at(0).unicode();

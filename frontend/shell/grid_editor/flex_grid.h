@@ -43,7 +43,9 @@ int KeyCodeOf(const QKeyEvent& e);
 
 // The character code of a key event as a KeyPress notification gives it: 8 Backspace, 9 Tab,
 // 13 Enter, 27 Esc, the ASCII code of a printable or control character, the Unicode value (above 127)
-// of any other character; -1 when the key types no character (arrows, Delete, function keys).
+// of any other character; -1 when the key types no character (arrows, Delete, function keys). Ctrl with
+// a letter gives its control character (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22) whatever text the platform sends
+// with it, so that the edit box lets the Ctrl combinations through.
 int CharCodeOf(const QKeyEvent& e);
 
 class FlexGrid : public QTableWidget {

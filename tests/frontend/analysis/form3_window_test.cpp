@@ -15,6 +15,7 @@
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
 
@@ -400,6 +401,22 @@ TEST_F(Form3OpenFile, AnsweredYesEditsAndSavesTheSameBytes) {
     f.Command6->click();
     EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
+}
+
+TEST_F(Form3OpenFile, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
+    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
+    // move inside the text: the key-sequence table on each grid, in both languages.
+    for (int languageBase : {273, 100}) {
+        SCOPED_TRACE(languageBase);
+        Form3& f = open(languageBase);
+        f.Option2->click();
+        dialogs_->chooseFile(Q(folder() / "road.eva"));
+        boxes_->answer(MsgAnswer::Yes);
+        f.Command1->click();
+        ASSERT_EQ(Enabling(f), kOpenedEdit);
+        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2, f.MSFlexGrid3}) torvi::test::ExpectGridTypingTable(*grid);
+        window_.reset();
+    }
 }
 
 TEST_F(Form3OpenFile, RefusalsLeaveTheWindowAsItWas) {

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 
+#include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
@@ -351,6 +352,20 @@ TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     g.Command5->click();
     g.Command6->click();  // overwrite question: scripted Yes by default
     EXPECT_EQ(readBytes("pave.ven"), exampleFile(false, 3));
+}
+
+TEST_F(Form5Window, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
+    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
+    // move inside the text: the key-sequence table on each grid, in both languages.
+    writeBytes("pave.ven", exampleFile());
+    for (int languageBase : {273, 100}) {
+        SCOPED_TRACE(languageBase);
+        Form5& f = open(languageBase);
+        openFile("pave.ven", MsgAnswer::Yes);
+        ASSERT_EQ(Enabling(f), kOpenedYes);
+        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2}) torvi::test::ExpectGridTypingTable(*grid);
+        window_.reset();
+    }
 }
 
 TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {

@@ -2,6 +2,7 @@
 // scrolling, tab stops, box names and the replacement of the window's editor.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -72,32 +73,32 @@ struct GridKeyCase {
   QString text;
   bool boxShown;
   QString boxText;
-  int caret;
+  bool selected;  // the box's whole text selected; otherwise the caret after it
   QString cellAfter;
 };
 
 TEST_F(GridEditFixture, KeysOnTheGridOpenTheBoxAsTheKeyTableSays) {
   const GridKeyCase cases[] = {
-      {"digit replaces", Qt::Key_7, "7", true, "7", 1, "1.1"},
-      {"plus", Qt::Key_Plus, "+", true, "+", 1, "1.1"},
-      {"minus", Qt::Key_Minus, "-", true, "-", 1, "1.1"},
-      {"point", Qt::Key_Period, ".", true, ".", 1, "1.1"},
-      {"exponent e", Qt::Key_E, "e", true, "e", 1, "1.1"},
-      {"exponent E", Qt::Key_E, "E", true, "E", 1, "1.1"},
-      {"exponent d", Qt::Key_D, "d", true, "d", 1, "1.1"},
-      {"exponent D", Qt::Key_D, "D", true, "D", 1, "1.1"},
-      {"beyond ASCII", Qt::Key_unknown, QString::fromUtf8("あ"), true, QString::fromUtf8("あ"), 1, "1.1"},
-      {"letter x swallowed", Qt::Key_X, "x", true, "1.1", 0, "1.1"},
-      {"letter f swallowed", Qt::Key_F, "f", true, "1.1", 0, "1.1"},
-      {"letter A swallowed", Qt::Key_A, "A", true, "1.1", 0, "1.1"},
-      {"comma swallowed", Qt::Key_Comma, ",", true, "1.1", 0, "1.1"},
-      {"slash swallowed", Qt::Key_Slash, "/", true, "1.1", 0, "1.1"},
-      {"tilde swallowed", Qt::Key_AsciiTilde, "~", true, "1.1", 0, "1.1"},
-      {"space opens with the text", Qt::Key_Space, " ", true, "1.1", 0, "1.1"},
-      {"enter opens with the text", Qt::Key_Return, "\r", true, "1.1", 0, "1.1"},
-      {"esc opens with the text", Qt::Key_Escape, "\x1b", true, "1.1", 0, "1.1"},
-      {"backspace empties cell and box", Qt::Key_Backspace, "\b", true, "", 0, ""},
-      {"delete empties the cell only", Qt::Key_Delete, "", false, "", 0, ""},
+      {"digit replaces", Qt::Key_7, "7", true, "7", false, "1.1"},
+      {"plus", Qt::Key_Plus, "+", true, "+", false, "1.1"},
+      {"minus", Qt::Key_Minus, "-", true, "-", false, "1.1"},
+      {"point", Qt::Key_Period, ".", true, ".", false, "1.1"},
+      {"exponent e", Qt::Key_E, "e", true, "e", false, "1.1"},
+      {"exponent E", Qt::Key_E, "E", true, "E", false, "1.1"},
+      {"exponent d", Qt::Key_D, "d", true, "d", false, "1.1"},
+      {"exponent D", Qt::Key_D, "D", true, "D", false, "1.1"},
+      {"beyond ASCII", Qt::Key_unknown, QString::fromUtf8("あ"), true, QString::fromUtf8("あ"), false, "1.1"},
+      {"letter x swallowed", Qt::Key_X, "x", true, "1.1", true, "1.1"},
+      {"letter f swallowed", Qt::Key_F, "f", true, "1.1", true, "1.1"},
+      {"letter A swallowed", Qt::Key_A, "A", true, "1.1", true, "1.1"},
+      {"comma swallowed", Qt::Key_Comma, ",", true, "1.1", true, "1.1"},
+      {"slash swallowed", Qt::Key_Slash, "/", true, "1.1", true, "1.1"},
+      {"tilde swallowed", Qt::Key_AsciiTilde, "~", true, "1.1", true, "1.1"},
+      {"space opens with the text", Qt::Key_Space, " ", true, "1.1", true, "1.1"},
+      {"enter opens with the text", Qt::Key_Return, "\r", true, "1.1", true, "1.1"},
+      {"esc opens with the text", Qt::Key_Escape, "\x1b", true, "1.1", true, "1.1"},
+      {"backspace empties cell and box", Qt::Key_Backspace, "\b", true, "", false, ""},
+      {"delete empties the cell only", Qt::Key_Delete, "", false, "", false, ""},
   };
   for (const GridKeyCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -108,7 +109,10 @@ TEST_F(GridEditFixture, KeysOnTheGridOpenTheBoxAsTheKeyTableSays) {
     EXPECT_EQ(Cell(1, 1), k.cellAfter);
     if (k.boxShown) {
       EXPECT_EQ(Box()->text(), k.boxText);
-      EXPECT_EQ(Box()->cursorPosition(), k.caret);
+      EXPECT_EQ(Box()->selectedText(), k.selected ? k.boxText : QString());
+      if (!k.selected) {
+        EXPECT_EQ(Box()->cursorPosition(), k.boxText.size());
+      }
       EXPECT_TRUE(Box()->hasFocus());
     }
     TearDown();
@@ -197,7 +201,46 @@ TEST_F(GridEditFixture, DoubleClickOpensWithTheCellText) {
   EXPECT_EQ(grid_->Col(), 1);
   ASSERT_TRUE(Box()->isVisible());
   EXPECT_EQ(Box()->text(), "2.1");
-  EXPECT_EQ(Box()->cursorPosition(), 0);
+  EXPECT_EQ(Box()->selectedText(), "2.1");
+}
+
+// Ctrl with a letter, with the text one platform sends ("\x01" for Ctrl+A) or another ("a").
+void PressCtrl(Qt::Key key, const QString& text, QWidget* target = nullptr) {
+  QWidget* to = target ? target : QApplication::focusWidget();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
+  QApplication::sendEvent(to, &release);
+}
+
+TEST_F(GridEditFixture, CtrlCombinationsSelectAndPasteWhateverTextTheyCarry) {
+  for (bool controlText : {true, false}) {
+    SCOPED_TRACE(controlText ? "control characters" : "letters");
+    Build(4, 3);
+    PressCtrl(Qt::Key_A, controlText ? "\x01" : "a", grid_);
+    ASSERT_TRUE(Box()->isVisible());
+    EXPECT_EQ(Box()->selectedText(), "1.1");
+    PressKey(Qt::Key_End);
+    EXPECT_EQ(Box()->selectedText(), "");
+    PressCtrl(Qt::Key_A, controlText ? "\x01" : "a");
+    EXPECT_EQ(Box()->selectedText(), "1.1");
+    QApplication::clipboard()->setText("2.5");
+    PressCtrl(Qt::Key_V, controlText ? "\x16" : "v");
+    EXPECT_EQ(Box()->text(), "2.5");
+    TearDown();
+  }
+}
+
+TEST_F(GridEditFixture, TheOpenedTextIsDrawnSelected) {
+  Build(4, 3);
+  PressKey(Qt::Key_Return, "\r", grid_);
+  ASSERT_EQ(Box()->selectedText(), "1.1");
+  const QImage image = Box()->grab().toImage();
+  const QRgb highlight = Box()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  int marked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) marked += (image.pixel(x, y) & 0xffffff) == (highlight & 0xffffff);
+  EXPECT_GT(marked, 50);  // the selection's background behind "1.1"
 }
 
 TEST_F(GridEditFixture, BoxFiltersTypedCharacters) {
@@ -245,7 +288,7 @@ TEST_F(GridEditFixture, EnterDownAndUpCommitAndMoveWithTheirWrapArounds) {
     EXPECT_TRUE(Box()->isVisible());
     EXPECT_TRUE(Box()->hasFocus());
     EXPECT_EQ(Box()->text(), Cell(m.toRow, m.toCol));
-    EXPECT_EQ(Box()->cursorPosition(), 0);
+    EXPECT_EQ(Box()->selectedText(), Cell(m.toRow, m.toCol));
     TearDown();
   }
 }
