@@ -81,7 +81,7 @@ protected:
     // A fake solver that writes the given result files (and records the run parameter file it found).
     AnalysisRunServices services(bool writesResults, bool writesPrincipal) {
         AnalysisRunServices s;
-        s.runSolver = [this, writesResults, writesPrincipal] {
+        s.runSolver = [this, writesResults, writesPrincipal](int) {
             ++solverRuns;
             runParameters = exists("Initial_File") ? readBytes("Initial_File") : "<none>";
             if (writesPrincipal) writeBytes("Untitled.san", " \r\n   =======  layer  =======\r\n");
@@ -160,7 +160,7 @@ TEST_F(AnalysisRun, ResultsWithoutPrincipalValuesAreLeftUntouched) {
 TEST_F(AnalysisRun, SolverThatCannotStart) {
     writeBytes("Untitled.eva", "x");
     AnalysisRunServices s = services(true, true);
-    s.runSolver = [] { return SolverStart::NotStarted; };
+    s.runSolver = [](int) { return SolverStart::NotStarted; };
     const AnalysisRunReport report = runPointAnalysis(request(), s);
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
     EXPECT_FALSE(report.solverStarted);
@@ -186,8 +186,8 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
 
     // A CSV copy that cannot be written: the solver leaves a folder under the copy's name.
     s = services(true, true);
-    s.runSolver = [this, inner = s.runSolver] {
-        const SolverEnd started = inner();
+    s.runSolver = [this, inner = s.runSolver](int lock) {
+        const SolverEnd started = inner(lock);
         std::filesystem::create_directories(folder() / "Untitled_bre.csv" / "keep");
         return started;
     };
@@ -207,7 +207,7 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
 TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
     writeBytes("Untitled.eva", "x");
     AnalysisRunServices s = services(false, false);
-    s.runSolver = [] {
+    s.runSolver = [](int) {
         return SolverEnd(SolverStart::Finished, "\n \xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC\xEF\xBC\x81   2\r\n\n");
     };
     AnalysisRunReport report = runPointAnalysis(request(), s);
@@ -218,7 +218,7 @@ TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
     // A run that completes, or a solver that never started, has nothing to add.
     writeBytes("Untitled.eva", "x");
     s = services(true, true);
-    s.runSolver = [inner = s.runSolver] { return SolverEnd(inner().start, "some output\n"); };
+    s.runSolver = [inner = s.runSolver](int lock) { return SolverEnd(inner(lock).start, "some output\n"); };
     EXPECT_EQ(runPointAnalysis(request(), s).solverMessage, "");
 }
 
