@@ -1,7 +1,7 @@
 // The analysis road's own failure messages, which the user-interface text table does not hold: a file
-// that could not be written or deleted, or a working folder that is gone or in use by another run. Each message is a headline in
-// the chosen language followed, on its own line, by the detail the library reports (the file's name and
-// the system's reason).
+// that could not be written or deleted, or a working folder that is gone or in use by another run.
+// Each message is a headline in the chosen language followed, on its own line, by the detail the
+// library reports (the file's name and the system's reason).
 #pragma once
 
 #include <optional>

@@ -138,8 +138,7 @@ bool removeIfPresent(const std::string& name, std::string& error) {
 
 bool isPendingFileName(std::string_view name) {
     if (name.size() != kTempPrefix.size() + kTempUniqueBytes + kTempSuffix.size()) return false;
-    if (name.substr(0, kTempPrefix.size()) != kTempPrefix || name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
-        return false;
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return false;
     for (char c : name.substr(kTempPrefix.size(), kTempUniqueBytes)) {
         const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!letterOrDigit) return false;
