@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "protocol/run_parameter_file.h"
+#include "protocol/working_folder_lock.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {
@@ -43,6 +44,14 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
+    // One run at a time in the folder, from the first file this run touches to the last.
+    const FolderLock lock = FolderLock::take(folder);
+    if (lock.busy()) {
+        report.outcome = AnalysisRunOutcome::FolderInUse;
+        report.error = folder.string();
+        return report;
+    }
+
     const RunResultFiles files = runResultFiles(request.resultsName, request.principalName);
     const WriteReport cleared = deleteFilesBeforeRun(folder, filesToDeleteBeforeRun(request.inputName, files));
     if (!cleared.ok) {
@@ -58,7 +67,7 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    const SolverEnd end = services.runSolver();
+    const SolverEnd end = services.runSolver(lock.descriptor());
     report.solverStarted = end.start == SolverStart::Finished;
     std::filesystem::remove(folder / kRunParameterFile, error);  // the solver has ended (or never started)
     if (!report.solverStarted) {

@@ -41,13 +41,16 @@ struct AnalysisRunRequest {
 struct AnalysisRunServices {
     // Starts the solver in the working folder and waits for it (the shell's hidden program start of
     // the program folder's TORVI_PX12, wrapped by the window to disable its buttons while it waits).
-    std::function<SolverEnd()> runSolver;
+    // folderLock: the descriptor that holds the working folder's lock, for the solver to inherit (-1
+    // when the folder's file system does not lock).
+    std::function<SolverEnd(int folderLock)> runSolver;
     PostProcessingServices postProcessing;
 };
 
 enum class AnalysisRunOutcome {
     Completed,            // both result files ready: hide the analysis window, show the result viewer
     InputFileMissing,     // text 172; nothing was written or started
+    FolderInUse,          // another run holds the working folder's lock; nothing was written or started
     Uncompleted,          // text 173 "ANALYSIS UNCOMPLETED"
     StaleFilesRemain,     // a result file of an earlier run could not be deleted: report error
     RunParametersFailed,  // Initial_File could not be written: report error
@@ -57,7 +60,8 @@ enum class AnalysisRunOutcome {
 struct AnalysisRunReport {
     AnalysisRunOutcome outcome = AnalysisRunOutcome::Completed;
     bool solverStarted = false;  // the buttons then take the state "after the wait"
-    std::string error;           // for the three write failures: the file's name and the system's reason
+    std::string error;           // for the three write failures: the file's name and the system's reason;
+                                 // for FolderInUse the working folder
     std::string solverMessage;   // Uncompleted after a run: the solver's console message, trimmed
     // Text offset k of the message to show (172, 173), or 0 for Completed and for the write failures.
     int messageId() const;
@@ -66,9 +70,11 @@ struct AnalysisRunReport {
 // The solver's console text as a message: its non-blank lines, each without its leading blanks.
 std::string consoleMessage(const std::string& console);
 
-// The steps: the analysis input file must exist (an empty one passes); the result files and CSV copies
-// of this run are deleted; Initial_File is written; the solver runs; Initial_File is deleted once it has
-// ended; the principal-values file and then the results file get their version line and CSV copy.
+// The steps: the analysis input file must exist (an empty one passes); the working folder is locked
+// (refused when another run holds it) until the end of these steps; the result files and CSV copies
+// of this run are deleted; Initial_File is written; the solver runs, with the lock handed over;
+// Initial_File is deleted once it has ended; the principal-values file and then the results file get
+// their version line and CSV copy.
 AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const AnalysisRunServices& services);
 
 }  // namespace torvi::analysis

@@ -14,6 +14,8 @@ constexpr FailureHeadline<Failure> kHeadlines[] = {
     {Failure::FinishResultFiles, "THE VERSION LINE OR THE CSV COPY OF A RESULT FILE COULD NOT BE WRITTEN.",
      "結果ファイルのバージョン行または CSV ファイルを書き込めませんでした。"},
     {Failure::OpenWorkingFolder, "THE WORKING FOLDER CANNOT BE OPENED.", "作業フォルダを開けません。"},
+    {Failure::FolderInUse, "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.",
+     "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。"},
 };
 
 }  // namespace
@@ -23,6 +25,7 @@ std::optional<Failure> runFailure(AnalysisRunOutcome outcome) {
         case AnalysisRunOutcome::StaleFilesRemain: return Failure::DeleteEarlierResults;
         case AnalysisRunOutcome::RunParametersFailed: return Failure::WriteRunParameters;
         case AnalysisRunOutcome::PostProcessingFailed: return Failure::FinishResultFiles;
+        case AnalysisRunOutcome::FolderInUse: return Failure::FolderInUse;
         case AnalysisRunOutcome::Completed:
         case AnalysisRunOutcome::InputFileMissing:
         case AnalysisRunOutcome::Uncompleted: break;

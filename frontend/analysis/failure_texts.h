@@ -1,7 +1,7 @@
 // The analysis road's own failure messages, which the user-interface text table does not hold: a file
-// that could not be written or deleted, or a working folder that is gone. Each message is a headline in
-// the chosen language followed, on its own line, by the detail the library reports (the file's name and
-// the system's reason).
+// that could not be written or deleted, or a working folder that is gone or in use by another run.
+// Each message is a headline in the chosen language followed, on its own line, by the detail the
+// library reports (the file's name and the system's reason).
 #pragma once
 
 #include <optional>
@@ -17,7 +17,8 @@ enum class Failure {
     DeleteEarlierResults,  // ANALYZE could not delete a result file or CSV copy of an earlier run
     WriteRunParameters,    // ANALYZE could not write Initial_File
     FinishResultFiles,     // ANALYZE could not write a version line or a CSV copy
-    OpenWorkingFolder      // NEW DATA could not make the working folder the current directory
+    OpenWorkingFolder,     // NEW DATA could not make the working folder the current directory
+    FolderInUse            // ANALYZE found another run holding the working folder
 };
 
 // The failure an unsuccessful run reports in its own words; empty for the outcomes that show a text of

@@ -1,6 +1,6 @@
 // ANALYZE: the point-analysis solver runs hidden in the working folder while the window waits with its
-// buttons disabled; then the result viewer opens, or the failure is reported. The result viewer's
-// PREVIOUS comes back here.
+// buttons disabled, still painting and dropping what the user does meanwhile; then the result viewer
+// opens, or the failure is reported. The result viewer's PREVIOUS comes back here.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,7 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/window_layer/live_child_wait.h"
 
 namespace torvi {
 
@@ -45,11 +46,11 @@ void Form3::onAnalyze() {
                                 : context_.solverProgram;
     const analysis::WorkflowState beforeRun = workflowState();
     analysis::AnalysisRunServices services;
-    services.runSolver = [&] {
-        // The solver inherits the current directory: the working folder.
+    services.runSolver = [&](int folderLock) {
+        // The solver inherits the current directory (the working folder) and the folder's lock.
         QDir::setCurrent(folder);
         applyWorkflow(WorkflowEvent::SolverRunning);
-        const ProgramRun run = RunProgramFileAndWait(program);
+        const ProgramRun run = RunProgramFileLive(program, ProgramStartOptions{folderLock});
         Text9->hide();
         if (!run.started) {
             setWorkflowState(beforeRun);  // nothing was awaited, so nothing stays disabled

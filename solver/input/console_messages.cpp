@@ -55,6 +55,9 @@ MessageText MessageTable::text(MessageId id) const {
     case MessageId::PointDepth:
         return japanese ? MessageText{" エラー！　", "注目点の層数番号もしくはZ-座標", 5, true, true}
                         : MessageText{" ERROR: LAYER NUMBER OR Z-COORDINATE OF MEASUREMENT POINT-", "", 5, true, true};
+    case MessageId::FolderInUse:
+        return japanese ? MessageText{" エラー! この作業フォルダでは別の解析が実行中です!", "", 0, true, true}
+                        : MessageText{" ERROR: ANOTHER RUN IS USING THIS WORKING FOLDER!", "", 0, true, true};
     }
     return {};
 }

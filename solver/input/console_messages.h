@@ -1,4 +1,5 @@
-// The solver's console messages for refused input, in Japanese (1) and English (2).
+// The solver's console messages for refused input (and for a working folder that another run is
+// using), in Japanese (1) and English (2).
 //
 // A message is an empty line (unless the message has none before), the text line, and an empty line
 // (unless it has none after). A number sits right-aligned in a field of the message's width between
@@ -27,6 +28,7 @@ enum class MessageId {
     PointRecord,          // a point record
     PointLayerNumber,     // a point's layer number
     PointDepth,           // a point's depth in its layer
+    FolderInUse,          // another run holds the working folder
 };
 
 // One message of the table: the two parts of its text line, the field width of its number

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +50,10 @@ std::string folderOf(const std::string& name) {
     return name.substr(0, slash);
 }
 
+constexpr std::string_view kTempPrefix = "TORVI_PX-";
+constexpr std::string_view kTempSuffix = ".TMP";
+constexpr std::size_t kTempUniqueBytes = 6;  // the XXXXXX of the pattern
+
 }  // namespace
 
 PendingFile::~PendingFile() { discard(); }
@@ -62,7 +67,8 @@ void PendingFile::fail(const char* what, int err) {
 
 bool PendingFile::open(const std::string& finalName) {
     finalName_ = finalName;
-    std::string pattern = folderOf(finalName) + "/TORVI_PX-XXXXXX.TMP";
+    std::string pattern = folderOf(finalName) + "/" + std::string(kTempPrefix) + std::string(kTempUniqueBytes, 'X') +
+                          std::string(kTempSuffix);
     int fd = -1;
     if (const int error = createTempFile(pattern, 4, fd)) {
         fail("cannot create a temporary file for", error);
@@ -128,6 +134,31 @@ bool removeIfPresent(const std::string& name, std::string& error) {
     if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
     error = "cannot replace " + name + ": " + std::strerror(errno);
     return false;
+}
+
+bool isPendingFileName(std::string_view name) {
+    if (name.size() != kTempPrefix.size() + kTempUniqueBytes + kTempSuffix.size()) return false;
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return false;
+    for (char c : name.substr(kTempPrefix.size(), kTempUniqueBytes)) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) return false;
+    }
+    return true;
+}
+
+int removeLeftoverPendingFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isPendingFileName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 void installPendingFileCleanup() {

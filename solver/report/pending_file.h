@@ -50,6 +50,15 @@ private:
 // cannot be removed.
 bool removeIfPresent(const std::string& name, std::string& error);
 
+// True for a name of the temporary files open() makes: "TORVI_PX-" followed by six letters or digits
+// and ".TMP".
+bool isPendingFileName(std::string_view name);
+
+// Removes the temporary files of earlier runs that were killed before they could remove them: every
+// regular file of folder whose name isPendingFileName. Only the folder's lock holder may call it (a
+// running solver's temporary file has such a name too). Returns the number of files removed.
+int removeLeftoverPendingFiles(const std::string& folder);
+
 // Installs handlers that remove every open temporary file when the process is interrupted or
 // terminated (SIGINT, SIGTERM, SIGHUP, SIGXFSZ), then let the signal end the process.
 void installPendingFileCleanup();

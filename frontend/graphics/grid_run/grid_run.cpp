@@ -3,6 +3,7 @@
 #include <QFile>
 #include <system_error>
 
+#include "frontend/analysis/analysis_run.h"
 #include "frontend/analysis/run_files.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
@@ -46,7 +47,9 @@ GridRunReport RunGridSolver(const GridRunRequest& request) {
     if (!start.started) {
         report.outcome = GridRunOutcome::NotStarted;
         report.startError = start.startError;
+        return report;
     }
+    report.solverMessage = analysis::consoleMessage(start.console);
     return report;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "frontend/analysis/analysis_problem.h"
 #include "frontend/graphics/section/section_grid.h"
@@ -19,15 +20,20 @@
 namespace torvi::graphics {
 
 struct GridSolverStart {
-    bool started = false;  // false: the program is missing or could not be started
-    int startError = 0;    // the system's error number of a failed start
+    GridSolverStart(bool s = false, int e = 0, std::string text = {})
+        : started(s), startError(e), console(std::move(text)) {}
+    bool started;          // false: the program is missing or could not be started
+    int startError;        // the system's error number of a failed start
+    std::string console;   // what the solver wrote on its console (a refusal says why there)
 };
 
 struct GridRunRequest {
     std::filesystem::path workingFolder;
     analysis::Language language = analysis::Language::English;
     int unitSystem = 3;
-    // Starts the grid solver in the working folder and waits for its end.
+    // Starts the grid solver in the working folder and waits for its end. The caller holds the
+    // working folder's lock from before "TORVI_PX.EVA" is written until the conversion has ended, and
+    // hands it to the solver.
     std::function<GridSolverStart()> runSolver;
 };
 
@@ -43,6 +49,9 @@ struct GridRunReport {
     GridRunOutcome outcome = GridRunOutcome::Finished;
     std::string error;   // for StaleFilesRemain and RunParametersFailed: the file and the reason
     int startError = 0;  // for NotStarted
+    // For Finished: the solver's console message, trimmed (analysis::consoleMessage); empty when it
+    // wrote nothing. It tells why a run that leaves no results failed, in the language of the run.
+    std::string solverMessage;
 };
 
 GridRunReport RunGridSolver(const GridRunRequest& request);
@@ -66,6 +75,7 @@ enum class ConversionOutcome {
 struct ConversionReport {
     ConversionOutcome outcome = ConversionOutcome::Converted;
     std::string error;  // for the two write failures: the file and the reason
+    std::string reason;  // for Uncompleted: why a results file that is there does not fit the grid
     std::filesystem::path csvFile;
 };
 

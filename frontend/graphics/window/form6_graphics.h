@@ -189,8 +189,10 @@ private:
 
     // START ANALYSIS and the run (form6_start_analysis.cpp).
     void startAnalysis(graphics::SectionKind kind);
-    void runSection(graphics::SectionKind kind);
-    bool convertAndLoad();
+    // folderLock: the descriptor holding the working folder's lock, handed to the solver (-1: none).
+    void runSection(graphics::SectionKind kind, int folderLock);
+    // solverMessage: what the run's solver said, shown after "ANALYSIS UNCOMPLETED" when no results fit.
+    bool convertAndLoad(const std::string& solverMessage = {});
     void restoreAfterStoppedRun(graphics::SectionKind kind);
     void showFailure(graphics::RunFailure failure, const std::string& detail);
 

@@ -1,7 +1,8 @@
 // START ANALYSIS of either section: the section grid and "TORVI_PX.EVA", then the grid solver run
-// with the busy notice painted before the wait, the conversion of its results into "TORVI_PX.CSV" and
-// the hand-over to the contour display. A run that stops on the way gives its message and leaves the
-// window usable: PREVIOUS, HELP, CLEAR FORM, QUIT and that section's START ANALYSIS.
+// with the busy notice shown (the window paints during the wait and drops what the user does
+// meanwhile), the conversion of its results into "TORVI_PX.CSV" and the hand-over to the contour
+// display, all under the working folder's lock. A run that stops on the way gives its message and
+// leaves the window usable: PREVIOUS, HELP, CLEAR FORM, QUIT and that section's START ANALYSIS.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/window_layer/live_child_wait.h"
+#include "protocol/working_folder_lock.h"
 
 namespace torvi {
 
@@ -46,6 +49,14 @@ void Form6::startAnalysis(SectionKind kind) {
         for (QPushButton* b : {Command2, Command3, Command10, Command6, Command7, Command8}) b->setEnabled(false);
     }
 
+    // One run at a time in the working folder: from the grid file to the converted results.
+    const FolderLock lock = FolderLock::take(workingFolderPath());
+    if (lock.busy()) {
+        showFailure(RunFailure::FolderInUse, workingFolderPath().string());
+        restoreAfterStoppedRun(kind);
+        return;
+    }
+
     graphics::SectionStartRequest request;
     request.kind = kind;
     if (context_.graphicsData) request.data = context_.graphicsData();
@@ -65,7 +76,7 @@ void Form6::startAnalysis(SectionKind kind) {
     const graphics::SectionStartReport report = graphics::StartSectionAnalysis(grid_, request);
     switch (report.outcome) {
         case graphics::SectionStartOutcome::Ready:
-            runSection(kind);
+            runSection(kind, lock.descriptor());
             return;
         case graphics::SectionStartOutcome::LayerUndecided:
             MsgBox(this, text(text::kDecideLayerOfInterest), MsgStyle::Critical, kProgramName);
@@ -90,7 +101,7 @@ void Form6::startAnalysis(SectionKind kind) {
     if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) Text1->setFocus(Qt::OtherFocusReason);
 }
 
-void Form6::runSection(SectionKind kind) {
+void Form6::runSection(SectionKind kind, int folderLock) {
     placeBusyNotice();
     Label24->show();
     Label24->raise();
@@ -109,15 +120,15 @@ void Form6::runSection(SectionKind kind) {
     request.runSolver = [&] {
         // The solver works in the current directory.
         if (!QDir::setCurrent(folder)) return graphics::GridSolverStart{false, ENOENT};
-        const ProgramRun run = RunProgramFileAndWait(program);
-        return graphics::GridSolverStart{run.started, run.startError};
+        const ProgramRun run = RunProgramFileLive(program, ProgramStartOptions{folderLock});
+        return graphics::GridSolverStart{run.started, run.startError, run.console};
     };
     const graphics::GridRunReport run = graphics::RunGridSolver(request);
     Label24->hide();
 
     switch (run.outcome) {
         case graphics::GridRunOutcome::Finished:
-            if (convertAndLoad()) return;
+            if (convertAndLoad(run.solverMessage)) return;
             break;
         case graphics::GridRunOutcome::InputFileMissing:
             MsgBox(this, text(text::kInputFileMissing), MsgStyle::Critical);
@@ -136,7 +147,7 @@ void Form6::runSection(SectionKind kind) {
     restoreAfterStoppedRun(kind);
 }
 
-bool Form6::convertAndLoad() {
+bool Form6::convertAndLoad(const std::string& solverMessage) {
     for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
     graphics::ConversionRequest request;
     request.workingFolder = workingFolderPath();
@@ -160,7 +171,10 @@ bool Form6::convertAndLoad() {
             return loadCsvGrid(handOver);
         }
         case graphics::ConversionOutcome::Uncompleted:
-            MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
+            MsgBox(this,
+                   FromUtf8(graphics::UncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
+                                                         report.reason)),
+                   MsgStyle::Critical);
             break;
         case graphics::ConversionOutcome::VersionLineFailed:
             showFailure(RunFailure::VersionLineFailed, report.error);

@@ -17,6 +17,8 @@ constexpr FailureHeadline<RunFailure> kHeadlines[] = {
      "結果ファイル TORVI_PX.BRE のバージョン行を書き込めませんでした。"},
     {RunFailure::CsvGridFileNotWritten, "THE GRID FILE TORVI_PX.CSV COULD NOT BE WRITTEN.",
      "CSV ファイル TORVI_PX.CSV を書き込めませんでした。"},
+    {RunFailure::FolderInUse, "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.",
+     "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。"},
 };
 
 }  // namespace
@@ -37,6 +39,12 @@ std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese) {
 
 std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail) {
     return FailureMessageText(kHeadlines, failure, japanese, detail);
+}
+
+std::string UncompletedRunText(const std::string& headline, const std::string& solverMessage,
+                               const std::string& conversionReason) {
+    const std::string& why = solverMessage.empty() ? conversionReason : solverMessage;
+    return why.empty() ? headline : headline + "\n\n" + why;
 }
 
 }  // namespace torvi::graphics

@@ -1,5 +1,6 @@
 // The graphics window's own messages (those the user-interface text table has no entry for), in the
-// window's language: what the contour display cannot draw, and files or programs that fail a run.
+// window's language: what the contour display cannot draw, and files, programs or a busy working folder
+// that fail a run.
 #pragma once
 
 #include <string>
@@ -17,10 +18,16 @@ enum class RunFailure {
     RunParametersFailed,    // Initial_File
     SolverNotStarted,       // the grid solver program
     VersionLineFailed,      // the results file's version line
-    CsvGridFileNotWritten   // TORVI_PX.CSV
+    CsvGridFileNotWritten,  // TORVI_PX.CSV
+    FolderInUse             // another run holds the working folder
 };
 
 // The headline, then detail (the file or program and the system's reason) on a line of its own.
 std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail);
+
+// A run that left no results: the headline (text 173 "ANALYSIS UNCOMPLETED"), then after an empty line
+// the solver's own message when it wrote one, else the conversion's reason when it gave one.
+std::string UncompletedRunText(const std::string& headline, const std::string& solverMessage,
+                               const std::string& conversionReason);
 
 }  // namespace torvi::graphics

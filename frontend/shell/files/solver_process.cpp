@@ -1,12 +1,15 @@
 #include "frontend/shell/files/solver_process.h"
 
 #include "frontend/shell/files/program_folder.h"
+#include "protocol/working_folder_lock.h"
 
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,13 +50,30 @@ std::string TakeContent(int fd) {
     return content;
 }
 
-}  // namespace
-
-ProgramRun RunProgramAndWait(const QString& programName) {
-    return RunProgramFileAndWait(ProgramFolderFile(programName));
+// The environment of the program: ours without the lock variable, and with it naming the handed-over
+// descriptor when there is one.
+std::vector<std::string> ProgramEnvironment(bool withLock) {
+    const std::string prefix = std::string(kFolderLockVariable) + "=";
+    std::vector<std::string> entries;
+    for (char** e = environ; e && *e; ++e) {
+        if (std::strncmp(*e, prefix.c_str(), prefix.size()) != 0) entries.emplace_back(*e);
+    }
+    if (withLock) entries.push_back(prefix + std::to_string(kInheritedLockDescriptor));
+    return entries;
 }
 
-ProgramRun RunProgramFileAndWait(const QString& programPath) {
+}  // namespace
+
+std::optional<int> WaitForChildBlocking(pid_t pid) {
+    int status = 0;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, 0);
+        if (r == pid) return status;
+        if (r < 0 && errno != EINTR) return std::nullopt;  // the child can no longer be awaited
+    }
+}
+
+ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions& options, const ChildWait& wait) {
     ProgramRun run;
     const QByteArray path = QFile::encodeName(programPath);
     if (path.isEmpty() || ::access(path.constData(), X_OK) != 0) {
@@ -72,11 +92,21 @@ ProgramRun RunProgramFileAndWait(const QString& programPath) {
         else
             posix_spawn_file_actions_addopen(&actions, target, "/dev/null", O_WRONLY, 0);
     }
+    // The lock goes to its fixed descriptor from a copy above the standard ones, so that no other
+    // descriptor of the child is in its way (and a dup2 onto itself never leaves close-on-exec set).
+    const int lockCopy = options.folderLock >= 0 ? ::fcntl(options.folderLock, F_DUPFD_CLOEXEC, 10) : -1;
+    if (lockCopy >= 0) posix_spawn_file_actions_adddup2(&actions, lockCopy, kInheritedLockDescriptor);
+
+    std::vector<std::string> environment = ProgramEnvironment(lockCopy >= 0);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     char* argv[] = {const_cast<char*>(path.constData()), nullptr};
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, path.constData(), &actions, nullptr, argv, environ);
+    const int error = ::posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (lockCopy >= 0) ::close(lockCopy);
     if (error != 0) {
         run.startError = error;
         TakeContent(out);
@@ -85,21 +115,20 @@ ProgramRun RunProgramFileAndWait(const QString& programPath) {
     }
     run.started = true;
 
-    int status = 0;
-    bool ended = false;
-    for (;;) {
-        const pid_t r = ::waitpid(pid, &status, 0);
-        if (r == pid) {
-            ended = true;
-            break;
-        }
-        if (r < 0 && errno != EINTR) break;  // the child can no longer be awaited
-    }
-    if (ended && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+    const std::optional<int> status = wait ? wait(pid) : WaitForChildBlocking(pid);
+    if (status && WIFEXITED(*status)) run.exitStatus = WEXITSTATUS(*status);
     run.console = TakeContent(out);
     std::string errors = TakeContent(err);
     if (run.console.find_first_not_of(" \r\n") == std::string::npos) run.console = std::move(errors);
     return run;
+}
+
+ProgramRun RunProgramFileAndWait(const QString& programPath, const ProgramStartOptions& options) {
+    return RunProgramFile(programPath, options, WaitForChildBlocking);
+}
+
+ProgramRun RunProgramAndWait(const QString& programName) {
+    return RunProgramFileAndWait(ProgramFolderFile(programName));
 }
 
 }  // namespace torvi

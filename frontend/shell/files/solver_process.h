@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace torvi {
 
@@ -17,13 +20,30 @@ struct ProgramRun {
 
 inline constexpr std::size_t kConsoleKept = 8192;
 
-// Starts the program file name of the program folder with no arguments, in the current directory,
-// standard input from /dev/null, and waits for it to end without a time limit. The calling thread blocks
-// meanwhile. Its standard output and standard error go to two unnamed temporary files (nothing is left
-// in an unread pipe, and nothing in the working folder), read once it has ended.
-ProgramRun RunProgramAndWait(const QString& programName);
+struct ProgramStartOptions {
+    // A descriptor holding the working folder's lock (see protocol/working_folder_lock.h), handed to
+    // the program as kInheritedLockDescriptor and named in its environment; -1: none (the variable is
+    // then removed from the program's environment).
+    int folderLock = -1;
+};
 
-// The same for a program file given by its full path.
-ProgramRun RunProgramFileAndWait(const QString& programPath);
+// Waits until the started child process pid has ended and gives its wait status (as waitpid does);
+// empty when it can no longer be awaited.
+using ChildWait = std::function<std::optional<int>(pid_t pid)>;
+
+// The blocking wait: the calling thread sleeps in waitpid until the child ends.
+std::optional<int> WaitForChildBlocking(pid_t pid);
+
+// Starts the program file with no arguments, in the current directory, standard input from /dev/null,
+// and waits for it to end through wait, without a time limit. Its standard output and standard error go
+// to two unnamed temporary files (nothing is left in an unread pipe, and nothing in the working folder),
+// read once it has ended.
+ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions& options, const ChildWait& wait);
+
+// RunProgramFile with the blocking wait, for callers without windows.
+ProgramRun RunProgramFileAndWait(const QString& programPath, const ProgramStartOptions& options = {});
+
+// The same for a program file name of the program folder.
+ProgramRun RunProgramAndWait(const QString& programName);
 
 }  // namespace torvi

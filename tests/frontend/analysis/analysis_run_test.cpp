@@ -1,10 +1,5 @@
 // ANALYZE: the run parameter file, the files of a run, the solver process and the post-processing of
 // the result files, with a fake solver standing in for the real one.
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +17,9 @@
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/shell_post_processing.h"
 #include "protocol/run_parameter_file.h"
+#include "protocol/working_folder_lock.h"
+#include "tests/frontend/shell/own_tmpfs.h"
+#include "tests/protocol/folder_lock_holder.h"
 
 namespace torvi::analysis {
 namespace {
@@ -81,7 +79,7 @@ protected:
     // A fake solver that writes the given result files (and records the run parameter file it found).
     AnalysisRunServices services(bool writesResults, bool writesPrincipal) {
         AnalysisRunServices s;
-        s.runSolver = [this, writesResults, writesPrincipal] {
+        s.runSolver = [this, writesResults, writesPrincipal](int) {
             ++solverRuns;
             runParameters = exists("Initial_File") ? readBytes("Initial_File") : "<none>";
             if (writesPrincipal) writeBytes("Untitled.san", " \r\n   =======  layer  =======\r\n");
@@ -114,6 +112,40 @@ TEST_F(AnalysisRun, CompletedRun) {
     EXPECT_EQ(runPointAnalysis(request(), services(true, true)).outcome, AnalysisRunOutcome::Completed);
     EXPECT_EQ(readBytes("Untitled.bre").find("<TORVI Ver2.3>", 5), std::string::npos);
     EXPECT_EQ(readBytes("Untitled.san").find("<TORVI Ver2.3>", 5), std::string::npos);
+}
+
+TEST_F(AnalysisRun, TheFolderIsLockedFromTheFirstFileToTheLastAndTheLockGoesToTheSolver) {
+    writeBytes("Untitled.eva", "x");
+    AnalysisRunServices s = services(true, true);
+    int handed = -1;
+    bool lockedForTheSolver = false, lockedForTheVersionLines = false;
+    s.runSolver = [&, inner = s.runSolver](int lock) {
+        handed = lock;
+        lockedForTheSolver = FolderLock::take(folder()).busy();
+        return inner(lock);
+    };
+    s.postProcessing.prependVersionLine = [&](const std::filesystem::path& file, const std::filesystem::path& temp) {
+        lockedForTheVersionLines = FolderLock::take(folder()).busy();
+        return prependVersionLine(file, temp);
+    };
+    EXPECT_EQ(runPointAnalysis(request(), s).outcome, AnalysisRunOutcome::Completed);
+    EXPECT_GE(handed, 0);
+    EXPECT_TRUE(lockedForTheSolver);
+    EXPECT_TRUE(lockedForTheVersionLines);
+    EXPECT_EQ(FolderLock::take(folder()).state(), FolderLock::State::Held);  // given up at the end
+
+    // Another run holds the folder: nothing is deleted, written or started.
+    writeBytes("Untitled.bre", "the other run's results");
+    const test::FolderLockHolder other(folder());
+    ASSERT_TRUE(other.holding());
+    const int runs = solverRuns;
+    const AnalysisRunReport report = runPointAnalysis(request(), services(true, true));
+    EXPECT_EQ(report.outcome, AnalysisRunOutcome::FolderInUse);
+    EXPECT_EQ(report.error, folder().string());
+    EXPECT_EQ(solverRuns, runs);
+    EXPECT_FALSE(exists("Initial_File"));
+    EXPECT_EQ(readBytes("Untitled.bre"), "the other run's results");
+    EXPECT_EQ(runFailure(report.outcome), Failure::FolderInUse);
 }
 
 TEST_F(AnalysisRun, MissingInputFileStartsNothing) {
@@ -160,7 +192,7 @@ TEST_F(AnalysisRun, ResultsWithoutPrincipalValuesAreLeftUntouched) {
 TEST_F(AnalysisRun, SolverThatCannotStart) {
     writeBytes("Untitled.eva", "x");
     AnalysisRunServices s = services(true, true);
-    s.runSolver = [] { return SolverStart::NotStarted; };
+    s.runSolver = [](int) { return SolverStart::NotStarted; };
     const AnalysisRunReport report = runPointAnalysis(request(), s);
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
     EXPECT_FALSE(report.solverStarted);
@@ -186,8 +218,8 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
 
     // A CSV copy that cannot be written: the solver leaves a folder under the copy's name.
     s = services(true, true);
-    s.runSolver = [this, inner = s.runSolver] {
-        const SolverEnd started = inner();
+    s.runSolver = [this, inner = s.runSolver](int lock) {
+        const SolverEnd started = inner(lock);
         std::filesystem::create_directories(folder() / "Untitled_bre.csv" / "keep");
         return started;
     };
@@ -207,7 +239,7 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
 TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
     writeBytes("Untitled.eva", "x");
     AnalysisRunServices s = services(false, false);
-    s.runSolver = [] {
+    s.runSolver = [](int) {
         return SolverEnd(SolverStart::Finished, "\n \xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC\xEF\xBC\x81   2\r\n\n");
     };
     AnalysisRunReport report = runPointAnalysis(request(), s);
@@ -218,47 +250,13 @@ TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
     // A run that completes, or a solver that never started, has nothing to add.
     writeBytes("Untitled.eva", "x");
     s = services(true, true);
-    s.runSolver = [inner = s.runSolver] { return SolverEnd(inner().start, "some output\n"); };
+    s.runSolver = [inner = s.runSolver](int lock) { return SolverEnd(inner(lock).start, "some output\n"); };
     EXPECT_EQ(runPointAnalysis(request(), s).solverMessage, "");
-}
-
-// Runs body in a child process whose own view of `folder` is a fresh tmpfs mounted with `options`
-// (and made read-only afterwards when readOnly): 0 when body held, 77 when the system allows no such
-// mount, else body's code.
-int inOwnTmpfs(const std::filesystem::path& folder, const char* options, bool readOnly, const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        if (::unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
-        if (uid != 0) {
-            const auto writeFile = [](const char* name, const std::string& text) {
-                const int fd = ::open(name, O_WRONLY);
-                const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-                if (fd >= 0) ::close(fd);
-                return ok;
-            };
-            writeFile("/proc/self/setgroups", "deny");
-            if (!writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-                !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-                ::_exit(77);
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options) != 0) ::_exit(77);
-        if (readOnly) {
-            std::ofstream(folder / "Untitled.bre") << "an earlier run\r\n";
-            if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(77);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
 }
 
 TEST_F(AnalysisRun, AReadOnlyOrFullWorkingFolderGivesItsReason) {
     // Read-only: files that are not there need no deleting; one that is there names the reason.
-    int status = inOwnTmpfs(folder(), "size=64k", true, [this] {
+    int status = test::inOwnTmpfs(folder(), "size=64k", true, [this] {
         if (!deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled_san.csv"}).ok) return 1;
         const WriteReport stays = deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled.bre"});
         if (stays.ok || stays.error.find("Untitled.bre: Read-only file system") == std::string::npos) {
@@ -271,7 +269,7 @@ TEST_F(AnalysisRun, AReadOnlyOrFullWorkingFolderGivesItsReason) {
     EXPECT_EQ(status, 0);
 
     // Full: the version line of a result file that fills the folder cannot be written, and says why.
-    status = inOwnTmpfs(folder(), "size=16k", false, [this] {
+    status = test::inOwnTmpfs(folder(), "size=16k", false, [this] {
         std::ofstream(folder() / "Untitled.san") << std::string(12 * 1024, 'x');
         const WriteReport version =
             shellPostProcessing().prependVersionLine(folder() / "Untitled.san", folder() / "TORVI_PX.TMP");
@@ -293,10 +291,10 @@ TEST(FailureTexts, HeadlineInTheLanguageThenTheDetail) {
     // Every failure has its own headline in each language.
     std::set<std::string> headlines;
     for (Failure f : {Failure::SaveInputFile, Failure::DeleteEarlierResults, Failure::WriteRunParameters,
-                      Failure::FinishResultFiles, Failure::OpenWorkingFolder}) {
+                      Failure::FinishResultFiles, Failure::OpenWorkingFolder, Failure::FolderInUse}) {
         for (Language l : {Language::English, Language::Japanese}) headlines.insert(failureText(f, l, ""));
     }
-    EXPECT_EQ(headlines.size(), 10u);
+    EXPECT_EQ(headlines.size(), 12u);
     EXPECT_EQ(headlines.count(""), 0u);
 
     // The outcomes that have no table text of their own.

@@ -1,6 +1,7 @@
 // ANALYZE from the analysis window with a stand-in solver (a script that leaves canned result files),
 // and the result viewer it opens: RESULTS and PRINC. VAL. shown whole, the results table in its five
-// column bands, PREVIOUS answered Yes and No; failed runs reported in the window.
+// column bands, PREVIOUS answered Yes and No; failed runs reported in the window; the window alive
+// during a run, and a working folder that another run holds.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -8,7 +9,9 @@
 #include "example_problem.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "protocol/run_parameter_file.h"
+#include "tests/frontend/shell/live_run_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
+#include "tests/protocol/folder_lock_holder.h"
 #include "window_test_support.h"
 
 namespace torvi::analysis {
@@ -196,7 +199,8 @@ TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
 
 TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTheRun) {
     // The point solver of the program folder refuses a layer of 1e11 cm (a thousand million sublayers)
-    // for lack of memory; its console message follows "ANALYSIS UNCOMPLETED".
+    // for lack of memory; its console message follows "ANALYSIS UNCOMPLETED". A temporary result file
+    // that a killed run left is gone after it.
     const struct {
         int languageBase;
         const char* expected;
@@ -207,6 +211,7 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
     for (const auto& c : cases) {
         boxes_->shown.clear();
         std::filesystem::remove(folder() / "Untitled.eva");
+        writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
         Form3& f = open(c.languageBase);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
         enterExample();
@@ -217,6 +222,7 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
         ASSERT_EQ(boxes_->shown.size(), 1u) << c.languageBase;
         EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8(c.expected));
         EXPECT_EQ(f.resultViewer(), nullptr);
+        EXPECT_FALSE(exists("TORVI_PX-k1lLed.TMP"));  // removed by the run that held the folder next
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -245,6 +251,75 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
                   runParameterFileBytes(japanese ? 1 : 2, c.unitSystem, "Untitled.eva"))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         EXPECT_NE(f.resultViewer(), nullptr);
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
+    // The stand-in marks its start, waits to be let go and writes no results: the window stays, with
+    // CLEAR FORM usable after the run.
+    solverCopies("canned/none", test::WaitForReleaseLines());
+    Form3& f = openWithSolver();
+    test::PaintCount paints(f);
+    int paintsBefore = -1;
+    bool busyShown = false;
+    test::DuringStandInRun during(
+        folder() / "seen_Initial_File", folder() / "release",
+        [&] {
+            paintsBefore = paints.paints;
+            f.update();
+            test::PostClick(f.Command4);  // CLEAR FORM, greyed during the run
+            test::PostKey(f.Command4, Qt::Key_Space, " ");
+        },
+        [&] {
+            EXPECT_GT(paints.paints, paintsBefore);
+            busyShown = f.Text9->isVisible() && f.Text9->text() == "COMPUTING NOW...";
+        });
+    runExample(f);
+    EXPECT_TRUE(during.checked());
+    EXPECT_TRUE(busyShown);
+    test::DeliverPosted();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
+    EXPECT_EQ(Enabling(f), kAfterRun);
+    EXPECT_EQ(f.Text7->text(), "Untitled.eva");
+    EXPECT_EQ(f.Label9->text(), " 3");
+    EXPECT_FALSE(f.Text9->isVisible());
+
+    // The same click made now clears the form.
+    test::PostClick(f.Command4);
+    test::DeliverPosted();
+    EXPECT_EQ(f.Text7->text(), "");
+}
+
+TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
+    const struct {
+        int languageBase;
+        const char* headline;
+    } cases[] = {
+        {273, "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"},
+        {100, "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n"},
+    };
+    for (const auto& c : cases) {
+        boxes_->shown.clear();
+        std::filesystem::remove(folder() / "Untitled.eva");
+        solverCopies("canned/*");
+        Form3& f = openWithSolver(c.languageBase);
+        {
+            const test::FolderLockHolder other(folder());
+            ASSERT_TRUE(other.holding());
+            runExample(f);
+            ASSERT_EQ(boxes_->shown.size(), 1u);
+            EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8(c.headline) + Q(folder()));
+            EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
+            EXPECT_FALSE(exists("seen_Initial_File"));
+            EXPECT_FALSE(f.Text9->isVisible());
+            EXPECT_EQ(Enabling(f), kSaveWritten);  // ANALYZE stays usable
+        }
+        f.Command7->click();  // the other run has ended
+        EXPECT_NE(f.resultViewer(), nullptr) << c.languageBase;
+        std::filesystem::remove(folder() / "seen_Initial_File");
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,16 +1,25 @@
 // START ANALYSIS through the grid run: a stand-in grid solver (a script of the fixtures that keeps the
 // Initial_File it saw and writes a results file for the points of the grid file, or nothing), a missing
-// solver, RE-DRAW reconversions with their one version line, and the real TORVI_PX22 against TORVI_PX12.
+// solver, RE-DRAW reconversions with their one version line, and the real TORVI_PX22 against TORVI_PX12;
+// the window alive during a run, the solver's reasons for a failed run, and a working folder that
+// another run holds.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "frontend/analysis/input_file_writer.h"
+#include "frontend/graphics/grid_run/grid_run.h"
+#include "frontend/graphics/section/section_start.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/files/version_line.h"
 #include "graphics_window_test_support.h"
+#include "tests/frontend/shell/live_run_support.h"
+#include "tests/frontend/shell/own_tmpfs.h"
+#include "tests/protocol/folder_lock_holder.h"
 
 namespace torvi::graphics {
 namespace {
@@ -50,6 +59,44 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     EXPECT_EQ(csv[3], "-35 ,-35 , 5 ,-0.03535 ");  // EPSx = X / 1000 + Y / 100000 of the stand-in
     EXPECT_EQ(Buttons(f), kDrawn);
     EXPECT_FALSE(f.Label24->isVisible());
+}
+
+TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
+    ::setenv("STAND_IN_MODE", "wait", 1);
+    ownDisplay = true;
+    Form6& f = open(273, 1);
+    torvi::test::PaintCount paints(f);
+    int paintsBefore = -1;
+    bool busyShown = false;
+    torvi::test::DuringStandInRun during(
+        folder() / "Initial_File.seen", folder() / "release",
+        [&] {
+            paintsBefore = paints.paints;
+            f.update();
+            torvi::test::PostClick(f.Command8);  // CLEAR FORM, greyed during the run
+            torvi::test::PostKey(f.Text1, Qt::Key_7, "7");  // the position box, open during the run
+        },
+        [&] {
+            EXPECT_GT(paints.paints, paintsBefore);
+            busyShown = f.Label24->isVisible() && f.Label24->text() == "COMPUTING NOW...";
+        });
+    runSection(true, "5");
+    EXPECT_TRUE(during.checked());
+    EXPECT_TRUE(busyShown);
+    const QImage drawn = f.picture();
+    torvi::test::DeliverPosted();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(f.Text1->text(), "5");
+    EXPECT_EQ(f.Combo1->currentIndex(), 0);
+    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(f.picture(), drawn);  // the picture the run drew stays
+    EXPECT_FALSE(f.Label24->isVisible());
+
+    // The same click made now clears the form and its picture.
+    torvi::test::PostClick(f.Command8);
+    torvi::test::DeliverPosted();
+    EXPECT_EQ(f.Combo1->currentIndex(), -1);
+    EXPECT_NE(f.picture(), drawn);
 }
 
 TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
@@ -131,6 +178,104 @@ TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     EXPECT_TRUE(boxes().shown[0].text.startsWith("解析プログラムを起動できませんでした。"));
 }
 
+TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindow) {
+    // The real grid solver refuses a layer of 1e9 cm (ten million sublayers) for the memory, and a load
+    // radius of 1e-300 cm; its message follows "ANALYSIS UNCOMPLETED" after an empty line.
+    const QString gridSolver = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22");
+    const struct {
+        GraphicsDataView data;
+        int languageBase;
+        const char* expected;
+    } cases[] = {
+        {Layered({"1e9"}, {OneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
+        {Layered({"1e9"}, {OneLoad()}), 100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
+        {Layered({"15"}, {OneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
+        {Layered({"15"}, {OneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
+    };
+    for (const auto& c : cases) {
+        boxes().shown.clear();
+        data = c.data;
+        Form6& f = open(c.languageBase, 1, gridSolver);
+        runSection(true, "5");
+        ASSERT_EQ(boxes().shown.size(), 1u) << c.expected;
+        EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8(c.expected));
+        EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
+        EXPECT_TRUE(handOvers.empty());
+        EXPECT_EQ(Buttons(f), kStoppedPlan);
+    }
+}
+
+TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
+    // The folder has room for the grid file but not for the results: the solver's own words on the
+    // failed write follow "ANALYSIS UNCOMPLETED" (they are the system's, the same in both languages).
+    const int status = torvi::test::inOwnTmpfs(folder(), "size=64k", false, [this] {
+        SectionGrid grid;
+        SectionStartRequest start;
+        start.kind = SectionKind::Plan;
+        start.data = data;
+        start.positionText = "5";
+        start.unitSystem = 1;
+        start.texts = WindowTexts(false);
+        start.workingFolder = folder();
+        start.askLayer = [](int, LayerQuestion) { return true; };
+        if (StartSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) return 1;
+        GridRunRequest run;
+        run.workingFolder = folder();
+        run.unitSystem = 1;
+        run.runSolver = [this] {
+            QDir::setCurrent(Q(folder()));
+            const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
+            return GridSolverStart{r.started, r.startError, r.console};
+        };
+        const GridRunReport ran = RunGridSolver(run);
+        if (ran.outcome != GridRunOutcome::Finished) return 2;
+        ConversionRequest conversion;
+        conversion.workingFolder = folder();
+        conversion.unitSystem = 1;
+        conversion.layerCount = grid.LayerCount;
+        conversion.pointCount = grid.GridPointCount;
+        const ConversionReport converted = ConvertGridResults(conversion);
+        if (converted.outcome != ConversionOutcome::Uncompleted) return 3;
+        for (int base : {273, 100}) {
+            const std::string shown = UncompletedRunText(UiText(base, 173).toStdString(), ran.solverMessage, converted.reason);
+            const std::string expectedStart = UiText(base, 173).toStdString() + "\n\nTORVI: cannot write ";
+            if (shown.rfind(expectedStart, 0) != 0 || !shown.ends_with(std::strerror(ENOSPC))) {
+                std::fprintf(stderr, "%s\n", shown.c_str());
+                return 4;
+            }
+        }
+        return 0;
+    });
+    if (status == 77) GTEST_SKIP() << "no tmpfs of its own can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIsWritten) {
+    for (const int languageBase : {273, 100}) {
+        boxes().shown.clear();
+        Form6& f = open(languageBase, 1);
+        {
+            const torvi::test::FolderLockHolder other(folder());
+            ASSERT_TRUE(other.holding());
+            runSection(true, "5");
+            ASSERT_EQ(boxes().shown.size(), 1u);
+            EXPECT_EQ(boxes().shown[0].text,
+                      QString::fromUtf8(languageBase == 273
+                                            ? "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"
+                                            : "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n") +
+                          Q(folder()));
+            EXPECT_FALSE(exists("TORVI_PX.EVA"));
+            EXPECT_FALSE(exists("Initial_File.seen"));
+            EXPECT_EQ(Buttons(f), kStoppedPlan);
+        }
+        f.Command1->click();  // the other run has ended
+        EXPECT_EQ(handOvers.size(), 1u);
+        std::filesystem::remove(folder() / "TORVI_PX.EVA");
+        std::filesystem::remove(folder() / "Initial_File.seen");
+        handOvers.clear();
+    }
+}
+
 TEST_F(GridRunWindow, AFailedDrawingLeavesTheWindowUsable) {
     drawSucceeds = false;
     Form6& f = open();
@@ -154,9 +299,11 @@ std::vector<std::vector<std::string>> ResultRows(const std::string& bytes) {
 TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     data = DataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
     const QString gridSolver = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22");
+    writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
     Form6& f = open(273, 1, gridSolver);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
+    EXPECT_FALSE(exists("TORVI_PX-k1lLed.TMP"));
     const std::vector<std::string> csv = lines("TORVI_PX.CSV");
     ASSERT_EQ(csv.size(), 3u + 625u);
     EXPECT_EQ(csv[3].substr(0, 14), "-35 ,-35 , 5 ,");

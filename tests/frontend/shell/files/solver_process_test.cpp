@@ -1,11 +1,13 @@
 // The hidden start of a program of the program folder and the wait for its end.
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
+#include "protocol/working_folder_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace torvi {
 namespace {
@@ -90,6 +92,26 @@ TEST_F(SolverProcessTest, MissingOrNotRunnableProgramIsNotStarted) {
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     run = RunProgramAndWait("TORVI_PX22");
     EXPECT_FALSE(run.started);
+}
+
+TEST_F(SolverProcessTest, TheFolderLockIsHandedOverOnlyWhenGiven) {
+    // The program says what the variable names and what its descriptor 3 is, and locks it again (which
+    // only the holder's own descriptor can while the lock is held).
+    writeProgram("TORVI_PX12",
+                 "#!/bin/sh\n"
+                 "echo \"[$TORVI_FOLDER_LOCK_FD]\"\n"
+                 "readlink /proc/$$/fd/3 || echo none\n"
+                 "flock -n 3 2>/dev/null && echo locked\n");
+    ::setenv(kFolderLockVariable, "7", 1);  // a stale variable of our own environment is not passed on
+    const FolderLock lock = FolderLock::take(work.path().toStdString());
+    ASSERT_EQ(lock.state(), FolderLock::State::Held);
+    ProgramRun run = RunProgramFileAndWait(ProgramFolderFile("TORVI_PX12"), {lock.descriptor()});
+    EXPECT_EQ(run.console, "[3]\n" + QFileInfo(work.path()).canonicalFilePath().toStdString() + "\nlocked\n");
+    run = RunProgramFileAndWait(ProgramFolderFile("TORVI_PX12"));
+    EXPECT_TRUE(run.console.starts_with("[]\n")) << run.console;
+    EXPECT_EQ(run.console.find(work.path().toStdString()), std::string::npos) << run.console;
+    ::unsetenv(kFolderLockVariable);
+    EXPECT_TRUE(FolderLock::take(work.path().toStdString()).busy());  // still ours after the runs
 }
 
 TEST_F(SolverProcessTest, ProgramFolderFiles) {
