@@ -354,6 +354,38 @@ namespace {
 
 char* writeScientific(char* out, double value) { return scientificFieldAt(out, value); }
 
+namespace {
+
+// An integer field from a value, rounded half away from zero as llround does.
+void writeRoundedInteger(char* field, double v, int width) {
+    if (std::fabs(v) < 0x1p52) {
+        const auto whole = static_cast<long long>(v);
+        const double part = v - static_cast<double>(whole);  // exact below 2^52
+        writeInteger(field, whole + (part >= 0.5) - (part <= -0.5), width);
+    } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
+        writeInteger(field, std::llround(v), width);
+    } else {
+        std::fill_n(field, width, '*');
+    }
+}
+
+// Whether write(field) fills a field of the given width with something other than asterisks.
+template <typename Write>
+bool writtenWithoutAsterisks(int width, Write write) {
+    char small[32];
+    std::string large;
+    char* field = small;
+    if (width > static_cast<int>(sizeof small)) {
+        large.resize(static_cast<std::size_t>(width));
+        field = large.data();
+    }
+    std::fill_n(field, width, ' ');
+    write(field);
+    return field[0] != '*';
+}
+
+}  // namespace
+
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
     for (std::size_t i = 0; i < slotCount; ++i) {
         const FieldSlot& slot = slots[i];
@@ -363,19 +395,57 @@ void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const
         switch (slot.kind) {
             case FieldSlot::Kind::Fixed: fixedFieldAt(field, v, slot.width, slot.decimals); break;
             case FieldSlot::Kind::Scientific: scientificFieldAt(field, v); break;
-            case FieldSlot::Kind::Integer:
-                if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
-                    const auto whole = static_cast<long long>(v);
-                    const double part = v - static_cast<double>(whole);  // exact below 2^52
-                    writeInteger(field, whole + (part >= 0.5) - (part <= -0.5), slot.width);
-                } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
-                    writeInteger(field, std::llround(v), slot.width);
-                } else {
-                    std::fill_n(field, slot.width, '*');
-                }
-                break;
+            case FieldSlot::Kind::Integer: writeRoundedInteger(field, v, slot.width); break;
         }
     }
+}
+
+bool fixedFieldHolds(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return false;
+    // Digits before the point with room for a sign: a value no larger than the largest of them with
+    // all decimals nines rounds to a number of that many digits at most.
+    const int whole = width - decimals - 2;
+    if (decimals > 0 && decimals <= kMaxPower && whole >= 1 && whole <= kMaxPower &&
+        std::fabs(value) <= kPowersOfTen[whole] - 1.0 / kPowersOfTen[decimals])
+        return true;
+    return writtenWithoutAsterisks(width, [&](char* field) { writeFixed(field, value, width, decimals); });
+}
+
+bool integerFieldHolds(double value, int width) {
+    if (!std::isfinite(value)) return false;
+    return writtenWithoutAsterisks(width, [&](char* field) { writeRoundedInteger(field, value, width); });
+}
+
+bool scientificFieldHolds(double value) {
+    const double magnitude = std::fabs(value);
+    // Every value of this range rounds to an exponent of -99 to 99 (the comparisons fail for NaN).
+    if (magnitude >= 1e-99 && magnitude < 9.9999e99) return true;
+    if (value == 0.0) return true;  // written 0.0000E+00
+    if (!std::isfinite(value)) return false;
+    char field[kScientificWidth];
+    std::fill_n(field, kScientificWidth, ' ');
+    writeScientific(field, value);
+    return field[kScientificWidth - 4] == 'E';  // "d.ddddE+dd": a two-digit exponent after its letter
+}
+
+bool fieldHolds(const FieldSlot& slot, double value) {
+    switch (slot.kind) {
+        case FieldSlot::Kind::Fixed: return fixedFieldHolds(value, slot.width, slot.decimals);
+        case FieldSlot::Kind::Scientific: return scientificFieldHolds(value);
+        case FieldSlot::Kind::Integer: return integerFieldHolds(value, slot.width);
+    }
+    return false;
+}
+
+int firstValueNotHeld(const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
+    int first = -1;
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const FieldSlot& slot = slots[i];
+        const auto at = static_cast<std::size_t>(slot.value);
+        if (fieldHolds(slot, at < count ? values[at] : 0.0)) continue;
+        if (first < 0 || slot.value < first) first = slot.value;
+    }
+    return first;
 }
 
 namespace {

@@ -40,6 +40,18 @@ struct FieldSlot {
 // from zero). The slots may come in any order: fields of one form one after the other write fastest.
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
 
+// Whether a field shows the value as a number that reads back as that value (to the field's digits):
+// not asterisks, not the name of a value that is not finite, and in a scientific field an exponent of
+// two digits (a three-digit exponent drops the letter E, and no reader takes such a field back).
+bool fixedFieldHolds(double value, int width, int decimals);
+bool integerFieldHolds(double value, int width);  // the value rounded as writeFields rounds it
+bool scientificFieldHolds(double value);
+bool fieldHolds(const FieldSlot& slot, double value);
+
+// The lowest value index among the slots whose fields do not hold their values (as writeFields would
+// write them), or -1 when every field holds its value.
+int firstValueNotHeld(const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
+
 // Convenience forms returning the field alone.
 std::string fixedField(double value, int width, int decimals);
 std::string integerField(long long value, int width);

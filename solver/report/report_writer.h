@@ -10,6 +10,9 @@
 #include "solver/report/report_texts.h"
 #include "solver/results/principal_values.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace torvi {
@@ -34,7 +37,37 @@ public:
     // One point block of the principal-values file.
     void pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& values) const;
 
+    // What the reports can write. Each check takes the values as the writing above converts them and
+    // tells whether every field would hold its value as a number that reads back (no asterisks, no
+    // value that is not finite, no three-digit exponent: field_format.h).
+
+    // The first row of the layer profile that cannot be written: its index from 0 and the place of the
+    // value that does not fit (0 the layer number, 1 the modulus, 2 the Poisson ratio, 3 the thickness,
+    // 4 the slip rate); nothing when every row can be written.
+    struct ValueNotHeld {
+        int row = 0;
+        int value = 0;
+    };
+    std::optional<ValueNotHeld> layerProfileNotHeld(const LayerProfileTable& layers, int nlread) const;
+
+    // A point's coordinates (m) in its result row and, with `principal`, in its point block.
+    bool coordinatesHeld(double x, double y, double z, bool principal) const;
+
+    bool resultRowHeld(double x, double y, double z, const CartRow& row, bool totals) const;
+    bool pointBlockHeld(double x, double y, double z, const PrincipalValues& values) const;
+
 private:
+    static constexpr std::size_t kResultRowValues = 18;
+    static constexpr std::size_t kPointBlockValues = 3 + 3 * 6 + 1 + 3 * 10;
+    static constexpr std::size_t kLayerRowValues = 5;
+
+    const ReportLayout& resultLayout(bool totals) const;
+    const ReportLayout& layerLayout(int row, int nlread) const;
+    std::array<double, kLayerRowValues> layerRowValues(const LayerProfileTable& layers, int row) const;
+    std::array<double, kResultRowValues> resultRowValues(double x, double y, double z, const CartRow& row) const;
+    std::array<double, kPointBlockValues> pointBlockValues(double x, double y, double z,
+                                                           const PrincipalValues& values) const;
+
     const ReportTexts& texts_;
     bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2
     double stress_;  // factor from MPa to the report's stress unit
