@@ -137,11 +137,11 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         // the result files, never committed, go with it.
         for (std::size_t i = 0; i < nload; ++i) {
             computeLoad(i, in, kernels, tables, nload > 1 ? &kept : nullptr);
-            if (const CheckResult r = checkLoadRows(in, *writer, tables.CARTRES, i, nload == 1)) return refuse(*r);
+            if (const CheckResult r = checkLoadRows(*writer, tables.CARTRES, i, nload == 1)) return refuse(*r);
             if (nload == 1 && !writeRows(tables.CARTRES, false)) return fail(results.file.error());
         }
         if (nload > 1)
-            if (const CheckResult r = checkTotalRows(in, *writer, tables.TOTRES)) return refuse(*r);
+            if (const CheckResult r = checkTotalRows(*writer, tables.TOTRES)) return refuse(*r);
 
         if (principal) {
             for (std::size_t j = 0; j < npoint; ++j) {
@@ -149,10 +149,9 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
                 const auto lay = static_cast<std::size_t>(in.points.LAY[j] - 1);
                 const PrincipalValues p =
                     NORMAL({t[3], t[4], t[5], t[6], t[7], t[8]}, in.layers.E[lay], in.layers.MU[lay]);
-                const double x = in.points.X[j], y = in.points.Y[j], z = in.points.Z[j];
-                if (!writer->pointBlockHeld(x, y, z, p))
+                if (!writer->principalValuesHeld(p))
                     return refuse(Refusal{MessageId::PrincipalResults, static_cast<long long>(j) + 1});
-                writer->pointBlock(values.buffer, x, y, z, p);
+                writer->pointBlock(values.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], p);
                 if (!values.flush()) return fail(values.file.error());
             }
         }

@@ -21,14 +21,12 @@ CheckResult checkReportedInput(const SolverInput& in, const ReportWriter& writer
     return std::nullopt;
 }
 
-CheckResult checkLoadRows(const SolverInput& in, const ReportWriter& writer, const std::vector<CartRow>& rows,
-                          std::size_t load, bool printed) {
-    const PointTable& p = in.points;
+CheckResult checkLoadRows(const ReportWriter& writer, const std::vector<CartRow>& rows, std::size_t load, bool printed) {
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const CartRow& row = rows[j];
         bool held = true;
         if (printed) {
-            held = writer.resultRowHeld(p.X[j], p.Y[j], p.Z[j], row, false);
+            held = writer.resultsHeld(row, false);
         } else {
             for (const double v : row) held = held && std::isfinite(v);
         }
@@ -37,10 +35,9 @@ CheckResult checkLoadRows(const SolverInput& in, const ReportWriter& writer, con
     return std::nullopt;
 }
 
-CheckResult checkTotalRows(const SolverInput& in, const ReportWriter& writer, const std::vector<CartRow>& rows) {
-    const PointTable& p = in.points;
+CheckResult checkTotalRows(const ReportWriter& writer, const std::vector<CartRow>& rows) {
     for (std::size_t j = 0; j < rows.size(); ++j)
-        if (!writer.resultRowHeld(p.X[j], p.Y[j], p.Z[j], rows[j], true)) return Refusal{MessageId::TotalResults, number(j)};
+        if (!writer.resultsHeld(rows[j], true)) return Refusal{MessageId::TotalResults, number(j)};
     return std::nullopt;
 }
 

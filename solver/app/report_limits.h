@@ -20,13 +20,13 @@ namespace torvi {
 // coordinates, in the results file and, with `principal`, in the principal-values file.
 CheckResult checkReportedInput(const SolverInput& in, const ReportWriter& writer, bool principal);
 
-// The rows of load `load` (0-based) just computed. With `printed` (a run of one load) each row is
-// written as it stands and every field must hold it; otherwise only the sums are written, and a value
-// that is not finite would make every sum it enters not finite.
-CheckResult checkLoadRows(const SolverInput& in, const ReportWriter& writer, const std::vector<CartRow>& rows,
-                          std::size_t load, bool printed);
+// The rows of load `load` (0-based) just computed, one per point (their coordinates were checked
+// before). With `printed` (a run of one load) each row is written as it stands and every field must
+// hold it; otherwise only the sums are written, and a value that is not finite would make every sum
+// it enters not finite.
+CheckResult checkLoadRows(const ReportWriter& writer, const std::vector<CartRow>& rows, std::size_t load, bool printed);
 
 // The sums over the loads, as the totals block writes them.
-CheckResult checkTotalRows(const SolverInput& in, const ReportWriter& writer, const std::vector<CartRow>& rows);
+CheckResult checkTotalRows(const ReportWriter& writer, const std::vector<CartRow>& rows);
 
 }  // namespace torvi

@@ -400,27 +400,29 @@ void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const
     }
 }
 
-bool fixedFieldHolds(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return false;
-    // Digits before the point with room for a sign: a value no larger than the largest of them with
-    // all decimals nines rounds to a number of that many digits at most.
+namespace {
+
+// The tests of the common values, made in place; the rare others are written out and looked at.
+// Fixed: the digits before the point with room for a sign; a value below the largest of them rounds
+// to a number of that many digits at most.
+[[gnu::always_inline]] inline bool fixedSurelyHolds(double value, int width, int decimals) {
     const int whole = width - decimals - 2;
-    if (decimals > 0 && decimals <= kMaxPower && whole >= 1 && whole <= kMaxPower &&
-        std::fabs(value) <= kPowersOfTen[whole] - 1.0 / kPowersOfTen[decimals])
-        return true;
+    return decimals > 0 && whole >= 1 && whole <= kMaxPower && std::fabs(value) < kPowersOfTen[whole] - 1.0;
+}
+
+// Scientific: every value of this range rounds to an exponent of -99 to 99; zero is written
+// 0.0000E+00. The comparisons fail for NaN.
+[[gnu::always_inline]] inline bool scientificSurelyHolds(double value) {
+    const double magnitude = std::fabs(value);
+    return (magnitude >= 1e-99 && magnitude < 9.9999e99) || value == 0.0;
+}
+
+[[gnu::noinline]] bool fixedWrittenHolds(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return false;
     return writtenWithoutAsterisks(width, [&](char* field) { writeFixed(field, value, width, decimals); });
 }
 
-bool integerFieldHolds(double value, int width) {
-    if (!std::isfinite(value)) return false;
-    return writtenWithoutAsterisks(width, [&](char* field) { writeRoundedInteger(field, value, width); });
-}
-
-bool scientificFieldHolds(double value) {
-    const double magnitude = std::fabs(value);
-    // Every value of this range rounds to an exponent of -99 to 99 (the comparisons fail for NaN).
-    if (magnitude >= 1e-99 && magnitude < 9.9999e99) return true;
-    if (value == 0.0) return true;  // written 0.0000E+00
+[[gnu::noinline]] bool scientificWrittenHolds(double value) {
     if (!std::isfinite(value)) return false;
     char field[kScientificWidth];
     std::fill_n(field, kScientificWidth, ' ');
@@ -428,24 +430,76 @@ bool scientificFieldHolds(double value) {
     return field[kScientificWidth - 4] == 'E';  // "d.ddddE+dd": a two-digit exponent after its letter
 }
 
-bool fieldHolds(const FieldSlot& slot, double value) {
+[[gnu::always_inline]] inline bool integerHolds(double value, int width) {
+    if (!std::isfinite(value)) return false;
+    // Rounded half away from zero, the value keeps within width digits, or width - 1 and its sign
+    // (10^n - 1/2 is exact).
+    if (width >= 1 && width <= 15)
+        return value >= 0 ? value < kPowersOfTen[width] - 0.5 : -value < kPowersOfTen[width - 1] - 0.5;
+    return writtenWithoutAsterisks(width, [&](char* field) { writeRoundedInteger(field, value, width); });
+}
+
+[[gnu::always_inline]] inline bool holds(const FieldSlot& slot, double value) {
     switch (slot.kind) {
-        case FieldSlot::Kind::Fixed: return fixedFieldHolds(value, slot.width, slot.decimals);
-        case FieldSlot::Kind::Scientific: return scientificFieldHolds(value);
-        case FieldSlot::Kind::Integer: return integerFieldHolds(value, slot.width);
+        case FieldSlot::Kind::Fixed:
+            return fixedSurelyHolds(value, slot.width, slot.decimals) || fixedWrittenHolds(value, slot.width, slot.decimals);
+        case FieldSlot::Kind::Scientific: return scientificSurelyHolds(value) || scientificWrittenHolds(value);
+        case FieldSlot::Kind::Integer: return integerHolds(value, slot.width);
     }
     return false;
 }
+
+}  // namespace
+
+bool fixedFieldHolds(double value, int width, int decimals) {
+    return fixedSurelyHolds(value, width, decimals) || fixedWrittenHolds(value, width, decimals);
+}
+
+bool integerFieldHolds(double value, int width) { return integerHolds(value, width); }
+
+bool scientificFieldHolds(double value) { return scientificSurelyHolds(value) || scientificWrittenHolds(value); }
+
+bool fieldHolds(const FieldSlot& slot, double value) { return holds(slot, value); }
 
 int firstValueNotHeld(const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
     int first = -1;
     for (std::size_t i = 0; i < slotCount; ++i) {
         const FieldSlot& slot = slots[i];
         const auto at = static_cast<std::size_t>(slot.value);
-        if (fieldHolds(slot, at < count ? values[at] : 0.0)) continue;
+        if (holds(slot, at < count ? values[at] : 0.0)) continue;
         if (first < 0 || slot.value < first) first = slot.value;
     }
     return first;
+}
+
+FieldChecks::FieldChecks(const FieldSlot* slots, std::size_t slotCount, int first, int end) {
+    for (std::size_t i = 0; i < slotCount; ++i)
+        if (slots[i].value >= first && slots[i].value < end) slots_.push_back(slots[i]);
+    for (const FieldSlot& slot : slots_) {
+        const int whole = slot.width - slot.decimals - 2;
+        if (slot.kind == FieldSlot::Kind::Scientific) {
+            scientific_.push_back(slot.value);
+        } else if (slot.kind == FieldSlot::Kind::Fixed && slot.decimals > 0 && whole >= 1 && whole <= kMaxPower) {
+            fixed_.push_back(slot.value);
+            fixedBound_.push_back(kPowersOfTen[whole] - 1.0);  // as fixedSurelyHolds
+        } else {
+            others_.push_back(slot);
+        }
+    }
+}
+
+int FieldChecks::firstValueNotHeld(const double* values, std::size_t count) const {
+    const auto valueAt = [&](int place) {
+        const auto at = static_cast<std::size_t>(place);
+        return at < count ? values[at] : 0.0;
+    };
+    // The common values pass these tests: no branch per value.
+    bool sure = true;
+    for (const int place : scientific_) sure &= scientificSurelyHolds(valueAt(place));
+    for (std::size_t k = 0; k < fixed_.size(); ++k) sure &= std::fabs(valueAt(fixed_[k])) < fixedBound_[k];
+    for (const FieldSlot& slot : others_) sure &= holds(slot, valueAt(slot.value));
+    if (sure) [[likely]] return -1;
+    return torvi::firstValueNotHeld(slots_.data(), slots_.size(), values, count);
 }
 
 namespace {

@@ -17,6 +17,14 @@ ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
                                text(kgf_ ? 28 : 26), shear, shear, shear});
     if (pointBlock_.fields.size() != kPointBlockValues)
         throw std::logic_error("the point block's layouts do not hold its values");
+    const auto checksOf = [](const ReportLayout& layout) {
+        const FieldSlot* const slots = layout.fields.data();
+        const std::size_t n = layout.fields.size();
+        return RowChecks{FieldChecks(slots, n, 0, 3), FieldChecks(slots, n, 3, static_cast<int>(n))};
+    };
+    totalsRow_ = checksOf(texts.text(16));
+    loadRow_ = checksOf(texts.text(17));
+    pointBlockChecks_ = checksOf(pointBlock_);
 }
 
 const ReportLayout& ReportWriter::layerLayout(int row, int nlread) const {
@@ -57,10 +65,20 @@ const ReportLayout& ReportWriter::resultLayout(bool totals) const {
     return texts_.text(totals || kgf_ ? 16 : 17);
 }
 
+const ReportWriter::RowChecks& ReportWriter::resultChecks(bool totals) const {
+    return totals || kgf_ ? totalsRow_ : loadRow_;  // as resultLayout
+}
+
+std::array<double, 3> ReportWriter::coordinateValues(double x, double y, double z) const {
+    const double cm = kMetresToCentimetres;
+    return {x * cm, y * cm, z * cm};
+}
+
 std::array<double, ReportWriter::kResultRowValues> ReportWriter::resultRowValues(double x, double y, double z,
                                                                                  const CartRow& r) const {
     const double cm = kMetresToCentimetres, s = stress_;
-    return {x * cm,   y * cm,   z * cm,   r[0] * cm, r[1] * cm, r[2] * cm, r[3] * s, r[4] * s, r[5] * s,
+    const auto [X, Y, Z] = coordinateValues(x, y, z);
+    return {X,        Y,        Z,        r[0] * cm, r[1] * cm, r[2] * cm, r[3] * s, r[4] * s, r[5] * s,
             r[6] * s, r[7] * s, r[8] * s, r[9],      r[10],     r[11],     r[12],    r[13],    r[14]};
 }
 
@@ -71,14 +89,12 @@ void ReportWriter::resultRow(std::string& out, double x, double y, double z, con
 
 std::array<double, ReportWriter::kPointBlockValues> ReportWriter::pointBlockValues(double x, double y, double z,
                                                                                    const PrincipalValues& v) const {
-    const double cm = kMetresToCentimetres, s = stress_;
+    const double s = stress_;
     // The values in the order of the block's fields: the point, the principal rows, the strain energy,
     // the maximum-shear rows.
     std::array<double, kPointBlockValues> values{};
     double* p = values.data();
-    *p++ = x * cm;
-    *p++ = y * cm;
-    *p++ = z * cm;
+    for (const double c : coordinateValues(x, y, z)) *p++ = c;
     for (int k = 0; k < 3; ++k) {
         const auto& e = v.PDIR[0][k];
         *p++ = double(k + 1);
@@ -123,19 +139,20 @@ std::optional<ReportWriter::ValueNotHeld> ReportWriter::layerProfileNotHeld(cons
 }
 
 bool ReportWriter::coordinatesHeld(double x, double y, double z, bool principal) const {
-    // Zero results always hold: only the coordinates can fail.
-    if (!resultRowHeld(x, y, z, CartRow{}, true)) return false;
-    return !principal || pointBlockHeld(x, y, z, PrincipalValues{});
+    const auto values = coordinateValues(x, y, z);
+    for (const RowChecks* checks : {&totalsRow_, &loadRow_, principal ? &pointBlockChecks_ : nullptr})
+        if (checks != nullptr && checks->coordinates.firstValueNotHeld(values.data(), values.size()) >= 0) return false;
+    return true;
 }
 
-bool ReportWriter::resultRowHeld(double x, double y, double z, const CartRow& row, bool totals) const {
-    const auto values = resultRowValues(x, y, z, row);
-    return firstValueNotHeld(resultLayout(totals), values.data(), values.size()) < 0;
+bool ReportWriter::resultsHeld(const CartRow& row, bool totals) const {
+    const auto values = resultRowValues(0, 0, 0, row);
+    return resultChecks(totals).values.firstValueNotHeld(values.data(), values.size()) < 0;
 }
 
-bool ReportWriter::pointBlockHeld(double x, double y, double z, const PrincipalValues& v) const {
-    const auto values = pointBlockValues(x, y, z, v);
-    return firstValueNotHeld(pointBlock_, values.data(), values.size()) < 0;
+bool ReportWriter::principalValuesHeld(const PrincipalValues& v) const {
+    const auto values = pointBlockValues(0, 0, 0, v);
+    return pointBlockChecks_.values.firstValueNotHeld(values.data(), values.size()) < 0;
 }
 
 }  // namespace torvi

@@ -50,20 +50,30 @@ public:
     };
     std::optional<ValueNotHeld> layerProfileNotHeld(const LayerProfileTable& layers, int nlread) const;
 
-    // A point's coordinates (m) in its result row and, with `principal`, in its point block.
+    // A point's coordinates (m) in its result rows and, with `principal`, in its point block.
     bool coordinatesHeld(double x, double y, double z, bool principal) const;
 
-    bool resultRowHeld(double x, double y, double z, const CartRow& row, bool totals) const;
-    bool pointBlockHeld(double x, double y, double z, const PrincipalValues& values) const;
+    // The values of a result row and of a point block after the point's coordinates, which
+    // coordinatesHeld has checked once for all of them.
+    bool resultsHeld(const CartRow& row, bool totals) const;
+    bool principalValuesHeld(const PrincipalValues& values) const;
 
 private:
+    // The checks of the coordinates (values 0 to 2) and of the other values of the result rows (texts
+    // 16 and 17) and of the point block.
+    struct RowChecks {
+        FieldChecks coordinates, values;
+    };
+
     static constexpr std::size_t kResultRowValues = 18;
     static constexpr std::size_t kPointBlockValues = 3 + 3 * 6 + 1 + 3 * 10;
     static constexpr std::size_t kLayerRowValues = 5;
 
     const ReportLayout& resultLayout(bool totals) const;
+    const RowChecks& resultChecks(bool totals) const;
     const ReportLayout& layerLayout(int row, int nlread) const;
     std::array<double, kLayerRowValues> layerRowValues(const LayerProfileTable& layers, int row) const;
+    std::array<double, 3> coordinateValues(double x, double y, double z) const;
     std::array<double, kResultRowValues> resultRowValues(double x, double y, double z, const CartRow& row) const;
     std::array<double, kPointBlockValues> pointBlockValues(double x, double y, double z,
                                                            const PrincipalValues& values) const;
@@ -72,6 +82,7 @@ private:
     bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2
     double stress_;  // factor from MPa to the report's stress unit
     ReportLayout pointBlock_;  // the whole point block as one layout, written in one piece
+    RowChecks totalsRow_, loadRow_, pointBlockChecks_;
 };
 
 }  // namespace torvi

@@ -163,26 +163,19 @@ TEST(ReportLimits, JapaneseRunsAndMessages) {
 // Sums of printable results can still leave the exponent range; a value that is not finite in one
 // load's row is refused even where that row is never printed, naming the load.
 TEST(ReportLimits, RowsOfLoadsAndTheirSums) {
-    SolverInput in;
-    in.language = 2;
-    in.unitSystem = 3;
-    in.NPOINT = 2;
-    in.points.X = {0, 0.1};
-    in.points.Y = {0, 0};
-    in.points.Z = {0.05, 0.05};
     const ReportTexts texts = FILEFORMAT(2);
     const ReportWriter writer(texts, 3);
 
     std::vector<CartRow> rows(2, CartRow{});
     rows[1][5] = 6e99;  // STRz, MPa
-    EXPECT_EQ(checkLoadRows(in, writer, rows, 3, true), std::nullopt);
-    EXPECT_EQ(checkTotalRows(in, writer, rows), std::nullopt);
+    EXPECT_EQ(checkLoadRows(writer, rows, 3, true), std::nullopt);
+    EXPECT_EQ(checkTotalRows(writer, rows), std::nullopt);
     rows[1][5] = 1.2e100;
-    EXPECT_EQ(checkLoadRows(in, writer, rows, 3, false), std::nullopt);  // only its sum is printed
-    EXPECT_EQ(checkLoadRows(in, writer, rows, 3, true), (Refusal{MessageId::LoadResults, 2, 4}));
-    EXPECT_EQ(checkTotalRows(in, writer, rows), (Refusal{MessageId::TotalResults, 2}));
+    EXPECT_EQ(checkLoadRows(writer, rows, 3, false), std::nullopt);  // only its sum is printed
+    EXPECT_EQ(checkLoadRows(writer, rows, 3, true), (Refusal{MessageId::LoadResults, 2, 4}));
+    EXPECT_EQ(checkTotalRows(writer, rows), (Refusal{MessageId::TotalResults, 2}));
     rows[0][14] = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(checkLoadRows(in, writer, rows, 0, false), (Refusal{MessageId::LoadResults, 1, 1}));
+    EXPECT_EQ(checkLoadRows(writer, rows, 0, false), (Refusal{MessageId::LoadResults, 1, 1}));
     rows[0][14] = 1e-120;  // EPSyz
-    EXPECT_EQ(checkTotalRows(in, writer, rows), (Refusal{MessageId::TotalResults, 1}));
+    EXPECT_EQ(checkTotalRows(writer, rows), (Refusal{MessageId::TotalResults, 1}));
 }
