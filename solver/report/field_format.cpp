@@ -475,6 +475,7 @@ int firstValueNotHeld(const FieldSlot* slots, std::size_t slotCount, const doubl
 FieldChecks::FieldChecks(const FieldSlot* slots, std::size_t slotCount, int first, int end) {
     for (std::size_t i = 0; i < slotCount; ++i)
         if (slots[i].value >= first && slots[i].value < end) slots_.push_back(slots[i]);
+    for (const FieldSlot& slot : slots_) places_ = std::max(places_, static_cast<std::size_t>(slot.value) + 1);
     for (const FieldSlot& slot : slots_) {
         const int whole = slot.width - slot.decimals - 2;
         if (slot.kind == FieldSlot::Kind::Scientific) {
@@ -489,16 +490,15 @@ FieldChecks::FieldChecks(const FieldSlot* slots, std::size_t slotCount, int firs
 }
 
 int FieldChecks::firstValueNotHeld(const double* values, std::size_t count) const {
-    const auto valueAt = [&](int place) {
-        const auto at = static_cast<std::size_t>(place);
-        return at < count ? values[at] : 0.0;
-    };
-    // The common values pass these tests: no branch per value.
-    bool sure = true;
-    for (const int place : scientific_) sure &= scientificSurelyHolds(valueAt(place));
-    for (std::size_t k = 0; k < fixed_.size(); ++k) sure &= std::fabs(valueAt(fixed_[k])) < fixedBound_[k];
-    for (const FieldSlot& slot : others_) sure &= holds(slot, valueAt(slot.value));
-    if (sure) [[likely]] return -1;
+    // The common values pass these tests, made without a branch per value, when the row has all the
+    // values its fields show.
+    if (count >= places_) [[likely]] {
+        bool sure = true;
+        for (const int place : scientific_) sure &= scientificSurelyHolds(values[place]);
+        for (std::size_t k = 0; k < fixed_.size(); ++k) sure &= std::fabs(values[fixed_[k]]) < fixedBound_[k];
+        for (const FieldSlot& slot : others_) sure &= holds(slot, values[slot.value]);
+        if (sure) [[likely]] return -1;
+    }
     return torvi::firstValueNotHeld(slots_.data(), slots_.size(), values, count);
 }
 
