@@ -312,11 +312,14 @@ TEST(FieldFormat, AFieldHoldsAValueExactlyWhenItsTextReadsBack) {
         writeFields(text.data(), &slot, 1, &c.value, 1);
         EXPECT_EQ(fieldHolds(slot, c.value), c.holds) << c.value << " written " << text;
         EXPECT_EQ(readsBack(text, c.kind), c.holds) << c.value << " written " << text;
+        // The checks of whole rows, with their tests of the common values, say the same.
+        const FieldChecks checks(&slot, 1, 0, 1);
+        EXPECT_EQ(checks.firstValueNotHeld(&c.value, 1), c.holds ? -1 : 0) << c.value;
     }
 }
 
 // The first value of a row that its field does not hold, in the order of the values, whatever the
-// order of the fields.
+// order of the fields; checks of a row may leave out some of its values.
 TEST(FieldFormat, FirstValueNotHeldIsTheLowestPlace) {
     const FieldSlot slots[] = {{FieldSlot::Kind::Scientific, 10, 12, 0, 2},
                                {FieldSlot::Kind::Fixed, 0, 9, 2, 0},
@@ -327,4 +330,9 @@ TEST(FieldFormat, FirstValueNotHeldIsTheLowestPlace) {
     EXPECT_EQ(firstValueNotHeld(slots, 3, fine, 3), -1);
     EXPECT_EQ(firstValueNotHeld(slots, 3, late, 3), 2);
     EXPECT_EQ(firstValueNotHeld(slots, 3, both, 3), 0);
+    // Checks of some of the values only.
+    const FieldChecks fromOne(slots, 3, 1, 3);
+    EXPECT_EQ(fromOne.firstValueNotHeld(fine, 3), -1);
+    EXPECT_EQ(fromOne.firstValueNotHeld(late, 3), 2);
+    EXPECT_EQ(fromOne.firstValueNotHeld(both, 3), 1);
 }
