@@ -1,6 +1,7 @@
 #include "solver/app/analysis_run.h"
 
 #include "solver/app/load_loop.h"
+#include "solver/app/report_limits.h"
 #include "solver/input/console_messages.h"
 #include "solver/input/memory_budget.h"
 #include "protocol/run_parameter_file.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 
 namespace torvi {
@@ -82,6 +84,20 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         errors << "TORVI: " << what << "\n" << std::flush;
         return 2;
     };
+    const auto refuse = [&](const Refusal& r) {
+        console << messages.format(r.id, r.number, r.second) << std::flush;
+        return 1;
+    };
+
+    // Values of the input that the reports would print as asterisks refuse the run before any file is
+    // touched.
+    std::optional<ReportWriter> writer;
+    try {
+        writer.emplace(texts, in.unitSystem);
+    } catch (const std::exception& e) {
+        return fail(std::string("the reports cannot be laid out: ") + e.what());
+    }
+    if (const CheckResult r = checkReportedInput(in, *writer, principal)) return refuse(*r);
 
     // The run replaces the files of these names: the old ones go now, so that a run that fails from
     // here on leaves none behind; the new ones take the names only at the end.
@@ -94,12 +110,11 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
     }
 
     try {
-        const ReportWriter writer(texts, in.unitSystem);
         ResultTables& tables = in.results;  // created with the input tables; zero before the loads
         tables.resize(static_cast<std::size_t>(in.NPOINT));
 
-        writer.layerProfile(results.buffer, in.profile, in.NLREAD);
-        if (principal) writer.layerProfile(values.buffer, in.profile, in.NLREAD);
+        writer->layerProfile(results.buffer, in.profile, in.NLREAD);
+        if (principal) writer->layerProfile(values.buffer, in.profile, in.NLREAD);
 
         std::vector<LayeredKernel> kernels = makeRunKernels(in);
         // With several loads, the integrals of a group computed for one load serve the loads after it,
@@ -110,18 +125,23 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         const auto npoint = static_cast<std::size_t>(in.NPOINT);
         const auto nload = static_cast<std::size_t>(in.NLOAD);
         const auto writeRows = [&](const std::vector<CartRow>& rows, bool totals) {
-            writer.resultsHeading(results.buffer, totals);
+            writer->resultsHeading(results.buffer, totals);
             for (std::size_t j = 0; j < npoint; ++j) {
-                writer.resultRow(results.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], rows[j], totals);
+                writer->resultRow(results.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], rows[j], totals);
                 if (!results.flush()) return false;
             }
             return true;
         };
 
+        // Every value is checked before it is written: one that its field cannot hold stops the run, and
+        // the result files, never committed, go with it.
         for (std::size_t i = 0; i < nload; ++i) {
             computeLoad(i, in, kernels, tables, nload > 1 ? &kept : nullptr);
+            if (const CheckResult r = checkLoadRows(*writer, tables.CARTRES, i, nload == 1)) return refuse(*r);
             if (nload == 1 && !writeRows(tables.CARTRES, false)) return fail(results.file.error());
         }
+        if (nload > 1)
+            if (const CheckResult r = checkTotalRows(*writer, tables.TOTRES)) return refuse(*r);
 
         if (principal) {
             for (std::size_t j = 0; j < npoint; ++j) {
@@ -129,7 +149,9 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
                 const auto lay = static_cast<std::size_t>(in.points.LAY[j] - 1);
                 const PrincipalValues p =
                     NORMAL({t[3], t[4], t[5], t[6], t[7], t[8]}, in.layers.E[lay], in.layers.MU[lay]);
-                writer.pointBlock(values.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], p);
+                if (!writer->principalValuesHeld(p))
+                    return refuse(Refusal{MessageId::PrincipalResults, static_cast<long long>(j) + 1});
+                writer->pointBlock(values.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], p);
                 if (!values.flush()) return fail(values.file.error());
             }
         }

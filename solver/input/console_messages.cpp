@@ -58,17 +58,39 @@ MessageText MessageTable::text(MessageId id) const {
     case MessageId::FolderInUse:
         return japanese ? MessageText{" エラー! この作業フォルダでは別の解析が実行中です!", "", 0, true, true}
                         : MessageText{" ERROR: ANOTHER RUN IS USING THIS WORKING FOLDER!", "", 0, true, true};
+    case MessageId::LayerTooLarge:
+        return japanese ? MessageText{" エラー！ ", "層の弾性係数か層厚が大きすぎて出力できない!", 3, true, true}
+                        : MessageText{" ERROR: MODULUS OR THICKNESS OF LAYER-", " TOO LARGE TO PRINT!", 3, true, true};
+    case MessageId::PointTooFar:
+        return japanese ? MessageText{" エラー！　", "の注目点の座標が大きすぎて出力できない!", 7, true, true}
+                        : MessageText{" ERROR: COORDINATES OF MEASUREMENT POINT-", " TOO LARGE TO PRINT!", 7, true, true};
+    case MessageId::LoadResults:
+        return japanese ? MessageText{" エラー！　", "の注目点の", 7, true, true}
+                        : MessageText{" ERROR: RESULTS AT MEASUREMENT POINT-", " OF LOAD-", 7, true, true};
+    case MessageId::TotalResults:
+        return japanese ? MessageText{" エラー！　", "の注目点の総計の結果が出力できない!", 7, true, true}
+                        : MessageText{" ERROR: TOTAL RESULTS AT MEASUREMENT POINT-", " CANNOT BE PRINTED!", 7, true, true};
+    case MessageId::PrincipalResults:
+        return japanese ? MessageText{" エラー！　", "の注目点の主値が出力できない!", 7, true, true}
+                        : MessageText{" ERROR: PRINCIPAL VALUES AT MEASUREMENT POINT-", " CANNOT BE PRINTED!", 7, true, true};
     }
     return {};
 }
 
-std::string MessageTable::format(MessageId id, long long number) const {
+SecondNumberText MessageTable::secondNumber(MessageId id) const {
+    if (id != MessageId::LoadResults) return {};
+    return language_ == 1 ? SecondNumberText{3, "の載荷による結果が出力できない!"}
+                          : SecondNumberText{3, " CANNOT BE PRINTED!"};
+}
+
+std::string MessageTable::format(MessageId id, long long number, long long second) const {
     const MessageText t = text(id);
     std::string out;
     if (t.emptyBefore) out += '\n';
     out += t.first;
     if (t.width > 0) out += rightAligned(number, t.width);
     out += t.second;
+    if (const SecondNumberText n = secondNumber(id); n.width > 0) out += rightAligned(second, n.width) + n.after;
     out += '\n';
     if (t.emptyAfter) out += '\n';
     return out;

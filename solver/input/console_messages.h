@@ -29,6 +29,13 @@ enum class MessageId {
     PointLayerNumber,     // a point's layer number
     PointDepth,           // a point's depth in its layer
     FolderInUse,          // another run holds the working folder
+    // Values the reports cannot write (no asterisks, no value that is not finite, no three-digit
+    // exponent in a report that must be read back):
+    LayerTooLarge,        // a layer's modulus or thickness too wide for the layer profile
+    PointTooFar,          // a point's coordinates too wide for the reports
+    LoadResults,          // the results of a point under one load (point, then load)
+    TotalResults,         // the summed results of a point
+    PrincipalResults,     // the principal values of a point
 };
 
 // One message of the table: the two parts of its text line, the field width of its number
@@ -41,14 +48,22 @@ struct MessageText {
     bool emptyAfter = true;
 };
 
+// The second number of a message that names two (a point and a load): its field width (0: none) and
+// the text after it, which ends the text line.
+struct SecondNumberText {
+    int width = 0;
+    std::string after;
+};
+
 // The message table of one language and build; language 1 Japanese, anything else English
 // (the run parameters refuse other numbers before the table is chosen).
 class MessageTable {
 public:
     MessageTable(int language, SolverBuild build) : language_(language), build_(build) {}
     MessageText text(MessageId id) const;
+    SecondNumberText secondNumber(MessageId id) const;
     // The lines of a message as written to the console, each ending in a line feed.
-    std::string format(MessageId id, long long number = 0) const;
+    std::string format(MessageId id, long long number = 0, long long second = 0) const;
 
 private:
     int language_;

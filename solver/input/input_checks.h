@@ -18,6 +18,7 @@ namespace torvi {
 struct Refusal {
     MessageId id;
     long long number = 0;
+    long long second = 0;  // the second number of a message that has two
     bool operator==(const Refusal&) const = default;
 };
 using CheckResult = std::optional<Refusal>;

@@ -354,6 +354,38 @@ namespace {
 
 char* writeScientific(char* out, double value) { return scientificFieldAt(out, value); }
 
+namespace {
+
+// An integer field from a value, rounded half away from zero as llround does.
+void writeRoundedInteger(char* field, double v, int width) {
+    if (std::fabs(v) < 0x1p52) {
+        const auto whole = static_cast<long long>(v);
+        const double part = v - static_cast<double>(whole);  // exact below 2^52
+        writeInteger(field, whole + (part >= 0.5) - (part <= -0.5), width);
+    } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
+        writeInteger(field, std::llround(v), width);
+    } else {
+        std::fill_n(field, width, '*');
+    }
+}
+
+// Whether write(field) fills a field of the given width with something other than asterisks.
+template <typename Write>
+bool writtenWithoutAsterisks(int width, Write write) {
+    char small[32];
+    std::string large;
+    char* field = small;
+    if (width > static_cast<int>(sizeof small)) {
+        large.resize(static_cast<std::size_t>(width));
+        field = large.data();
+    }
+    std::fill_n(field, width, ' ');
+    write(field);
+    return field[0] != '*';
+}
+
+}  // namespace
+
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
     for (std::size_t i = 0; i < slotCount; ++i) {
         const FieldSlot& slot = slots[i];
@@ -363,19 +395,111 @@ void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const
         switch (slot.kind) {
             case FieldSlot::Kind::Fixed: fixedFieldAt(field, v, slot.width, slot.decimals); break;
             case FieldSlot::Kind::Scientific: scientificFieldAt(field, v); break;
-            case FieldSlot::Kind::Integer:
-                if (std::fabs(v) < 0x1p52) {  // rounded half away from zero, as llround does
-                    const auto whole = static_cast<long long>(v);
-                    const double part = v - static_cast<double>(whole);  // exact below 2^52
-                    writeInteger(field, whole + (part >= 0.5) - (part <= -0.5), slot.width);
-                } else if (std::isfinite(v) && std::fabs(v) < 1e18) {
-                    writeInteger(field, std::llround(v), slot.width);
-                } else {
-                    std::fill_n(field, slot.width, '*');
-                }
-                break;
+            case FieldSlot::Kind::Integer: writeRoundedInteger(field, v, slot.width); break;
         }
     }
+}
+
+namespace {
+
+// The tests of the common values, made in place; the rare others are written out and looked at.
+// Fixed: the digits before the point with room for a sign; a value below the largest of them rounds
+// to a number of that many digits at most.
+[[gnu::always_inline]] inline bool fixedSurelyHolds(double value, int width, int decimals) {
+    const int whole = width - decimals - 2;
+    return decimals > 0 && whole >= 1 && whole <= kMaxPower && std::fabs(value) < kPowersOfTen[whole] - 1.0;
+}
+
+// Scientific: every value of this range rounds to an exponent of -99 to 99; zero is written
+// 0.0000E+00. The comparisons fail for NaN.
+[[gnu::always_inline]] inline bool scientificSurelyHolds(double value) {
+    const double magnitude = std::fabs(value);
+    return (magnitude >= 1e-99 && magnitude < 9.9999e99) || value == 0.0;
+}
+
+[[gnu::noinline]] bool fixedWrittenHolds(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return false;
+    return writtenWithoutAsterisks(width, [&](char* field) { writeFixed(field, value, width, decimals); });
+}
+
+[[gnu::noinline]] bool scientificWrittenHolds(double value) {
+    if (!std::isfinite(value)) return false;
+    char field[kScientificWidth];
+    std::fill_n(field, kScientificWidth, ' ');
+    writeScientific(field, value);
+    return field[kScientificWidth - 4] == 'E';  // "d.ddddE+dd": a two-digit exponent after its letter
+}
+
+[[gnu::always_inline]] inline bool integerHolds(double value, int width) {
+    if (!std::isfinite(value)) return false;
+    // Rounded half away from zero, the value keeps within width digits, or width - 1 and its sign
+    // (10^n - 1/2 is exact).
+    if (width >= 1 && width <= 15)
+        return value >= 0 ? value < kPowersOfTen[width] - 0.5 : -value < kPowersOfTen[width - 1] - 0.5;
+    return writtenWithoutAsterisks(width, [&](char* field) { writeRoundedInteger(field, value, width); });
+}
+
+[[gnu::always_inline]] inline bool holds(const FieldSlot& slot, double value) {
+    switch (slot.kind) {
+        case FieldSlot::Kind::Fixed:
+            return fixedSurelyHolds(value, slot.width, slot.decimals) || fixedWrittenHolds(value, slot.width, slot.decimals);
+        case FieldSlot::Kind::Scientific: return scientificSurelyHolds(value) || scientificWrittenHolds(value);
+        case FieldSlot::Kind::Integer: return integerHolds(value, slot.width);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool fixedFieldHolds(double value, int width, int decimals) {
+    return fixedSurelyHolds(value, width, decimals) || fixedWrittenHolds(value, width, decimals);
+}
+
+bool integerFieldHolds(double value, int width) { return integerHolds(value, width); }
+
+bool scientificFieldHolds(double value) { return scientificSurelyHolds(value) || scientificWrittenHolds(value); }
+
+bool fieldHolds(const FieldSlot& slot, double value) { return holds(slot, value); }
+
+int firstValueNotHeld(const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count) {
+    int first = -1;
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const FieldSlot& slot = slots[i];
+        const auto at = static_cast<std::size_t>(slot.value);
+        if (holds(slot, at < count ? values[at] : 0.0)) continue;
+        if (first < 0 || slot.value < first) first = slot.value;
+    }
+    return first;
+}
+
+FieldChecks::FieldChecks(const FieldSlot* slots, std::size_t slotCount, int first, int end) {
+    for (std::size_t i = 0; i < slotCount; ++i)
+        if (slots[i].value >= first && slots[i].value < end) slots_.push_back(slots[i]);
+    for (const FieldSlot& slot : slots_) places_ = std::max(places_, static_cast<std::size_t>(slot.value) + 1);
+    for (const FieldSlot& slot : slots_) {
+        const int whole = slot.width - slot.decimals - 2;
+        if (slot.kind == FieldSlot::Kind::Scientific) {
+            scientific_.push_back(slot.value);
+        } else if (slot.kind == FieldSlot::Kind::Fixed && slot.decimals > 0 && whole >= 1 && whole <= kMaxPower) {
+            fixed_.push_back(slot.value);
+            fixedBound_.push_back(kPowersOfTen[whole] - 1.0);  // as fixedSurelyHolds
+        } else {
+            others_.push_back(slot);
+        }
+    }
+}
+
+int FieldChecks::firstValueNotHeld(const double* values, std::size_t count) const {
+    // The common values pass these tests, made without a branch per value, when the row has all the
+    // values its fields show.
+    if (count >= places_) [[likely]] {
+        bool sure = true;
+        for (const int place : scientific_) sure &= scientificSurelyHolds(values[place]);
+        for (std::size_t k = 0; k < fixed_.size(); ++k) sure &= std::fabs(values[fixed_[k]]) < fixedBound_[k];
+        for (const FieldSlot& slot : others_) sure &= holds(slot, values[slot.value]);
+        if (sure) [[likely]] return -1;
+    }
+    return torvi::firstValueNotHeld(slots_.data(), slots_.size(), values, count);
 }
 
 namespace {

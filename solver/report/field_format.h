@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace torvi {
 
@@ -39,6 +40,36 @@ struct FieldSlot {
 // that is past count; integer fields take the value rounded to the nearest whole number, halves away
 // from zero). The slots may come in any order: fields of one form one after the other write fastest.
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
+
+// Whether a field shows the value as a number that reads back as that value (to the field's digits):
+// not asterisks, not the name of a value that is not finite, and in a scientific field an exponent of
+// two digits (a three-digit exponent drops the letter E, and no reader takes such a field back).
+bool fixedFieldHolds(double value, int width, int decimals);
+bool integerFieldHolds(double value, int width);  // the value rounded as writeFields rounds it
+bool scientificFieldHolds(double value);
+bool fieldHolds(const FieldSlot& slot, double value);
+
+// The lowest value index among the slots whose fields do not hold their values (as writeFields would
+// write them), or -1 when every field holds its value.
+int firstValueNotHeld(const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
+
+// The same answer for the fields of one row that show the values of places first to end - 1,
+// checked row after row: the common values are tested first, all of them without a branch per value,
+// and only a row with a value outside those tests is looked at field by field.
+class FieldChecks {
+public:
+    FieldChecks() = default;
+    FieldChecks(const FieldSlot* slots, std::size_t slotCount, int first, int end);
+    int firstValueNotHeld(const double* values, std::size_t count) const;
+
+private:
+    std::vector<FieldSlot> slots_;
+    std::size_t places_ = 0;           // one more than the highest value place of the fields
+    std::vector<int> scientific_;      // value places of the scientific fields
+    std::vector<int> fixed_;           // value places of the fixed fields with decimals and room for a digit
+    std::vector<double> fixedBound_;   // the magnitude below which each of those surely holds
+    std::vector<FieldSlot> others_;    // tested one by one
+};
 
 // Convenience forms returning the field alone.
 std::string fixedField(double value, int width, int decimals);

@@ -3,12 +3,6 @@
 #include <stdexcept>
 
 namespace torvi {
-namespace {
-
-// The point (3), three principal rows (6 each), the strain energy (1), three maximum-shear rows (10 each).
-constexpr std::size_t kPointBlockValues = 3 + 3 * 6 + 1 + 3 * 10;
-
-}  // namespace
 
 ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
     : texts_(texts), kgf_(unitSystem == 1), stress_(unitSystem == 1 ? kMpaToKgfPerCm2 : 1.0) {
@@ -17,26 +11,45 @@ ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
     const ReportLayout* const blank = nullptr;
     const ReportLayout* const principal = text(23);
     const ReportLayout* const shear = text(27);
+    // The point (3), three principal rows (6 each), the strain energy (1), three maximum-shear rows (10 each).
     pointBlock_ = joinLayouts({blank, text(18), text(19), text(20), blank, text(21), blank, text(kgf_ ? 24 : 22),
                                principal, principal, principal, blank, text(32), blank, text(25), blank,
                                text(kgf_ ? 28 : 26), shear, shear, shear});
     if (pointBlock_.fields.size() != kPointBlockValues)
         throw std::logic_error("the point block's layouts do not hold its values");
+    const auto checksOf = [](const ReportLayout& layout) {
+        const FieldSlot* const slots = layout.fields.data();
+        const std::size_t n = layout.fields.size();
+        return RowChecks{FieldChecks(slots, n, 0, 3), FieldChecks(slots, n, 3, static_cast<int>(n))};
+    };
+    totalsRow_ = checksOf(texts.text(16));
+    loadRow_ = checksOf(texts.text(17));
+    pointBlockChecks_ = checksOf(pointBlock_);
+}
+
+const ReportLayout& ReportWriter::layerLayout(int row, int nlread) const {
+    return texts_.text(row + 1 < nlread ? 5 : 4);  // the bottom layer's row ends after its Poisson ratio
+}
+
+std::array<double, ReportWriter::kLayerRowValues> ReportWriter::layerRowValues(const LayerProfileTable& layers,
+                                                                               int row) const {
+    const auto k = static_cast<std::size_t>(row);
+    const double modulus = layers.E[k] * stress_;
+    // The bottom layer has no thickness nor slip rate; its layout has no field for them.
+    const bool above = k < layers.H.size();
+    return {double(row + 1), modulus, layers.MU[k], above ? layers.H[k] * kMetresToCentimetres : 0.0,
+            above ? layers.SLIP[k] : 0.0};
 }
 
 void ReportWriter::layerProfile(std::string& out, const LayerProfileTable& layers, int nlread) const {
-    const double cm = kMetresToCentimetres;
     appendBlankRecord(out);
     renderLayout(out, texts_.text(1));
     appendBlankRecord(out);
     renderLayout(out, texts_.text(kgf_ ? 3 : 2));
     for (int i = 0; i < nlread; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const double modulus = layers.E[k] * stress_;
-        if (i + 1 < nlread)
-            renderLayout(out, texts_.text(5), {double(i + 1), modulus, layers.MU[k], layers.H[k] * cm, layers.SLIP[k]});
-        else
-            renderLayout(out, texts_.text(4), {double(i + 1), modulus, layers.MU[k]});
+        const auto values = layerRowValues(layers, i);
+        const ReportLayout& layout = layerLayout(i, nlread);
+        renderLayout(out, layout, values.data(), layout.fields.size());
     }
 }
 
@@ -46,24 +59,42 @@ void ReportWriter::resultsHeading(std::string& out, bool totals) const {
     renderLayout(out, texts_.text(kgf_ ? 13 : 12));
 }
 
-void ReportWriter::resultRow(std::string& out, double x, double y, double z, const CartRow& r, bool totals) const {
-    const double cm = kMetresToCentimetres, s = stress_;
+const ReportLayout& ReportWriter::resultLayout(bool totals) const {
     // Text 16 serves the totals and the one-load rows of unit system 1, text 17 the other one-load rows;
     // the two have the same layout.
-    renderLayout(out, texts_.text(totals || kgf_ ? 16 : 17),
-                 {x * cm, y * cm, z * cm, r[0] * cm, r[1] * cm, r[2] * cm, r[3] * s, r[4] * s, r[5] * s,
-                  r[6] * s, r[7] * s, r[8] * s, r[9], r[10], r[11], r[12], r[13], r[14]});
+    return texts_.text(totals || kgf_ ? 16 : 17);
 }
 
-void ReportWriter::pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& v) const {
+const ReportWriter::RowChecks& ReportWriter::resultChecks(bool totals) const {
+    return totals || kgf_ ? totalsRow_ : loadRow_;  // as resultLayout
+}
+
+std::array<double, 3> ReportWriter::coordinateValues(double x, double y, double z) const {
+    const double cm = kMetresToCentimetres;
+    return {x * cm, y * cm, z * cm};
+}
+
+std::array<double, ReportWriter::kResultRowValues> ReportWriter::resultRowValues(double x, double y, double z,
+                                                                                 const CartRow& r) const {
     const double cm = kMetresToCentimetres, s = stress_;
+    const auto [X, Y, Z] = coordinateValues(x, y, z);
+    return {X,        Y,        Z,        r[0] * cm, r[1] * cm, r[2] * cm, r[3] * s, r[4] * s, r[5] * s,
+            r[6] * s, r[7] * s, r[8] * s, r[9],      r[10],     r[11],     r[12],    r[13],    r[14]};
+}
+
+void ReportWriter::resultRow(std::string& out, double x, double y, double z, const CartRow& r, bool totals) const {
+    const auto values = resultRowValues(x, y, z, r);
+    renderLayout(out, resultLayout(totals), values.data(), values.size());
+}
+
+std::array<double, ReportWriter::kPointBlockValues> ReportWriter::pointBlockValues(double x, double y, double z,
+                                                                                   const PrincipalValues& v) const {
+    const double s = stress_;
     // The values in the order of the block's fields: the point, the principal rows, the strain energy,
     // the maximum-shear rows.
-    double values[kPointBlockValues];
-    double* p = values;
-    *p++ = x * cm;
-    *p++ = y * cm;
-    *p++ = z * cm;
+    std::array<double, kPointBlockValues> values{};
+    double* p = values.data();
+    for (const double c : coordinateValues(x, y, z)) *p++ = c;
     for (int k = 0; k < 3; ++k) {
         const auto& e = v.PDIR[0][k];
         *p++ = double(k + 1);
@@ -88,7 +119,40 @@ void ReportWriter::pointBlock(std::string& out, double x, double y, double z, co
         *p++ = b[1];
         *p++ = b[2];
     }
-    renderLayout(out, pointBlock_, values, static_cast<std::size_t>(p - values));
+    return values;
+}
+
+void ReportWriter::pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& v) const {
+    const auto values = pointBlockValues(x, y, z, v);
+    renderLayout(out, pointBlock_, values.data(), values.size());
+}
+
+std::optional<ReportWriter::ValueNotHeld> ReportWriter::layerProfileNotHeld(const LayerProfileTable& layers,
+                                                                            int nlread) const {
+    for (int i = 0; i < nlread; ++i) {
+        const auto values = layerRowValues(layers, i);
+        const ReportLayout& layout = layerLayout(i, nlread);
+        const int value = firstValueNotHeld(layout, values.data(), layout.fields.size());
+        if (value >= 0) return ValueNotHeld{i, value};
+    }
+    return std::nullopt;
+}
+
+bool ReportWriter::coordinatesHeld(double x, double y, double z, bool principal) const {
+    const auto values = coordinateValues(x, y, z);
+    for (const RowChecks* checks : {&totalsRow_, &loadRow_, principal ? &pointBlockChecks_ : nullptr})
+        if (checks != nullptr && checks->coordinates.firstValueNotHeld(values.data(), values.size()) >= 0) return false;
+    return true;
+}
+
+bool ReportWriter::resultsHeld(const CartRow& row, bool totals) const {
+    const auto values = resultRowValues(0, 0, 0, row);
+    return resultChecks(totals).values.firstValueNotHeld(values.data(), values.size()) < 0;
+}
+
+bool ReportWriter::principalValuesHeld(const PrincipalValues& v) const {
+    const auto values = pointBlockValues(0, 0, 0, v);
+    return pointBlockChecks_.values.firstValueNotHeld(values.data(), values.size()) < 0;
 }
 
 }  // namespace torvi

@@ -10,6 +10,9 @@
 #include "solver/report/report_texts.h"
 #include "solver/results/principal_values.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace torvi {
@@ -34,11 +37,52 @@ public:
     // One point block of the principal-values file.
     void pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& values) const;
 
+    // What the reports can write. Each check takes the values as the writing above converts them and
+    // tells whether every field would hold its value as a number that reads back (no asterisks, no
+    // value that is not finite, no three-digit exponent: field_format.h).
+
+    // The first row of the layer profile that cannot be written: its index from 0 and the place of the
+    // value that does not fit (0 the layer number, 1 the modulus, 2 the Poisson ratio, 3 the thickness,
+    // 4 the slip rate); nothing when every row can be written.
+    struct ValueNotHeld {
+        int row = 0;
+        int value = 0;
+    };
+    std::optional<ValueNotHeld> layerProfileNotHeld(const LayerProfileTable& layers, int nlread) const;
+
+    // A point's coordinates (m) in its result rows and, with `principal`, in its point block.
+    bool coordinatesHeld(double x, double y, double z, bool principal) const;
+
+    // The values of a result row and of a point block after the point's coordinates, which
+    // coordinatesHeld has checked once for all of them.
+    bool resultsHeld(const CartRow& row, bool totals) const;
+    bool principalValuesHeld(const PrincipalValues& values) const;
+
 private:
+    // The checks of the coordinates (values 0 to 2) and of the other values of the result rows (texts
+    // 16 and 17) and of the point block.
+    struct RowChecks {
+        FieldChecks coordinates, values;
+    };
+
+    static constexpr std::size_t kResultRowValues = 18;
+    static constexpr std::size_t kPointBlockValues = 3 + 3 * 6 + 1 + 3 * 10;
+    static constexpr std::size_t kLayerRowValues = 5;
+
+    const ReportLayout& resultLayout(bool totals) const;
+    const RowChecks& resultChecks(bool totals) const;
+    const ReportLayout& layerLayout(int row, int nlread) const;
+    std::array<double, kLayerRowValues> layerRowValues(const LayerProfileTable& layers, int row) const;
+    std::array<double, 3> coordinateValues(double x, double y, double z) const;
+    std::array<double, kResultRowValues> resultRowValues(double x, double y, double z, const CartRow& row) const;
+    std::array<double, kPointBlockValues> pointBlockValues(double x, double y, double z,
+                                                           const PrincipalValues& values) const;
+
     const ReportTexts& texts_;
     bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2
     double stress_;  // factor from MPa to the report's stress unit
     ReportLayout pointBlock_;  // the whole point block as one layout, written in one piece
+    RowChecks totalsRow_, loadRow_, pointBlockChecks_;
 };
 
 }  // namespace torvi

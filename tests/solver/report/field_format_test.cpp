@@ -263,3 +263,76 @@ TEST(FieldFormat, IntegerSlotsRoundLikeLlround) {
         EXPECT_EQ(row, "*****") << v;
     }
 }
+
+namespace {
+
+// What a reader of the reports takes back: a number, with E before a scientific field's exponent.
+bool readsBack(const std::string& text, FieldSlot::Kind kind) {
+    if (text.find_first_of("*NI") != std::string::npos) return false;  // asterisks, NaN, Inf(inity)
+    return kind != FieldSlot::Kind::Scientific || text[8] == 'E';
+}
+
+}  // namespace
+
+// A field holds a value exactly when the text written for it reads back: the limits of the reports'
+// columns, either side of each, and the exponents of -99 to 99.
+TEST(FieldFormat, AFieldHoldsAValueExactlyWhenItsTextReadsBack) {
+    using Kind = FieldSlot::Kind;
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Case { double value; Kind kind; int width, decimals; bool holds; };
+    const Case cases[] = {
+        // Coordinates of a result row (9 columns) and of a point block (8 columns), cm.
+        {999999.99, Kind::Fixed, 9, 2, true},   {999999.995, Kind::Fixed, 9, 2, true},  // below the half in binary
+        {999999.996, Kind::Fixed, 9, 2, false}, {-99999.99, Kind::Fixed, 9, 2, true},
+        {-99999.996, Kind::Fixed, 9, 2, false}, {-100000.0, Kind::Fixed, 9, 2, false},
+        {99999.99, Kind::Fixed, 8, 2, true},    {100000.0, Kind::Fixed, 8, 2, false},
+        {-9999.99, Kind::Fixed, 8, 2, true},    {-9999.995, Kind::Fixed, 8, 2, false},  // above the half in binary
+        // Moduli (10 columns in English, 9 in Japanese), thicknesses (7), ratios (4), direction cosines.
+        {9999999.99, Kind::Fixed, 10, 2, true}, {1e7, Kind::Fixed, 10, 2, false},
+        {999999.99, Kind::Fixed, 9, 2, true},   {1e300, Kind::Fixed, 10, 2, false},
+        {9999.99, Kind::Fixed, 7, 2, true},     {10000.0, Kind::Fixed, 7, 2, false},
+        {0.5, Kind::Fixed, 4, 2, true},         {0.999, Kind::Fixed, 4, 2, true},
+        {-1.0, Kind::Fixed, 7, 4, true},        {1e-300, Kind::Fixed, 7, 4, true},
+        {nan, Kind::Fixed, 7, 4, false},        {inf, Kind::Fixed, 9, 2, false},
+        // Layer numbers.
+        {999.0, Kind::Integer, 3, 0, true},     {999.5, Kind::Integer, 3, 0, false},
+        {-99.0, Kind::Integer, 3, 0, true},     {nan, Kind::Integer, 3, 0, false},
+        // Results: a two-digit exponent, or zero.
+        {9.99994e99, Kind::Scientific, 12, 0, true},   {9.99995e99, Kind::Scientific, 12, 0, false},
+        {-1e100, Kind::Scientific, 12, 0, false},      {1e-99, Kind::Scientific, 12, 0, true},
+        {9.999951e-100, Kind::Scientific, 12, 0, true}, {9.99995e-100, Kind::Scientific, 12, 0, false},
+        {-3.1135e-300, Kind::Scientific, 12, 0, false}, {1e-320, Kind::Scientific, 12, 0, false},
+        {0.0, Kind::Scientific, 12, 0, true},           {-0.0, Kind::Scientific, 12, 0, true},
+        {nan, Kind::Scientific, 12, 0, false},          {-inf, Kind::Scientific, 12, 0, false},
+        {1.7976931348623157e308, Kind::Scientific, 12, 0, false},
+    };
+    for (const Case& c : cases) {
+        const FieldSlot slot{c.kind, 0, c.width, c.decimals, 0};
+        std::string text(static_cast<std::size_t>(c.width), ' ');
+        writeFields(text.data(), &slot, 1, &c.value, 1);
+        EXPECT_EQ(fieldHolds(slot, c.value), c.holds) << c.value << " written " << text;
+        EXPECT_EQ(readsBack(text, c.kind), c.holds) << c.value << " written " << text;
+        // The checks of whole rows, with their tests of the common values, say the same.
+        const FieldChecks checks(&slot, 1, 0, 1);
+        EXPECT_EQ(checks.firstValueNotHeld(&c.value, 1), c.holds ? -1 : 0) << c.value;
+    }
+}
+
+// The first value of a row that its field does not hold, in the order of the values, whatever the
+// order of the fields; checks of a row may leave out some of its values.
+TEST(FieldFormat, FirstValueNotHeldIsTheLowestPlace) {
+    const FieldSlot slots[] = {{FieldSlot::Kind::Scientific, 10, 12, 0, 2},
+                               {FieldSlot::Kind::Fixed, 0, 9, 2, 0},
+                               {FieldSlot::Kind::Scientific, 22, 12, 0, 1}};
+    const double fine[] = {10.0, 1e-5, -2.5};
+    const double late[] = {10.0, 1e-5, 1e100};
+    const double both[] = {1e7, std::nan(""), 1e100};
+    EXPECT_EQ(firstValueNotHeld(slots, 3, fine, 3), -1);
+    EXPECT_EQ(firstValueNotHeld(slots, 3, late, 3), 2);
+    EXPECT_EQ(firstValueNotHeld(slots, 3, both, 3), 0);
+    // Checks of some of the values only.
+    const FieldChecks fromOne(slots, 3, 1, 3);
+    EXPECT_EQ(fromOne.firstValueNotHeld(fine, 3), -1);
+    EXPECT_EQ(fromOne.firstValueNotHeld(late, 3), 2);
+    EXPECT_EQ(fromOne.firstValueNotHeld(both, 3), 1);
+}

@@ -114,3 +114,56 @@ TEST(ReportWriter, PrincipalValuesFileBlock) {
         EXPECT_TRUE(cp932ToUtf8(out).has_value());
     }
 }
+
+// Which layer value does not fit the layer profile: the modulus has 10 columns in English and 9 in
+// Japanese, in the report's unit; the thickness 7; the layer number 3.
+TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
+    struct Case { int language, units; double E, H; int nlread; int row, value; };  // value -1: all fit
+    const Case cases[] = {
+        {2, 3, 1e6, 0.1, 2, 0, -1},       {1, 3, 1e6, 0.1, 2, 0, 1},
+        {1, 3, 999999.99, 0.1, 2, 0, -1}, {2, 3, 1e300, 0.1, 2, 0, 1},
+        {2, 1, 1e6 * 0.0981, 0.1, 2, 0, -1}, {1, 1, 1e6 * 0.0981, 0.1, 2, 0, 1},  // 1000000 kgf/cm2
+        {2, 3, 3000, 99.9999, 2, 0, -1},  {2, 3, 3000, 100.0, 2, 0, 3},
+        {2, 3, 3000, 0.1, 999, 0, -1},    {2, 3, 3000, 0.1, 1000, 999, 0},
+    };
+    for (const Case& c : cases) {
+        const ReportTexts texts = FILEFORMAT(c.language);
+        const ReportWriter w(texts, c.units);
+        const auto n = static_cast<std::size_t>(c.nlread);
+        LayerProfileTable t;
+        t.E.assign(n, 3000);
+        t.MU.assign(n, 0.35);
+        t.H.assign(n - 1, 0.1);
+        t.SLIP.assign(n, 0);
+        t.E[0] = c.E;
+        t.H[0] = c.H;
+        const auto notHeld = w.layerProfileNotHeld(t, c.nlread);
+        SCOPED_TRACE(::testing::Message() << "language " << c.language << ", units " << c.units << ", E " << c.E
+                                          << ", H " << c.H << ", " << c.nlread << " layers");
+        ASSERT_EQ(notHeld.has_value(), c.value >= 0);
+        if (notHeld) {
+            EXPECT_EQ(notHeld->row, c.row);
+            EXPECT_EQ(notHeld->value, c.value);
+            // The row is indeed written with asterisks.
+            std::string out;
+            w.layerProfile(out, t, c.nlread);
+            EXPECT_NE(out.find('*'), std::string::npos);
+        }
+    }
+}
+
+// A point's coordinates have 9 columns in the result row and 8 in the point block of the
+// principal-values file, which only the point-analysis solver writes.
+TEST(ReportWriter, PointCoordinatesThatDoNotFitTheirColumns) {
+    const ReportTexts texts = FILEFORMAT(2);
+    const ReportWriter w(texts, 3);
+    struct Case { double x, y, z; bool results, principal; };  // m
+    const Case cases[] = {
+        {999.9999, -99.9999, 999.9999, true, true}, {1000.0, 0, 0, true, false},  {0, -100.0, 0, true, false},
+        {0, 0, 9999.9999, true, false},             {10000.0, 0, 0, false, false}, {-1000.0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.coordinatesHeld(c.x, c.y, c.z, false), c.results) << c.x << " " << c.y << " " << c.z;
+        EXPECT_EQ(w.coordinatesHeld(c.x, c.y, c.z, true), c.principal) << c.x << " " << c.y << " " << c.z;
+    }
+}
