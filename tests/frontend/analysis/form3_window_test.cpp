@@ -275,7 +275,7 @@ TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
 
 TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
     // Tab from NEW DATA reaches each count scroll bar in turn; Down raises its count, Up lowers it,
-    // Page Down and End go further.
+    // Page Down steps by one too (one step of 1 for the track), End and Home go to the ends.
     Form3& f = open();
     f.Option1->click();
     f.Option1->setFocus(Qt::TabFocusReason);
