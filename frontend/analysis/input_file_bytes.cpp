@@ -84,7 +84,7 @@ InputFileBytes readInputFileBytes(const std::filesystem::path& file, std::uintma
         if (bytes.size() > limit) {
             // A file that grew since its size was taken, or one whose size the system does not give.
             ::close(fd);
-            result.failure = tooLarge(bytes.size(), limit);
+            result.failure = tooLarge(0, limit);
             return result;
         }
     }

@@ -52,11 +52,17 @@ std::string whatWasWrong(const ReadFailure& f, bool japanese) {
     switch (f.problem) {
         case ReadProblem::CannotRead:
             return (japanese ? "システムの報告：" : "THE SYSTEM REPORTS: ") + std::string(std::strerror(f.systemError));
-        case ReadProblem::TooLarge:
-            return japanese ? "ファイルが大きすぎます（" + std::to_string(f.size) + " バイト以上）。入力ファイルは " +
-                                  std::to_string(f.limit) + " バイトまでです。"
-                            : "THE FILE IS TOO LARGE (" + std::to_string(f.size) + " BYTES OR MORE); AN INPUT FILE HOLDS AT MOST " +
-                                  std::to_string(f.limit) + " BYTES.";
+        case ReadProblem::TooLarge: {
+            const std::string limit = std::to_string(f.limit);
+            if (f.size == 0) {
+                return japanese ? "ファイルが大きすぎます。入力ファイルは " + limit + " バイトまでです。"
+                                : "THE FILE IS TOO LARGE: AN INPUT FILE HOLDS AT MOST " + limit + " BYTES.";
+            }
+            return japanese ? "ファイルが大きすぎます (" + std::to_string(f.size) + " バイト)。入力ファイルは " + limit +
+                                  " バイトまでです。"
+                            : "THE FILE IS TOO LARGE (" + std::to_string(f.size) + " BYTES): AN INPUT FILE HOLDS AT MOST " +
+                                  limit + " BYTES.";
+        }
         case ReadProblem::EndsEarly:
             return japanese ? "データの途中でファイルが終わっています。" : "THE FILE ENDS BEFORE ITS DATA ARE COMPLETE.";
         case ReadProblem::CutInLastLine:

@@ -37,7 +37,7 @@ struct ReadFailure {
     FilePart part = FilePart::Labels;
     int index = 0;
     std::string field;       // the field's text as the file holds it
-    std::uintmax_t size = 0; // TooLarge: the file's size in bytes (at least limit + 1)
+    std::uintmax_t size = 0; // TooLarge: the file's size in bytes; 0 when the system does not give it
     std::uintmax_t limit = 0;// TooLarge: the largest size read; CountOverLimit: the count's limit
     int systemError = 0;     // CannotRead: the system's error number
 };

@@ -390,8 +390,8 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     EXPECT_EQ(huge.failure.problem, ReadProblem::TooLarge);
     EXPECT_EQ(huge.failure.size, 2u << 20);
     EXPECT_EQ(readFailureText(huge.failure, "huge.eva", Language::English),
-              "THE INPUT FILE COULD NOT BE READ: huge.eva\nTHE FILE IS TOO LARGE (2097152 BYTES OR MORE); AN INPUT FILE "
-              "HOLDS AT MOST 1048576 BYTES.");
+              "THE INPUT FILE COULD NOT BE READ: huge.eva\nTHE FILE IS TOO LARGE (2097152 BYTES): AN INPUT FILE HOLDS AT "
+              "MOST 1048576 BYTES.");
     // The largest file the window writes (100 layers, 100 loads, 10000 points) is read.
     AnalysisProblem largest = exampleProblem();
     largest.layerCountCaption = " 100";
