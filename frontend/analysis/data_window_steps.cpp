@@ -67,6 +67,11 @@ std::optional<ChosenInputFile> ChooseInputFile(DesignedWindow& window, const QSt
     return ChosenInputFile{NamePath(workingFolder) / NameBytes(dlg.FileTitle), NameBytes(dlg.FileTitle)};
 }
 
+void ReportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName) {
+    MsgBox(&window, QString::fromStdString(readFailureText(failure, fileName, WindowLanguage(window))),
+           MsgStyle::Critical);
+}
+
 bool MayWriteInputFile(DesignedWindow& window, const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;

@@ -10,6 +10,7 @@
 
 #include "frontend/analysis/analysis_problem.h"
 #include "frontend/analysis/failure_texts.h"
+#include "frontend/analysis/input_read_failure.h"
 
 namespace torvi {
 class DesignedWindow;
@@ -35,6 +36,10 @@ struct ChosenInputFile {
 // nothing. A file accepted makes the working folder current: it is read, and later saved, there.
 std::optional<ChosenInputFile> ChooseInputFile(DesignedWindow& window, const QString& workingFolder,
                                                const QString& filter);
+
+// OPEN FILE: a file that could not be read, named with the reason and its line, in the window's
+// language; one box with the critical icon, as for a file that is missing or empty.
+void ReportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName);
 
 // SAVE DATA: true when the file may be written, that is when there is none of that name or "OVERWRITE
 // EXISTING FILE?" is answered Yes; No is followed by "CHANGE FILENAME!".

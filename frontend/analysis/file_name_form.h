@@ -20,6 +20,15 @@ std::string normalFileName(std::string_view name, std::string_view extension);
 // demands of the two result-file names it reads).
 bool isNormalFileName(std::string_view name, std::string_view extension);
 
+// True when the name may name a file of the windows: acceptable as a run's file name (not empty, at most
+// 50 bytes, no "/", "\" or '"') and without control characters (bytes below 0x20 and 0x7F: a tab, a
+// line feed or a carriage return would make a name that no line of a file can hold, and that the user
+// cannot see in a name box).
+bool isAcceptableWindowFileName(std::string_view name);
+
+// True when the name holds a control character (a byte below 0x20, or 0x7F).
+bool holdsControlCharacter(std::string_view name);
+
 // Name of the comma-separated copy of a result file: every "." replaced by "_", then ".csv" appended
 // (Untitled.bre -> Untitled_bre.csv, r.1.bre -> r_1_bre.csv).
 std::string csvCopyName(std::string_view resultFileName);

@@ -72,7 +72,7 @@ void Form3::onSaveData() {
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.
-        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Critical);
+        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
         return;
     }
     applyWorkflow(WorkflowEvent::SaveWritten);
@@ -86,6 +86,7 @@ void Form3::onOpenFile() {
     const analysis::OpenOutcome outcome = analysis::openAnalysisInputFile(chosen->path);
     switch (outcome.kind) {
         case analysis::OpenOutcome::Kind::Failed:
+            analysis::ReportReadFailure(*this, outcome.failure, chosen->name);
             return;
         case analysis::OpenOutcome::Kind::Refused:
             ReportInputErrorK(this, languageBase(), outcome.refusal.messageId);

@@ -59,7 +59,7 @@ bool pointRowAccepted(const AnalysisProblem& problem, long long row) {
 }
 
 bool nameAccepted(const std::string& name, const char* extension) {
-    return !name.empty() && isAcceptableRunFileName(normalFileName(name, extension));
+    return !name.empty() && isAcceptableWindowFileName(normalFileName(name, extension));
 }
 
 }  // namespace

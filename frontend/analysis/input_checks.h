@@ -32,7 +32,8 @@ struct CheckOutcome {
 
 // Runs the checks in this order, stopping at the first failure:
 //  1. counts (58): a caption empty, or a count not in 1..its limit;
-//  2. names (63): a name empty, or its normal form longer than 50 bytes or holding "/", "\" or '"';
+//  2. names (63): a name empty, or its normal form longer than 50 bytes or holding "/", "\", '"' or a
+//     control character (a byte below 0x20, or 0x7F: a tab, a line feed, a carriage return);
 //  3. layers (59), rows 1..n: rows above the bottom need E > 0, 0 < mu <= 0.5, h > 0, 0 <= s <= 0.99,
 //     all four cells filled; the bottom row E > 0, 0 < mu <= 0.5 with its first two cells filled;
 //     a value too large for a double, or layer tops that grow beyond it, are refused;

@@ -8,7 +8,7 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/input_fields.h"
-#include "protocol/whole_file.h"
+#include "frontend/analysis/input_file_bytes.h"
 #include "frontend/analysis/text_ids.h"
 
 namespace torvi::analysis {
@@ -22,7 +22,7 @@ bool skipTexts(InputFieldReader& reader, int count) {
 }
 
 bool resultNameAccepted(const std::string& name, const char* extension) {
-    return isNormalFileName(name, extension) && isAcceptableRunFileName(name);
+    return isNormalFileName(name, extension) && isAcceptableWindowFileName(name);
 }
 
 OpenOutcome refused(int messageId, bool focusToQuit) {
@@ -49,23 +49,36 @@ int chosenFileRefusal(const std::filesystem::path& chosenFile, const std::filesy
 }
 
 OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName) {
-    const OpenOutcome failed;
     InputFieldReader reader(bytes);
+    const auto failed = [&reader] {
+        OpenOutcome outcome;
+        outcome.failure = reader.failure();
+        return outcome;
+    };
     AnalysisProblem problem;
     problem.inputName = fileName;
 
     // Lines 1 to 9: label, the two names, empty line and counts label, counts, three more texts.
-    if (!reader.skipText()) return failed;
+    if (!reader.skipText()) return failed();
+    reader.reading(FilePart::ResultNames);
     const auto results = reader.wholeLine();
     const auto principal = reader.wholeLine();
-    if (!results || !principal || !skipTexts(reader, 2)) return failed;
-    std::optional<int> counts[3];
-    for (auto& count : counts) {
-        count = reader.wholeNumber(false);
-        if (!count) return failed;
+    reader.reading(FilePart::Labels);
+    if (!results || !principal || !skipTexts(reader, 2)) return failed();
+    const int limits[3] = {kMaxLayers, kMaxLoads, kMaxPoints};
+    int counts[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        reader.reading(FilePart::Counts, i + 1);
+        const std::optional<int> count = reader.wholeNumber(false);
+        if (!count) return failed();
+        if (*count > limits[i]) {
+            reader.failLastField(ReadProblem::CountOverLimit, static_cast<std::uintmax_t>(limits[i]));
+            return failed();
+        }
+        counts[i] = *count;
     }
-    if (*counts[0] > kMaxLayers || *counts[1] > kMaxLoads || *counts[2] > kMaxPoints) return failed;
-    if (!skipTexts(reader, 3)) return failed;
+    reader.reading(FilePart::Labels);
+    if (!skipTexts(reader, 3)) return failed();
 
     problem.resultsName = std::string(*results);
     problem.principalName = std::string(*principal);
@@ -75,7 +88,7 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
         return refused(text::kOutputFileError, true);
     }
 
-    const int n = *counts[0], m = *counts[1], p = *counts[2];
+    const int n = counts[0], m = counts[1], p = counts[2];
     if (n <= 0 || m <= 0 || p <= 0) return refused(text::kInitialSettingError, true);
     problem.layerCountCaption = countCaptionText(n);
     problem.loadCountCaption = countCaptionText(m);
@@ -84,11 +97,12 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
     // Layers, each row checked as soon as it is read.
     std::vector<double> thicknesses;
     for (int r = 0; r < n; ++r) {
+        reader.reading(FilePart::Layer, r + 1);
         const bool bottom = r == n - 1;
         double v[4] = {0.0, 0.0, 0.0, 0.0};
         for (int c = 0; c < (bottom ? 2 : 4); ++c) {
-            const auto value = reader.finiteNumber();
-            if (!value) return failed;
+            const auto value = reader.number();
+            if (!value) return failed();
             v[c] = *value;
         }
         if (!layerValuesAccepted(v[0], v[1], v[2], v[3], bottom)) return refused(text::kLayerPropertiesError, true);
@@ -99,14 +113,16 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
     }
     const std::optional<std::vector<double>> tops = layerTops(thicknesses);
     if (!tops) return refused(text::kLayerPropertiesError, true);
-    if (!skipTexts(reader, 3)) return failed;
+    reader.reading(FilePart::Labels);
+    if (!skipTexts(reader, 3)) return failed();
 
     // Loads, each row checked as soon as it is read.
     for (int r = 0; r < m; ++r) {
+        reader.reading(FilePart::Load, r + 1);
         double v[6];
         for (double& value : v) {
-            const auto read = reader.finiteNumber();
-            if (!read) return failed;
+            const auto read = reader.number();
+            if (!read) return failed();
             value = *read;
         }
         if (!loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(text::kLoadError, true);
@@ -114,25 +130,32 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
         for (std::size_t c = 0; c < 6; ++c) cells[c] = generalNumberText(v[c]);
         problem.loads.push_back(cells);
     }
-    if (!skipTexts(reader, 3)) return failed;
+    reader.reading(FilePart::Labels);
+    if (!skipTexts(reader, 3)) return failed();
 
     // Points: all rows are read, then checked in row order.
-    std::vector<std::pair<int, double>> layerAndDepth;
+    struct PointRead {
+        int layer;
+        double x, y, z;
+    };
+    std::vector<PointRead> read;
     for (int r = 0; r < p; ++r) {
+        reader.reading(FilePart::Point, r + 1);
         const auto layer = reader.wholeNumber(true);
-        if (!layer) return failed;
+        if (!layer) return failed();
         double v[3];
         for (double& value : v) {
-            const auto read = reader.finiteNumber();
-            if (!read) return failed;
-            value = *read;
+            const auto number = reader.number();
+            if (!number) return failed();
+            value = *number;
         }
         problem.points.push_back({wholeNumberText(*layer), generalNumberText(v[0]), generalNumberText(v[1]),
                                   generalNumberText(v[2])});
-        layerAndDepth.emplace_back(*layer, v[2]);
+        read.push_back({*layer, v[0], v[1], v[2]});
     }
-    for (const auto& [layer, z] : layerAndDepth) {
-        if (!pointInsideLayers(*tops, layer, z)) return refused(text::kMeasurementPointError, true);
+    for (const PointRead& point : read) {
+        const bool finite = std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+        if (!finite || !pointInsideLayers(*tops, point.layer, point.z)) return refused(text::kMeasurementPointError, true);
     }
 
     OpenOutcome outcome;
@@ -142,9 +165,13 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
 }
 
 OpenOutcome openAnalysisInputFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return {};
-    return readAnalysisInputFile(*bytes, file.filename().string());
+    const InputFileBytes read = readInputFileBytes(file);
+    if (!read.bytes) {
+        OpenOutcome outcome;
+        outcome.failure = read.failure;
+        return outcome;
+    }
+    return readAnalysisInputFile(*read.bytes, file.filename().string());
 }
 
 }  // namespace torvi::analysis

@@ -42,7 +42,7 @@ double BottomScaleLabelX(const PictureBox& picture, double x, const QString& lab
 // What the title line says.
 struct TitleInputs {
     OutputComponentId component = OutputComponentId::None;
-    std::string positionText;                     // the text of the section's position box, as it stands
+    std::string positionText;                     // the position of the plane, as the title shows it
     std::optional<std::int16_t> layerOfInterest;  // the layer of an X-Y section
 };
 // "EPSx  Section: X-Y  Z=10cm  Layer#=2  <TORVI Ver2.3>", "EPSz  Section: X-Z  Y=0cm  <TORVI Ver2.3>";

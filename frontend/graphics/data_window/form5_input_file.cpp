@@ -69,7 +69,7 @@ void Form5::onSaveData() {
                                                                [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written and an existing file is whole; a new name or another try follows DATA OK!.
-        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Critical);
+        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
         applyWorkflow(DataEvent::SaveNotWritten);
         return;
     }
@@ -84,6 +84,7 @@ void Form5::onOpenFile() {
     const graphics::GraphicsOpenOutcome outcome = graphics::openGraphicsInputFile(chosen->path);
     switch (outcome.kind) {
         case graphics::GraphicsOpenOutcome::Kind::Failed:
+            analysis::ReportReadFailure(*this, outcome.failure, chosen->name);
             return;
         case graphics::GraphicsOpenOutcome::Kind::Refused:
             ReportInputErrorK(this, languageBase(), outcome.refusal.messageId);

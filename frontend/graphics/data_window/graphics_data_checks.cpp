@@ -46,7 +46,7 @@ bool loadRowAccepted(const GraphicsProblem& problem, long long row) {
 // name with a character that code page 932 lacks is judged as it stands.
 bool nameAccepted(const std::string& normalName) {
     const std::optional<std::string> cp932 = utf8ToCp932(normalName);
-    return isAcceptableRunFileName(cp932 ? *cp932 : normalName);
+    return analysis::isAcceptableWindowFileName(cp932 ? *cp932 : normalName);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::string graphicsFileName(std::string_view typed);
 // Runs the checks in this order, stopping at the first failure:
 //  1. counts (58): a caption empty, or its count (leading number, rounded halfway to even) not in 1..100;
 //  2. file name (63): empty, or its normal form longer than 50 bytes in code page 932 or holding "/",
-//     "\" or '"' (the file stays in the working folder, where OPEN FILE looks for it);
+//     "\", '"' (the file stays in the working folder, where OPEN FILE looks for it) or a control
+//     character (a byte below 0x20, or 0x7F: a tab, a line feed, a carriage return);
 //  3. layers (59), rows 1..n: rows above the subgrade need E > 0, 0 < mu <= 0.5, h > 0, 0 <= s <= 0.99
 //     and all four cells filled; the subgrade (row n) E > 0 and 0 < mu <= 0.5 with its first two cells
 //     filled (its thickness and slip rate are never read); a value beyond the range of a double is

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "frontend/analysis/input_fields.h"
+#include "frontend/analysis/input_file_bytes.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/text_ids.h"
-#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 namespace {
@@ -39,39 +39,55 @@ bool readNumbers(analysis::InputFieldReader& reader, double* values, std::size_t
 }  // namespace
 
 GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName) {
-    const GraphicsOpenOutcome failed;
     analysis::InputFieldReader reader(bytes);
+    const auto failed = [&reader] {
+        GraphicsOpenOutcome outcome;
+        outcome.failure = reader.failure();
+        return outcome;
+    };
+    using analysis::FilePart;
 
-    if (!reader.skipText()) return failed;
-    const std::optional<int> n = reader.wholeNumber(false);
-    if (!n) return failed;
-    const std::optional<int> m = reader.wholeNumber(false);
-    if (!m) return failed;
-    if (!skipTexts(reader, 3)) return failed;
-    if (*n < 1 || *m < 1) return refused(atext::kInitialSettingError);
+    if (!reader.skipText()) return failed();
+    const int limits[2] = {kMaxGraphicsLayers, kMaxGraphicsLoads};
+    int counts[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        reader.reading(FilePart::Counts, i + 1);
+        const std::optional<int> count = reader.wholeNumber(false);
+        if (!count) return failed();
+        if (*count > limits[i]) {
+            reader.failLastField(analysis::ReadProblem::CountOverLimit, static_cast<std::uintmax_t>(limits[i]));
+            return failed();
+        }
+        counts[i] = *count;
+    }
+    const int n = counts[0], m = counts[1];
+    reader.reading(FilePart::Labels);
+    if (!skipTexts(reader, 3)) return failed();
+    if (n < 1 || m < 1) return refused(atext::kInitialSettingError);
 
     GraphicsProblem problem;
     problem.fileName = fileName;
-    problem.layerCountCaption = countCaptionText(*n);
-    problem.loadCountCaption = countCaptionText(*m);
+    problem.layerCountCaption = countCaptionText(n);
+    problem.loadCountCaption = countCaptionText(m);
 
-    for (int i = 1; i <= *n; ++i) {
-        if (i > kMaxGraphicsLayers) return failed;
-        const bool subgrade = i == *n;
+    for (int i = 1; i <= n; ++i) {
+        reader.reading(FilePart::Layer, i);
+        const bool subgrade = i == n;
         const std::size_t columns = subgrade ? 2 : 4;
         double v[4] = {0.0, 0.0, 0.0, 0.0};
-        if (!readNumbers(reader, v, columns)) return failed;
+        if (!readNumbers(reader, v, columns)) return failed();
         if (!analysis::layerValuesAccepted(v[0], v[1], v[2], v[3], subgrade)) return refused(atext::kLayerPropertiesError);
         std::array<std::string, 4> cells;
         for (std::size_t c = 0; c < columns; ++c) cells[c] = generalNumberText(v[c]);
         problem.layerRows.push_back(cells);
     }
-    if (!skipTexts(reader, 3)) return failed;
+    reader.reading(FilePart::Labels);
+    if (!skipTexts(reader, 3)) return failed();
 
-    for (int j = 1; j <= *m; ++j) {
-        if (j > kMaxGraphicsLoads) return failed;
+    for (int j = 1; j <= m; ++j) {
+        reader.reading(FilePart::Load, j);
         double v[6];
-        if (!readNumbers(reader, v, 6)) return failed;
+        if (!readNumbers(reader, v, 6)) return failed();
         if (!analysis::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(atext::kLoadError);
         std::array<std::string, 6> cells;
         for (std::size_t c = 0; c < 6; ++c) cells[c] = generalNumberText(v[c]);
@@ -85,9 +101,13 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
 }
 
 GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return {};
-    return readGraphicsInputFile(*bytes, file.filename().string());
+    const analysis::InputFileBytes read = analysis::readInputFileBytes(file);
+    if (!read.bytes) {
+        GraphicsOpenOutcome outcome;
+        outcome.failure = read.failure;
+        return outcome;
+    }
+    return readGraphicsInputFile(*read.bytes, file.filename().string());
 }
 
 }  // namespace torvi::graphics

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frontend/analysis/input_checks.h"
+#include "frontend/analysis/input_read_failure.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 
 namespace torvi::graphics {
@@ -17,11 +18,12 @@ struct GraphicsOpenOutcome {
     enum class Kind {
         Loaded,   // every check passed: problem holds what the window shows
         Refused,  // a check failed: report the message pair, focus to QUIT; the window stays as it was
-        Failed    // the file could not be read as a graphics input file: no message, no change
+        Failed    // the file could not be read as a graphics input file: report failure; no change
     };
     Kind kind = Kind::Failed;
     GraphicsProblem problem;
     analysis::MessagePair refusal;
+    analysis::ReadFailure failure;  // why the file could not be read (Failed)
 };
 
 // Reads the bytes of a graphics input file as fields, in the order of the layout: line 1 as one text
@@ -34,13 +36,15 @@ struct GraphicsOpenOutcome {
 //  a layer row (59): not E > 0, 0 < mu <= 0.5, h > 0, 0 <= s <= 0.99 (the subgrade: E and mu only), or
 //    a value beyond the range of a double;
 //  a load row (60): a <= 0, P and Q both 0, or a value beyond the range of a double.
-// Failed: the file ends early, a count or value field is not a number, a count is a fraction or beyond
-// the 16-bit range, or a layer or load index passes 100.
+// Failed, with the reason and line: the file ends early (also a value read from a last line without its
+// line end), a count or value field is not a number, a count is a fraction or beyond the 16-bit range,
+// or a count is above 100 (checked as soon as it is read, before any layer).
 // The counts come back as count captions (" 3"), the values in the general text form; the subgrade's
 // thickness and slip-rate cells stay empty. fileName becomes the problem's file name.
 GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName);
 
-// Reads the file from disk (Failed when it cannot be read); its name without folder becomes the file name.
+// Reads the file from disk (Failed, without reading it whole, when it cannot be read or is larger than
+// analysis::kMaxInputFileBytes); its name without folder becomes the file name.
 GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file);
 
 }  // namespace torvi::graphics

@@ -20,6 +20,7 @@ enum class OutputComponentId : std::int16_t { None = 0, EpsX = 1, EpsZ = 2 };
 
 struct SectionGrid {
   SectionKind Kind = SectionKind::None;
+  double Position = 0.0;            // the plane's position the points were made at (Z of X-Y, Y of X-Z)
   std::int16_t LayerCount = 0;      // layers including the subgrade, at the last START ANALYSIS
   std::int32_t GridPointCount = 0;  // ColumnCount x RowCount, at most 100000
   std::int16_t ColumnCount = 0;     // coarse coordinates on the horizontal plot axis (X)

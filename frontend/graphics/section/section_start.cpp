@@ -6,6 +6,7 @@
 #include "frontend/graphics/section/coarse_axis.h"
 #include "frontend/graphics/section/section_input_file.h"
 #include "frontend/graphics/section/section_points.h"
+#include "frontend/graphics/section/section_reach.h"
 
 namespace torvi::graphics {
 namespace {
@@ -45,7 +46,21 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
     const bool plan = request.kind == SectionKind::Plan;
     const int layerCount = CountFromCaption(request.data.layerCountCaption);
     const std::vector<double> thicknesses = Thicknesses(request.data, layerCount);
-    const double position = PositionValue(request.positionText);
+    const std::optional<double> positionRead = SectionPosition(request.positionText);
+    if (!positionRead) {
+        report.outcome = SectionStartOutcome::PositionRefused;
+        return report;
+    }
+    const double position = *positionRead;
+    const int loadCount = CountFromCaption(request.data.loadCountCaption);
+    if (!LoadsWithinReach(request.data, loadCount)) {
+        report.outcome = SectionStartOutcome::LoadsBeyondReach;
+        return report;
+    }
+    if (!plan && !DrawnDepthWithinReach(DrawnThicknesses(thicknesses, layerCount))) {
+        report.outcome = SectionStartOutcome::LayersBeyondReach;
+        return report;
+    }
     grid.LayerCount = static_cast<std::int16_t>(layerCount);
 
     std::optional<int> layerOfInterest;
@@ -58,7 +73,6 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
         grid.LayerOfInterest = static_cast<std::int16_t>(*layerOfInterest);
     }
 
-    const int loadCount = CountFromCaption(request.data.loadCountCaption);
     grid.DivisionsX = kAxisDivisions;
     grid.DivisionsY = kAxisDivisions;
     grid.CoarseX = BuildCoarseAxis(LoadsOnAxis(request.data, loadCount, 3));
@@ -94,6 +108,7 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
         tops = LayerTopDepths(DrawnThicknesses(thicknesses, layerCount), layerCount + 1);
     }
     grid.Kind = request.kind;
+    grid.Position = position;
 
     const std::string bytes =
         SectionInputFileBytes(request.kind, request.data, layerCount, loadCount, points, request.unitSystem, request.texts);

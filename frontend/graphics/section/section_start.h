@@ -1,8 +1,9 @@
-// START ANALYSIS of a section, up to the grid solver run: reads the layers and loads of the graphics
-// data window, chooses the layer of a plan section's plane, builds the coarse axes and the points, checks
-// the point limit and what the contour display can draw, writes "TORVI_PX.EVA" and checks every point.
-// The section grid record takes what the run reached: a run that stops early leaves the fields it had
-// not reached as they were.
+// START ANALYSIS of a section, up to the grid solver run: reads the position and the layers and loads
+// of the graphics data window and checks that the grid stays within its reach (section_reach.h), chooses
+// the layer of a plan section's plane, builds the coarse axes and the points, checks the point limit and
+// what the contour display can draw, writes "TORVI_PX.EVA" and checks every point. The section grid
+// record takes what the run reached: a run that stops early leaves the fields it had not reached as they
+// were (the reach refusals leave the whole record).
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,9 @@ struct SectionStartRequest {
 
 enum class SectionStartOutcome {
     Ready,               // the file is written and every point passed: start the grid solver
+    PositionRefused,     // the position box does not begin with a number, or lies beyond 99000 cm
+    LoadsBeyondReach,    // a load reaches beyond 99000 cm from the origin
+    LayersBeyondReach,   // an X-Z section's layers reach deeper than 99000 cm
     LayerUndecided,      // both layer questions answered No: nothing written
     TooManyPoints,       // more than 100000 points: nothing written
     BeyondPlotCapacity,  // more coarse lines or layers than can be drawn: nothing written

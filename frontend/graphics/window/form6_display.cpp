@@ -24,6 +24,7 @@
 #include "frontend/graphics/display/picture_file.h"
 #include "frontend/graphics/display/readout_mark.h"
 #include "frontend/graphics/display/value_readout.h"
+#include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/window/form6_graphics.h"
 #include "frontend/graphics/window/form6_text_ids.h"
 #include "frontend/shell/dialogs/common_dialog.h"
@@ -191,7 +192,7 @@ bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
     plotGrid_ = std::move(*load.grid);
     const SectionKind kind = handOver.grid->Kind;
     loadedTitle_.component = handOver.component;
-    loadedTitle_.positionText = (kind == SectionKind::Plan ? Text1 : Text2)->text().toStdString();
+    loadedTitle_.positionText = graphics::PositionTitleText(handOver.grid->Position);  // the number the run used
     loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
 
     const graphics::RangeLabels ranges = graphics::RangeLabelsOf(*plotGrid_);

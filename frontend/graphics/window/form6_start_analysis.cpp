@@ -86,8 +86,14 @@ void Form6::startAnalysis(SectionKind kind) {
             MsgBox(this, text(text::kPointsBelowLimit), MsgStyle::Ok);
             break;
         case graphics::SectionStartOutcome::BeyondPlotCapacity:
-            MsgBox(this, text(text::kTooManyPoints), MsgStyle::Ok);
+            // Within the point limit: only the limit of the drawing applies, and only it is named.
             MsgBox(this, FromUtf8(graphics::PlotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
+            break;
+        case graphics::SectionStartOutcome::PositionRefused:
+        case graphics::SectionStartOutcome::LoadsBeyondReach:
+        case graphics::SectionStartOutcome::LayersBeyondReach:
+            MsgBox(this, FromUtf8(graphics::ReachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
+            MsgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
             break;
         case graphics::SectionStartOutcome::PointRefused:
             MsgBox(this, text(text::kMeasurementPointError), MsgStyle::Exclamation);
@@ -99,6 +105,9 @@ void Form6::startAnalysis(SectionKind kind) {
     }
     restoreAfterStoppedRun(kind);
     if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) Text1->setFocus(Qt::OtherFocusReason);
+    if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
+        (plan ? Text1 : Text2)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form6::runSection(SectionKind kind, int folderLock) {

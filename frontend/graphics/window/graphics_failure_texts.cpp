@@ -37,6 +37,23 @@ std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese) {
     return {};
 }
 
+std::string ReachRefusalText(SectionStartOutcome outcome, bool japanese) {
+    switch (outcome) {
+        case SectionStartOutcome::PositionRefused:
+            return japanese ? "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"
+                            : "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)";
+        case SectionStartOutcome::LoadsBeyondReach:
+            return japanese ? "載荷位置ｴﾗｰ！ 載荷点（中心と半径）は X・Y とも原点から 99000cm 以内にして下さい"
+                            : "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE ORIGIN IN X AND Y";
+        case SectionStartOutcome::LayersBeyondReach:
+            return japanese ? "層厚ｴﾗｰ！ X-Z断面は表面から 99000cm 以内に収めて下さい（路床は直上の層と同じ厚さで描きます）"
+                            : "LAYER THICKNESS ERROR! THE X-Z SECTION MUST END WITHIN 99000 cm OF THE SURFACE (THE SUBGRADE IS "
+                              "DRAWN AS THICK AS THE LAYER ABOVE IT)";
+        default: break;
+    }
+    return {};
+}
+
 std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail) {
     return FailureMessageText(kHeadlines, failure, japanese, detail);
 }

@@ -6,11 +6,17 @@
 #include <string>
 
 #include "frontend/graphics/section/grid_limits.h"
+#include "frontend/graphics/section/section_start.h"
 
 namespace torvi::graphics {
 
-// Second message after "ERROR! TOO MUCH POINTS" when a grid has more lines than can be drawn.
+// The one message of a grid within the point limit that has more lines or layers than can be drawn
+// (a grid beyond the point limit gets "ERROR! TOO MUCH POINTS" and "POINTS SHOULD BE < 100000").
 std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese);
+
+// The specific message of a START ANALYSIS refused for the reach of its grid (PositionRefused,
+// LoadsBeyondReach, LayersBeyondReach); "ANALYSIS STOPPED - CHECK INPUT DATA" follows it.
+std::string ReachRefusalText(SectionStartOutcome outcome, bool japanese);
 
 enum class RunFailure {
     GridFileNotWritten,     // TORVI_PX.EVA

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "example_problem.h"
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
@@ -179,17 +181,26 @@ TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
-TEST_F(Form3Window, AFailedSaveIsReportedAndLeavesTheWindowUsable) {
-    Form3& f = open();
+TEST_F(Form3Window, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) {
     std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
-    enterExample();
-    f.Command5->click();
-    boxes_->answer(MsgAnswer::Yes);
-    f.Command6->click();
-    ASSERT_EQ(boxes_->shown.size(), 2u);
-    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
-    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
-    EXPECT_EQ(Enabling(f), kDataOkPassed);  // SAVE DATA can be tried again
+    for (int base : {273, 100}) {
+        Form3& f = open(base);
+        boxes_->shown.clear();
+        enterExample();
+        f.Command5->click();
+        boxes_->answer(MsgAnswer::Yes);
+        f.Command6->click();
+        ASSERT_EQ(boxes_->shown.size(), 2u);
+        const QString& message = boxes_->shown[1].text;
+        EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
+        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
+                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith("Untitled.eva: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
+            << message.toStdString();
+        EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
+        EXPECT_EQ(Enabling(f), kDataOkPassed);  // SAVE DATA can be tried again
+    }
 }
 
 TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
@@ -265,7 +276,7 @@ TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
 
 TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
     // Tab from NEW DATA reaches each count scroll bar in turn; Down raises its count, Up lowers it,
-    // Page Down and End go further.
+    // Page Down steps by one too (one step of 1 for the track), End and Home go to the ends.
     Form3& f = open();
     f.Option1->click();
     f.Option1->setFocus(Qt::TabFocusReason);
@@ -429,6 +440,12 @@ TEST_F(Form3OpenFile, RefusalsLeaveTheWindowAsItWas) {
     badName.replace(badName.find("Untitled.bre"), 12, "road.BRE");
     writeBytes("bad.eva", badName);
     writeBytes("cut.eva", test_support::expectedExampleFile().substr(0, 300));
+    std::string layers101 = test_support::expectedExampleFile();
+    layers101.replace(layers101.find("  2         1          1"), 3, "101");
+    writeBytes("101.eva", layers101);
+    std::string edited = test_support::expectedExampleFile();
+    edited.replace(edited.find("3000"), 4, "3o00");
+    writeBytes("edited.eva", edited);
     struct Case {
         const char* file;
         std::vector<QString> texts;
@@ -438,14 +455,20 @@ TEST_F(Form3OpenFile, RefusalsLeaveTheWindowAsItWas) {
         {"missing.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"empty.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"bad.eva", {"OUTPUT FILE ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
-        {"cut.eva", {}},  // cut off in its rows: nothing shown, nothing changed
+        {"cut.eva", {"THE INPUT FILE COULD NOT BE READ: cut.eva\nLINE 13 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE "
+                     "COMPLETE."}},
+        {"101.eva", {"THE INPUT FILE COULD NOT BE READ: 101.eva\nLINE 6 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
+                     "HOLDS (AT MOST 100)."}},
+        {"edited.eva", {"THE INPUT FILE COULD NOT BE READ: edited.eva\nLINE 10 (LAYER 1): \"3o00\" IS NOT A NUMBER."}},
     };
     for (const Case& c : cases) {
         boxes_->shown.clear();
         dialogs_->chooseFile(Q(folder() / c.file));
         f.Command1->click();
         ASSERT_EQ(boxes_->shown.size(), c.texts.size()) << c.file;
-        for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(boxes_->shown[i].text, c.texts[i]) << c.file;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            EXPECT_EQ(boxes_->shown[i].text.toStdString(), c.texts[i].toStdString()) << c.file;
+        }
         if (c.texts.size() == 1) {
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
         }

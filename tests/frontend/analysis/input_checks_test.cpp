@@ -49,6 +49,12 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
         {"name whose normal form exceeds 50 bytes", [](AnalysisProblem& p) { p.resultsName = std::string(47, 'r'); }, 63},
         {"Japanese name of 49 bytes as stored", [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道.eva"; }, 0},
         {"Japanese name of 52 bytes as stored", [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道道.eva"; }, 63},
+        {"input name with a tab", [](AnalysisProblem& p) { p.inputName = "road\t1.eva"; }, 63},
+        {"input name with a line feed", [](AnalysisProblem& p) { p.inputName = "road\n"; }, 63},
+        {"results name with a carriage return", [](AnalysisProblem& p) { p.resultsName = "road\r.bre"; }, 63},
+        {"principal name with a control character", [](AnalysisProblem& p) { p.principalName = "r\x01.san"; }, 63},
+        {"principal name with DEL", [](AnalysisProblem& p) { p.principalName = "r\x7f.san"; }, 63},
+        {"name with a blank and a tilde", [](AnalysisProblem& p) { p.inputName = "my road~1"; }, 0},
         {"names checked before the layers", [](AnalysisProblem& p) { p.resultsName = ""; p.layers[0][0] = "0"; }, 63},
         // 3. layers
         {"empty slip rate above the bottom", [](AnalysisProblem& p) { p.layers[0][3] = ""; }, 59},

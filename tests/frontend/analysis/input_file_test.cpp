@@ -12,6 +12,7 @@
 
 #include "analysis_test_support.h"
 #include "example_problem.h"
+#include "frontend/analysis/input_file_bytes.h"
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
@@ -239,38 +240,101 @@ TEST(InputFileReader, RefusesBadFilesWithTheirMessagesInOrder) {
         {"principal-values name with .bre", 2, "x.bre", Kind::Refused, 56, true},
         {"results name leading out of the folder", 1, "../up.bre", Kind::Refused, 56, true},
         {"results name beyond 50 bytes", 1, std::string(48, 'r') + ".bre", Kind::Refused, 56, true},
+        {"results name with a tab", 1, "road\t1.bre", Kind::Refused, 56, true},
+        {"principal-values name with a lone CR", 2, "road\r1.san", Kind::Refused, 56, true},
         {"name checked before the counts", 1, "road", Kind::Refused, 56, true},
         {"count 0", 5, "  0         1          1", Kind::Refused, 58, true},
         {"negative count", 5, "  2        -1          1", Kind::Refused, 58, true},
-        {"101 layers", 5, "101         1          1", Kind::Failed, 0, false},
-        {"10001 points", 5, "  2         1      10001", Kind::Failed, 0, false},
-        {"fractional count", 5, "  2       1.5          1", Kind::Failed, 0, false},
-        {"count not a number", 5, "  2         x          1", Kind::Failed, 0, false},
         {"slip rate 0.99", 9, layerRow + "0.99", Kind::Loaded, 0, false},
         {"slip rate 0.995", 9, layerRow + "0.995", Kind::Refused, 59, true},
         {"bottom modulus 0", 10, "0 0.4", Kind::Refused, 59, true},
-        {"value that is not a number", 9, layerRow + "abc", Kind::Failed, 0, false},
-        {"value beyond a double", 9, layerRow + "1e999", Kind::Failed, 0, false},
+        {"value beyond a double", 9, layerRow + "1e999", Kind::Refused, 59, true},
         {"radius 0", 14, "49 0 0 0 0 0", Kind::Refused, 60, true},
         {"P and Q 0", 14, "0 15 0 0 0 0", Kind::Refused, 60, true},
+        {"load centre beyond a double", 14, "49 15 1e999 0 0 0", Kind::Refused, 60, true},
         {"layer number 0", 18, "    0" + pointRow + "0", Kind::Refused, 61, true},
         {"layer number above n", 18, "    3" + pointRow + "50", Kind::Refused, 61, true},
-        {"layer number beyond 16 bits", 18, "40000" + pointRow + "5", Kind::Failed, 0, false},
         {"point just above the surface", 18, "    1" + pointRow + "-0.00000000005", Kind::Loaded, 0, false},
         {"point above the surface", 18, "    1" + pointRow + "-0.001", Kind::Refused, 61, true},
         {"point below its layer", 18, "    1" + pointRow + "10.5", Kind::Refused, 61, true},
-        {"file cut in the load row", 14, "49 15 0", Kind::Failed, 0, false},
+        {"point in the bottom layer beyond a double", 18, "    2" + pointRow + "1e999", Kind::Refused, 61, true},
     };
     for (const FileCase& c : cases) {
         std::vector<std::string> lines = crlfLines(expectedExampleFile());
         if (c.line < lines.size()) lines[c.line] = c.text;
-        if (std::string(c.what) == "file cut in the load row") lines.resize(15);
         const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "x.eva");
         EXPECT_EQ(outcome.kind, c.kind) << c.what;
         if (c.kind == Kind::Refused && outcome.kind == Kind::Refused) {
             EXPECT_EQ(outcome.refusal, (MessagePair{c.messageId, 57})) << c.what;
             EXPECT_EQ(outcome.focusToQuit, c.focusToQuit) << c.what;
         }
+    }
+}
+
+TEST(InputFileReader, EveryFailedReadSaysWhereAndWhy) {
+    // Each failure names the line, what the field belongs to and what was wrong with it, and loads nothing.
+    const std::string pointRow = blanks(15) + "0" + blanks(12) + "0" + blanks(12);
+    const std::string example = expectedExampleFile();
+    std::vector<std::string> cutLoad = crlfLines(example);
+    cutLoad.resize(15);
+    cutLoad[14] = "49 15 0";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* detail;  // the message's second line, in English
+    };
+    const auto replaced = [&example](std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = crlfLines(example);
+        lines[line] = text;
+        return joinLines(lines);
+    };
+    const Case cases[] = {
+        {"101 layers", replaced(5, "101         1          1"),
+         "LINE 6 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW HOLDS (AT MOST 100)."},
+        {"10001 points", replaced(5, "  2         1      10001"),
+         "LINE 6 (POINT COUNT): \"10001\" IS MORE THAN THE WINDOW HOLDS (AT MOST 10000)."},
+        {"a fractional count", replaced(5, "  2       1.5          1"), "LINE 6 (LOAD COUNT): \"1.5\" IS NOT A WHOLE NUMBER."},
+        {"a count that is not a number", replaced(5, "  2         x          1"),
+         "LINE 6 (LOAD COUNT): \"x\" IS NOT A NUMBER."},
+        {"a count beyond 16 bits", replaced(5, "  2         1      -40000"),
+         "LINE 6 (POINT COUNT): \"-40000\" IS OUTSIDE THE RANGE -32768 TO 32767."},
+        {"a modulus edited by hand", replaced(9, "3o00 0.35 10 0"), "LINE 10 (LAYER 1): \"3o00\" IS NOT A NUMBER."},
+        {"a layer number beyond 16 bits", replaced(18, "40000" + pointRow + "5"),
+         "LINE 19 (POINT 1): \"40000\" IS OUTSIDE THE RANGE -32768 TO 32767."},
+        {"cut in the load row", joinLines(cutLoad), "LINE 15 (LOAD 1): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"cut after the counts", example.substr(0, example.find("\r\n\r\nLAYER PROPERTIES") + 2),
+         "LINE 6 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"the last line end missing", example.substr(0, example.size() - 2),
+         "LINE 19 (POINT 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
+        {"cut between CR and LF", example.substr(0, example.size() - 1),
+         "LINE 19 (POINT 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
+    };
+    for (const Case& c : cases) {
+        const OpenOutcome outcome = readAnalysisInputFile(c.bytes, "x.eva");
+        EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Failed) << c.what;
+        EXPECT_TRUE(outcome.problem.layers.empty() && outcome.problem.loads.empty()) << c.what;
+        EXPECT_EQ(readFailureText(outcome.failure, "x.eva", Language::English),
+                  std::string("THE INPUT FILE COULD NOT BE READ: x.eva\n") + c.detail)
+            << c.what;
+    }
+    // The same in Japanese.
+    const OpenOutcome handEdited = readAnalysisInputFile(replaced(9, "3o00 0.35 10 0"), "道路.eva");
+    EXPECT_EQ(readFailureText(handEdited.failure, "道路.eva", Language::Japanese),
+              "入力ファイルを読み込めませんでした：道路.eva\n10行目（層 1）：「3o00」は数値ではありません。");
+    const OpenOutcome cut = readAnalysisInputFile(example.substr(0, example.size() - 2), "x.eva");
+    EXPECT_EQ(readFailureText(cut.failure, "x.eva", Language::Japanese),
+              "入力ファイルを読み込めませんでした：x.eva\n19行目（着目点 1）：最後の行に改行がありません。"
+              "ファイルが途中で切れている可能性があります。");
+}
+
+TEST(InputFileReader, NoFileCutShortLoads) {
+    // Cut after any of its bytes, a file never loads: not even one whose last value, 135, loses its 5.
+    AnalysisProblem problem = exampleProblem();
+    problem.points = {{"2", "0", "0", "135"}};
+    const std::string bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
+    ASSERT_EQ(readAnalysisInputFile(bytes, "x.eva").kind, OpenOutcome::Kind::Loaded);
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_NE(readAnalysisInputFile(bytes.substr(0, size), "x.eva").kind, OpenOutcome::Kind::Loaded) << size;
     }
 }
 
@@ -288,7 +352,10 @@ TEST(InputFileReader, PointsAreCheckedOnlyAfterAllAreRead) {
     std::vector<std::string> lines = crlfLines(expectedExampleFile());
     lines[5] = "2 1 2";
     lines[18] = "0 0 0 5";  // a bad first point, then the file ends before the second
-    EXPECT_EQ(readAnalysisInputFile(joinLines(lines), "x.eva").kind, OpenOutcome::Kind::Failed);
+    const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "x.eva");
+    EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.failure.problem, ReadProblem::EndsEarly);
+    EXPECT_EQ(outcome.failure.index, 2);
 }
 
 class ChosenFile : public test_support::ScratchFolder {};
@@ -313,6 +380,42 @@ TEST_F(ChosenFile, MustLieInTheWorkingFolderAndHoldSomething) {
     const OpenOutcome opened = openAnalysisInputFile(folder() / "work" / "a.eva");
     ASSERT_EQ(opened.kind, OpenOutcome::Kind::Loaded);
     EXPECT_EQ(opened.problem.inputName, "a.eva");
+}
+
+TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeReadSaysWhy) {
+    // 2 MiB of empty lines: refused by its size. A folder in the file's place: the system's reason.
+    writeBytes("huge.eva", std::string(2u << 20, '\n'));
+    const OpenOutcome huge = openAnalysisInputFile(folder() / "huge.eva");
+    EXPECT_EQ(huge.kind, OpenOutcome::Kind::Failed);
+    EXPECT_EQ(huge.failure.problem, ReadProblem::TooLarge);
+    EXPECT_EQ(huge.failure.size, 2u << 20);
+    EXPECT_EQ(readFailureText(huge.failure, "huge.eva", Language::English),
+              "THE INPUT FILE COULD NOT BE READ: huge.eva\nTHE FILE IS TOO LARGE (2097152 BYTES): AN INPUT FILE HOLDS AT "
+              "MOST 1048576 BYTES.");
+    // The largest file the window writes (100 layers, 100 loads, 10000 points) is read.
+    AnalysisProblem largest = exampleProblem();
+    largest.layerCountCaption = " 100";
+    largest.loadCountCaption = " 100";
+    largest.pointCountCaption = " 10000";
+    largest.layers.assign(99, {"-1.23456789012345E-300", "0.5", "1.23456789012345E-300", "0"});
+    largest.layers.push_back({"-1.23456789012345E-300", "0.5", "", ""});
+    largest.loads.assign(100, {"-1.23456789012345E-300", "-1.23456789012345E-300", "-1.23456789012345E-300",
+                               "-1.23456789012345E-300", "-1.23456789012345E-300", "-1.23456789012345E-300"});
+    largest.points.assign(10000, {"100", "-1.23456789012345E-300", "-1.23456789012345E-300", "1.23456789012345E-300"});
+    largest.resultsName = std::string(46, 'r') + ".bre";
+    largest.principalName = std::string(46, 'p') + ".san";
+    const std::string bytes = analysisInputFileBytes(largest, 1, fileLabels(true));
+    EXPECT_LT(bytes.size(), kMaxInputFileBytes);
+    writeBytes("largest.eva", bytes);
+    const OpenOutcome read = openAnalysisInputFile(folder() / "largest.eva");
+    EXPECT_NE(read.kind, OpenOutcome::Kind::Failed) << readFailureText(read.failure, "largest.eva", Language::English);
+
+    std::filesystem::create_directories(folder() / "folder.eva");
+    const OpenOutcome folderRead = openAnalysisInputFile(folder() / "folder.eva");
+    EXPECT_EQ(folderRead.kind, OpenOutcome::Kind::Failed);
+    EXPECT_EQ(folderRead.failure.problem, ReadProblem::CannotRead);
+    EXPECT_EQ(readFailureText(folderRead.failure, "folder.eva", Language::English),
+              "THE INPUT FILE COULD NOT BE READ: folder.eva\nTHE SYSTEM REPORTS: Is a directory");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
@@ -311,19 +313,26 @@ TEST_F(Form5Window, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
-TEST_F(Form5Window, AFailedWriteIsReportedWithTheFileNameAndLeadsBackToDataOk) {
-    Form5& f = open();
+TEST_F(Form5Window, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBackToDataOk) {
     std::filesystem::create_directories(folder() / "Untitled.ven" / "inside");  // a folder in the file's place
-    enterExample();
-    f.Command5->click();
-    boxes_->answer(MsgAnswer::Yes);
-    f.Command6->click();
-    ASSERT_EQ(boxes_->shown.size(), 2u);
-    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
-    EXPECT_TRUE(boxes_->shown[1].text.startsWith("THE INPUT FILE COULD NOT BE SAVED.")) << boxes_->shown[1].text.toStdString();
-    EXPECT_TRUE(boxes_->shown[1].text.contains("Untitled.ven"));
-    EXPECT_EQ(Enabling(f), kSaveNotWritten);
-    EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.ven" / "inside"));
+    for (int base : {273, 100}) {
+        Form5& f = open(base);
+        boxes_->shown.clear();
+        enterExample();
+        f.Command5->click();
+        boxes_->answer(MsgAnswer::Yes);
+        f.Command6->click();
+        ASSERT_EQ(boxes_->shown.size(), 2u);
+        const QString& message = boxes_->shown[1].text;
+        EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
+        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
+                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith("Untitled.ven: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
+            << message.toStdString();
+        EXPECT_EQ(Enabling(f), kSaveNotWritten);
+        EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.ven" / "inside"));
+    }
 }
 
 TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
@@ -385,8 +394,16 @@ TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
         {"empty.ven", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"zero.ven", {"INITIAL SETTING ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
         {"badload.ven", {"LOAD ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
-        {"short.ven", {}},
+        {"short.ven", {"THE INPUT FILE COULD NOT BE READ: short.ven\nLINE 10 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE "
+                       "COMPLETE."}},
+        {"101.ven", {"THE INPUT FILE COULD NOT BE READ: 101.ven\nLINE 2 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
+                     "HOLDS (AT MOST 100)."}},
+        {"edited.ven", {"THE INPUT FILE COULD NOT BE READ: edited.ven\nLINE 12 (LOAD 1): \"1x5\" IS NOT A NUMBER."}},
     };
+    std::string layers101 = exampleFile();
+    layers101.replace(layers101.find("  3"), 3, "101");
+    writeBytes("101.ven", layers101);
+    writeBytes("edited.ven", "t\r\n2 1\r\n\r\nL\r\nH\r\n3000 0.35 15 0\r\n100 0.45\r\n\r\nL\r\nH\r\n\r\n49 15 0 0 0 1x5\r\n");
     Form5& f = open();
     f.Option2->click();
     for (const Case& c : cases) {
@@ -395,7 +412,10 @@ TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
         f.Command1->click();
         std::vector<QString> texts;
         for (const auto& b : boxes_->shown) texts.push_back(b.text);
-        EXPECT_EQ(texts, c.messages) << c.file;
+        EXPECT_EQ(texts, c.messages) << c.file << ": " << (texts.empty() ? "" : texts[0].toStdString());
+        if (c.messages.size() == 1) {
+            EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
+        }
         EXPECT_EQ(Enabling(f), kImport) << c.file;
         EXPECT_EQ(f.Label4->text(), "0") << c.file;
         EXPECT_EQ(f.Text3->text(), "") << c.file;
@@ -403,10 +423,29 @@ TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
             EXPECT_EQ(QApplication::focusWidget(), f.Command9) << c.file;
         }
     }
-    EXPECT_EQ(boxes_->shown.size(), 0u);
+    boxes_->shown.clear();
     dialogs_->cancelFile();
     f.Command1->click();
+    EXPECT_EQ(boxes_->shown.size(), 0u);
     EXPECT_EQ(Enabling(f), kImport);
+}
+
+TEST_F(Form5Window, AFileCutInItsLastValueIsReportedInJapaneseAndNothingIsLoaded) {
+    // The last load's angle 135 cut to 13: the file has lost its last line end, and says so.
+    std::string file = exampleFile();
+    file.replace(file.rfind("0\r\n"), 3, "135\r\n");
+    writeBytes("cut.ven", file.substr(0, file.size() - 3));
+    Form5& f = open(100);
+    f.Option2->click();
+    dialogs_->chooseFile(Q(folder() / "cut.ven"));
+    f.Command1->click();
+    ASSERT_EQ(boxes_->shown.size(), 1u);
+    EXPECT_EQ(boxes_->shown[0].text.toStdString(),
+              "入力ファイルを読み込めませんでした：cut.ven\n12行目（載荷点 1）：最後の行に改行がありません。"
+              "ファイルが途中で切れている可能性があります。");
+    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(f.Label4->text(), "0");
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
 }
 
 TEST_F(Form5Window, ClearFormStartsOverWithEmptyHeaders) {

@@ -38,6 +38,11 @@ TEST(GraphicsDataChecks, EachCheckWithItsMessagePair) {
         {"Japanese name of 50 bytes in code page 932", [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗"; }, 0},
         {"Japanese name of 52 bytes in code page 932", [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗.ven"; }, 63},
         {"normal form of 51 bytes", [](GraphicsProblem& p) { p.fileName = std::string(47, 'p'); }, 63},
+        {"name with a tab", [](GraphicsProblem& p) { p.fileName = "pave\t1"; }, 63},
+        {"name with a line feed", [](GraphicsProblem& p) { p.fileName = "pave\n.ven"; }, 63},
+        {"name with a carriage return", [](GraphicsProblem& p) { p.fileName = "\rpave"; }, 63},
+        {"name with DEL", [](GraphicsProblem& p) { p.fileName = "pa\x7fve"; }, 63},
+        {"name with a blank and a tilde", [](GraphicsProblem& p) { p.fileName = "my pave~1"; }, 0},
         {"name before the layers", [](GraphicsProblem& p) { p.fileName = ""; p.layerRows[0][0] = "0"; }, 63},
         // 3. layers
         {"Poisson ratio 0.5, slip 0.99", [](GraphicsProblem& p) { p.layerRows[0][1] = "0.5"; p.layerRows[1][3] = "0.99"; }, 0},

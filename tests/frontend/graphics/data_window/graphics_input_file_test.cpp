@@ -141,7 +141,8 @@ std::string fileOf(const std::string& counts, const std::vector<std::string>& la
     return s;
 }
 
-TEST(GraphicsInputFileReader, RefusalsAndSilentFailuresInTheirOrder) {
+TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
+    // A refusal gives its message pair; a failed read says where and why (the message's second line).
     const std::vector<std::string> layers = {"3000 0.35 15 0", "100 0.45"};
     const std::vector<std::string> loads = {"49 15 0 0 0 0"};
     using Kind = GraphicsOpenOutcome::Kind;
@@ -150,30 +151,42 @@ TEST(GraphicsInputFileReader, RefusalsAndSilentFailuresInTheirOrder) {
         std::string bytes;
         Kind kind;
         int messageId;
+        const char* detail;  // Failed: what the message says under its headline
     };
     const Case cases[] = {
-        {"a good file", fileOf("2 1", layers, loads), Kind::Loaded, 0},
-        {"0 layers, with bad rows", fileOf("0 1", {"0 0 0 0"}, {"0 0 0 0 0 0"}), Kind::Refused, 58},
-        {"0 loads", fileOf("2 0", layers, {}), Kind::Refused, 58},
-        {"a negative count", fileOf("-2 1", layers, loads), Kind::Refused, 58},
-        {"0 layers on a file that ends after the counts", "x\r\n0 1\r\n", Kind::Failed, 0},
-        {"mu 0.5 and s 0.99", fileOf("2 1", {"3000 0.5 15 0.99", "100 0.5"}, loads), Kind::Loaded, 0},
-        {"s 0.991", fileOf("2 1", {"3000 0.35 15 0.991", "100 0.45"}, loads), Kind::Refused, 59},
-        {"subgrade mu 0", fileOf("2 1", {"3000 0.35 15 0", "100 0"}, loads), Kind::Refused, 59},
-        {"bad layer before bad load", fileOf("2 1", {"0 0.35 15 0", "100 0.45"}, {"0 15 0 0 0 0"}), Kind::Refused, 59},
-        {"modulus beyond a double", fileOf("2 1", {"1e999 0.35 15 0", "100 0.45"}, loads), Kind::Refused, 59},
-        {"P and Q both 0", fileOf("2 1", layers, {"0 15 0 0 0 0"}), Kind::Refused, 60},
-        {"P 0 and Q 10", fileOf("2 1", layers, {"0 15 0 0 10 0"}), Kind::Loaded, 0},
-        {"X beyond a double", fileOf("2 1", layers, {"49 15 -1D999 0 0 0"}), Kind::Refused, 60},
-        {"the last load line missing", fileOf("2 2", layers, loads), Kind::Failed, 0},
-        {"a count of letters", fileOf("x 1", layers, loads), Kind::Failed, 0},
-        {"a fractional count", fileOf("2.5 1", layers, loads), Kind::Failed, 0},
-        {"a value of letters", fileOf("2 1", {"3000 abc 15 0", "100 0.45"}, loads), Kind::Failed, 0},
-        {"lines after the last load and no line end", fileOf("2 1", layers, loads) + "junk\r\n1 2", Kind::Loaded, 0},
-        {"LF line ends and values over lines", "t\n2 1\n\nL\nH\n3000 0.35\n15 0\n100 0.45\n\nL\nH\n49 15 0\n0 0 0",
-         Kind::Loaded, 0},
-        {"one layer: the subgrade line, then the empty line", fileOf("1 1", {"100 0.45"}, loads), Kind::Loaded, 0},
-        {"an empty file", "", Kind::Failed, 0},
+        {"a good file", fileOf("2 1", layers, loads), Kind::Loaded, 0, nullptr},
+        {"0 layers, with bad rows", fileOf("0 1", {"0 0 0 0"}, {"0 0 0 0 0 0"}), Kind::Refused, 58, nullptr},
+        {"0 loads", fileOf("2 0", layers, {}), Kind::Refused, 58, nullptr},
+        {"a negative count", fileOf("-2 1", layers, loads), Kind::Refused, 58, nullptr},
+        {"0 layers on a file that ends after the counts", "x\r\n0 1\r\n", Kind::Failed, 0,
+         "LINE 2 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"mu 0.5 and s 0.99", fileOf("2 1", {"3000 0.5 15 0.99", "100 0.5"}, loads), Kind::Loaded, 0, nullptr},
+        {"s 0.991", fileOf("2 1", {"3000 0.35 15 0.991", "100 0.45"}, loads), Kind::Refused, 59, nullptr},
+        {"subgrade mu 0", fileOf("2 1", {"3000 0.35 15 0", "100 0"}, loads), Kind::Refused, 59, nullptr},
+        {"bad layer before bad load", fileOf("2 1", {"0 0.35 15 0", "100 0.45"}, {"0 15 0 0 0 0"}), Kind::Refused, 59,
+         nullptr},
+        {"modulus beyond a double", fileOf("2 1", {"1e999 0.35 15 0", "100 0.45"}, loads), Kind::Refused, 59, nullptr},
+        {"P and Q both 0", fileOf("2 1", layers, {"0 15 0 0 0 0"}), Kind::Refused, 60, nullptr},
+        {"P 0 and Q 10", fileOf("2 1", layers, {"0 15 0 0 10 0"}), Kind::Loaded, 0, nullptr},
+        {"X beyond a double", fileOf("2 1", layers, {"49 15 -1D999 0 0 0"}), Kind::Refused, 60, nullptr},
+        {"the last load line missing", fileOf("2 2", layers, loads), Kind::Failed, 0,
+         "LINE 11 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"a count of letters", fileOf("x 1", layers, loads), Kind::Failed, 0,
+         "LINE 2 (LAYER COUNT): \"x\" IS NOT A NUMBER."},
+        {"a fractional count", fileOf("2 2.5", layers, loads), Kind::Failed, 0,
+         "LINE 2 (LOAD COUNT): \"2.5\" IS NOT A WHOLE NUMBER."},
+        {"101 loads", fileOf("2 101", layers, loads), Kind::Failed, 0,
+         "LINE 2 (LOAD COUNT): \"101\" IS MORE THAN THE WINDOW HOLDS (AT MOST 100)."},
+        {"a value of letters", fileOf("2 1", {"3000 abc 15 0", "100 0.45"}, loads), Kind::Failed, 0,
+         "LINE 6 (LAYER 1): \"abc\" IS NOT A NUMBER."},
+        {"the last value without its line end", fileOf("2 1", layers, loads).substr(0, fileOf("2 1", layers, loads).size() - 2),
+         Kind::Failed, 0, "LINE 11 (LOAD 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
+        {"lines after the last load and no line end", fileOf("2 1", layers, loads) + "junk\r\n1 2", Kind::Loaded, 0,
+         nullptr},
+        {"LF line ends and values over lines", "t\n2 1\n\nL\nH\n3000 0.35\n15 0\n100 0.45\n\nL\nH\n49 15 0\n0 0 0\n",
+         Kind::Loaded, 0, nullptr},
+        {"one layer: the subgrade line, then the empty line", fileOf("1 1", {"100 0.45"}, loads), Kind::Loaded, 0,
+         nullptr},
     };
     for (const Case& c : cases) {
         const GraphicsOpenOutcome outcome = readGraphicsInputFile(c.bytes, "f.ven");
@@ -181,6 +194,21 @@ TEST(GraphicsInputFileReader, RefusalsAndSilentFailuresInTheirOrder) {
         if (c.kind == Kind::Refused) {
             EXPECT_EQ(outcome.refusal.messageId, c.messageId) << c.what;
         }
+        if (c.kind == Kind::Failed) {
+            EXPECT_TRUE(outcome.problem.layerRows.empty()) << c.what;
+            EXPECT_EQ(analysis::readFailureText(outcome.failure, "f.ven", analysis::Language::English),
+                      std::string("THE INPUT FILE COULD NOT BE READ: f.ven\n") + c.detail)
+                << c.what;
+        }
+    }
+}
+
+TEST(GraphicsInputFileReader, NoFileCutShortLoads) {
+    // Cut after any of its bytes, a file never loads: not even one whose last value, 135, loses its 5.
+    const std::string bytes = fileOf("2 1", {"3000 0.35 15 0", "100 0.45"}, {"49 15 0 0 0 135"});
+    ASSERT_EQ(readGraphicsInputFile(bytes, "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded);
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_NE(readGraphicsInputFile(bytes.substr(0, size), "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded) << size;
     }
 }
 

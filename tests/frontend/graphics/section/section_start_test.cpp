@@ -1,8 +1,10 @@
-// START ANALYSIS up to the solver run: the grid file "TORVI_PX.EVA" against golden files, and every way
-// the run stops before it (layer undecided, too many points, beyond the plot capacity, a refused point,
-// a file that cannot be written).
+// START ANALYSIS up to the solver run: the grid file "TORVI_PX.EVA" against golden files, the position
+// box's texts, and every way the run stops before it (a position, loads or layers beyond the grid's
+// reach, layer undecided, too many points, beyond the plot capacity, a refused point, a file that cannot
+// be written).
 #include <gtest/gtest.h>
 
+#include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/section/section_start.h"
 #include "frontend/graphics/run_test_support.h"
 
@@ -141,17 +143,100 @@ TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
     }
 }
 
-TEST_F(SectionStartTest, ADepthThatIsNotANumberIsTheSurfaceAndOnlyASubgradeTakesAnyDepth) {
-    EXPECT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "abc").outcome, SectionStartOutcome::Ready);
-    EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
-    EXPECT_EQ(crlfLines(readBytes("TORVI_PX.EVA"))[17], "    1             -35          -35            0");
+TEST_F(SectionStartTest, PositionsAreTakenByTheLeadingNumberRuleAndNothingElseRuns) {
+    // The position box by the leading-number rule of the grids: a text that does not begin with a number,
+    // or a number beyond 99000 cm, is refused before anything is written or asked, and the record stays;
+    // a negative depth is a number, refused by the point check of the plan section.
+    struct Case {
+        SectionKind kind;
+        const char* text;
+        SectionStartOutcome outcome;
+        const char* written;  // the position as the point lines and the title give it
+    };
+    const Case cases[] = {
+        {SectionKind::Plan, "abc", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "cm5", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "-", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "-1", SectionStartOutcome::PointRefused, "-1"},
+        {SectionKind::Plan, " 5cm", SectionStartOutcome::Ready, "5"},
+        {SectionKind::Plan, "1e1", SectionStartOutcome::Ready, "10"},
+        {SectionKind::Plan, ".5", SectionStartOutcome::Ready, "0.5"},
+        {SectionKind::Plan, "99000", SectionStartOutcome::Ready, "99000"},
+        {SectionKind::Plan, "99000.01", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "1e999", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Vertical, "-1", SectionStartOutcome::Ready, "-1"},
+        {SectionKind::Vertical, "abc", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Vertical, "-99000", SectionStartOutcome::Ready, "-99000"},
+        {SectionKind::Vertical, "-99000.5", SectionStartOutcome::PositionRefused, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.kind == SectionKind::Plan ? "X-Y " : "X-Z ") + "\"" + c.text + "\"";
+        std::filesystem::remove(folder() / "TORVI_PX.EVA");
+        grid = SectionGrid{};
+        EXPECT_EQ(start(c.kind, kTwoLayersOneLoad, c.text).outcome, c.outcome) << what;
+        EXPECT_TRUE(asked.empty()) << what;
+        if (!c.written) {
+            EXPECT_FALSE(exists("TORVI_PX.EVA")) << what;
+            EXPECT_EQ(grid.LayerCount, 0) << what << ": the record stays";
+            continue;
+        }
+        const std::string line = crlfLines(readBytes("TORVI_PX.EVA"))[17];
+        const std::string position = c.kind == SectionKind::Plan ? line.substr(34) : line.substr(21, 13);
+        EXPECT_EQ(position.substr(position.find_first_not_of(' ')), c.written) << what;
+        EXPECT_EQ(PositionTitleText(grid.Position), c.written) << what;
+    }
 
+    // With only a subgrade every depth that is a number lies in it, down to 1e-10 cm above the surface.
     const GraphicsDataView subgrade = DataView({{"500", "0.4", "", ""}}, {OneLoad()});
     EXPECT_EQ(start(SectionKind::Plan, subgrade, "-0.00000000001").outcome, SectionStartOutcome::Ready);
     EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
-    EXPECT_EQ(start(SectionKind::Vertical, subgrade, "").outcome, SectionStartOutcome::Ready);
+    EXPECT_EQ(start(SectionKind::Vertical, subgrade, "0").outcome, SectionStartOutcome::Ready);
     EXPECT_EQ(grid.RowCount, 7);
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SectionStartTest, LoadsAndAnXZSectionsLayersMustStayWithin99000cm) {
+    // The loads' circles within 99000 cm of the origin on X and on Y, at the limit and beyond it; a load
+    // centre of 9.3e14 cm would overflow the grid's ten-thousandths. An X-Z section's drawn depth (the
+    // subgrade as thick as the layer above it) within 99000 cm too; a plan section reads thicknesses only
+    // to choose its layer.
+    struct Case {
+        const char* what;
+        SectionKind kind;
+        GraphicsDataView data;
+        SectionStartOutcome outcome;
+    };
+    const Case cases[] = {
+        {"X + a at 99000", SectionKind::Plan, Layered({"15"}, {OneLoad("98985", "0")}), SectionStartOutcome::Ready},
+        {"X + a beyond", SectionKind::Plan, Layered({"15"}, {OneLoad("98985.01", "0")}),
+         SectionStartOutcome::LoadsBeyondReach},
+        {"-Y - a at 99000", SectionKind::Plan, Layered({"15"}, {OneLoad("0", "-98985")}), SectionStartOutcome::Ready},
+        {"-Y - a beyond", SectionKind::Plan, Layered({"15"}, {OneLoad("0", "-98986")}),
+         SectionStartOutcome::LoadsBeyondReach},
+        {"centre at 9.3e14", SectionKind::Plan, Layered({"15"}, {OneLoad("0"), OneLoad("9.3e14")}),
+         SectionStartOutcome::LoadsBeyondReach},
+        {"radius 1e15", SectionKind::Vertical, Layered({"15"}, {OneLoad("0", "0", "1e15")}),
+         SectionStartOutcome::LoadsBeyondReach},
+        {"Y beyond in X-Z", SectionKind::Vertical, Layered({"15"}, {OneLoad("0", "1e20")}),
+         SectionStartOutcome::LoadsBeyondReach},
+        {"X-Z drawn 99000 deep", SectionKind::Vertical, Layered({"49500"}, {OneLoad()}), SectionStartOutcome::Ready},
+        {"X-Z drawn deeper", SectionKind::Vertical, Layered({"49500.01"}, {OneLoad()}),
+         SectionStartOutcome::LayersBeyondReach},
+        {"X-Z, a layer of 1e15", SectionKind::Vertical, Layered({"1e15", "5"}, {OneLoad()}),
+         SectionStartOutcome::LayersBeyondReach},
+        {"X-Y, a layer of 1e15", SectionKind::Plan, Layered({"1e15", "5"}, {OneLoad()}), SectionStartOutcome::Ready},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder() / "TORVI_PX.EVA");
+        grid = SectionGrid{};
+        EXPECT_EQ(start(c.kind, c.data, "5").outcome, c.outcome) << c.what;
+        EXPECT_EQ(exists("TORVI_PX.EVA"), c.outcome == SectionStartOutcome::Ready) << c.what;
+    }
+    // At the limit the grid reaches 20 cm further: its last X is 99020 cm.
+    ASSERT_EQ(start(SectionKind::Plan, Layered({"15"}, {OneLoad("98985", "0")}), "5").outcome,
+              SectionStartOutcome::Ready);
+    EXPECT_EQ(grid.CoarseX.back().ToDouble(), 99020.0);
 }
 
 TEST_F(SectionStartTest, StoppedRunsKeepTheFieldsTheyDidNotReach) {

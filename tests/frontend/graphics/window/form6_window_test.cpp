@@ -257,9 +257,13 @@ TEST_F(Form6Window, StartAnalysisDisablesTheButtonsEachSectionNames) {
     EXPECT_FALSE(exists("Initial_File.seen")) << "the solver was started";
 }
 
-TEST_F(Form6Window, RefusedGridsWriteNothingAndLeaveTheWindowUsable) {
-    std::vector<Load> seventeen;  // 307 coarse columns: more than can be drawn
-    for (int i = 0; i < 17; ++i) seventeen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+TEST_F(Form6Window, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirLimit) {
+    // Beyond 100000 points: "ERROR! TOO MUCH POINTS" and its companion. Within them but beyond what the
+    // display draws: only the message that names that limit.
+    std::vector<Load> diagonal;  // 17 loads on a diagonal: 313 coarse lines per axis, 97969 points
+    for (int i = 0; i < 17; ++i) diagonal.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    std::vector<Load> sixteen;  // 16 loads along X: 295 columns
+    for (int i = 0; i < 16; ++i) sixteen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
     std::vector<Load> hundred;  // 1807 x 1807 points
     for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
     struct Case {
@@ -268,12 +272,15 @@ TEST_F(Form6Window, RefusedGridsWriteNothingAndLeaveTheWindowUsable) {
         bool plan;
         std::vector<std::string> texts;
     };
+    const std::vector<std::string> tooMany = {"ERROR! TOO MUCH POINTS", "POINTS SHOULD BE < 100000"};
     const Case cases[] = {
-        {"too many points", Layered({"15"}, hundred), true, {"ERROR! TOO MUCH POINTS", "POINTS SHOULD BE < 100000"}},
-        {"plan beyond capacity", Layered({"15"}, seventeen), true,
-         {"ERROR! TOO MUCH POINTS", "AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)"}},
-        {"50 layers in X-Z", Layered(std::vector<std::string>(49, "2"), {OneLoad()}), false,
-         {"ERROR! TOO MUCH POINTS", "AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION"}},
+        {"17 loads, 97969 points", Layered({"15"}, diagonal), true,
+         {"AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)"}},
+        {"60 layers in X-Z, 10500 points", Layered(std::vector<std::string>(59, "2"), {OneLoad()}), false,
+         {"AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION"}},
+        {"49 layers and 295 columns in X-Z, 101185 points", Layered(std::vector<std::string>(48, "2"), sixteen), false,
+         tooMany},
+        {"100 loads far apart, 3265249 points", Layered({"15"}, hundred), true, tooMany},
     };
     for (const Case& c : cases) {
         data = c.data;
@@ -300,9 +307,49 @@ TEST_F(Form6Window, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
     EXPECT_EQ(f.Command1->text(), "解 析 開 始");
     EXPECT_EQ(f.Combo1->itemText(0), "εｘ");
     runSection(true, "1");
-    ASSERT_EQ(boxes().shown.size(), 2u);
-    EXPECT_EQ(boxes().shown[0].text, "ｴﾗｰ！着目点数多すぎます");
-    EXPECT_TRUE(boxes().shown[1].text.contains("300"));
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "描画できる格子線は各軸300本までです（荷重を近づけるか減らして下さい）");
+}
+
+TEST_F(Form6Window, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheLanguage) {
+    // A position that is not a number, a load beyond 99000 cm: the message, then "ANALYSIS STOPPED",
+    // nothing written, the window usable; a refused position gets the focus back.
+    struct Case {
+        const char* what;
+        int base;
+        bool plan;
+        const char* position;
+        GraphicsDataView data;
+        QString message;
+    };
+    const GraphicsDataView good = Layered({"15"}, {OneLoad()});
+    const GraphicsDataView far = Layered({"15"}, {OneLoad(), OneLoad("9.3e14")});
+    const Case cases[] = {
+        {"Z abc", 273, true, "abc", good, "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
+        {"Y empty, Japanese", 100, false, "", good, "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
+        {"a load at 9.3e14 cm", 273, true, "5", far,
+         "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE ORIGIN IN X AND Y"},
+        {"a load at 9.3e14 cm, Japanese", 100, false, "0", far,
+         "載荷位置ｴﾗｰ！ 載荷点（中心と半径）は X・Y とも原点から 99000cm 以内にして下さい"},
+    };
+    for (const Case& c : cases) {
+        data = c.data;
+        boxes().shown.clear();
+        Form6& f = open(c.base);
+        // An empty box: typed into and emptied again, which leaves START ANALYSIS enabled.
+        runSection(c.plan, *c.position ? c.position : "1", 0, *c.position == '\0');
+        ASSERT_EQ(boxes().shown.size(), 2u) << c.what;
+        EXPECT_EQ(boxes().shown[0].text, c.message) << c.what;
+        EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation) << c.what;
+        EXPECT_EQ(boxes().shown[1].text, c.base == 100 ? "解析中止 - 入力ﾃﾞｰﾀを確認して下さい！" : "ANALYSIS STOPPED - CHECK INPUT DATA")
+            << c.what;
+        EXPECT_EQ(boxes().shown[1].style, MsgStyle::Critical) << c.what;
+        EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
+        EXPECT_EQ(Buttons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
+        if (std::string(c.what).rfind("a load", 0) != 0) {
+            EXPECT_TRUE((c.plan ? f.Text1 : f.Text2)->hasFocus()) << c.what;
+        }
+    }
 }
 
 TEST_F(Form6Window, AGridFileThatCannotBeWrittenIsReportedAndNothingStarts) {

@@ -124,11 +124,13 @@ protected:
         box.setFocus(Qt::OtherFocusReason);
         for (QChar c : text) torvi::test::TypeChar(c, &box);
     }
-    // Component EPSx, the section, its position typed, START ANALYSIS pressed.
-    void runSection(bool plan, const QString& position, int component = 0) {
+    // Component EPSx, the section, its position typed (and deleted again when emptied), START ANALYSIS
+    // pressed.
+    void runSection(bool plan, const QString& position, int component = 0, bool emptied = false) {
         chooseComponent(component);
         (plan ? w().Option3 : w().Option4)->click();
         typeInto(*(plan ? w().Text1 : w().Text2), position);
+        if (emptied) (plan ? w().Text1 : w().Text2)->clear();
         (plan ? w().Command1 : w().Command10)->click();
     }
 
