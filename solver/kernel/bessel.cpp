@@ -125,9 +125,9 @@ Phase reducedPhase(double x) {
                  std::bit_cast<double>(std::bit_cast<std::uint64_t>(s) ^ sinSign)};
 }
 
-// Beyond the reduction's range (x >= 2^22, further than the kernel reaches): from the C library's
-// cos x and sin x. J is then below 4e-4, and the rounding of cos x + sin x near a zero stays far
-// below 1e-16.
+// Beyond the reduction's range (x >= 2^22: a point more than 1600 load radii from the load at the
+// quadrature's largest abscissa, 2554): from the C library's cos x and sin x. J is then below 4e-4,
+// and the rounding of cos x + sin x near a zero stays far below 1e-16.
 Phase libraryPhase(double x) {
     constexpr double kHalfSqrt2 = 0x1.6a09e667f3bcdp-1;
     const double c = std::cos(x), s = std::sin(x);
