@@ -20,7 +20,11 @@
 //      section;
 //   4. a 100000-point X-Y section 5 cm below the surface: the grid solver stages in-process on one
 //      thread, then TORVI_PX22 as a child process with its own choice of threads, its time and its peak
-//      memory (the child's peak resident set size); both result files are compared.
+//      memory (the child's peak resident set size); both result files are compared;
+//   5. the Bessel functions of the kernel beside the C library's j0, j1 and jn(2, x), on the arguments
+//      that the in-process run of the section of 4 asks for (a sample of them, recorded by
+//      solver/kernel/bessel_argument_log.h): nanoseconds per J0/J1 pair and per J2, and where the
+//      arguments lie.
 // Arguments, all optional:
 //   a number        scales the point counts of 2 to 4 (solver_bench 0.1 runs a tenth of each);
 //   workloads       runs only 1;
@@ -28,7 +32,11 @@
 //   write=DIR       writes the inputs of 1 into folders of DIR (each workload and load, and its first
 //                   point alone, as "1-vertical" and "1-vertical-first") for runs of TORVI_PX12 under
 //                   a profiler, and does nothing else;
-//   keep=DIR        keeps the result files of sections 2 to 4 in DIR, to compare those of two builds.
+//   keep=DIR        keeps the result files of sections 2 to 4 in DIR, to compare those of two builds;
+//   bessel          runs only 5;
+//   bessel=DIR      runs only 5, on the arguments of the grid run in DIR instead (its TORVI_PX.EVA, in unit
+//                   system 1 unless DIR holds an Initial_File), e.g. the graphics road's section kept
+//                   by graphics_road_bench 16 DIR; DIR itself is left as it is.
 // Sections 1 and 2 also time the shared path without its check of the layer solutions (the product of
 // the layers' transfer matrices as it stands, as on the literal path), beside the shared path as it runs.
 // Sections 2 to 4 print load-point pairs per second, and for each in-process run the number of
@@ -38,6 +46,8 @@
 #include "solver/app/analysis_run.h"
 #include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
+#include "solver/kernel/bessel.h"
+#include "solver/kernel/bessel_argument_log.h"
 #include "solver/kernel/kernel_path.h"
 #include "solver/kernel/tolerance_tally.h"
 
@@ -50,6 +60,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <math.h>  // j0, j1, jn of the C library
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -402,12 +413,98 @@ void writeWorkloads(const fs::path& dir) {
     }
 }
 
+// 5. The Bessel functions on the arguments of one run.
+
+volatile double gSink;  // keeps the timed sums
+
+// Best processor time of five passes of f over xs, nanoseconds per argument.
+template <class F>
+double nanosecondsPerCall(const std::vector<double>& xs, F&& f) {
+    double best = 1e300;
+    for (int run = 0; run < 5; ++run) {
+        double sum = 0;
+        const double start = processorSeconds();
+        for (std::size_t k = 0; k < xs.size(); ++k) sum += f(k);
+        best = std::min(best, processorSeconds() - start);
+        gSink = gSink + sum;
+    }
+    return 1e9 * best / static_cast<double>(std::max<std::size_t>(xs.size(), 1));
+}
+
+// Runs the grid solver in-process on one thread in `folder` with an argument log keeping one call in
+// `every`, then times both implementations on the arguments kept.
+void besselOnRun(const fs::path& folder, const std::string& what, std::size_t every) {
+    std::vector<double> pairs, J2s;
+    std::size_t pairCalls = 0, J2Calls = 0;
+    {
+        const torvi::bessel::ArgumentLog log(every);
+        std::uint64_t shortOfTolerance = 0;
+        runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, shortOfTolerance);
+        pairs = log.pairArguments();
+        J2s = log.J2Arguments();
+        pairCalls = log.pairCalls();
+        J2Calls = log.J2Calls();
+    }
+    std::printf("Bessel functions on the arguments of one run (grid solver in-process, one thread; one call in %zu kept):\n"
+                "  %s: %zu J0/J1 pairs, %zu J2\n",
+                every, what.c_str(), pairCalls, J2Calls);
+    if (pairs.empty()) return;
+    std::size_t below1 = 0, below16 = 0;
+    double largest = 0;
+    for (const double x : pairs) {
+        below1 += std::fabs(x) < 1;
+        below16 += std::fabs(x) < 16;
+        largest = std::max(largest, std::fabs(x));
+    }
+    const double n = static_cast<double>(pairs.size());
+    std::printf("  arguments: %.1f %% below 1, %.1f %% in [1, 16), %.1f %% from 16 on; the largest %.1f\n", 100 * below1 / n,
+                100 * (below16 - below1) / n, 100 * (pairs.size() - below16) / n, largest);
+    const double ours = nanosecondsPerCall(pairs, [&](std::size_t k) {
+        const torvi::bessel::J01 j = torvi::bessel::J0AndJ1(pairs[k]);
+        return j.J0 + j.J1;
+    });
+    const double library = nanosecondsPerCall(pairs, [&](std::size_t k) { return ::j0(pairs[k]) + ::j1(pairs[k]); });
+    std::printf("  J0 and J1 together:  ours %6.1f ns per pair   C library j0 + j1 %6.1f ns   x%.2f\n", ours, library,
+                library / ours);
+    // J2 as the kernel takes it: from the J0 and J1 it has already.
+    const std::vector<double>& xs = J2s.empty() ? pairs : J2s;
+    std::vector<torvi::bessel::J01> given(xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k) given[k] = torvi::bessel::J0AndJ1(xs[k]);
+    const double oursJ2 =
+        nanosecondsPerCall(xs, [&](std::size_t k) { return torvi::bessel::J2From(xs[k], given[k].J0, given[k].J1); });
+    const double libraryJ2 = nanosecondsPerCall(xs, [&](std::size_t k) { return ::jn(2, xs[k]); });
+    std::printf("  J2 from J0 and J1:   ours %6.1f ns            C library jn(2, x) %6.1f ns%s\n", oursJ2, libraryJ2,
+                J2s.empty() ? "   (no J2 in this run: on the pairs' arguments)" : "");
+}
+
+// Section 5 on the section of 4, nx x 250 points.
+void besselOnSection(const fs::path& folder, int nx) {
+    const std::vector<Point> points = xySection(kThreeLayers, nx, 250, 5.0);
+    writeRun(folder, torvi::SolverBuild::Grid, "TORVI_PX.EVA", inputFile(true, kThreeLayers, points));
+    char what[96];
+    std::snprintf(what, sizeof what, "3 layers, 1 load with both parts, %zu-point X-Y section at 5 cm", points.size());
+    besselOnRun(folder, what, 8);
+}
+
+// Section 5 on a copy of the grid run in `dir` (its TORVI_PX.EVA and Initial_File, unit system 1 when
+// it has none).
+void besselOnFolder(const fs::path& dir, const fs::path& scratch) {
+    fs::copy_file(dir / torvi::kGridInputFile, scratch / torvi::kGridInputFile, fs::copy_options::overwrite_existing);
+    if (fs::exists(dir / torvi::kRunParameterFile)) {
+        fs::copy_file(dir / torvi::kRunParameterFile, scratch / torvi::kRunParameterFile, fs::copy_options::overwrite_existing);
+    } else {
+        checkWritten(torvi::writeRunParameterFile(scratch, 2, 1, torvi::kGridInputFile, torvi::kGridRunInputLabel));
+    }
+    besselOnRun(scratch, "the grid run of " + dir.string(), 64);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double scale = 1.0;
     int repeats = 5;
-    bool onlyWorkloads = false;
+    bool onlyWorkloads = false, onlyBessel = false;
+    fs::path besselFolder;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         if (arg == "workloads") {
@@ -417,6 +514,11 @@ int main(int argc, char** argv) {
         } else if (arg.starts_with("keep=")) {
             gKeep = fs::path(std::string(arg.substr(5)));
             fs::create_directories(gKeep);
+        } else if (arg == "bessel") {
+            onlyBessel = true;
+        } else if (arg.starts_with("bessel=")) {
+            onlyBessel = true;
+            besselFolder = fs::path(std::string(arg.substr(7)));
         } else if (arg.starts_with("write=")) {
             writeWorkloads(fs::path(std::string(arg.substr(6))));
             return 0;
@@ -430,6 +532,17 @@ int main(int argc, char** argv) {
     const fs::path folder = pattern;
     std::printf("TORVI solver benchmark (this machine: %u cores, this process may run on %d)\n",
                 std::thread::hardware_concurrency(), torvi::availableCores());
+
+    if (onlyBessel) {
+        if (besselFolder.empty()) {
+            besselOnSection(folder, scaled(400));
+        } else {
+            besselOnFolder(besselFolder, folder);
+        }
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        return 0;
+    }
 
     // 1. The comparison workloads.
     compareWorkloads(folder, repeats);
@@ -482,6 +595,9 @@ int main(int argc, char** argv) {
     std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",
                 torvi::threadsFor(points.size()), gridSeconds, points.size() / gridSeconds, peak / 1048576.0,
                 readFile(folder / "TORVI_PX.BRE") == oneThreadBytes ? "same bytes" : "RESULT FILES DIFFER");
+
+    // 5. The Bessel functions on the arguments of the section of 4.
+    besselOnSection(folder, scaled(400));
 
     std::error_code ec;
     fs::remove_all(folder, ec);

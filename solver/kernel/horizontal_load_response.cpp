@@ -69,9 +69,10 @@ HorizontalDepthFactors HorizontalLoadResponse::keptFactors(const HorizontalPoint
 void HorizontalLoadResponse::addRadialFactors(HorizontalPointFactors& f, double r) {
     f.r = r;
     const double mr = f.r * f.m;
-    f.J0r = bessel::J0(mr);
-    f.J1r = bessel::J1(mr);
-    f.J2r = bessel::J2(mr);
+    const bessel::J01 j = bessel::J0AndJ1(mr);
+    f.J0r = j.J0;
+    f.J1r = j.J1;
+    f.J2r = bessel::J2From(mr, j.J0, j.J1);
 }
 
 double HorizontalLoadResponse::componentValue(int ICH, const HorizontalPointFactors& f, double D) {
@@ -138,7 +139,8 @@ void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m,
         P = undampedIntegrands(d.f, r, b.J0, b.J1, b.J2);
     } else {
         const double mr = r * m;
-        P = undampedIntegrands(d.f, r, bessel::J0(mr), bessel::J1(mr), bessel::J2(mr));
+        const bessel::J01 j = bessel::J0AndJ1(mr);
+        P = undampedIntegrands(d.f, r, j.J0, j.J1, bessel::J2From(mr, j.J0, j.J1));
     }
     // dampedValue for every lane: P D, and P D / r for integral 10 (0 on the load axis), 0 where not
     // finite.

@@ -73,9 +73,9 @@ VerticalDepthFactors VerticalLoadResponse::keptFactors(const VerticalPointFactor
 
 void VerticalLoadResponse::addRadialFactors(VerticalPointFactors& f, double r) {
     f.r = r;
-    const double mr = f.r * f.m;
-    f.J0r = bessel::J0(mr);
-    f.J1r = bessel::J1(mr);
+    const bessel::J01 j = bessel::J0AndJ1(f.r * f.m);
+    f.J0r = j.J0;
+    f.J1r = j.J1;
 }
 
 double VerticalLoadResponse::componentValue(int ICV, const VerticalPointFactors& f, double D) {
@@ -145,8 +145,8 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
         const RadialBesselCache::Values b = radialBessel_->get(r, m);
         P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, b.J0, b.J1);
     } else {
-        const double mr = r * m;
-        P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, bessel::J0(mr), bessel::J1(mr));
+        const bessel::J01 j = bessel::J0AndJ1(r * m);
+        P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, j.J0, j.J1);
     }
     // dampedValue for every lane: P D, and P D / m for integrals 5 and 6, 0 where not finite.
     static_assert(kIntegrals == 6);
