@@ -1,5 +1,6 @@
 #include "protocol/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -59,66 +60,123 @@ int writeAllAndClose(int fd, std::string_view bytes) {
     return syncAndClose(fd);
 }
 
-namespace {
-
-// Fills the open temporary file, makes it durable, closes it and renames it over target; on any
-// failure the temporary file is removed.
-WriteReport finishThroughTemp(int fd, const std::string& temp, const std::filesystem::path& target,
-                              std::string_view bytes) {
-    if (const int error = writeAllAndClose(fd, bytes)) {
-        ::unlink(temp.c_str());
-        return failure(target, error);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return failure(target, error);
-    }
-    return {true, {}};
+PreparedReplacement::PreparedReplacement(PreparedReplacement&& other) noexcept
+    : target_(std::move(other.target_)), temp_(std::move(other.temp_)), report_(std::move(other.report_)) {
+    other.temp_.clear();
 }
 
-}  // namespace
+PreparedReplacement& PreparedReplacement::operator=(PreparedReplacement&& other) noexcept {
+    if (this != &other) {
+        discardReplacement(*this);
+        target_ = std::move(other.target_);
+        temp_ = std::move(other.temp_);
+        report_ = std::move(other.report_);
+        other.temp_.clear();
+    }
+    return *this;
+}
 
-WriteReport writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+PreparedReplacement::~PreparedReplacement() { discardReplacement(*this); }
+
+PreparedReplacement prepareReplacement(const std::filesystem::path& target, const std::string_view* pieces,
+                                       std::size_t pieceCount, int mode) {
+    PreparedReplacement prepared;
+    prepared.target_ = target;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = -1;
-    if (const int error = createTempFile(pattern, 0, fd)) return failure(target, error);
-    return finishThroughTemp(fd, pattern, target, bytes);
+    if (const int error = createTempFile(pattern, 0, fd)) {
+        prepared.report_ = failure(target, error);
+        return prepared;
+    }
+    prepared.temp_ = pattern;
+    int error = mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0 ? errno : 0;
+    // Written in parts, each handed to the disk at once, so that the final fsync has little left to do.
+    constexpr std::size_t kPart = std::size_t{4} << 20;
+    std::size_t written = 0;
+    for (std::size_t i = 0; error == 0 && i < pieceCount; ++i) {
+        for (std::string_view rest = pieces[i]; error == 0 && !rest.empty();) {
+            const std::string_view part = rest.substr(0, kPart);
+            rest.remove_prefix(part.size());
+            error = writeAll(fd, part);
+#ifdef SYNC_FILE_RANGE_WRITE
+            if (error == 0 && part.size() == kPart) {
+                ::sync_file_range(fd, static_cast<off_t>(written), static_cast<off_t>(part.size()), SYNC_FILE_RANGE_WRITE);
+            }
+#endif
+            written += part.size();
+        }
+    }
+    if (error != 0) {
+        ::close(fd);
+    } else {
+        error = syncAndClose(fd);
+    }
+    if (error != 0) {
+        discardReplacement(prepared);
+        prepared.report_ = failure(target, error);
+        return prepared;
+    }
+    prepared.report_ = {true, {}};
+    return prepared;
 }
 
-WriteReport writeFileSafelyThrough(const std::filesystem::path& target, const std::filesystem::path& temp,
-                                   std::string_view bytes, unsigned mode) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
-    if (fd < 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return failure(target, error);
+WriteReport commitReplacement(PreparedReplacement& prepared) {
+    if (!prepared.report_.ok || prepared.temp_.empty()) return prepared.report_;
+    if (::rename(prepared.temp_.c_str(), prepared.target_.c_str()) != 0) {
+        prepared.report_ = failure(prepared.target_, errno);
+        discardReplacement(prepared);
+        return prepared.report_;
     }
-    return finishThroughTemp(fd, temp.string(), target, bytes);
+    prepared.temp_.clear();
+    return prepared.report_;
+}
+
+void discardReplacement(PreparedReplacement& prepared) {
+    if (prepared.temp_.empty()) return;
+    ::unlink(prepared.temp_.c_str());
+    prepared.temp_.clear();
+}
+
+WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces, std::size_t pieceCount) {
+    PreparedReplacement prepared = prepareReplacement(target, pieces, pieceCount);
+    return commitReplacement(prepared);
+}
+
+WriteReport writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+    return writeFileSafely(target, &bytes, 1);
 }
 
 namespace {
 
-// Reads the whole file; opened tells whether the failure, if any, came after the file was opened.
+// Reads the whole file; opened tells whether the failure, if any, came after the file was opened. A
+// regular file is read into one buffer of its size; whatever it holds beyond that size is read on.
 int readWhole(const std::filesystem::path& file, std::string& content, bool& opened) {
     opened = false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
     opened = true;
-    char buffer[65536];
+    struct stat st {};
+    std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    std::size_t filled = content.size();
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == content.size()) {
+            content.resize(std::max({filled + expected + 1, filled + 65536, content.size() + content.size() / 2}));
+            expected = 0;
+        }
+        const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
+            content.resize(filled);
             return error;
         }
-        content.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    content.resize(filled);
     return 0;
 }
 

@@ -28,6 +28,7 @@ struct SectionGrid {
   // coordinate j = 1..RowCount (Y in a plan section, the depths layer by layer in a vertical one).
   std::vector<FixedPoint4> CoarseX;
   std::vector<FixedPoint4> CoarseY;
+  double PlanePosition = 0.0;  // depth Z of a plan section, position Y of a vertical one (cm), as run
   double DivisionsX = 0.0;  // equal steps per gap between key coordinates (6 for every run)
   double DivisionsY = 0.0;
   std::optional<std::int16_t> LayerOfInterest;  // the layer holding an X-Y plane; empty until one is run

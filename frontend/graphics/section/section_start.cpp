@@ -47,6 +47,7 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
     const std::vector<double> thicknesses = Thicknesses(request.data, layerCount);
     const double position = PositionValue(request.positionText);
     grid.LayerCount = static_cast<std::int16_t>(layerCount);
+    grid.PlanePosition = position;
 
     std::optional<int> layerOfInterest;
     if (plan) {

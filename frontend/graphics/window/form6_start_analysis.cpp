@@ -142,8 +142,7 @@ bool Form6::convertAndLoad() {
     request.workingFolder = workingFolderPath();
     request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
     request.unitSystem = unitSystem();
-    request.layerCount = grid_.LayerCount;
-    request.pointCount = grid_.GridPointCount;
+    request.grid = grid_;
     request.component = state_.OutputComponent;
     const graphics::ConversionReport report = graphics::ConvertGridResults(request);
     switch (report.outcome) {
@@ -160,7 +159,8 @@ bool Form6::convertAndLoad() {
             return loadCsvGrid(handOver);
         }
         case graphics::ConversionOutcome::Uncompleted:
-            MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
+            MsgBox(this, text(text::kAnalysisUncompleted) + (report.reason.empty() ? QString() : "\n\n" + FromUtf8(report.reason)),
+                   MsgStyle::Critical);
             break;
         case graphics::ConversionOutcome::VersionLineFailed:
             showFailure(RunFailure::VersionLineFailed, report.error);
