@@ -1,48 +1,98 @@
 #include "frontend/graphics/contour/csv_grid_loader.h"
 
 #include <array>
+#include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/grid_refinement.h"
+#include "frontend/graphics/grid_run/parallel_work.h"
+#include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/graphics/contour/vertical_row_layout.h"
 #include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 namespace {
 
-struct DataLine {
-    std::array<double, 4> fields{};
-};
+constexpr std::size_t kLinesPerThread = 4000;
 
-// The data lines of the file, or nothing when a data line is not four numbers.
-std::optional<std::vector<DataLine>> ReadDataLines(std::string_view text) {
-    std::vector<DataLine> lines;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of a field as wholeTextNumber reads it (blanks around it, the whole rest a number). The
+// form the conversion writes (a sign, digits with at most one point, an exponent of at most three digits
+// after E or e) is read at once; anything else goes to wholeTextNumber, which gives the same value for it.
+std::optional<double> FieldNumber(std::string_view field) {
+    const char* first = field.data();
+    const char* last = first + field.size();
+    while (first < last && *first == ' ') ++first;
+    while (last > first && last[-1] == ' ') --last;
+    const char* p = first;
+    if (p < last && *p == '+') first = ++p;  // from_chars takes no plus sign
+    else if (p < last && *p == '-') ++p;
+    int digits = 0;
+    while (p < last && IsDigit(*p)) ++p, ++digits;
+    if (p < last && *p == '.') {
+        ++p;
+        while (p < last && IsDigit(*p)) ++p, ++digits;
+    }
+    bool plain = digits > 0;
+    if (plain && p < last && (*p == 'E' || *p == 'e')) {
+        ++p;
+        if (p < last && (*p == '+' || *p == '-')) ++p;
+        int exponentDigits = 0;
+        while (p < last && IsDigit(*p)) ++p, ++exponentDigits;
+        plain = exponentDigits > 0 && exponentDigits <= 3;
+    }
+    if (plain && p == last) {
+        double value = 0.0;
+        if (ReadShortDecimal(first, last, value)) return value;
+        const auto result = std::from_chars(first, last, value);
+        if (result.ec == std::errc() && result.ptr == last) return value;
+    }
+    return wholeTextNumber(field);
+}
+
+// One data line: exactly four numbers separated by commas (X, Y, Z, value).
+bool ReadDataLine(std::string_view line, std::array<double, 4>& fields) {
+    std::size_t fieldStart = 0;
+    for (int f = 0; f < 4; ++f) {
+        const std::size_t comma = line.find(',', fieldStart);
+        if ((f < 3) == (comma == std::string_view::npos)) return false;  // three commas exactly
+        const std::string_view field = line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
+        const std::optional<double> value = FieldNumber(field);
+        if (!value || !std::isfinite(*value)) return false;
+        fields[static_cast<std::size_t>(f)] = *value;
+        fieldStart = comma + 1;
+    }
+    return true;
+}
+
+// The data lines of the file (read on several threads), or nothing when one of them is not four
+// numbers or there are more than kMaxGridPoints.
+std::optional<std::vector<std::array<double, 4>>> ReadDataLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last) end = text.size();
+        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!line.empty() && line.front() == '#') continue;
         if (lines.size() >= static_cast<std::size_t>(kMaxGridPoints)) return std::nullopt;
-        DataLine data;
-        std::size_t fieldStart = 0;
-        for (int f = 0; f < 4; ++f) {
-            const std::size_t comma = line.find(',', fieldStart);
-            if ((f < 3) == (comma == std::string_view::npos)) return std::nullopt;  // three commas exactly
-            const std::string_view field =
-                line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
-            const std::optional<double> value = wholeTextNumber(field);
-            if (!value || !std::isfinite(*value)) return std::nullopt;
-            data.fields[static_cast<std::size_t>(f)] = *value;
-            fieldStart = comma + 1;
-        }
-        lines.push_back(data);
+        lines.push_back(line);
     }
-    return lines;
+    std::vector<std::array<double, 4>> data(lines.size());
+    std::atomic<bool> refused{false};
+    ForEachRowRange(lines.size(), RowThreads(lines.size(), kLinesPerThread), [&](int, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end && !refused.load(std::memory_order_relaxed); ++k) {
+            if (!ReadDataLine(lines[k], data[k])) refused.store(true);
+        }
+    });
+    if (refused.load()) return std::nullopt;
+    return data;
 }
 
 std::vector<double> CoarseValues(const std::vector<FixedPoint4>& coarse, int count) {
@@ -102,7 +152,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
         return Failure(CsvGridProblem::TooLarge);
     }
 
-    const std::optional<std::vector<DataLine>> lines = ReadDataLines(text);
+    const std::optional<std::vector<std::array<double, 4>>> lines = ReadDataLines(text);
     if (!lines || lines->empty() || lines->size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
     if (plottedY < 2) return Failure(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
 
@@ -112,13 +162,13 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     h.reserve(lines->size());
     v.reserve(lines->size());
     values.reserve(lines->size());
-    for (const DataLine& line : *lines) {
-        h.push_back(line.fields[0]);
-        v.push_back(line.fields[verticalField]);
-        values.push_back(line.fields[3]);
+    for (const std::array<double, 4>& line : *lines) {
+        h.push_back(line[0]);
+        v.push_back(line[verticalField]);
+        values.push_back(line[3]);
     }
 
-    PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY));
+    PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY), PlotGrid::UnwrittenValues{});
     GetMinMax(grid.PlotXMin, grid.PlotXMax, h);
     GetMinMax(grid.PlotYMin, grid.PlotYMax, v);
     GetMinMax(grid.DataMin, grid.DataMax, values);
@@ -126,17 +176,25 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     const std::vector<double> gridX = SubdivideAxis(CoarseValues(section.CoarseX, columns), s);
     for (int i = 1; i <= grid.PlottedCountX(); ++i) grid.GridX(i) = gridX[static_cast<std::size_t>(i - 1)];
 
+    // The computed rows' values (the coarse values of the refinement) and the bands of cells between them.
     for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
+    std::vector<RefinementBand> bands;
+    std::vector<double> coarse;
     if (plan) {
         const std::vector<double> gridY = SubdivideAxis(CoarseValues(section.CoarseY, rows), s);
         for (int j = 1; j <= grid.PlottedCountY(); ++j) grid.GridY(j) = gridY[static_cast<std::size_t>(j - 1)];
-        std::size_t n = 0;
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= columns; ++c) grid.Value((c - 1) * s + 1, (r - 1) * s + 1) = values[n++];
-        }
-        RefineGridPlan(grid, columns, rows, s);
+        coarse = std::move(values);  // row by row, all columns of the first Y first
         for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
+        for (int r = 1; r < rows; ++r) {
+            bands.push_back({(r - 1) * s + 1, static_cast<std::size_t>(r - 1), static_cast<std::size_t>(r)});
+        }
     } else {
+        coarse.reserve(values.size());
+        const auto addRow = [&](int layer, int depth) {
+            for (int c = 1; c <= columns; ++c) coarse.push_back(values[VerticalDataIndex(layout, columns, layer, depth, c)]);
+            return coarse.size() / static_cast<std::size_t>(columns) - 1;
+        };
+        std::size_t upper = 0;
         for (const PlacedSubInterval& p : layout.subIntervals) {
             const double d = p.bottom - p.top;
             if (p.startsLayer) {
@@ -144,18 +202,17 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
             } else {
                 for (int k = 1; k <= s; ++k) grid.GridY(p.firstRow + k) = p.top + k * d / s;
             }
-            if (p.startsLayer) grid.ComputedRows.push_back(p.firstRow);
-            grid.ComputedRows.push_back(p.lastRow);
-            for (int c = 1; c <= columns; ++c) {
-                const int i = (c - 1) * s + 1;
-                if (p.startsLayer) {
-                    grid.Value(i, p.firstRow) = values[VerticalDataIndex(layout, columns, p.layer, p.upperDepth, c)];
-                }
-                grid.Value(i, p.lastRow) = values[VerticalDataIndex(layout, columns, p.layer, p.upperDepth + 1, c)];
+            if (p.startsLayer) {
+                grid.ComputedRows.push_back(p.firstRow);
+                upper = addRow(p.layer, p.upperDepth);
             }
+            grid.ComputedRows.push_back(p.lastRow);
+            const std::size_t lower = addRow(p.layer, p.upperDepth + 1);
+            bands.push_back({p.firstRow, upper, lower});
+            upper = lower;
         }
-        RefineGridVertical(grid, layout, columns, s);
     }
+    RefineBands(grid, bands, std::move(coarse), columns, s);
 
     CsvGridLoad load;
     load.grid = std::move(grid);
