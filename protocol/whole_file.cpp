@@ -78,8 +78,10 @@ PreparedReplacement& PreparedReplacement::operator=(PreparedReplacement&& other)
 
 PreparedReplacement::~PreparedReplacement() { discardReplacement(*this); }
 
-PreparedReplacement prepareReplacement(const std::filesystem::path& target, const std::string_view* pieces,
-                                       std::size_t pieceCount, int mode) {
+// A fresh temporary file beside target, filled by fill(fd) (0 or an error number), made durable and
+// closed; removed again on any failure.
+PreparedReplacement prepareReplacementWith(const std::filesystem::path& target, int mode,
+                                           const std::function<int(int fd)>& fill) {
     PreparedReplacement prepared;
     prepared.target_ = target;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -91,22 +93,7 @@ PreparedReplacement prepareReplacement(const std::filesystem::path& target, cons
     }
     prepared.temp_ = pattern;
     int error = mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0 ? errno : 0;
-    // Written in parts, each handed to the disk at once, so that the final fsync has little left to do.
-    constexpr std::size_t kPart = std::size_t{4} << 20;
-    std::size_t written = 0;
-    for (std::size_t i = 0; error == 0 && i < pieceCount; ++i) {
-        for (std::string_view rest = pieces[i]; error == 0 && !rest.empty();) {
-            const std::string_view part = rest.substr(0, kPart);
-            rest.remove_prefix(part.size());
-            error = writeAll(fd, part);
-#ifdef SYNC_FILE_RANGE_WRITE
-            if (error == 0 && part.size() == kPart) {
-                ::sync_file_range(fd, static_cast<off_t>(written), static_cast<off_t>(part.size()), SYNC_FILE_RANGE_WRITE);
-            }
-#endif
-            written += part.size();
-        }
-    }
+    if (error == 0) error = fill(fd);
     if (error != 0) {
         ::close(fd);
     } else {
@@ -119,6 +106,85 @@ PreparedReplacement prepareReplacement(const std::filesystem::path& target, cons
     }
     prepared.report_ = {true, {}};
     return prepared;
+}
+
+namespace {
+
+// Large contents are written in parts, each handed to the disk at once, so that the final fsync has
+// little left to do.
+constexpr std::size_t kDiskPart = std::size_t{4} << 20;
+
+void startWriteBack(int fd, std::size_t from, std::size_t length) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, static_cast<off_t>(from), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)from, (void)length;
+#endif
+}
+
+// Writes bytes at the file position of fd, the parts handed to the disk; written counts what the file
+// holds.
+int writeHandingOver(int fd, std::string_view bytes, std::size_t& written) {
+    while (!bytes.empty()) {
+        const std::string_view part = bytes.substr(0, kDiskPart);
+        bytes.remove_prefix(part.size());
+        if (const int error = writeAll(fd, part)) return error;
+        if (part.size() == kDiskPart) startWriteBack(fd, written, part.size());
+        written += part.size();
+    }
+    return 0;
+}
+
+// Copies all of sourceFd from its start to the file position of fd.
+int copyWhole(int sourceFd, int fd, std::size_t& written) {
+    off_t in = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(sourceFd, &in, fd, nullptr, kDiskPart, 0);
+        if (n == 0) return 0;
+        if (n > 0) {
+            startWriteBack(fd, written, static_cast<std::size_t>(n));
+            written += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (in != 0 || (errno != ENOSYS && errno != EXDEV && errno != EINVAL && errno != EOPNOTSUPP)) return errno;
+        break;  // the system cannot copy between these files: through a buffer
+    }
+    std::string buffer(std::size_t{1} << 20, '\0');
+    for (;;) {
+        const ssize_t n = ::pread(sourceFd, buffer.data(), buffer.size(), in);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        in += n;
+        if (const int error = writeHandingOver(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)), written)) {
+            return error;
+        }
+    }
+}
+
+}  // namespace
+
+PreparedReplacement prepareReplacement(const std::filesystem::path& target, const std::string_view* pieces,
+                                       std::size_t pieceCount, int mode) {
+    return prepareReplacementWith(target, mode, [&](int fd) {
+        std::size_t written = 0;
+        for (std::size_t i = 0; i < pieceCount; ++i) {
+            if (const int error = writeHandingOver(fd, pieces[i], written)) return error;
+        }
+        return 0;
+    });
+}
+
+PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head,
+                                              int sourceFd, int mode) {
+    return prepareReplacementWith(target, mode, [&](int fd) {
+        std::size_t written = 0;
+        if (const int error = writeHandingOver(fd, head, written)) return error;
+        return copyWhole(sourceFd, fd, written);
+    });
 }
 
 WriteReport commitReplacement(PreparedReplacement& prepared) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ public:
     const WriteReport& report() const { return report_; }  // the preparation's failure, if any
 
 private:
-    friend PreparedReplacement prepareReplacement(const std::filesystem::path&, const std::string_view*, std::size_t, int);
+    friend PreparedReplacement prepareReplacementWith(const std::filesystem::path&, int, const std::function<int(int)>&);
     friend WriteReport commitReplacement(PreparedReplacement&);
     friend void discardReplacement(PreparedReplacement&);
 
@@ -66,6 +67,12 @@ private:
 
 PreparedReplacement prepareReplacement(const std::filesystem::path& target, const std::string_view* pieces,
                                        std::size_t pieceCount, int mode = -1);
+
+// The same with the new content made of head followed by the whole of the open file sourceFd (from its
+// start, whatever its position, which stays), copied by the system where it can (copy_file_range), so
+// that it need not have been read first. A failure to read sourceFd is reported with target's name.
+PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head,
+                                              int sourceFd, int mode = -1);
 WriteReport commitReplacement(PreparedReplacement& prepared);
 void discardReplacement(PreparedReplacement& prepared);
 

@@ -16,7 +16,8 @@ const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 
 [[noreturn]] void fail(int error) { throw ShellError(error, kSource, SystemErrorText(error)); }
 
-// True when every CR is followed by LF, every LF follows a CR and the content is empty or ends with LF.
+}  // namespace
+
 bool HasCrLfLinesOnly(std::string_view content) {
     if (content.empty()) return true;
     if (content.back() != '\n') return false;
@@ -30,8 +31,6 @@ bool HasCrLfLinesOnly(std::string_view content) {
     }
     return true;
 }
-
-}  // namespace
 
 QByteArray VersionLine() {
     return QByteArrayLiteral("   ") + ProgramTitle(1).toLatin1();
@@ -53,6 +52,11 @@ PreparedReplacement PrepareVersionLine(const std::filesystem::path& file, std::s
     std::string rewritten;
     const std::string_view pieces[] = {head, LinesAfterVersionLine(content, rewritten)};
     return prepareReplacement(file, pieces, 2, mode);
+}
+
+PreparedReplacement PrepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode) {
+    const std::string head = VersionLine().toStdString() + "\r\n";
+    return prepareReplacementCopying(file, head, sourceFd, mode);
 }
 
 void PrependVersionLine(const QString& file) {

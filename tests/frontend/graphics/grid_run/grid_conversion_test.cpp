@@ -377,6 +377,25 @@ TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
     EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV", "TORVI_PX.TMP"}));
 }
 
+// A results file whose lines end otherwise than with CR LF is written under its version line with CR
+// LF lines, as PrependVersionLine writes it.
+TEST_F(GridRunTest, LinesNotEndedByCrLfAreRewrittenUnderTheVersionLine) {
+    std::string allLf = ResultsFile();
+    for (std::size_t at; (at = allLf.find("\r\n")) != std::string::npos;) allLf.erase(at, 1);
+    std::string oneLf = ResultsFile();
+    oneLf.erase(oneLf.find("\r\n", oneLf.find("     3.00")), 1);  // the end of the third row
+    for (const std::string& before : {ResultsFile(), allLf, oneLf}) {
+        for (int threads : {1, 7}) {  // the line ends looked at in parts, a CR LF cut by a part's end
+            const RowThreadCount count(threads);
+            writeBytes("TORVI_PX.BRE", before);
+            ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
+            EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + ResultsFile());
+            EXPECT_EQ(crlfLines(readBytes("TORVI_PX.CSV")).size(), 9u);
+            EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV"}));
+        }
+    }
+}
+
 // Results of another grid (an earlier run, another window on the same working folder) are never drawn
 // under this run's title: the window says which line does not fit, and every file stays as it was.
 TEST_F(GridRunTest, ResultsOfAnotherGridLeaveEveryFileAsItWas) {
