@@ -16,7 +16,7 @@
 namespace torvi::graphics {
 namespace {
 
-constexpr std::size_t kLinesPerThread = 4000;
+constexpr std::size_t kBytesPerThread = std::size_t{128} << 10;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -69,27 +69,68 @@ bool ReadDataLine(std::string_view line, std::array<double, 4>& fields) {
     return true;
 }
 
-// The data lines of the file (read on several threads), or nothing when one of them is not four
-// numbers or there are more than kMaxGridPoints.
-std::optional<std::vector<std::array<double, 4>>> ReadDataLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty() && line.front() == '#') continue;
-        if (lines.size() >= static_cast<std::size_t>(kMaxGridPoints)) return std::nullopt;
-        lines.push_back(line);
+// The coordinates and values of the data lines, in file order.
+struct DataColumns {
+    std::vector<double> h;       // the horizontal coordinate (field 0)
+    std::vector<double> v;       // the vertical coordinate (field 1 in a plan, field 2 in a vertical section)
+    std::vector<double> values;  // field 3
+};
+
+// Calls line(text) for every line of the bytes [begin, end) (ended by LF, a CR before it dropped).
+template <typename Line>
+void ForEachLine(std::string_view text, std::size_t begin, std::size_t end, Line line) {
+    while (begin < end) {
+        const void* found = std::memchr(text.data() + begin, '\n', end - begin);
+        const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
+        std::string_view l = text.substr(begin, stop - begin);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        line(l);
+        begin = stop + 1;
     }
-    std::vector<std::array<double, 4>> data(lines.size());
+}
+
+bool IsDataLine(std::string_view line) { return line.empty() || line.front() != '#'; }
+
+// The data lines of the file, read on several threads (each takes the lines that begin in its part of
+// the bytes: counted first, then read into their places), or nothing when one of them is not four
+// numbers or there are more than kMaxGridPoints.
+std::optional<DataColumns> ReadDataLines(std::string_view text, std::size_t verticalField) {
+    const int parts = RowThreads(text.size(), kBytesPerThread);
+    // Part k holds the lines that begin in [start[k], start[k + 1]).
+    std::vector<std::size_t> start(static_cast<std::size_t>(parts) + 1, text.size());
+    start[0] = 0;
+    for (int k = 1; k < parts; ++k) {
+        const std::size_t from = text.size() * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+        const std::size_t lineEnd = text.find('\n', from == 0 ? 0 : from - 1);
+        start[static_cast<std::size_t>(k)] = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    }
+    std::vector<std::size_t> counts(static_cast<std::size_t>(parts), 0);
+    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
+        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) { counts[k] += IsDataLine(line); });
+    });
+    std::vector<std::size_t> first(static_cast<std::size_t>(parts) + 1, 0);
+    for (std::size_t k = 0; k < counts.size(); ++k) first[k + 1] = first[k] + counts[k];
+    if (first.back() > static_cast<std::size_t>(kMaxGridPoints)) return std::nullopt;
+
+    DataColumns data;
+    data.h.resize(first.back());
+    data.v.resize(first.back());
+    data.values.resize(first.back());
     std::atomic<bool> refused{false};
-    ForEachRowRange(lines.size(), RowThreads(lines.size(), kLinesPerThread), [&](int, std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end && !refused.load(std::memory_order_relaxed); ++k) {
-            if (!ReadDataLine(lines[k], data[k])) refused.store(true);
-        }
+    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
+        std::size_t n = first[k];
+        std::array<double, 4> fields{};
+        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) {
+            if (!IsDataLine(line) || refused.load(std::memory_order_relaxed)) return;
+            if (!ReadDataLine(line, fields)) {
+                refused.store(true);
+                return;
+            }
+            data.h[n] = fields[0];
+            data.v[n] = fields[verticalField];
+            data.values[n] = fields[3];
+            ++n;
+        });
     });
     if (refused.load()) return std::nullopt;
     return data;
@@ -152,21 +193,12 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
         return Failure(CsvGridProblem::TooLarge);
     }
 
-    const std::optional<std::vector<std::array<double, 4>>> lines = ReadDataLines(text);
-    if (!lines || lines->empty() || lines->size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
+    std::optional<DataColumns> lines = ReadDataLines(text, plan ? 1 : 2);
+    if (!lines || lines->values.empty() || lines->values.size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
     if (plottedY < 2) return Failure(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
-
-    // Plot area and data range.
-    const std::size_t verticalField = plan ? 1 : 2;
-    std::vector<double> h, v, values;
-    h.reserve(lines->size());
-    v.reserve(lines->size());
-    values.reserve(lines->size());
-    for (const std::array<double, 4>& line : *lines) {
-        h.push_back(line[0]);
-        v.push_back(line[verticalField]);
-        values.push_back(line[3]);
-    }
+    const std::vector<double>& h = lines->h;
+    const std::vector<double>& v = lines->v;
+    std::vector<double> values = std::move(lines->values);
 
     PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY), PlotGrid::UnwrittenValues{});
     GetMinMax(grid.PlotXMin, grid.PlotXMax, h);

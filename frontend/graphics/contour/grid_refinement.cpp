@@ -1,5 +1,9 @@
 #include "frontend/graphics/contour/grid_refinement.h"
 
+#include <atomic>
+#include <cstring>
+#include <thread>
+
 #include "frontend/graphics/grid_run/parallel_work.h"
 
 namespace torvi::graphics {
@@ -28,6 +32,25 @@ inline double AlongRow(const RowEnds& e, double w, double dx) {
 }
 
 inline double StepOf(int dp, double w, int s) { return dp * w / s; }
+
+// AlongRow at steps[0 .. last] of one cell's row, into node[0 .. last]: the same operations, two nodes
+// at a time.
+inline void FillAlongRow(double* node, const RowEnds& e, double w, const double* steps, int last) {
+    if (w == 0.0) {
+        for (int dp = 0; dp <= last; ++dp) node[dp] = e.left;
+        return;
+    }
+    using Two = double __attribute__((vector_size(16)));
+    const double difference = e.right - e.left;
+    int dp = 0;
+    for (; dp + 1 <= last; dp += 2) {
+        Two dx;
+        std::memcpy(&dx, steps + dp, sizeof dx);
+        const Two value = e.left + dx * difference / w;
+        std::memcpy(node + dp, &value, sizeof value);
+    }
+    for (; dp <= last; ++dp) node[dp] = AlongRow(e, w, steps[dp]);
+}
 
 constexpr std::size_t kBandsPerThread = 8;
 
@@ -88,30 +111,35 @@ void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
     }
     const auto step = [&](std::size_t c, int dp) { return steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)]; };
 
-    // The corners each cell finds, in the order of the cell-by-cell refinement; what a cell writes at
-    // its corners is what the next cells find there.
+    // The corners each cell finds, in the order of the cell-by-cell refinement (what a cell writes at
+    // its corners is what the next cells find there), worked out band by band on the calling thread;
+    // a band is filled, on any thread, as soon as its corners are known. Each band fills its rows; a
+    // row or column shared with the next band or cell is left to it.
     std::vector<CellCorners> corners(bands.size() * cells);
-    for (std::size_t b = 0; b < bands.size(); ++b) {
-        const RefinementBand& band = bands[b];
-        const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
-        double* upper = coarse.data() + band.upper * columns;
-        double* lower = coarse.data() + band.lower * columns;
-        for (std::size_t c = 0; c < cells; ++c) {
-            const CellCorners z{upper[c], upper[c + 1], lower[c + 1], lower[c]};
-            corners[b * cells + c] = z;
-            const RowEnds top = EndsOfRow(z, h, 0, s);
-            const RowEnds bottom = EndsOfRow(z, h, s, s);
-            upper[c] = AlongRow(top, widths[c], step(c, 0));
-            upper[c + 1] = AlongRow(top, widths[c], step(c, s));
-            lower[c] = AlongRow(bottom, widths[c], step(c, 0));
-            lower[c + 1] = AlongRow(bottom, widths[c], step(c, s));
+    std::atomic<std::size_t> known{0};  // bands whose corners are known
+    std::atomic<std::size_t> next{0};   // the next band to fill
+    const auto workOutCorners = [&] {
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            const RefinementBand& band = bands[b];
+            const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
+            double* upper = coarse.data() + band.upper * columns;
+            double* lower = coarse.data() + band.lower * columns;
+            for (std::size_t c = 0; c < cells; ++c) {
+                const CellCorners z{upper[c], upper[c + 1], lower[c + 1], lower[c]};
+                corners[b * cells + c] = z;
+                const RowEnds top = EndsOfRow(z, h, 0, s);
+                const RowEnds bottom = EndsOfRow(z, h, s, s);
+                upper[c] = AlongRow(top, widths[c], step(c, 0));
+                upper[c + 1] = AlongRow(top, widths[c], step(c, s));
+                lower[c] = AlongRow(bottom, widths[c], step(c, 0));
+                lower[c + 1] = AlongRow(bottom, widths[c], step(c, s));
+            }
+            known.store(b + 1, std::memory_order_release);
         }
-    }
-
-    // Each band fills its rows; a row or column shared with the next band or cell is left to it.
-    const int parts = RowThreads(bands.size(), kBandsPerThread);
-    ForEachRowRange(bands.size(), parts, [&](int, std::size_t begin, std::size_t end) {
-        for (std::size_t b = begin; b < end; ++b) {
+    };
+    const auto fillBands = [&] {
+        for (std::size_t b; (b = next.fetch_add(1)) < bands.size();) {
+            while (known.load(std::memory_order_acquire) <= b) std::this_thread::yield();
             const RefinementBand& band = bands[b];
             const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
             const bool sharedBottom = b + 1 < bands.size() && bands[b + 1].firstRow == band.firstRow + s;
@@ -119,13 +147,17 @@ void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
             for (int dq = 0; dq <= lastDq; ++dq) {
                 double* row = grid.Row(band.firstRow + dq);
                 for (std::size_t c = 0; c < cells; ++c) {
-                    const RowEnds ends = EndsOfRow(corners[b * cells + c], h, dq, s);
                     const int lastDp = c + 1 < cells ? s - 1 : s;
-                    double* node = row + c * static_cast<std::size_t>(s);
-                    for (int dp = 0; dp <= lastDp; ++dp) node[dp] = AlongRow(ends, widths[c], step(c, dp));
+                    FillAlongRow(row + c * static_cast<std::size_t>(s), EndsOfRow(corners[b * cells + c], h, dq, s),
+                                 widths[c], &steps[c * static_cast<std::size_t>(s + 1)], lastDp);
                 }
             }
         }
+    };
+    const int parts = RowThreads(bands.size(), kBandsPerThread);
+    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int part, std::size_t, std::size_t) {
+        if (part == 0) workOutCorners();
+        fillBands();
     });
 }
 

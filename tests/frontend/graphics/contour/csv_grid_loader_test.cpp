@@ -69,14 +69,24 @@ TEST(CsvGridLoader, VerticalLayersTakeSixtyOneRowsAndKeepInterfacesApart) {
     EXPECT_EQ(g.PlotYMax, 30);
 }
 
+// The lines are read on this many threads (the bytes cut into as many parts) while it is in scope.
+struct LineThreads {
+    explicit LineThreads(int n) { SetRowThreads(n); }
+    ~LineThreads() { SetRowThreads(0); }
+};
+
 TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
     const SectionGrid s = PlanSection({0, 10}, {0, 10});
     std::string text = "# a\r\n 0 , 0 , 5 , 1 \r\n#\r\n 10 , 0 , 5 , 2 \n 0 , 10 , 5 , 3 \r\n# mid\r\n"
                        " 10 , 10 , 5 , 4 \r\n# end";
-    const CsvGridLoad load = ParseCsvGrid(text, s);
-    ASSERT_TRUE(load.grid);
-    EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
-    EXPECT_DOUBLE_EQ(load.grid->Value(6, 6), 2.5);
+    for (int threads : {1, 5, 40}) {
+        const LineThreads count(threads);
+        const CsvGridLoad load = ParseCsvGrid(text, s);
+        ASSERT_TRUE(load.grid) << threads;
+        EXPECT_DOUBLE_EQ(load.grid->Value(1, 1), 1);
+        EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
+        EXPECT_DOUBLE_EQ(load.grid->Value(6, 6), 2.5);
+    }
 }
 
 TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
@@ -99,9 +109,12 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
         {"nothing", ""},
     };
     for (const auto& c : cases) {
-        const CsvGridLoad load = ParseCsvGrid(c.text, plan);
-        EXPECT_FALSE(load.grid) << c.what;
-        EXPECT_EQ(load.problem, CsvGridProblem::WrongShape) << c.what;
+        for (int threads : {1, 5}) {
+            const LineThreads count(threads);
+            const CsvGridLoad load = ParseCsvGrid(c.text, plan);
+            EXPECT_FALSE(load.grid) << c.what << ", threads " << threads;
+            EXPECT_EQ(load.problem, CsvGridProblem::WrongShape) << c.what << ", threads " << threads;
+        }
     }
     // A vertical section asks for 7 x LayerCount x ColumnCount lines: 3 x 7 x 2 = 42, not 41.
     const SectionGrid vertical = VerticalSection({0, 10}, {SevenDepths(0, 6), SevenDepths(6, 18), SevenDepths(18, 30)});
