@@ -12,10 +12,12 @@ namespace {
 constexpr std::size_t kRowsPerThread = 4000;
 constexpr std::size_t kLineRoom = 4 * (kGeneralNumberRoom + 2) + 8;
 
-char* WritePlainPrintForm(char* out, double value) {
+// The number's text from its digits as the results file writes them where they are known, otherwise
+// from the double: the same text (short_decimal.h).
+char* WritePlainPrintForm(char* out, double value, const ShortDecimal& text = {}) {
     char* const start = out;
     *out++ = ' ';
-    char* const end = writeGeneralNumber(out, value);
+    char* const end = text.known() ? WriteShortDecimal(out, text) : writeGeneralNumber(out, value);
     if (*out == '-') {  // the minus sign takes the blank's place
         std::copy(out, end, start);
         out = end - 1;
@@ -30,13 +32,13 @@ void AppendPointLines(std::string& out, const GridResultRow* rows, std::size_t c
     char line[kLineRoom];
     for (std::size_t k = 0; k < count; ++k) {
         const GridResultRow& r = rows[k];
-        char* p = WritePlainPrintForm(line, r.x);
+        char* p = WritePlainPrintForm(line, r.x, r.xText);
         *p++ = ',';
-        p = WritePlainPrintForm(p, r.y);
+        p = WritePlainPrintForm(p, r.y, r.yText);
         *p++ = ',';
-        p = WritePlainPrintForm(p, r.z);
+        p = WritePlainPrintForm(p, r.z, r.zText);
         *p++ = ',';
-        p = WritePlainPrintForm(p, epsZ ? r.epsZ : r.epsX);
+        p = epsZ ? WritePlainPrintForm(p, r.epsZ, r.epsZText) : WritePlainPrintForm(p, r.epsX, r.epsXText);
         *p++ = '\r';
         *p++ = '\n';
         out.append(line, p);

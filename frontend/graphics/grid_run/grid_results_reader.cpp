@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kNumbersPerRow = 18;
 constexpr int kLinesAfterLayerRows = 4;  // blank line, results title, two column-header lines
-constexpr std::size_t kRowsPerThread = 2000;
+constexpr std::size_t kBytesPerThread = std::size_t{256} << 10;
 
 // Splits bytes into lines at LF, dropping a CR before it.
 class LineCursor {
@@ -38,22 +38,36 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
+bool IsBlankLine(std::string_view line) {
+    for (const char c : line) {
+        if (!IsBlank(c)) return false;
+    }
+    return true;
+}
+
+// The numbers of a row that the conversion keeps: X, Y, Z, EPSx, EPSz.
+constexpr bool kKept[kNumbersPerRow] = {true, true, true, false, false, false, false, false, false,
+                                        false, false, false, true, false, true, false, false, false};
 
 bool ParseNumber(const char* first, const char* last, double& value) {
     if (first != last && *first == '+') ++first;
-    if (ReadShortDecimal(first, last, value)) return true;
     const auto result = std::from_chars(first, last, value);
     return result.ec == std::errc() && result.ptr == last && std::isfinite(value);
 }
 
-// The first 18 blank-separated numbers of a row.
-bool ParseRow(std::string_view line, double (&numbers)[kNumbersPerRow]) {
+// The first 18 blank-separated numbers of a row; those not kept are only checked to be numbers.
+bool ParseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDecimal (&texts)[kNumbersPerRow]) {
     const char* p = line.data();
     const char* const end = p + line.size();
     for (int count = 0; count < kNumbersPerRow; ++count) {
         while (p < end && (*p == ' ' || *p == '\t')) ++p;
         if (p == end) return false;
+        if (const char* const quick = ScanShortDecimal(p, end, kKept[count] ? &numbers[count] : nullptr,
+                                                        kKept[count] ? &texts[count] : nullptr)) {
+            p = quick;
+            continue;
+        }
+        texts[count] = ShortDecimal();
         const char* const start = p;
         while (p < end && *p != ' ' && *p != '\t') ++p;
         if (!ParseNumber(start, p, numbers[count])) return false;
@@ -87,7 +101,7 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
     const std::size_t pointCount = points.count();
     fault.pointCount = pointCount;
 
-    // The report's head, then the lines of the rows, one per point.
+    // The report's head.
     LineCursor cursor(bytes);
     std::string_view line;
     const std::size_t headLines =
@@ -98,25 +112,66 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
             return results;
         }
     }
-    std::vector<std::string_view> lines;
-    lines.reserve(pointCount);
-    while (lines.size() < pointCount && cursor.next(line)) lines.push_back(line);
-    const std::string_view rest = cursor.rest();
-    std::size_t rowCount = lines.size();
-    while (rowCount > 0 && IsBlankLine(lines[rowCount - 1])) --rowCount;
 
-    // Each row read and checked against its point; every part keeps its first fault.
-    results.rows.resize(rowCount);
-    const int parts = RowThreads(rowCount, kRowsPerThread);
-    std::vector<GridResultsFault> partFaults(static_cast<std::size_t>(parts));
-    ForEachRowRange(rowCount, parts, [&](int part, std::size_t begin, std::size_t end) {
+    // The lines after it, in parts of the bytes, each part taking the lines that begin in it: counted
+    // first (and where the last that holds more than blanks is), then read.
+    const std::string_view body = cursor.rest();
+    const int parts = RowThreads(body.size(), kBytesPerThread);
+    const std::size_t partCount = static_cast<std::size_t>(parts);
+    std::vector<std::size_t> start(partCount + 1, body.size());
+    start[0] = 0;
+    for (std::size_t k = 1; k < partCount; ++k) {
+        const std::size_t from = body.size() * k / partCount;
+        const std::size_t lineEnd = body.find('\n', from - 1);
+        start[k] = lineEnd == std::string_view::npos ? body.size() : lineEnd + 1;
+    }
+    const auto forEachLine = [&](std::size_t k, auto&& take) {
+        LineCursor lines(body.substr(start[k], std::max(start[k], start[k + 1]) - start[k]));
+        std::string_view l;
+        for (std::size_t i = 0; lines.next(l); ++i) {
+            if (!take(i, l)) return;
+        }
+    };
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> counts(partCount, 0);
+    std::vector<std::size_t> lastWritten(partCount, kNone);  // local index of the last line not blank
+    ForEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
+        forEachLine(k, [&](std::size_t i, std::string_view l) {
+            ++counts[k];
+            if (!IsBlankLine(l)) lastWritten[k] = i;
+            return true;
+        });
+    });
+    std::vector<std::size_t> first(partCount + 1, 0);
+    std::size_t rowCount = 0;  // lines up to the last that is not blank
+    for (std::size_t k = 0; k < partCount; ++k) {
+        first[k + 1] = first[k] + counts[k];
+        if (lastWritten[k] != kNone) rowCount = first[k] + lastWritten[k] + 1;
+    }
+
+    // Each row read and checked against its point; every part keeps its first fault, and the first line
+    // after the last point's row that holds more than blanks.
+    const std::size_t rowsRead = std::min(rowCount, pointCount);
+    results.rows.resize(rowsRead);
+    std::vector<GridResultsFault> partFaults(partCount);
+    std::vector<std::size_t> firstMore(partCount, kNone);
+    ForEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
         double n[kNumbersPerRow];
+        ShortDecimal t[kNumbersPerRow];
         const std::size_t columns = points.columnX.size();
-        for (std::size_t k = begin; k < end; ++k) {
-            GridResultsFault& f = partFaults[static_cast<std::size_t>(part)];
-            const std::size_t column = k % columns;
-            const std::size_t row = k / columns;
-            if (!ParseRow(lines[k], n)) {
+        GridResultsFault& f = partFaults[k];
+        forEachLine(k, [&](std::size_t i, std::string_view l) {
+            const std::size_t g = first[k] + i;
+            if (g >= rowsRead) {
+                if (g >= pointCount && !IsBlankLine(l)) {
+                    firstMore[k] = g;
+                    return false;
+                }
+                return g < rowCount;
+            }
+            const std::size_t column = g % columns;
+            const std::size_t row = g / columns;
+            if (!ParseRow(l, n, t)) {
                 f.kind = GridResultsFault::Kind::NotARow;
             } else if (!Near(n[0], points.columnX[column]) || !Near(n[1], points.rowY[row]) ||
                        !Near(n[2], points.rowZ[row])) {
@@ -124,13 +179,13 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
                 f.expected = {points.columnX[column], points.rowY[row], points.rowZ[row]};
                 f.found = {n[0], n[1], n[2]};
             } else {
-                results.rows[k] = {n[0], n[1], n[2], n[12], n[14]};
-                continue;
+                results.rows[g] = {n[0], n[1], n[2], n[12], n[14], t[0], t[1], t[2], t[12], t[14]};
+                return true;
             }
-            f.row = k + 1;
-            f.line = headLines + k + 1;
-            return;
-        }
+            f.row = g + 1;
+            f.line = headLines + g + 1;
+            return false;
+        });
     });
     for (const GridResultsFault& f : partFaults) {
         if (f.kind != GridResultsFault::Kind::None) {
@@ -147,12 +202,10 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
         fault.rowsFound = rowCount;
     }
     if (fault.kind == GridResultsFault::Kind::None) {
-        // After the last point's row: blanks only.
-        const auto other = std::find_if(rest.begin(), rest.end(), [](char c) { return !IsBlank(c) && c != '\n'; });
-        if (other != rest.end()) {
+        const auto more = std::min_element(firstMore.begin(), firstMore.end());
+        if (more != firstMore.end() && *more != kNone) {
             fault.kind = GridResultsFault::Kind::MoreRows;
-            fault.line = headLines + pointCount + 1 +
-                         static_cast<std::size_t>(std::count(rest.begin(), other, '\n'));
+            fault.line = headLines + *more + 1;
         }
     }
     if (fault.kind != GridResultsFault::Kind::None) results.rows = {};

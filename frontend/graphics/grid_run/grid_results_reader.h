@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frontend/analysis/analysis_problem.h"
+#include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/graphics/section/section_points.h"
 
 namespace torvi::graphics {
@@ -26,6 +27,8 @@ struct GridResultRow {
     double z = 0.0;
     double epsX = 0.0;  // number 13 of the row
     double epsZ = 0.0;  // number 15 of the row
+    // The same five numbers as the file writes them, where the quick read took them (short_decimal.h).
+    ShortDecimal xText{}, yText{}, zText{}, epsXText{}, epsZText{};
 };
 
 struct GridResultsLayout {

@@ -207,7 +207,7 @@ ConversionReport ConvertGridResults(const ConversionRequest& request) {
     FileBytes file;
     const int readError = ReadWhole(source.get(), static_cast<std::size_t>(status.st_size), file);
     const std::string_view bytes(file.data(), readError == 0 ? file.size() : 0);
-    const bool copiedAsItStands = HasCrLfLinesOnlyEverywhere(bytes);
+    const bool copiedAsItStands = !layout.hasVersionLine && HasCrLfLinesOnlyEverywhere(bytes);
     const GridResults read = readError == 0 ? ReadGridResults(bytes, layout, PointCoordinates(request.grid)) : GridResults{};
     const bool fits = readError == 0 && read.fault.kind == GridResultsFault::Kind::None;
     verdict.tell(fits && copiedAsItStands);

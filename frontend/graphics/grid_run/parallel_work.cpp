@@ -1,9 +1,13 @@
 #include "frontend/graphics/grid_run/parallel_work.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -22,6 +26,87 @@ int CoresOfTheProcess() {
     if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
+
+// Threads kept for the parts of ForEachRowRange once started (starting threads anew for every call
+// costs more than many a part's work): each waits for a part of its own. One caller at a time uses
+// them; another caller meanwhile starts threads of its own. Only the process that started them has
+// them: in a child of fork they are not used.
+class KeptThreads {
+public:
+    static KeptThreads& Instance() {
+        static KeptThreads threads;
+        return threads;
+    }
+
+    // part(1) .. part(count - 1) on kept threads while the caller runs own(); true when done so, false
+    // (nothing run) when the threads are in use or cannot be had.
+    bool Run(int count, const std::function<void(int)>& part, const std::function<void()>& own) {
+        if (::getpid() != owner_) return false;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (busy_) return false;
+            try {
+                while (static_cast<int>(threads_.size()) < count - 1) {
+                    const int index = static_cast<int>(threads_.size()) + 1;
+                    threads_.emplace_back([this, index] { Serve(index); });
+                }
+            } catch (const std::system_error&) {
+                return false;
+            }
+            busy_ = true;
+            job_ = &part;
+            jobCount_ = count;
+            remaining_ = count - 1;
+            ++round_;
+        }
+        wake_.notify_all();
+        own();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return remaining_ == 0; });
+        busy_ = false;
+        job_ = nullptr;
+        return true;
+    }
+
+    ~KeptThreads() {
+        if (::getpid() != owner_) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    KeptThreads() = default;
+
+    void Serve(int index) {
+        std::uint64_t served = 0;
+        for (;;) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || (round_ != served && index < jobCount_); });
+            if (stop_) return;
+            served = round_;
+            const std::function<void(int)>* job = job_;
+            lock.unlock();
+            (*job)(index);
+            lock.lock();
+            if (--remaining_ == 0) done_.notify_all();
+        }
+    }
+
+    const pid_t owner_ = ::getpid();
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* job_ = nullptr;
+    int jobCount_ = 0;
+    int remaining_ = 0;
+    std::uint64_t round_ = 0;
+    bool busy_ = false;
+    bool stop_ = false;
+};
 
 }  // namespace
 
@@ -52,6 +137,12 @@ void ForEachRowRange(std::size_t rows, int parts,
             failures[static_cast<std::size_t>(part)] = std::current_exception();
         }
     };
+    if (parts > 1 && KeptThreads::Instance().Run(parts, run, [&] { run(0); })) {
+        for (const std::exception_ptr& failure : failures) {
+            if (failure) std::rethrow_exception(failure);
+        }
+        return;
+    }
     std::vector<std::thread> threads;
     std::vector<int> leftOver;
     threads.reserve(static_cast<std::size_t>(parts));

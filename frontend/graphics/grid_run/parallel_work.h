@@ -21,9 +21,10 @@ int RowThreads(std::size_t rows, std::size_t rowsPerThread);
 void SetRowThreads(int threads);
 
 // Calls work(part, begin, end) for part = 0 .. parts - 1, the ranges [begin, end) covering [0, rows) in
-// order, each part on a thread of its own (part 0 on the calling thread; a thread that cannot be
-// started leaves its part to the calling thread). Returns when every part has ended; an exception of a
-// part is then rethrown (that of the lowest part).
+// order, each part on a thread of its own (part 0 on the calling thread). The threads are kept, waiting,
+// for the next call; a call made while they are in use (from another thread) starts threads of its own,
+// and a thread that cannot be started leaves its part to the calling thread. Returns when every part
+// has ended; an exception of a part is then rethrown (that of the lowest part).
 void ForEachRowRange(std::size_t rows, int parts,
                      const std::function<void(int part, std::size_t begin, std::size_t end)>& work);
 

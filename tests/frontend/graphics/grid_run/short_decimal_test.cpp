@@ -2,6 +2,7 @@
 // outside its reach to the general read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "frontend/graphics/grid_run/short_decimal.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 namespace {
@@ -51,6 +53,40 @@ TEST(ShortDecimal, SameBitsAsTheGeneralReadInTheReportsForms) {
     double negativeZero = 1.0;
     ASSERT_TRUE(ReadShortDecimal("-0.00", "-0.00" + 5, negativeZero));
     EXPECT_TRUE(std::signbit(negativeZero));
+}
+
+// The CSV grid file's text of a number taken by the quick read is written from its digits; it must be
+// the text of its double.
+TEST(ShortDecimal, ItsDigitsGiveTheTextOfItsDouble) {
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int> digitCount(1, 15);
+    std::uniform_int_distribution<int> pointAt(0, 15);
+    std::uniform_int_distribution<int> exponent(-8, 8);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const auto expectSameText = [](const std::string& token) {
+        double value = 0.0;
+        ShortDecimal decimal;
+        const char* end = ScanShortDecimal(token.data(), token.data() + token.size(), &value, &decimal);
+        if (end != token.data() + token.size()) return;  // outside the quick read
+        ASSERT_TRUE(decimal.known());
+        char text[64];
+        EXPECT_EQ(std::string(text, WriteShortDecimal(text, decimal)), generalNumberText(value)) << token;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string digits;
+        const int n = digitCount(random);
+        for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + digit(random));
+        const int point = std::min(pointAt(random), n);
+        std::string token = (i % 2 ? "-" : "") + digits.substr(0, std::max(point, 1));
+        if (point >= 1 && point < n) token += "." + digits.substr(static_cast<std::size_t>(point));
+        if (i % 3 != 0) token += (i % 3 == 1 ? "E" : "e") + std::to_string(exponent(random));
+        expectSameText(token);
+    }
+    for (const char* token : {"0", "-0", "-0.00", "0.0000E+00", "-35.00", "635.00", "5.00", "-5.6894E-06", "1.0000E-05",
+                              "99999.99", "100000.00", "1.0000E+15", "9.9999E+14", "1.0000E-04", "9.9999E-05",
+                              "123456789012345", "0.00000000000001", "007.50"}) {
+        expectSameText(token);
+    }
 }
 
 TEST(ShortDecimal, OtherTextsAreLeftToTheGeneralRead) {
