@@ -3,7 +3,9 @@
 // coarse columns, 7 x 48 x 295 = 99120 points). Printed: building the grid and writing TORVI_PX.EVA,
 // the grid solver TORVI_PX22 (a child process with its own choice of threads), the first conversion of
 // TORVI_PX.BRE into TORVI_PX.CSV (with the version line) and a RE-DRAW reconversion.
-//   graphics_grid_run_bench [layers]   (default 48; fewer layers give a shorter run)
+//   graphics_grid_run_bench [layers [folder]]   (default 48; fewer layers give a shorter run; with a
+//   folder, the run's files are written there and kept: the results file with its version line and the
+//   CSV grid file of the reconversion, EPSz, e.g. to compare the conversions of two builds)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,7 +17,9 @@ int main(int argc, char** argv) {
     using namespace torvi::graphics;
     using namespace torvi::graphics::bench;
     const int layers = argc > 1 ? std::max(1, std::min(48, std::atoi(argv[1]))) : 48;
-    const std::filesystem::path folder = ScratchFolder("torvi_grid_run_bench");
+    const bool keepFiles = argc > 2;
+    const std::filesystem::path folder = keepFiles ? std::filesystem::absolute(argv[2]) : ScratchFolder("torvi_grid_run_bench");
+    std::filesystem::create_directories(folder);
 
     SectionStartRequest request = SectionRequest(SectionKind::Vertical, "0", folder);
     request.data.layerCountCaption = " " + std::to_string(layers);
@@ -49,6 +53,6 @@ int main(int argc, char** argv) {
     std::printf("  reconversion for RE-DRAW:                 %8.3f s%s\n", againSeconds,
                 again.outcome == ConversionOutcome::Converted ? "" : "  (failed)");
     std::printf("  START ANALYSIS to the CSV grid file:      %8.3f s\n", startSeconds + solverSeconds + firstSeconds);
-    std::filesystem::remove_all(folder);
+    if (!keepFiles) std::filesystem::remove_all(folder);
     return 0;
 }

@@ -85,8 +85,7 @@ inline ConversionRequest Conversion(const std::filesystem::path& folder, const S
     conversion.workingFolder = folder;
     conversion.language = analysis::Language::English;
     conversion.unitSystem = 1;
-    conversion.layerCount = grid.LayerCount;
-    conversion.pointCount = grid.GridPointCount;
+    conversion.grid = grid;
     conversion.component = component;
     return conversion;
 }

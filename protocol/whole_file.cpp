@@ -1,5 +1,6 @@
 #include "protocol/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -59,66 +60,189 @@ int writeAllAndClose(int fd, std::string_view bytes) {
     return syncAndClose(fd);
 }
 
+PreparedReplacement::PreparedReplacement(PreparedReplacement&& other) noexcept
+    : target_(std::move(other.target_)), temp_(std::move(other.temp_)), report_(std::move(other.report_)) {
+    other.temp_.clear();
+}
+
+PreparedReplacement& PreparedReplacement::operator=(PreparedReplacement&& other) noexcept {
+    if (this != &other) {
+        discardReplacement(*this);
+        target_ = std::move(other.target_);
+        temp_ = std::move(other.temp_);
+        report_ = std::move(other.report_);
+        other.temp_.clear();
+    }
+    return *this;
+}
+
+PreparedReplacement::~PreparedReplacement() { discardReplacement(*this); }
+
+// A fresh temporary file beside target, filled by fill(fd) (0 or an error number), made durable and
+// closed; removed again on any failure.
+PreparedReplacement prepareReplacementWith(const std::filesystem::path& target, int mode,
+                                           const std::function<int(int fd)>& fill) {
+    PreparedReplacement prepared;
+    prepared.target_ = target;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = -1;
+    if (const int error = createTempFile(pattern, 0, fd)) {
+        prepared.report_ = failure(target, error);
+        return prepared;
+    }
+    prepared.temp_ = pattern;
+    int error = mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0 ? errno : 0;
+    if (error == 0) error = fill(fd);
+    if (error != 0) {
+        ::close(fd);
+    } else {
+        error = syncAndClose(fd);
+    }
+    if (error != 0) {
+        discardReplacement(prepared);
+        prepared.report_ = failure(target, error);
+        return prepared;
+    }
+    prepared.report_ = {true, {}};
+    return prepared;
+}
+
 namespace {
 
-// Fills the open temporary file, makes it durable, closes it and renames it over target; on any
-// failure the temporary file is removed.
-WriteReport finishThroughTemp(int fd, const std::string& temp, const std::filesystem::path& target,
-                              std::string_view bytes) {
-    if (const int error = writeAllAndClose(fd, bytes)) {
-        ::unlink(temp.c_str());
-        return failure(target, error);
+// Large contents are written in parts, each handed to the disk at once, so that the final fsync has
+// little left to do.
+constexpr std::size_t kDiskPart = std::size_t{4} << 20;
+
+void startWriteBack(int fd, std::size_t from, std::size_t length) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, static_cast<off_t>(from), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)from, (void)length;
+#endif
+}
+
+// Writes bytes at the file position of fd, the parts handed to the disk; written counts what the file
+// holds.
+int writeHandingOver(int fd, std::string_view bytes, std::size_t& written) {
+    while (!bytes.empty()) {
+        const std::string_view part = bytes.substr(0, kDiskPart);
+        bytes.remove_prefix(part.size());
+        if (const int error = writeAll(fd, part)) return error;
+        if (part.size() == kDiskPart) startWriteBack(fd, written, part.size());
+        written += part.size();
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return failure(target, error);
+    return 0;
+}
+
+// Copies all of sourceFd from its start to the file position of fd.
+int copyWhole(int sourceFd, int fd, std::size_t& written) {
+    off_t in = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(sourceFd, &in, fd, nullptr, kDiskPart, 0);
+        if (n == 0) return 0;
+        if (n > 0) {
+            startWriteBack(fd, written, static_cast<std::size_t>(n));
+            written += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (in != 0 || (errno != ENOSYS && errno != EXDEV && errno != EINVAL && errno != EOPNOTSUPP)) return errno;
+        break;  // the system cannot copy between these files: through a buffer
     }
-    return {true, {}};
+    std::string buffer(std::size_t{1} << 20, '\0');
+    for (;;) {
+        const ssize_t n = ::pread(sourceFd, buffer.data(), buffer.size(), in);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        in += n;
+        if (const int error = writeHandingOver(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)), written)) {
+            return error;
+        }
+    }
 }
 
 }  // namespace
 
-WriteReport writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = -1;
-    if (const int error = createTempFile(pattern, 0, fd)) return failure(target, error);
-    return finishThroughTemp(fd, pattern, target, bytes);
+PreparedReplacement prepareReplacement(const std::filesystem::path& target, const std::string_view* pieces,
+                                       std::size_t pieceCount, int mode) {
+    return prepareReplacementWith(target, mode, [&](int fd) {
+        std::size_t written = 0;
+        for (std::size_t i = 0; i < pieceCount; ++i) {
+            if (const int error = writeHandingOver(fd, pieces[i], written)) return error;
+        }
+        return 0;
+    });
 }
 
-WriteReport writeFileSafelyThrough(const std::filesystem::path& target, const std::filesystem::path& temp,
-                                   std::string_view bytes, unsigned mode) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
-    if (fd < 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return failure(target, error);
+PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head,
+                                              int sourceFd, int mode) {
+    return prepareReplacementWith(target, mode, [&](int fd) {
+        std::size_t written = 0;
+        if (const int error = writeHandingOver(fd, head, written)) return error;
+        return copyWhole(sourceFd, fd, written);
+    });
+}
+
+WriteReport commitReplacement(PreparedReplacement& prepared) {
+    if (!prepared.report_.ok || prepared.temp_.empty()) return prepared.report_;
+    if (::rename(prepared.temp_.c_str(), prepared.target_.c_str()) != 0) {
+        prepared.report_ = failure(prepared.target_, errno);
+        discardReplacement(prepared);
+        return prepared.report_;
     }
-    return finishThroughTemp(fd, temp.string(), target, bytes);
+    prepared.temp_.clear();
+    return prepared.report_;
+}
+
+void discardReplacement(PreparedReplacement& prepared) {
+    if (prepared.temp_.empty()) return;
+    ::unlink(prepared.temp_.c_str());
+    prepared.temp_.clear();
+}
+
+WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces, std::size_t pieceCount) {
+    PreparedReplacement prepared = prepareReplacement(target, pieces, pieceCount);
+    return commitReplacement(prepared);
+}
+
+WriteReport writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+    return writeFileSafely(target, &bytes, 1);
 }
 
 namespace {
 
-// Reads the whole file; opened tells whether the failure, if any, came after the file was opened.
+// Reads the whole file; opened tells whether the failure, if any, came after the file was opened. A
+// regular file is read into one buffer of its size; whatever it holds beyond that size is read on.
 int readWhole(const std::filesystem::path& file, std::string& content, bool& opened) {
     opened = false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
     opened = true;
-    char buffer[65536];
+    struct stat st {};
+    std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    std::size_t filled = content.size();
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == content.size()) {
+            content.resize(std::max({filled + expected + 1, filled + 65536, content.size() + content.size() / 2}));
+            expected = 0;
+        }
+        const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
+            content.resize(filled);
             return error;
         }
-        content.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    content.resize(filled);
     return 0;
 }
 

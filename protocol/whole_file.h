@@ -1,10 +1,13 @@
 // Writing and reading whole files, for the front-end and the solvers alike.
 // Writing a file so that it is either complete or not changed at all: the bytes go to a temporary file
-// in the target's folder, are made durable (fsync) and closed, and the temporary file is renamed over the
-// target only when it is whole; every step is checked, and a failed write leaves no temporary file.
+// of a fresh name in the target's folder, are made durable (fsync) and closed, and the temporary file is
+// renamed over the target only when it is whole; every step is checked, and a failed write leaves no
+// temporary file. No fixed temporary name is ever used, so no file of the user's is overwritten.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +37,47 @@ int writeAllAndClose(int fd, std::string_view bytes);
 // Writes target through a fresh temporary file beside it (".<name>.XXXXXX").
 WriteReport writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
-// Writes target through the named temporary file temp (in the same folder; created with mode, or emptied
-// when it is there already). A failure removes temp and leaves target as it was.
-WriteReport writeFileSafelyThrough(const std::filesystem::path& target, const std::filesystem::path& temp,
-                                   std::string_view bytes, unsigned mode);
+// A safe write in two steps, for a writer that decides only after the new content is on the disk
+// whether it replaces the target: prepareReplacement writes the pieces, one after the other, into a
+// fresh temporary file beside target (".<name>.XXXXXX"; with the permission bits `mode`, or those of a
+// file created normally when mode is negative), makes it durable and closes it; commitReplacement
+// renames it over target; discardReplacement removes it. A replacement neither committed nor discarded
+// is removed when it goes out of scope. Failures name the target.
+class PreparedReplacement {
+public:
+    PreparedReplacement() = default;
+    PreparedReplacement(PreparedReplacement&& other) noexcept;
+    PreparedReplacement& operator=(PreparedReplacement&& other) noexcept;
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    ~PreparedReplacement();
+
+    bool ok() const { return report_.ok; }
+    const WriteReport& report() const { return report_; }  // the preparation's failure, if any
+
+private:
+    friend PreparedReplacement prepareReplacementWith(const std::filesystem::path&, int, const std::function<int(int)>&);
+    friend WriteReport commitReplacement(PreparedReplacement&);
+    friend void discardReplacement(PreparedReplacement&);
+
+    std::filesystem::path target_;
+    std::string temp_;  // empty when there is nothing to remove
+    WriteReport report_;
+};
+
+PreparedReplacement prepareReplacement(const std::filesystem::path& target, const std::string_view* pieces,
+                                       std::size_t pieceCount, int mode = -1);
+
+// The same with the new content made of head followed by the whole of the open file sourceFd (from its
+// start, whatever its position, which stays), copied by the system where it can (copy_file_range), so
+// that it need not have been read first. A failure to read sourceFd is reported with target's name.
+PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head,
+                                              int sourceFd, int mode = -1);
+WriteReport commitReplacement(PreparedReplacement& prepared);
+void discardReplacement(PreparedReplacement& prepared);
+
+// Writes target safely from pieces written one after the other (no joined copy is made).
+WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces, std::size_t pieceCount);
 
 // Reads the whole file as bytes into content. Returns 0, or the error number (errno) when the file cannot
 // be opened or read.

@@ -23,7 +23,6 @@ WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::fil
 
 PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder, const RunResultFiles& files,
                                             const PostProcessingServices& services) {
-    const std::filesystem::path temp = workingFolder / kVersionLineTempFileName;
     struct Step {
         const std::string& name;
         const std::string& csv;
@@ -34,7 +33,7 @@ PostProcessingReport postProcessResultFiles(const std::filesystem::path& working
         const std::filesystem::path file = workingFolder / step.name;
         std::error_code error;
         if (!std::filesystem::exists(file, error)) return {step.whenMissing, {}};
-        const WriteReport version = services.prependVersionLine(file, temp);
+        const WriteReport version = services.prependVersionLine(file);
         if (!version.ok) return {PostProcessingOutcome::VersionLineFailed, version.error};
         const WriteReport csv = writeCsvCopy(file, workingFolder / step.csv, services.spacedLineToCsv);
         if (!csv.ok) return {PostProcessingOutcome::CsvCopyFailed, csv.error};

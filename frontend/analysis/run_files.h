@@ -10,9 +10,6 @@
 
 namespace torvi::analysis {
 
-// Version-line temporary file passed to PrependVersionLine.
-inline constexpr const char* kVersionLineTempFileName = "TORVI_PX.TMP";
-
 struct RunResultFiles {
     std::string results;       // results file (*.bre), the name in the analysis input file's line 2
     std::string principal;     // principal-values file (*.san), line 3

@@ -10,10 +10,9 @@ namespace torvi::analysis {
 
 PostProcessingServices shellPostProcessing() {
     PostProcessingServices services;
-    services.prependVersionLine = [](const std::filesystem::path& file, const std::filesystem::path& temp) {
+    services.prependVersionLine = [](const std::filesystem::path& file) {
         try {
-            PrependVersionLine(QFile::decodeName(QByteArray::fromStdString(file.string())),
-                               QFile::decodeName(QByteArray::fromStdString(temp.string())));
+            PrependVersionLine(QFile::decodeName(QByteArray::fromStdString(file.string())));
             return WriteReport{true, {}, 0};
         } catch (const ShellError& e) {
             return WriteReport{false, file.string() + ": " + e.description().toStdString(), e.number()};

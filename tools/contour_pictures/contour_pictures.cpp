@@ -79,8 +79,7 @@ bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position
     conversion.workingFolder = folder;
     conversion.language = kLanguage;
     conversion.unitSystem = kUnitSystem;
-    conversion.layerCount = grid.LayerCount;
-    conversion.pointCount = grid.GridPointCount;
+    conversion.grid = grid;
     conversion.component = component;
     if (ConvertGridResults(conversion).outcome != ConversionOutcome::Converted) {
         std::printf("the grid solver's results were not converted\n");

@@ -1,48 +1,139 @@
 #include "frontend/graphics/contour/csv_grid_loader.h"
 
 #include <array>
+#include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/grid_refinement.h"
+#include "frontend/graphics/grid_run/parallel_work.h"
+#include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/graphics/contour/vertical_row_layout.h"
 #include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 namespace {
 
-struct DataLine {
-    std::array<double, 4> fields{};
+constexpr std::size_t kBytesPerThread = std::size_t{128} << 10;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of a field as wholeTextNumber reads it (blanks around it, the whole rest a number). The
+// form the conversion writes (a sign, digits with at most one point, an exponent of at most three digits
+// after E or e) is read at once; anything else goes to wholeTextNumber, which gives the same value for it.
+std::optional<double> FieldNumber(std::string_view field) {
+    const char* first = field.data();
+    const char* last = first + field.size();
+    while (first < last && *first == ' ') ++first;
+    while (last > first && last[-1] == ' ') --last;
+    const char* p = first;
+    if (p < last && *p == '+') first = ++p;  // from_chars takes no plus sign
+    else if (p < last && *p == '-') ++p;
+    int digits = 0;
+    while (p < last && IsDigit(*p)) ++p, ++digits;
+    if (p < last && *p == '.') {
+        ++p;
+        while (p < last && IsDigit(*p)) ++p, ++digits;
+    }
+    bool plain = digits > 0;
+    if (plain && p < last && (*p == 'E' || *p == 'e')) {
+        ++p;
+        if (p < last && (*p == '+' || *p == '-')) ++p;
+        int exponentDigits = 0;
+        while (p < last && IsDigit(*p)) ++p, ++exponentDigits;
+        plain = exponentDigits > 0 && exponentDigits <= 3;
+    }
+    if (plain && p == last) {
+        double value = 0.0;
+        if (ReadShortDecimal(first, last, value)) return value;
+        const auto result = std::from_chars(first, last, value);
+        if (result.ec == std::errc() && result.ptr == last) return value;
+    }
+    return wholeTextNumber(field);
+}
+
+// One data line: exactly four numbers separated by commas (X, Y, Z, value).
+bool ReadDataLine(std::string_view line, std::array<double, 4>& fields) {
+    std::size_t fieldStart = 0;
+    for (int f = 0; f < 4; ++f) {
+        const std::size_t comma = line.find(',', fieldStart);
+        if ((f < 3) == (comma == std::string_view::npos)) return false;  // three commas exactly
+        const std::string_view field = line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
+        const std::optional<double> value = FieldNumber(field);
+        if (!value || !std::isfinite(*value)) return false;
+        fields[static_cast<std::size_t>(f)] = *value;
+        fieldStart = comma + 1;
+    }
+    return true;
+}
+
+// The coordinates and values of the data lines, in file order.
+struct DataColumns {
+    std::vector<double> h;       // the horizontal coordinate (field 0)
+    std::vector<double> v;       // the vertical coordinate (field 1 in a plan, field 2 in a vertical section)
+    std::vector<double> values;  // field 3
 };
 
-// The data lines of the file, or nothing when a data line is not four numbers.
-std::optional<std::vector<DataLine>> ReadDataLines(std::string_view text) {
-    std::vector<DataLine> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty() && line.front() == '#') continue;
-        if (lines.size() >= static_cast<std::size_t>(kMaxGridPoints)) return std::nullopt;
-        DataLine data;
-        std::size_t fieldStart = 0;
-        for (int f = 0; f < 4; ++f) {
-            const std::size_t comma = line.find(',', fieldStart);
-            if ((f < 3) == (comma == std::string_view::npos)) return std::nullopt;  // three commas exactly
-            const std::string_view field =
-                line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
-            const std::optional<double> value = wholeTextNumber(field);
-            if (!value || !std::isfinite(*value)) return std::nullopt;
-            data.fields[static_cast<std::size_t>(f)] = *value;
-            fieldStart = comma + 1;
-        }
-        lines.push_back(data);
+// Calls line(text) for every line of the bytes [begin, end) (ended by LF, a CR before it dropped).
+template <typename Line>
+void ForEachLine(std::string_view text, std::size_t begin, std::size_t end, Line line) {
+    while (begin < end) {
+        const void* found = std::memchr(text.data() + begin, '\n', end - begin);
+        const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
+        std::string_view l = text.substr(begin, stop - begin);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        line(l);
+        begin = stop + 1;
     }
-    return lines;
+}
+
+bool IsDataLine(std::string_view line) { return line.empty() || line.front() != '#'; }
+
+// The data lines of the file, read on several threads (each takes the lines that begin in its part of
+// the bytes: counted first, then read into their places), or nothing when one of them is not four
+// numbers or there are more than kMaxGridPoints.
+std::optional<DataColumns> ReadDataLines(std::string_view text, std::size_t verticalField) {
+    const int parts = RowThreads(text.size(), kBytesPerThread);
+    // Part k holds the lines that begin in [start[k], start[k + 1]).
+    std::vector<std::size_t> start(static_cast<std::size_t>(parts) + 1, text.size());
+    start[0] = 0;
+    for (int k = 1; k < parts; ++k) {
+        const std::size_t from = text.size() * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+        const std::size_t lineEnd = text.find('\n', from == 0 ? 0 : from - 1);
+        start[static_cast<std::size_t>(k)] = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    }
+    std::vector<std::size_t> counts(static_cast<std::size_t>(parts), 0);
+    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
+        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) { counts[k] += IsDataLine(line); });
+    });
+    std::vector<std::size_t> first(static_cast<std::size_t>(parts) + 1, 0);
+    for (std::size_t k = 0; k < counts.size(); ++k) first[k + 1] = first[k] + counts[k];
+    if (first.back() > static_cast<std::size_t>(kMaxGridPoints)) return std::nullopt;
+
+    DataColumns data;
+    data.h.resize(first.back());
+    data.v.resize(first.back());
+    data.values.resize(first.back());
+    std::atomic<bool> refused{false};
+    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
+        std::size_t n = first[k];
+        std::array<double, 4> fields{};
+        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) {
+            if (!IsDataLine(line) || refused.load(std::memory_order_relaxed)) return;
+            if (!ReadDataLine(line, fields)) {
+                refused.store(true);
+                return;
+            }
+            data.h[n] = fields[0];
+            data.v[n] = fields[verticalField];
+            data.values[n] = fields[3];
+            ++n;
+        });
+    });
+    if (refused.load()) return std::nullopt;
+    return data;
 }
 
 std::vector<double> CoarseValues(const std::vector<FixedPoint4>& coarse, int count) {
@@ -102,23 +193,14 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
         return Failure(CsvGridProblem::TooLarge);
     }
 
-    const std::optional<std::vector<DataLine>> lines = ReadDataLines(text);
-    if (!lines || lines->empty() || lines->size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
+    std::optional<DataColumns> lines = ReadDataLines(text, plan ? 1 : 2);
+    if (!lines || lines->values.empty() || lines->values.size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
     if (plottedY < 2) return Failure(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
+    const std::vector<double>& h = lines->h;
+    const std::vector<double>& v = lines->v;
+    std::vector<double> values = std::move(lines->values);
 
-    // Plot area and data range.
-    const std::size_t verticalField = plan ? 1 : 2;
-    std::vector<double> h, v, values;
-    h.reserve(lines->size());
-    v.reserve(lines->size());
-    values.reserve(lines->size());
-    for (const DataLine& line : *lines) {
-        h.push_back(line.fields[0]);
-        v.push_back(line.fields[verticalField]);
-        values.push_back(line.fields[3]);
-    }
-
-    PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY));
+    PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY), PlotGrid::UnwrittenValues{});
     GetMinMax(grid.PlotXMin, grid.PlotXMax, h);
     GetMinMax(grid.PlotYMin, grid.PlotYMax, v);
     GetMinMax(grid.DataMin, grid.DataMax, values);
@@ -126,17 +208,25 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     const std::vector<double> gridX = SubdivideAxis(CoarseValues(section.CoarseX, columns), s);
     for (int i = 1; i <= grid.PlottedCountX(); ++i) grid.GridX(i) = gridX[static_cast<std::size_t>(i - 1)];
 
+    // The computed rows' values (the coarse values of the refinement) and the bands of cells between them.
     for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
+    std::vector<RefinementBand> bands;
+    std::vector<double> coarse;
     if (plan) {
         const std::vector<double> gridY = SubdivideAxis(CoarseValues(section.CoarseY, rows), s);
         for (int j = 1; j <= grid.PlottedCountY(); ++j) grid.GridY(j) = gridY[static_cast<std::size_t>(j - 1)];
-        std::size_t n = 0;
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= columns; ++c) grid.Value((c - 1) * s + 1, (r - 1) * s + 1) = values[n++];
-        }
-        RefineGridPlan(grid, columns, rows, s);
+        coarse = std::move(values);  // row by row, all columns of the first Y first
         for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
+        for (int r = 1; r < rows; ++r) {
+            bands.push_back({(r - 1) * s + 1, static_cast<std::size_t>(r - 1), static_cast<std::size_t>(r)});
+        }
     } else {
+        coarse.reserve(values.size());
+        const auto addRow = [&](int layer, int depth) {
+            for (int c = 1; c <= columns; ++c) coarse.push_back(values[VerticalDataIndex(layout, columns, layer, depth, c)]);
+            return coarse.size() / static_cast<std::size_t>(columns) - 1;
+        };
+        std::size_t upper = 0;
         for (const PlacedSubInterval& p : layout.subIntervals) {
             const double d = p.bottom - p.top;
             if (p.startsLayer) {
@@ -144,18 +234,17 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
             } else {
                 for (int k = 1; k <= s; ++k) grid.GridY(p.firstRow + k) = p.top + k * d / s;
             }
-            if (p.startsLayer) grid.ComputedRows.push_back(p.firstRow);
-            grid.ComputedRows.push_back(p.lastRow);
-            for (int c = 1; c <= columns; ++c) {
-                const int i = (c - 1) * s + 1;
-                if (p.startsLayer) {
-                    grid.Value(i, p.firstRow) = values[VerticalDataIndex(layout, columns, p.layer, p.upperDepth, c)];
-                }
-                grid.Value(i, p.lastRow) = values[VerticalDataIndex(layout, columns, p.layer, p.upperDepth + 1, c)];
+            if (p.startsLayer) {
+                grid.ComputedRows.push_back(p.firstRow);
+                upper = addRow(p.layer, p.upperDepth);
             }
+            grid.ComputedRows.push_back(p.lastRow);
+            const std::size_t lower = addRow(p.layer, p.upperDepth + 1);
+            bands.push_back({p.firstRow, upper, lower});
+            upper = lower;
         }
-        RefineGridVertical(grid, layout, columns, s);
     }
+    RefineBands(grid, bands, std::move(coarse), columns, s);
 
     CsvGridLoad load;
     load.grid = std::move(grid);

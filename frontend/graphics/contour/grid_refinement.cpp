@@ -1,6 +1,60 @@
 #include "frontend/graphics/contour/grid_refinement.h"
 
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "frontend/graphics/grid_run/parallel_work.h"
+
 namespace torvi::graphics {
+namespace {
+
+struct CellCorners {
+    double z11, z21, z22, z12;  // lower-left, lower-right, upper-right, upper-left as RefineCell names them
+};
+
+// Along a plotted row of a cell: its value at the cell's left and right edge. A cell without height
+// takes the values of its first row.
+struct RowEnds {
+    double left, right;
+};
+
+inline RowEnds EndsOfRow(const CellCorners& z, double h, int dq, int s) {
+    const double dy = dq * h / s;
+    const double left = h != 0.0 ? z.z11 + dy * (z.z12 - z.z11) / h : z.z11;
+    const double right = h != 0.0 ? z.z21 + dy * (z.z22 - z.z21) / h : z.z21;
+    return {left, right};
+}
+
+// The value dx along the row; a cell without width takes the value of its first column.
+inline double AlongRow(const RowEnds& e, double w, double dx) {
+    return w != 0.0 ? e.left + dx * (e.right - e.left) / w : e.left;
+}
+
+inline double StepOf(int dp, double w, int s) { return dp * w / s; }
+
+// AlongRow at steps[0 .. last] of one cell's row, into node[0 .. last]: the same operations, two nodes
+// at a time.
+inline void FillAlongRow(double* node, const RowEnds& e, double w, const double* steps, int last) {
+    if (w == 0.0) {
+        for (int dp = 0; dp <= last; ++dp) node[dp] = e.left;
+        return;
+    }
+    using Two = double __attribute__((vector_size(16)));
+    const double difference = e.right - e.left;
+    int dp = 0;
+    for (; dp + 1 <= last; dp += 2) {
+        Two dx;
+        std::memcpy(&dx, steps + dp, sizeof dx);
+        const Two value = e.left + dx * difference / w;
+        std::memcpy(node + dp, &value, sizeof value);
+    }
+    for (; dp <= last; ++dp) node[dp] = AlongRow(e, w, steps[dp]);
+}
+
+constexpr std::size_t kBandsPerThread = 8;
+
+}  // namespace
 
 std::vector<double> SubdivideAxis(const std::vector<double>& c, int s) {
     std::vector<double> g;
@@ -18,20 +72,10 @@ void RefineCell(PlotGrid& grid, int i1, int j1, int s) {
     const int j2 = j1 + s;
     const double w = grid.GridX(i2) - grid.GridX(i1);
     const double h = grid.GridY(j2) - grid.GridY(j1);
-    const double z11 = grid.Value(i1, j1);
-    const double z21 = grid.Value(i2, j1);
-    const double z22 = grid.Value(i2, j2);
-    const double z12 = grid.Value(i1, j2);
-    // A cell without height or width (coinciding coarse lines) takes the values of its first row or
-    // column instead of dividing by zero.
+    const CellCorners z{grid.Value(i1, j1), grid.Value(i2, j1), grid.Value(i2, j2), grid.Value(i1, j2)};
     for (int q = j1; q <= j2; ++q) {
-        const double dy = (q - j1) * h / s;
-        const double left = h != 0.0 ? z11 + dy * (z12 - z11) / h : z11;
-        const double right = h != 0.0 ? z21 + dy * (z22 - z21) / h : z21;
-        for (int p = i1; p <= i2; ++p) {
-            const double dx = (p - i1) * w / s;
-            grid.Value(p, q) = w != 0.0 ? left + dx * (right - left) / w : left;
-        }
+        const RowEnds ends = EndsOfRow(z, h, q - j1, s);
+        for (int p = i1; p <= i2; ++p) grid.Value(p, q) = AlongRow(ends, w, StepOf(p - i1, w, s));
     }
 }
 
@@ -49,6 +93,72 @@ void RefineGridVertical(PlotGrid& grid, const VerticalRowLayout& layout, int col
             RefineCell(grid, (cellColumn - 1) * s + 1, p.firstRow, s);
         }
     }
+}
+
+void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse,
+                 int columnCount, int s) {
+    if (columnCount < 2 || s < 1 || bands.empty()) return;
+    const std::size_t columns = static_cast<std::size_t>(columnCount);
+    const std::size_t cells = columns - 1;
+
+    // The width of every column of cells and its steps along a row.
+    std::vector<double> widths(cells);
+    std::vector<double> steps(cells * static_cast<std::size_t>(s + 1));
+    for (std::size_t c = 0; c < cells; ++c) {
+        const int i1 = static_cast<int>(c) * s + 1;
+        widths[c] = grid.GridX(i1 + s) - grid.GridX(i1);
+        for (int dp = 0; dp <= s; ++dp) steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)] = StepOf(dp, widths[c], s);
+    }
+    const auto step = [&](std::size_t c, int dp) { return steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)]; };
+
+    // The corners each cell finds, in the order of the cell-by-cell refinement (what a cell writes at
+    // its corners is what the next cells find there), worked out band by band on the calling thread;
+    // a band is filled, on any thread, as soon as its corners are known. Each band fills its rows; a
+    // row or column shared with the next band or cell is left to it.
+    std::vector<CellCorners> corners(bands.size() * cells);
+    std::atomic<std::size_t> known{0};  // bands whose corners are known
+    std::atomic<std::size_t> next{0};   // the next band to fill
+    const auto workOutCorners = [&] {
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            const RefinementBand& band = bands[b];
+            const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
+            double* upper = coarse.data() + band.upper * columns;
+            double* lower = coarse.data() + band.lower * columns;
+            for (std::size_t c = 0; c < cells; ++c) {
+                const CellCorners z{upper[c], upper[c + 1], lower[c + 1], lower[c]};
+                corners[b * cells + c] = z;
+                const RowEnds top = EndsOfRow(z, h, 0, s);
+                const RowEnds bottom = EndsOfRow(z, h, s, s);
+                upper[c] = AlongRow(top, widths[c], step(c, 0));
+                upper[c + 1] = AlongRow(top, widths[c], step(c, s));
+                lower[c] = AlongRow(bottom, widths[c], step(c, 0));
+                lower[c + 1] = AlongRow(bottom, widths[c], step(c, s));
+            }
+            known.store(b + 1, std::memory_order_release);
+        }
+    };
+    const auto fillBands = [&] {
+        for (std::size_t b; (b = next.fetch_add(1)) < bands.size();) {
+            while (known.load(std::memory_order_acquire) <= b) std::this_thread::yield();
+            const RefinementBand& band = bands[b];
+            const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
+            const bool sharedBottom = b + 1 < bands.size() && bands[b + 1].firstRow == band.firstRow + s;
+            const int lastDq = sharedBottom ? s - 1 : s;
+            for (int dq = 0; dq <= lastDq; ++dq) {
+                double* row = grid.Row(band.firstRow + dq);
+                for (std::size_t c = 0; c < cells; ++c) {
+                    const int lastDp = c + 1 < cells ? s - 1 : s;
+                    FillAlongRow(row + c * static_cast<std::size_t>(s), EndsOfRow(corners[b * cells + c], h, dq, s),
+                                 widths[c], &steps[c * static_cast<std::size_t>(s + 1)], lastDp);
+                }
+            }
+        }
+    };
+    const int parts = RowThreads(bands.size(), kBandsPerThread);
+    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int part, std::size_t, std::size_t) {
+        if (part == 0) workOutCorners();
+        fillBands();
+    });
 }
 
 }  // namespace torvi::graphics

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "frontend/graphics/grid_run/unwritten_allocator.h"
 #include "frontend/graphics/section/section_grid.h"
 
 namespace torvi::graphics {
@@ -20,6 +21,13 @@ public:
           gridX_(static_cast<std::size_t>(plottedCountX), 0.0),
           gridY_(static_cast<std::size_t>(plottedCountY), 0.0),
           values_(static_cast<std::size_t>(plottedCountX) * static_cast<std::size_t>(plottedCountY), 0.0) {}
+    // The same with the values not yet written: the caller writes every one of them.
+    struct UnwrittenValues {};
+    PlotGrid(SectionKind kind, int plottedCountX, int plottedCountY, UnwrittenValues)
+        : kind_(kind), nx_(plottedCountX), ny_(plottedCountY),
+          gridX_(static_cast<std::size_t>(plottedCountX), 0.0),
+          gridY_(static_cast<std::size_t>(plottedCountY), 0.0),
+          values_(static_cast<std::size_t>(plottedCountX) * static_cast<std::size_t>(plottedCountY)) {}
 
     SectionKind Kind() const { return kind_; }
     int PlottedCountX() const { return nx_; }
@@ -38,6 +46,7 @@ public:
     double Value(int i, int j) const { return values_[Offset(i, j)]; }
     // Row j as nx contiguous values (column 1 first).
     const double* Row(int j) const { return values_.data() + Offset(1, j); }
+    double* Row(int j) { return values_.data() + Offset(1, j); }
 
     // Plot area (cm): the smallest and largest coordinates found in the CSV grid file.
     double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
@@ -58,7 +67,7 @@ private:
     int ny_ = 0;
     std::vector<double> gridX_;
     std::vector<double> gridY_;
-    std::vector<double> values_;
+    std::vector<double, UnwrittenAllocator<double>> values_;
 };
 
 }  // namespace torvi::graphics

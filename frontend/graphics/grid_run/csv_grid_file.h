@@ -8,13 +8,11 @@
 // The strains are written as the results file holds them (not scaled).
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_grid.h"
-#include "protocol/whole_file.h"
 
 namespace torvi::graphics {
 
@@ -23,6 +21,14 @@ namespace torvi::graphics {
 // exponent of at least two digits for very small or large magnitudes), then one blank. -0 is " 0 ".
 std::string PlainPrintForm(double value);
 
+// The three header lines.
+std::string CsvGridFileHeader(OutputComponentId component);
+
+// The whole file.
 std::string CsvGridFileBytes(const std::vector<GridResultRow>& rows, OutputComponentId component);
+
+// The same bytes in pieces to be written one after the other: the header, then the point lines in
+// parts formed on several threads.
+std::vector<std::string> CsvGridFilePieces(const std::vector<GridResultRow>& rows, OutputComponentId component);
 
 }  // namespace torvi::graphics

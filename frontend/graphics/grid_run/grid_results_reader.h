@@ -1,16 +1,23 @@
-// Reading the grid solver's results file "TORVI_PX.BRE": the report lines before the result rows are
-// passed over (their number depends on the language, the unit system, the layer count and whether the
-// file already carries its version line), then one row of 18 numbers per grid point is read:
+// Reading the grid solver's results file "TORVI_PX.BRE" for the section grid it was computed on: the
+// report lines before the result rows are passed over (their number depends on the language, the unit
+// system, the layer count and whether the file already carries its version line), then one row of 18
+// numbers per grid point is read:
 //   X Y Z Ux Uy Uz STRx STRy STRz STRxy STRxz STRyz EPSx EPSy EPSz EPSxy EPSxz EPSyz
-// Rows beyond the grid's point count are not read.
+// Every row must lie on its point of the grid: its X, Y and Z (which the report writes with two
+// decimals) within half a hundredth of the point's, and there must be exactly one row per point, so
+// that the results of another grid (an earlier run, another window on the same working folder, a file
+// read with one line too many or too few) are never taken for this grid's. The rows are read on
+// several threads.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "frontend/analysis/analysis_problem.h"
+#include "frontend/graphics/grid_run/short_decimal.h"
+#include "frontend/graphics/section/section_points.h"
 
 namespace torvi::graphics {
 
@@ -20,13 +27,14 @@ struct GridResultRow {
     double z = 0.0;
     double epsX = 0.0;  // number 13 of the row
     double epsZ = 0.0;  // number 15 of the row
+    // The same five numbers as the file writes them, where the quick read took them (short_decimal.h).
+    ShortDecimal xText{}, yText{}, zText{}, epsXText{}, epsZText{};
 };
 
 struct GridResultsLayout {
     analysis::Language language = analysis::Language::English;
     int unitSystem = 3;
     int layerCount = 0;
-    int pointCount = 0;
     bool hasVersionLine = false;
 };
 
@@ -37,9 +45,37 @@ int LinesBeforeLayerRows(const GridResultsLayout& layout);
 // True when the first line of the file is the front-end's version line.
 bool StartsWithVersionLine(std::string_view bytes);
 
-// The rows of the file, or empty when it does not have the expected shape: fewer result rows than the
-// point count, a row with fewer than 18 numbers, or a field that is not a number (a coordinate written
-// as asterisks included). Numbers are read without the process locale.
-std::optional<std::vector<GridResultRow>> ReadGridResults(std::string_view bytes, const GridResultsLayout& layout);
+// How far a coordinate of a result row may lie from its point's: half a hundredth (the report rounds
+// to two decimals) and a little for the conversion to metres and back.
+inline constexpr double kCoordinateTolerance = 0.005 + 1e-6;
+
+// The first thing, in the order of the file, that keeps a results file from being the grid's.
+struct GridResultsFault {
+    enum class Kind {
+        None,
+        NotARow,            // the line of result row `row` does not begin with 18 numbers (a
+                            // coordinate too wide for its field is written as asterisks)
+        CoordinatesDiffer,  // result row `row` lies at `found`, its point at `expected`
+        TooFewRows,         // the file ends after `rowsFound` result rows (blank lines at its end
+                            // not counted)
+        MoreRows,           // a line after the last point's row holds more than blanks
+    };
+    Kind kind = Kind::None;
+    std::size_t line = 0;        // 1-based line of the file (NotARow, CoordinatesDiffer, MoreRows)
+    std::size_t row = 0;         // 1-based result row, the same as the grid's point
+    std::size_t rowsFound = 0;   // TooFewRows
+    std::size_t pointCount = 0;  // points of the grid
+    std::array<double, 3> expected{};  // X, Y, Z of the point (CoordinatesDiffer)
+    std::array<double, 3> found{};     // X, Y, Z of the row
+};
+
+struct GridResults {
+    std::vector<GridResultRow> rows;  // one per point, in the grid's order; empty when there is a fault
+    GridResultsFault fault;
+};
+
+// The rows of the file for the grid's points. Numbers are read without the process locale.
+GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& layout,
+                            const SectionPointCoordinates& points);
 
 }  // namespace torvi::graphics

@@ -15,11 +15,6 @@
 #include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
-namespace {
-
-QString QtPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
-
-}  // namespace
 
 GridRunReport RunGridSolver(const GridRunRequest& request) {
     GridRunReport report;
@@ -50,44 +45,6 @@ GridRunReport RunGridSolver(const GridRunRequest& request) {
         return report;
     }
     report.solverMessage = analysis::consoleMessage(start.console);
-    return report;
-}
-
-ConversionReport ConvertGridResults(const ConversionRequest& request) {
-    ConversionReport report;
-    const std::filesystem::path results = request.workingFolder / kGridResultsFile;
-    report.csvFile = request.workingFolder / kGridCsvFile;
-
-    std::string bytes;
-    if (readFileBytes(results, bytes) != 0) {
-        report.outcome = ConversionOutcome::Uncompleted;
-        return report;
-    }
-    GridResultsLayout layout;
-    layout.language = request.language;
-    layout.unitSystem = request.unitSystem;
-    layout.layerCount = request.layerCount;
-    layout.pointCount = request.pointCount;
-    layout.hasVersionLine = StartsWithVersionLine(bytes);
-    const auto rows = ReadGridResults(bytes, layout);
-    if (!rows) {
-        report.outcome = ConversionOutcome::Uncompleted;
-        return report;
-    }
-    if (!layout.hasVersionLine) {
-        try {
-            PrependVersionLine(QtPath(results), QtPath(request.workingFolder / analysis::kVersionLineTempFileName));
-        } catch (const ShellError& e) {
-            report.outcome = ConversionOutcome::VersionLineFailed;
-            report.error = results.string() + ": " + e.description().toStdString();
-            return report;
-        }
-    }
-    const WriteReport written = writeFileSafely(report.csvFile, CsvGridFileBytes(*rows, request.component));
-    if (!written.ok) {
-        report.outcome = ConversionOutcome::CsvNotWritten;
-        report.error = written.error;
-    }
     return report;
 }
 

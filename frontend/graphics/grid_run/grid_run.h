@@ -4,9 +4,10 @@
 // CSV grid file "TORVI_PX.CSV" for the chosen component. Every path is built from the working folder.
 //
 // A results file of an earlier run never counts as this run's: the results file and the CSV grid
-// file are deleted before the solver starts. Whether the results file already holds its version line
-// is read from its first line, so a conversion repeated for another component (RE-DRAW) neither skips
-// a line too many nor adds a second version line.
+// file are deleted before the solver starts, and the conversion takes a results file only when its
+// rows lie, one by one, on the points of the section grid. Whether the results file already holds its
+// version line is read from its first line, so a conversion repeated for another component (RE-DRAW)
+// neither skips a line too many nor adds a second version line.
 #pragma once
 
 #include <filesystem>
@@ -60,14 +61,13 @@ struct ConversionRequest {
     std::filesystem::path workingFolder;
     analysis::Language language = analysis::Language::English;
     int unitSystem = 3;
-    int layerCount = 0;
-    int pointCount = 0;
+    SectionGrid grid;  // of the run: its layer count and points
     OutputComponentId component = OutputComponentId::EpsX;
 };
 
 enum class ConversionOutcome {
     Converted,          // the results file has its version line, the CSV grid file is written
-    Uncompleted,        // text 173: no results file, or not of the expected shape; nothing written
+    Uncompleted,        // text 173: no results file, or not this grid's (reason); nothing written
     VersionLineFailed,  // the version line could not be added; no CSV grid file written
     CsvNotWritten       // the CSV grid file could not be written (an earlier one stays whole)
 };
@@ -79,6 +79,9 @@ struct ConversionReport {
     std::filesystem::path csvFile;
 };
 
+// Reads the results file once; its rows are read and the CSV grid file's lines formed on several
+// threads, while the results file with its version line is written beside it, to take its place only
+// when the rows fit the grid.
 ConversionReport ConvertGridResults(const ConversionRequest& request);
 
 }  // namespace torvi::graphics

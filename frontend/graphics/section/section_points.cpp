@@ -55,6 +55,19 @@ std::vector<GridPoint> VerticalSectionPoints(SectionGrid& grid, const std::vecto
     return points;
 }
 
+SectionPointCoordinates PointCoordinates(const SectionGrid& grid) {
+    SectionPointCoordinates points;
+    if (grid.Kind == SectionKind::None) return points;
+    const bool plan = grid.Kind == SectionKind::Plan;
+    for (const FixedPoint4& x : grid.CoarseX) points.columnX.push_back(Round(x, 2));
+    for (const FixedPoint4& row : grid.CoarseY) {
+        // A vertical section's depths are stored rounded already.
+        points.rowY.push_back(plan ? Round(row, 2) : grid.Position);
+        points.rowZ.push_back(plan ? grid.Position : row.ToDouble());
+    }
+    return points;
+}
+
 std::vector<double> LayerTopDepths(const std::vector<double>& thicknesses, int entries) {
     std::vector<double> tops;
     double depth = 0.0;

@@ -30,6 +30,21 @@ std::vector<GridPoint> VerticalSectionPoints(SectionGrid& grid, const std::vecto
 
 inline constexpr double kLoneSubgradeThickness = 60.0;
 
+// Where the points of a section grid lie, as its grid file gave them to the solver: point k (counted
+// from 0) lies at column k % columns and row k / columns, at X = columnX[column], Y = rowY[row] and
+// Z = rowZ[row] (cm). In a plan section the rows are the Y coordinates at the plane's depth; in a
+// vertical one the depths at the plane's Y.
+struct SectionPointCoordinates {
+    std::vector<double> columnX;
+    std::vector<double> rowY;
+    std::vector<double> rowZ;
+    std::size_t count() const { return columnX.size() * rowY.size(); }
+};
+
+// The coordinates of the points of the grid's last START ANALYSIS (coarse coordinates rounded to two
+// decimals, as PlanSectionPoints and VerticalSectionPoints give them). Empty for a grid of no kind.
+SectionPointCoordinates PointCoordinates(const SectionGrid& grid);
+
 // The tops of the layers 1 .. entries (top of layer 1 is 0), from the thicknesses of layers 1, 2, ...;
 // a thickness beyond the list counts as 0.
 std::vector<double> LayerTopDepths(const std::vector<double>& thicknesses, int entries);

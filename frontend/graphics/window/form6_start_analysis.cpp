@@ -162,8 +162,7 @@ bool Form6::convertAndLoad(const std::string& solverMessage) {
     request.workingFolder = workingFolderPath();
     request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
     request.unitSystem = unitSystem();
-    request.layerCount = grid_.LayerCount;
-    request.pointCount = grid_.GridPointCount;
+    request.grid = grid_;
     request.component = state_.OutputComponent;
     const graphics::ConversionReport report = graphics::ConvertGridResults(request);
     switch (report.outcome) {

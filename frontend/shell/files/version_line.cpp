@@ -1,13 +1,13 @@
 #include "frontend/shell/files/version_line.h"
 
-#include "frontend/shell/files/file_helpers.h"
-#include "frontend/shell/texts/program_title.h"
-#include "protocol/whole_file.h"
-#include "frontend/shell/dialogs/shell_error.h"
-
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+
+#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/texts/program_title.h"
+#include "protocol/line_split.h"
 
 namespace torvi {
 namespace {
@@ -18,32 +18,56 @@ const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 
 }  // namespace
 
+bool HasCrLfLinesOnly(std::string_view content) {
+    if (content.empty()) return true;
+    if (content.back() != '\n') return false;
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p) {
+        if (p == begin || p[-1] != '\r') return false;
+    }
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)))); ++p) {
+        if (p + 1 == end || p[1] != '\n') return false;
+    }
+    return true;
+}
+
 QByteArray VersionLine() {
     return QByteArrayLiteral("   ") + ProgramTitle(1).toLatin1();
 }
 
-void PrependVersionLine(const QString& file, const QString& temp) {
-    const QByteArray fileName = QFile::encodeName(file);
-    const QByteArray tempName = QFile::encodeName(temp);
+std::string_view LinesAfterVersionLine(std::string_view content, std::string& rewritten) {
+    if (HasCrLfLinesOnly(content)) return content;
+    rewritten.clear();
+    rewritten.reserve(content.size() + content.size() / 16 + 2);
+    for (const std::string_view line : splitLines(content, LoneCr::EndsLine)) {
+        rewritten += line;
+        rewritten += "\r\n";
+    }
+    return rewritten;
+}
 
+PreparedReplacement PrepareVersionLine(const std::filesystem::path& file, std::string_view content, int mode) {
+    const std::string head = VersionLine().toStdString() + "\r\n";
+    std::string rewritten;
+    const std::string_view pieces[] = {head, LinesAfterVersionLine(content, rewritten)};
+    return prepareReplacement(file, pieces, 2, mode);
+}
+
+PreparedReplacement PrepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode) {
+    const std::string head = VersionLine().toStdString() + "\r\n";
+    return prepareReplacementCopying(file, head, sourceFd, mode);
+}
+
+void PrependVersionLine(const QString& file) {
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
     struct stat st {};
-    if (::stat(fileName.constData(), &st) != 0) fail(errno);
+    if (::stat(path.c_str(), &st) != 0) fail(errno);
     if (S_ISDIR(st.st_mode)) fail(EISDIR);
-
-    QByteArray old;
-    if (const int error = ReadFileBytes(file, old)) fail(error);
-    QList<QByteArray> lines = SplitLines(old);
-    lines.prepend(VersionLine());
-    const QByteArray content = JoinLinesCrLf(lines);
-
-    // A stale temp file of an earlier failure is replaced; a folder of that name is not touched.
-    struct stat tst {};
-    if (::lstat(tempName.constData(), &tst) == 0 && !S_ISREG(tst.st_mode)) fail(EEXIST);
-
-    const WriteReport report =
-        writeFileSafelyThrough(fileName.toStdString(), tempName.toStdString(),
-                               std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-                               st.st_mode & 07777);
+    std::string content;
+    if (const int error = readFileBytes(path, content)) fail(error);
+    PreparedReplacement prepared = PrepareVersionLine(path, content, static_cast<int>(st.st_mode & 07777));
+    const WriteReport report = commitReplacement(prepared);
     if (!report.ok) fail(report.errorNumber);
 }
 

@@ -125,56 +125,68 @@ std::int64_t countFromCaption(std::string_view caption) {
     return static_cast<std::int64_t>(rounded);
 }
 
-std::string generalNumberText(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0.0) return "0";
+char* writeGeneralNumber(char* out, double value) {
+    const auto copy = [&out](std::string_view text) {
+        for (const char c : text) *out++ = c;
+        return out;
+    };
+    if (std::isnan(value)) return copy("NaN");
+    if (std::isinf(value)) return copy(value < 0 ? "-Infinity" : "Infinity");
+    if (value == 0.0) return copy("0");
 
     // Round to 15 significant digits first: the rounded value decides the exponent (9.9999999999999999
-    // becomes 10, not 9.99...).
+    // becomes 10, not 9.99...). The text is [-]d.ddddddddddddddde(+|-)xx.
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));  // [-]d.ddddddddddddddde[+-]x
-
-    const bool negative = text.front() == '-';
-    const std::size_t mantissaStart = negative ? 1 : 0;
-    const std::size_t ePos = text.find('e');
-    std::string digits;
-    for (std::size_t i = mantissaStart; i < ePos; ++i) {
-        if (text[i] != '.') digits.push_back(text[i]);
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[20];
+    int count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits[count++] = *p;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
+    ++p;  // the e
+    const bool negativeExponent = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
     int exponent = 0;
-    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    for (; p < result.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
 
-    std::string out = negative ? "-" : "";
+    if (negative) *out++ = '-';
     if (exponent < -4 || exponent >= 15) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1, std::string::npos);
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            copy(std::string_view(digits + 1, static_cast<std::size_t>(count - 1)));
         }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
-        const std::string exponentDigits = std::to_string(std::abs(exponent));
-        if (exponentDigits.size() < 2) out += '0';
-        out += exponentDigits;
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) *out++ = '0';
+        out = std::to_chars(out, out + 8, magnitude).ptr;
     } else if (exponent >= 0) {
-        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            out += digits;
-            out.append(integerDigits - digits.size(), '0');
+        const int integerDigits = exponent + 1;
+        if (count <= integerDigits) {
+            copy(std::string_view(digits, static_cast<std::size_t>(count)));
+            for (int i = count; i < integerDigits; ++i) *out++ = '0';
         } else {
-            out.append(digits, 0, integerDigits);
-            out += '.';
-            out.append(digits, integerDigits, std::string::npos);
+            copy(std::string_view(digits, static_cast<std::size_t>(integerDigits)));
+            *out++ = '.';
+            copy(std::string_view(digits + integerDigits, static_cast<std::size_t>(count - integerDigits)));
         }
     } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
+        copy("0.");
+        for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
+        copy(std::string_view(digits, static_cast<std::size_t>(count)));
     }
     return out;
+}
+
+std::string generalNumberText(double value) {
+    char text[kGeneralNumberRoom];
+    return std::string(text, writeGeneralNumber(text, value));
 }
 
 std::string wholeNumberText(std::int64_t value) {

@@ -5,6 +5,7 @@
 // exponents are read after E or D in either case.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ std::int64_t countFromCaption(std::string_view caption);
 // two digits (1E+15, 1.5E-05). Zero (also -0) is "0". Not meant for infinities or NaN (the checks refuse
 // them); they give "Infinity", "-Infinity" and "NaN".
 std::string generalNumberText(double value);
+
+// The same text written at out, which has room for kGeneralNumberRoom bytes (no allocation); returns the
+// end of the text.
+inline constexpr std::size_t kGeneralNumberRoom = 32;
+char* writeGeneralNumber(char* out, double value);
 
 // Decimal digits of a whole number, "-" in front of a negative one.
 std::string wholeNumberText(std::int64_t value);

@@ -36,18 +36,12 @@ TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
               (std::vector<std::string>{"Untitled.bre", "Untitled.san", "Untitled_san.csv"}));
 }
 
-// Stand-ins for the shared procedures: the version line through the temporary file, and blank runs
+// Stand-ins for the shared procedures: the version line written in front of the file, and blank runs
 // turned into commas.
-WriteReport prependVersionLine(const std::filesystem::path& file, const std::filesystem::path& temp) {
-    std::error_code error;
-    std::filesystem::rename(file, temp, error);
-    if (error) return {false, file.string() + ": " + error.message(), error.value()};
-    std::ifstream in(temp, std::ios::binary);
-    std::ofstream out(file, std::ios::binary);
-    out << "   <TORVI Ver2.3>\r\n" << in.rdbuf();
-    in.close();
-    std::filesystem::remove(temp);
-    return {true, {}, 0};
+WriteReport prependVersionLine(const std::filesystem::path& file) {
+    std::string content;
+    if (const int error = readFileBytes(file, content)) return {false, file.string() + ": " + std::strerror(error), error};
+    return writeFileSafely(file, "   <TORVI Ver2.3>\r\n" + content);
 }
 
 std::string blanksToCommas(const std::string& line) {
@@ -103,7 +97,6 @@ TEST_F(AnalysisRun, CompletedRun) {
     EXPECT_TRUE(report.solverStarted);
     EXPECT_EQ(runParameters, runParameterFileBytes(1, 3, "Untitled.eva"));
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_FALSE(exists("TORVI_PX.TMP"));
     EXPECT_EQ(readBytes("Untitled.bre"), "   <TORVI Ver2.3>\r\n \r\n   ====  LAYER PROFILE ====\r\n    1   2.00\r\n");
     EXPECT_EQ(readBytes("Untitled_bre.csv"), "<TORVI,Ver2.3>\r\n\r\n====,LAYER,PROFILE,====\r\n1,2.00\r\n");
     EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 16), "<TORVI,Ver2.3>\r\n");
@@ -124,9 +117,9 @@ TEST_F(AnalysisRun, TheFolderIsLockedFromTheFirstFileToTheLastAndTheLockGoesToTh
         lockedForTheSolver = FolderLock::take(folder()).busy();
         return inner(lock);
     };
-    s.postProcessing.prependVersionLine = [&](const std::filesystem::path& file, const std::filesystem::path& temp) {
+    s.postProcessing.prependVersionLine = [&](const std::filesystem::path& file) {
         lockedForTheVersionLines = FolderLock::take(folder()).busy();
-        return prependVersionLine(file, temp);
+        return prependVersionLine(file);
     };
     EXPECT_EQ(runPointAnalysis(request(), s).outcome, AnalysisRunOutcome::Completed);
     EXPECT_GE(handed, 0);
@@ -209,7 +202,7 @@ TEST_F(AnalysisRun, WriteFailuresAreReported) {
     std::filesystem::remove(folder() / "Initial_File");
 
     AnalysisRunServices s = services(true, true);
-    s.postProcessing.prependVersionLine = [](const std::filesystem::path& file, const std::filesystem::path&) {
+    s.postProcessing.prependVersionLine = [](const std::filesystem::path& file) {
         return WriteReport{false, file.string() + ": No space left on device", ENOSPC};
     };
     report = runPointAnalysis(request(), s);
@@ -272,7 +265,7 @@ TEST_F(AnalysisRun, AReadOnlyOrFullWorkingFolderGivesItsReason) {
     status = test::inOwnTmpfs(folder(), "size=16k", false, [this] {
         std::ofstream(folder() / "Untitled.san") << std::string(12 * 1024, 'x');
         const WriteReport version =
-            shellPostProcessing().prependVersionLine(folder() / "Untitled.san", folder() / "TORVI_PX.TMP");
+            shellPostProcessing().prependVersionLine(folder() / "Untitled.san");
         if (version.ok || version.error.find(std::strerror(ENOSPC)) == std::string::npos) {
             std::fprintf(stderr, "%s\n", version.error.c_str());
             return 3;

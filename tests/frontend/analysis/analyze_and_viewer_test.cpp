@@ -86,6 +86,7 @@ protected:
 
 TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     solverCopies("canned/*");
+    writeBytes("TORVI_PX.TMP", "a file of the user's");  // the version lines go through names of their own
     Form3& f = openWithSolver();
     runExample(f);
     EXPECT_TRUE(boxes_->shown.empty());
@@ -93,7 +94,10 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
               "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\nINPUT FILENAME\r\n"
               "Untitled.eva\r\n");
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_FALSE(exists("TORVI_PX.TMP"));
+    EXPECT_EQ(readBytes("TORVI_PX.TMP"), "a file of the user's");
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+    }
     EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 15), "<TORVI,Ver2.3>\r");
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Text9->isVisible());

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-#include <locale>
-
 #include "analysis_test_support.h"
 #include "example_problem.h"
 #include "frontend/analysis/input_file_bytes.h"
@@ -17,6 +14,7 @@
 #include "frontend/analysis/input_file_writer.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "solver/text/cp932.h"
+#include "tests/frontend/shell/comma_locale_support.h"
 
 namespace torvi::analysis {
 namespace {
@@ -113,24 +111,20 @@ TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
 // The program runs under the user's locale (Qt sets it at start-up); a locale whose decimal point is ","
 // must reach neither the numbers written nor the numbers read.
 TEST(InputFileWriter, NumbersDoNotFollowTheLocale) {
-    struct CommaPoint : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-    const QLocale qtBefore;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
     AnalysisProblem problem = exampleProblem();
     problem.layers[0] = {"3000.5", "0.35", "12345.25", "0.5"};
-    const std::string bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
-    const OpenOutcome read = readAnalysisInputFile(bytes, "x.eva");
-    const double cell = cellNumericValue("1.5");
-    const std::string text = generalNumberText(1234567.5);
-
-    std::locale::global(before);
-    QLocale::setDefault(qtBefore);
+    std::string bytes;
+    OpenOutcome read;
+    double cell = 0;
+    std::string text;
+    {
+        const torvi::test::CommaDecimalLocale german;
+        ASSERT_TRUE(german.active()) << "no locale with a decimal comma is installed (tools/setup-deps.sh)";
+        bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
+        read = readAnalysisInputFile(bytes, "x.eva");
+        cell = cellNumericValue("1.5");
+        text = generalNumberText(1234567.5);
+    }
     EXPECT_NE(bytes.find(" 3000.5"), std::string::npos);
     EXPECT_NE(bytes.find(" 12345.25"), std::string::npos);
     ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded);

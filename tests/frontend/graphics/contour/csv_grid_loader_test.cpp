@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
+#include "frontend/graphics/contour/grid_refinement.h"
+#include "frontend/graphics/contour/vertical_row_layout.h"
+#include "frontend/graphics/grid_run/parallel_work.h"
+
 #include "frontend/graphics/contour/section_fixtures.h"
 
 namespace torvi::graphics {
@@ -62,14 +69,24 @@ TEST(CsvGridLoader, VerticalLayersTakeSixtyOneRowsAndKeepInterfacesApart) {
     EXPECT_EQ(g.PlotYMax, 30);
 }
 
+// The lines are read on this many threads (the bytes cut into as many parts) while it is in scope.
+struct LineThreads {
+    explicit LineThreads(int n) { SetRowThreads(n); }
+    ~LineThreads() { SetRowThreads(0); }
+};
+
 TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
     const SectionGrid s = PlanSection({0, 10}, {0, 10});
     std::string text = "# a\r\n 0 , 0 , 5 , 1 \r\n#\r\n 10 , 0 , 5 , 2 \n 0 , 10 , 5 , 3 \r\n# mid\r\n"
                        " 10 , 10 , 5 , 4 \r\n# end";
-    const CsvGridLoad load = ParseCsvGrid(text, s);
-    ASSERT_TRUE(load.grid);
-    EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
-    EXPECT_DOUBLE_EQ(load.grid->Value(6, 6), 2.5);
+    for (int threads : {1, 5, 40}) {
+        const LineThreads count(threads);
+        const CsvGridLoad load = ParseCsvGrid(text, s);
+        ASSERT_TRUE(load.grid) << threads;
+        EXPECT_DOUBLE_EQ(load.grid->Value(1, 1), 1);
+        EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
+        EXPECT_DOUBLE_EQ(load.grid->Value(6, 6), 2.5);
+    }
 }
 
 TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
@@ -92,9 +109,12 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
         {"nothing", ""},
     };
     for (const auto& c : cases) {
-        const CsvGridLoad load = ParseCsvGrid(c.text, plan);
-        EXPECT_FALSE(load.grid) << c.what;
-        EXPECT_EQ(load.problem, CsvGridProblem::WrongShape) << c.what;
+        for (int threads : {1, 5}) {
+            const LineThreads count(threads);
+            const CsvGridLoad load = ParseCsvGrid(c.text, plan);
+            EXPECT_FALSE(load.grid) << c.what << ", threads " << threads;
+            EXPECT_EQ(load.problem, CsvGridProblem::WrongShape) << c.what << ", threads " << threads;
+        }
     }
     // A vertical section asks for 7 x LayerCount x ColumnCount lines: 3 x 7 x 2 = 42, not 41.
     const SectionGrid vertical = VerticalSection({0, 10}, {SevenDepths(0, 6), SevenDepths(6, 18), SevenDepths(18, 30)});
@@ -147,6 +167,67 @@ TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
     // Every layer without thickness: nothing to draw.
     const SectionGrid none = VerticalSection({0, 10}, {std::vector<double>(7, 0.0)});
     EXPECT_EQ(ParseCsvGrid(test::VerticalCsv(none, Coded), none).problem, CsvGridProblem::WrongShape);
+}
+
+// The plot grid of the cell-by-cell refinement: the file's values on the coarse nodes of a grid with the
+// loaded grid's coordinates, then every cell in turn.
+PlotGrid CellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vector<double>& values, int steps) {
+    PlotGrid g(s.Kind, loaded.PlottedCountX(), loaded.PlottedCountY());
+    for (int i = 1; i <= g.PlottedCountX(); ++i) g.GridX(i) = loaded.GridX(i);
+    for (int j = 1; j <= g.PlottedCountY(); ++j) g.GridY(j) = loaded.GridY(j);
+    if (s.Kind == SectionKind::Plan) {
+        std::size_t n = 0;
+        for (int r = 1; r <= s.RowCount; ++r) {
+            for (int c = 1; c <= s.ColumnCount; ++c) g.Value((c - 1) * steps + 1, (r - 1) * steps + 1) = values[n++];
+        }
+        RefineGridPlan(g, s.ColumnCount, s.RowCount, steps);
+    } else {
+        const VerticalRowLayout layout = BuildVerticalRowLayout(s, steps);
+        for (const PlacedSubInterval& p : layout.subIntervals) {
+            for (int c = 1; c <= s.ColumnCount; ++c) {
+                const int i = (c - 1) * steps + 1;
+                if (p.startsLayer) g.Value(i, p.firstRow) = values[VerticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth, c)];
+                g.Value(i, p.lastRow) = values[VerticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth + 1, c)];
+            }
+        }
+        RefineGridVertical(g, layout, s.ColumnCount, steps);
+    }
+    return g;
+}
+
+// The load refines band by band on several threads; a cell's corners carry the rounding of the cells
+// refined before it, so every node must still have the bits of the cell-by-cell refinement.
+TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement) {
+    const std::vector<double> xs = {-35, -31.67, -28.33, -3.01, 0, 0.07, 17.5, 33.33, 120.01};
+    const SectionGrid plan = PlanSection(xs, {-12.5, -1.01, 0, 3.37, 9.99, 41.23});
+    const SectionGrid vertical =
+        VerticalSection(xs, {SevenDepths(0, 7.3), {7.3, 8.52, 9.73, 9.7305, 12.17, 13.38, 14.6}, SevenDepths(14.6, 21.9)});
+    std::vector<double> values;
+    const auto value = [&values](double x, double z) {
+        values.push_back(std::sin(x * 0.37 + z * 1.13) * 1.7e-4 + 3e-5);
+        return values.back();
+    };
+    for (const SectionGrid& s : {plan, vertical}) {
+        values.clear();
+        const std::string text = s.Kind == SectionKind::Plan
+                                     ? test::PlanCsv(s, value)
+                                     : test::VerticalCsv(s, [&](int, int, int, double x, double z) { return value(x, z); });
+        PlotGrid reference;
+        for (int threads : {1, 3, 16}) {
+            SetRowThreads(threads);
+            const CsvGridLoad load = ParseCsvGrid(text, s, 10);
+            SetRowThreads(0);
+            ASSERT_TRUE(load.grid);
+            const PlotGrid& g = *load.grid;
+            if (threads == 1) reference = CellByCell(s, g, values, 10);
+            ASSERT_EQ(g.PlottedCountY(), reference.PlottedCountY());
+            int differing = 0;
+            for (int j = 1; j <= g.PlottedCountY(); ++j) {
+                differing += std::memcmp(g.Row(j), reference.Row(j), sizeof(double) * static_cast<std::size_t>(g.PlottedCountX())) != 0;
+            }
+            EXPECT_EQ(differing, 0) << "rows differ, threads " << threads;
+        }
+    }
 }
 
 TEST(CsvGridLoader, GetMinMaxKeepsTheFirstOfEqualExtremes) {

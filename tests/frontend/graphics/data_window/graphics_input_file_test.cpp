@@ -1,6 +1,5 @@
 // The graphics input file: the writer's layout byte for byte, the reader's refusals in their order and
 // its silent failures, and the round trip between them.
-#include <locale>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "graphics_example.h"
 #include "solver/text/cp932.h"
+#include "tests/frontend/shell/comma_locale_support.h"
 #include "tests/frontend/shell/file_lines_support.h"
 
 namespace torvi::graphics {
@@ -98,17 +98,16 @@ TEST(GraphicsInputFileWriter, WritesNumericValuesAndSeparatesValuesThatFillTheir
 // The program runs under the user's locale; a locale whose decimal point is "," reaches neither the
 // numbers written nor those read.
 TEST(GraphicsInputFileWriter, NumbersDoNotFollowTheLocale) {
-    struct CommaPoint : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     GraphicsProblem p = exampleGraphicsProblem();
     p.loadRows[0] = {"49.5", "15.25", "1234.5", "-0.5", "10.75", "22.5"};
-    const std::string bytes = graphicsInputFileBytes(p, 3, tableTexts(false));
-    const GraphicsOpenOutcome back = readGraphicsInputFile(bytes, "p.ven");
-    std::locale::global(before);
+    std::string bytes;
+    GraphicsOpenOutcome back;
+    {
+        const torvi::test::CommaDecimalLocale german;
+        ASSERT_TRUE(german.active()) << "no locale with a decimal comma is installed (tools/setup-deps.sh)";
+        bytes = graphicsInputFileBytes(p, 3, tableTexts(false));
+        back = readGraphicsInputFile(bytes, "p.ven");
+    }
     EXPECT_EQ(crlfLines(bytes)[11], blanks(6) + "49.5" + blanks(12) + "15.25" + blanks(11) + "1234.5" + blanks(12) + "-0.5" +
                                         blanks(10) + "10.75" + blanks(15) + "22.5");
     ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded);

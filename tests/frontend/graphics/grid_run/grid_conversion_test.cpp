@@ -1,30 +1,62 @@
 // The grid results conversion: lines passed over per language, unit system and version line, the two
-// strain columns, the shape checks of the results file, the CSV grid file and its plain print form,
-// and the run steps around the solver with a stand-in for the program start.
+// strain columns, the rows checked one by one against the points of the section grid (and the words
+// for what does not fit), the CSV grid file and its plain print form, and the run steps around the
+// solver with a stand-in for the program start.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
-
-#include <QLocale>
+#include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "protocol/run_parameter_file.h"
 #include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
+#include "frontend/graphics/grid_run/grid_results_fault_text.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/grid_run/grid_run.h"
+#include "frontend/graphics/grid_run/parallel_work.h"
 #include "frontend/shell/files/version_line.h"
+#include "tests/frontend/shell/comma_locale_support.h"
+#include "tests/frontend/shell/file_size_limit_support.h"
 
 namespace torvi::graphics {
 namespace {
 
 using analysis::Language;
+using Kind = GridResultsFault::Kind;
 using namespace run_test_support;
 
-// A results file as the grid solver writes it: the layer table header has three lines in the English
-// report of unit system 1, two otherwise. Row k (1-based) holds X = k, Y = -k, Z = 5, EPSx = k * 1e-5
+using Xyz = std::array<double, 3>;
+
+// A plan section's grid: columns at xs, rows at ys, the plane at depth z, of two layers.
+SectionGrid PlanGrid(const std::vector<double>& xs = {1, 2, 3}, const std::vector<double>& ys = {-1, -2},
+                     double z = 5) {
+    SectionGrid g;
+    g.Kind = SectionKind::Plan;
+    g.LayerCount = 2;
+    for (double x : xs) g.CoarseX.push_back(FixedPoint4::FromDouble(x));
+    for (double y : ys) g.CoarseY.push_back(FixedPoint4::FromDouble(y));
+    g.ColumnCount = static_cast<std::int16_t>(xs.size());
+    g.RowCount = static_cast<std::int16_t>(ys.size());
+    g.GridPointCount = g.ColumnCount * g.RowCount;
+    g.Position = z;
+    return g;
+}
+
+std::vector<Xyz> PointsOf(const SectionGrid& grid) {
+    const SectionPointCoordinates c = PointCoordinates(grid);
+    std::vector<Xyz> points;
+    for (std::size_t k = 0; k < c.count(); ++k) {
+        const std::size_t column = k % c.columnX.size(), row = k / c.columnX.size();
+        points.push_back({c.columnX[column], c.rowY[row], c.rowZ[row]});
+    }
+    return points;
+}
+
+// A results file as the grid solver writes it, one row per point: the layer table header has three
+// lines in the English report of unit system 1, two otherwise. Row k (1-based) holds EPSx = k * 1e-5
 // and EPSz = -k * 1e-4; the other numbers are 0.
-std::string ResultsFile(bool englishUnits1, int layers, int rows, bool versionLine = false) {
+std::string ResultsFile(bool englishUnits1, int layers, const std::vector<Xyz>& points, bool versionLine = false) {
     std::string out;
     if (versionLine) out += VersionLine().toStdString() + "\r\n";
     out += " \r\n   ====  LAYER PROFILE ====\r\n \r\n";
@@ -33,16 +65,29 @@ std::string ResultsFile(bool englishUnits1, int layers, int rows, bool versionLi
     if (englishUnits1) out += "             (kgf/cm2)                    (cm)\r\n";
     for (int i = 1; i <= layers; ++i) out += "      " + std::to_string(i) + "       30000.00        0.35\r\n";
     out += " \r\n   ===== ANALYTICAL RESULTS =====\r\n    X   Y   Z ...\r\n   (cm) ...\r\n";
-    for (int k = 1; k <= rows; ++k) {
+    int k = 0;
+    for (const Xyz& p : points) {
+        ++k;
         char row[400];
         std::snprintf(row, sizeof row,
                       "%9.2f %9.2f %9.2f  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"
                       "  0.0000E+00  0.0000E+00  0.0000E+00 %11.4E  0.0000E+00 %11.4E  0.0000E+00  0.0000E+00  0.0000E+00\r\n",
-                      double(k), double(-k), 5.0, k * 1e-5, -k * 1e-4);
+                      p[0], p[1], p[2], k * 1e-5, -k * 1e-4);
         out += row;
     }
     return out;
 }
+
+std::string ResultsFile(const SectionGrid& grid = PlanGrid()) { return ResultsFile(false, 2, PointsOf(grid)); }
+
+// Lines before the first result row of ResultsFile(false, 2, ...).
+constexpr std::size_t kHeadLines = 5 + 2 + 4;
+
+// The rows are read on this many threads while it is in scope.
+struct RowThreadCount {
+    explicit RowThreadCount(int n) { SetRowThreads(n); }
+    ~RowThreadCount() { SetRowThreads(0); }
+};
 
 TEST(GridResultsReader, LinesBeforeTheLayerRows) {
     struct Case {
@@ -54,49 +99,138 @@ TEST(GridResultsReader, LinesBeforeTheLayerRows) {
     const Case cases[] = {{Language::Japanese, 1, false, 5}, {Language::Japanese, 3, true, 6},
                           {Language::English, 1, false, 6},  {Language::English, 1, true, 7},
                           {Language::English, 2, false, 5},  {Language::English, 3, true, 6}};
+    const SectionGrid grid = PlanGrid();
     for (const Case& c : cases) {
-        GridResultsLayout layout{c.language, c.unitSystem, 2, 3, c.versionLine};
+        GridResultsLayout layout{c.language, c.unitSystem, 2, c.versionLine};
         EXPECT_EQ(LinesBeforeLayerRows(layout), c.lines);
         // The rows are found exactly where the file puts them.
         const bool englishUnits1 = c.language == Language::English && c.unitSystem == 1;
-        const auto rows = ReadGridResults(ResultsFile(englishUnits1, 2, 3, c.versionLine), layout);
-        ASSERT_TRUE(rows);
-        EXPECT_EQ(rows->front().x, 1);
-        EXPECT_EQ(rows->back().y, -3);
+        const GridResults read =
+            ReadGridResults(ResultsFile(englishUnits1, 2, PointsOf(grid), c.versionLine), layout, PointCoordinates(grid));
+        ASSERT_EQ(read.fault.kind, Kind::None);
+        EXPECT_EQ(read.rows.front().x, 1);
+        EXPECT_EQ(read.rows.back().y, -2);
     }
 }
 
-TEST(GridResultsReader, TakesNumbers13And15AndStopsAtThePointCount) {
-    GridResultsLayout layout{Language::English, 3, 2, 2, false};
-    const auto rows = ReadGridResults(ResultsFile(false, 2, 5), layout);
-    ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 2u);
-    EXPECT_EQ((*rows)[1].epsX, 2e-5);
-    EXPECT_EQ((*rows)[1].epsZ, -2e-4);
-    EXPECT_EQ((*rows)[1].z, 5);
+TEST(GridResultsReader, TakesNumbers13And15OnAnyNumberOfThreads) {
+    const SectionGrid grid = PlanGrid({0, 10, 20, 30, 40}, {-5, 0, 5, 10}, 2.5);
+    const std::string file = ResultsFile(grid) + "  \r\n\r\n";  // blank lines at the end are no rows
+    for (int threads : {1, 3, 20}) {
+        const RowThreadCount count(threads);
+        const GridResults read = ReadGridResults(file, {Language::English, 3, 2, false}, PointCoordinates(grid));
+        ASSERT_EQ(read.fault.kind, Kind::None) << threads;
+        ASSERT_EQ(read.rows.size(), 20u);
+        for (std::size_t k = 0; k < 20; ++k) {
+            EXPECT_EQ(read.rows[k].x, static_cast<double>(k % 5) * 10.0);
+            EXPECT_EQ(read.rows[k].y, static_cast<double>(k / 5) * 5.0 - 5);
+            EXPECT_EQ(read.rows[k].z, 2.5);
+            EXPECT_DOUBLE_EQ(read.rows[k].epsX, static_cast<double>(k + 1) * 1e-5);
+            EXPECT_DOUBLE_EQ(read.rows[k].epsZ, -static_cast<double>(k + 1) * 1e-4);
+        }
+    }
 }
 
-TEST(GridResultsReader, RefusesFilesOfAnotherShape) {
-    const GridResultsLayout layout{Language::English, 3, 2, 3, false};
-    const std::string good = ResultsFile(false, 2, 3);
-    auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string s = good;
-        s.replace(s.rfind(from), from.size(), to);
+// What keeps a results file from being the grid's: the first thing in the order of the file, whichever
+// thread reads it.
+TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
+    const SectionGrid grid = PlanGrid();  // X 1, 2, 3; Y -1, -2; Z 5
+    const std::string good = ResultsFile(grid);
+    auto replaced = [&](std::string s, const std::string& from, const std::string& to, bool last = true) {
+        s.replace(last ? s.rfind(from) : s.find(from), from.size(), to);
         return s;
     };
+    const std::size_t row2 = good.find("     2.00");
+    const std::string row2Text = good.substr(row2, good.find("\r\n", row2) - row2);
+    const std::string lastRow = good.substr(good.rfind("\r\n", good.size() - 3) + 2);
     struct Case {
         const char* what;
         std::string bytes;
+        SectionGrid grid;
+        GridResultsFault expected;  // kind, line, row, rowsFound
     };
+    GridResultsFault shifted{Kind::CoordinatesDiffer, kHeadLines + 1, 1};
+    shifted.expected = {1, -1, 5};
+    shifted.found = {2, -1, 5};
+    GridResultsFault foreign{Kind::CoordinatesDiffer, kHeadLines + 3, 3};
+    foreign.expected = {3, -1, 5};
+    foreign.found = {3.5, -1, 5};
+    GridResultsFault wider{Kind::CoordinatesDiffer, kHeadLines + 4, 4};
+    wider.expected = {4, -1, 5};
+    wider.found = {1, -2, 5};
     const Case cases[] = {
-        {"fewer rows than points", ResultsFile(false, 2, 2)},
-        {"a row of 17 numbers", replaced("  0.0000E+00\r\n", "\r\n")},
-        {"asterisks for a coordinate", replaced("     3.00", "*********")},
-        {"a field that is not a number", replaced("3.0000E-05", "3.0000E-0x")},
-        {"not a number", replaced("3.0000E-05", "       NaN")},
-        {"empty file", ""},
+        {"as written", good, grid, {}},
+        {"a plane typed with three decimals, written with two", good, PlanGrid({1, 2, 3}, {-1, -2}, 5.005), {}},
+        {"one hundredth off", replaced(good, "    -1.00", "    -0.99", false), grid,
+         {Kind::CoordinatesDiffer, kHeadLines + 1, 1}},
+        {"rows of another grid", ResultsFile(false, 2, PointsOf(PlanGrid({1, 2, 3.5}))), grid, foreign},
+        {"one head line missing (the first row passed over)", ResultsFile(false, 2, PointsOf(grid)).erase(0, 3), grid,
+         shifted},
+        {"one head line more (a column header read as a row)", ResultsFile(true, 2, PointsOf(grid)), grid,
+         {Kind::NotARow, kHeadLines + 1, 1}},
+        {"a grid of more columns", good, PlanGrid({1, 2, 3, 4}), wider},
+        {"a grid of more rows", good, PlanGrid({1, 2, 3}, {-1, -2, -3}), {Kind::TooFewRows, 0, 0, 6}},
+        {"a grid of fewer rows", good, PlanGrid({1, 2, 3}, {-1}), {Kind::MoreRows, kHeadLines + 4}},
+        {"blank lines, then another row", good + " \r\n\r\n" + lastRow, grid,
+         {Kind::MoreRows, kHeadLines + 9}},
+        {"a row of 17 numbers", replaced(good, "  0.0000E+00\r\n", "\r\n"), grid, {Kind::NotARow, kHeadLines + 6, 6}},
+        {"asterisks for a coordinate", replaced(good, "     3.00", "*********"), grid, {Kind::NotARow, kHeadLines + 6, 6}},
+        {"a field that is not a number", replaced(good, "3.0000E-05", "3.0000E-0x"), grid,
+         {Kind::NotARow, kHeadLines + 3, 3}},
+        {"not a number", replaced(good, "3.0000E-05", "       NaN"), grid, {Kind::NotARow, kHeadLines + 3, 3}},
+        {"two faults: the first is told", replaced(replaced(good, "5.0000E-05", "x"), "2.0000E-05", "x"), grid,
+         {Kind::NotARow, kHeadLines + 2, 2}},
+        {"a blank row among the rows", replaced(good, row2Text, "   "), grid,
+         {Kind::NotARow, kHeadLines + 2, 2}},
+        {"the head cut short", good.substr(0, 40), grid, {Kind::TooFewRows, 0, 0, 0}},
+        {"an empty file", "", grid, {Kind::TooFewRows, 0, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_FALSE(ReadGridResults(c.bytes, layout)) << c.what;
+    for (const Case& c : cases) {
+        for (int threads : {1, 4}) {
+            const RowThreadCount count(threads);
+            const GridResults read = ReadGridResults(c.bytes, {Language::English, 3, 2, false}, PointCoordinates(c.grid));
+            const GridResultsFault& f = read.fault;
+            SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
+            EXPECT_EQ(f.kind, c.expected.kind);
+            EXPECT_EQ(f.line, c.expected.line);
+            EXPECT_EQ(f.row, c.expected.row);
+            EXPECT_EQ(f.rowsFound, c.expected.rowsFound);
+            EXPECT_EQ(f.pointCount, c.grid.CoarseX.size() * c.grid.CoarseY.size());
+            if (c.expected.expected != Xyz{}) {
+                EXPECT_EQ(f.expected, c.expected.expected);
+                EXPECT_EQ(f.found, c.expected.found);
+            }
+            EXPECT_EQ(read.rows.empty(), f.kind != Kind::None);
+        }
+    }
+}
+
+TEST(GridResultsFaultText, SaysWhereAndWhatInEitherLanguage) {
+    GridResultsFault f{Kind::CoordinatesDiffer, 14, 3, 0, 6};
+    f.expected = {3, -1, 5};
+    f.found = {3.5, -1.25, 5};
+    EXPECT_EQ(GridResultsFaultText(f, Language::English),
+              "LINE 14 OF TORVI_PX.BRE (RESULT ROW 3) IS AT X, Y, Z = 3.50, -1.25, 5.00, "
+              "BUT GRID POINT 3 IS AT 3.00, -1.00, 5.00.");
+    EXPECT_EQ(GridResultsFaultText(f, Language::Japanese),
+              "TORVI_PX.BRE の 14 行目（結果の 3 行目）の X, Y, Z は 3.50, -1.25, 5.00 ですが、"
+              "格子点 3 は 3.00, -1.00, 5.00 です。");
+    const GridResultsFault others[] = {{Kind::NotARow, 14, 3, 0, 6},
+                                       {Kind::TooFewRows, 0, 0, 5, 6},
+                                       {Kind::MoreRows, 17, 0, 0, 6}};
+    EXPECT_EQ(GridResultsFaultText(others[0], Language::English),
+              "LINE 14 OF TORVI_PX.BRE (RESULT ROW 3) IS NOT A ROW OF 18 NUMBERS.");
+    EXPECT_EQ(GridResultsFaultText(others[1], Language::English), "TORVI_PX.BRE HOLDS 5 RESULT ROWS FOR 6 GRID POINTS.");
+    EXPECT_EQ(GridResultsFaultText(others[2], Language::Japanese),
+              "TORVI_PX.BRE には格子点 6 点より多くの結果があります（17 行目）。");
+    for (const GridResultsFault& o : others) {
+        const std::string english = GridResultsFaultText(o, Language::English);
+        const std::string japanese = GridResultsFaultText(o, Language::Japanese);
+        EXPECT_NE(japanese, english);
+        EXPECT_NE(japanese.find(std::to_string(o.kind == Kind::TooFewRows ? o.rowsFound : o.line)), std::string::npos)
+            << japanese;
+    }
+    EXPECT_EQ(GridResultsFaultText(GridResultsFault{}, Language::English), "");
 }
 
 TEST(CsvGridFile, HeaderLinesAndPlainPrintForm) {
@@ -108,37 +242,46 @@ TEST(CsvGridFile, HeaderLinesAndPlainPrintForm) {
     EXPECT_EQ(crlfLines(CsvGridFileBytes(rows, OutputComponentId::EpsZ))[1], "# X,Y,Z,EPSz");
     EXPECT_EQ(PlainPrintForm(-1.5e-5), "-1.5E-05 ");
     // The results file's digits survive the reading and the plain print form.
-    std::string file = ResultsFile(false, 1, 1);
+    const SectionGrid one = PlanGrid({1}, {-1});
+    std::string file = ResultsFile(false, 1, PointsOf(one));
     file.replace(file.find("1.0000E-05"), 10, "1.2340E-05");
-    const auto read = ReadGridResults(file, {Language::English, 3, 1, 1, false});
-    ASSERT_TRUE(read);
-    EXPECT_EQ(crlfLines(CsvGridFileBytes(*read, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
+    const GridResults read = ReadGridResults(file, {Language::English, 3, 1, false}, PointCoordinates(one));
+    ASSERT_EQ(read.fault.kind, Kind::None);
+    EXPECT_EQ(crlfLines(CsvGridFileBytes(read.rows, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
     EXPECT_EQ(PlainPrintForm(-1.5e-4), "-0.00015 ");
     EXPECT_EQ(PlainPrintForm(-31.67), "-31.67 ");
+    EXPECT_EQ(PlainPrintForm(-1.23456789012345e100), "-1.23456789012345E+100 ");
 }
 
-// A decimal comma for the C++ streams' global locale.
-struct CommaDecimal : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-};
+TEST(CsvGridFile, ThePiecesFormedOnSeveralThreadsAreTheWholeFile) {
+    std::vector<GridResultRow> rows;
+    for (int k = 0; k < 1000; ++k) rows.push_back({k * 0.25 - 100, -k / 3.0, k * 1e-7, k * -1.5e-6, k * 7e-3});
+    const std::string whole = CsvGridFileBytes(rows, OutputComponentId::EpsZ);
+    for (int threads : {1, 7}) {
+        const RowThreadCount count(threads);
+        std::string joined;
+        for (const std::string& piece : CsvGridFilePieces(rows, OutputComponentId::EpsZ)) joined += piece;
+        EXPECT_EQ(joined, whole) << threads;
+    }
+}
 
 TEST(CsvGridFile, SameBytesUnderACommaDecimalLocale) {
     const std::vector<GridResultRow> rows = {{12.5, -3.25, 5, 1.234e-05, 0}};
     const std::string before = CsvGridFileBytes(rows, OutputComponentId::EpsX);
-    const std::string results = ResultsFile(false, 1, 2);
-    const std::string savedC = std::setlocale(LC_ALL, nullptr);
-    const std::locale savedCpp = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    const QLocale savedQt;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "fr_FR.UTF-8");  // when installed
-    const std::string under = CsvGridFileBytes(rows, OutputComponentId::EpsX);
-    const auto parsed = ReadGridResults(results, {Language::English, 3, 1, 2, false});
-    std::setlocale(LC_ALL, savedC.c_str());
-    std::locale::global(savedCpp);
-    QLocale::setDefault(savedQt);
+    const SectionGrid grid = PlanGrid();
+    const std::string results = ResultsFile(grid);
+    std::string under;
+    GridResults parsed;
+    {
+        const test::CommaDecimalLocale german;
+        ASSERT_TRUE(german.active()) << "no locale with a decimal comma is installed (tools/setup-deps.sh)";
+        under = CsvGridFileBytes(rows, OutputComponentId::EpsX);
+        parsed = ReadGridResults(results, {Language::English, 3, 2, false}, PointCoordinates(grid));
+    }
     EXPECT_EQ(under, before);
-    ASSERT_TRUE(parsed);
-    EXPECT_EQ((*parsed)[1].epsX, 2e-5);
+    ASSERT_EQ(parsed.fault.kind, Kind::None);
+    EXPECT_EQ(parsed.rows[1].epsX, 2e-5);
+    EXPECT_EQ(parsed.rows[4].y, -2);
 }
 
 class GridRunTest : public ScratchFolder {
@@ -151,15 +294,22 @@ protected:
         r.runSolver = std::move(solver);
         return r;
     }
-    ConversionReport convert(OutputComponentId component, int layers = 2, int points = 3) {
+    ConversionReport convert(OutputComponentId component, const SectionGrid& grid = PlanGrid(),
+                             Language language = Language::English) {
         ConversionRequest r;
         r.workingFolder = folder();
-        r.language = Language::English;
+        r.language = language;
         r.unitSystem = 3;
-        r.layerCount = layers;
-        r.pointCount = points;
+        r.grid = grid;
         r.component = component;
         return ConvertGridResults(r);
+    }
+    // The names in the working folder, hidden ones too.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(folder())) found.push_back(e.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
     }
 };
 
@@ -168,7 +318,7 @@ TEST_F(GridRunTest, InitialFileIsWrittenForTheRunAndDeletedAfterIt) {
     std::string seen;
     const GridRunReport report = RunGridSolver(runRequest([&] {
         seen = readBytes("Initial_File");
-        writeBytes("TORVI_PX.BRE", ResultsFile(false, 2, 3));
+        writeBytes("TORVI_PX.BRE", ResultsFile());
         return GridSolverStart{true, 0};
     }));
     EXPECT_EQ(report.outcome, GridRunOutcome::Finished);
@@ -202,39 +352,85 @@ TEST_F(GridRunTest, MissingInputFileStartsNothing) {
 
 TEST_F(GridRunTest, ResultsOfAnEarlierRunAreGoneBeforeTheSolverStarts) {
     writeBytes("TORVI_PX.EVA", "x");
-    writeBytes("TORVI_PX.BRE", ResultsFile(false, 2, 3));
+    writeBytes("TORVI_PX.BRE", ResultsFile());
     writeBytes("TORVI_PX.CSV", "old");
     EXPECT_EQ(RunGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome, GridRunOutcome::Finished);
     EXPECT_FALSE(exists("TORVI_PX.BRE"));
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
-    EXPECT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Uncompleted);
+    const ConversionReport report = convert(OutputComponentId::EpsX);
+    EXPECT_EQ(report.outcome, ConversionOutcome::Uncompleted);
+    EXPECT_EQ(report.reason, "");  // the solver's own message tells why there are no results
 }
 
 TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
-    writeBytes("TORVI_PX.BRE", ResultsFile(false, 2, 3));
+    writeBytes("TORVI_PX.BRE", ResultsFile());
+    writeBytes("TORVI_PX.TMP", "a file of the user's");  // no fixed temporary name is used
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsZ).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
-    const std::vector<std::string> results = crlfLines(readBytes("TORVI_PX.BRE"));
-    EXPECT_EQ(results[0], VersionLine().toStdString());
-    EXPECT_NE(results[1], VersionLine().toStdString());
-    EXPECT_EQ(results.size(), crlfLines(ResultsFile(false, 2, 3)).size() + 1);
+    EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + ResultsFile());
     const std::vector<std::string> csv = crlfLines(readBytes("TORVI_PX.CSV"));
-    ASSERT_EQ(csv.size(), 6u);
+    ASSERT_EQ(csv.size(), 9u);
     EXPECT_EQ(csv[3], " 1 ,-1 , 5 , 1E-05 ");
+    EXPECT_EQ(csv[8], " 3 ,-2 , 5 , 6E-05 ");
+    EXPECT_EQ(readBytes("TORVI_PX.TMP"), "a file of the user's");
+    EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV", "TORVI_PX.TMP"}));
 }
 
-TEST_F(GridRunTest, AResultsFileOfAnotherShapeLeavesEveryFileAsItWas) {
-    const std::string shortFile = ResultsFile(false, 2, 2);
-    writeBytes("TORVI_PX.BRE", shortFile);
-    writeBytes("TORVI_PX.CSV", "earlier");
-    EXPECT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Uncompleted);
-    EXPECT_EQ(readBytes("TORVI_PX.BRE"), shortFile);
-    EXPECT_EQ(readBytes("TORVI_PX.CSV"), "earlier");
+// A results file whose lines end otherwise than with CR LF is written under its version line with CR
+// LF lines, as PrependVersionLine writes it.
+TEST_F(GridRunTest, LinesNotEndedByCrLfAreRewrittenUnderTheVersionLine) {
+    std::string allLf = ResultsFile();
+    for (std::size_t at; (at = allLf.find("\r\n")) != std::string::npos;) allLf.erase(at, 1);
+    std::string oneLf = ResultsFile();
+    oneLf.erase(oneLf.find("\r\n", oneLf.find("     3.00")), 1);  // the end of the third row
+    for (const std::string& before : {ResultsFile(), allLf, oneLf}) {
+        for (int threads : {1, 7}) {  // the line ends looked at in parts, a CR LF cut by a part's end
+            const RowThreadCount count(threads);
+            writeBytes("TORVI_PX.BRE", before);
+            ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
+            EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + ResultsFile());
+            EXPECT_EQ(crlfLines(readBytes("TORVI_PX.CSV")).size(), 9u);
+            EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV"}));
+        }
+    }
+}
+
+// Results of another grid (an earlier run, another window on the same working folder) are never drawn
+// under this run's title: the window says which line does not fit, and every file stays as it was.
+TEST_F(GridRunTest, ResultsOfAnotherGridLeaveEveryFileAsItWas) {
+    struct Case {
+        const char* what;
+        std::string results;
+        const char* englishReason;
+    };
+    const Case cases[] = {
+        {"rows shifted by one line", ResultsFile().erase(0, 3),
+         "LINE 12 OF TORVI_PX.BRE (RESULT ROW 1) IS AT X, Y, Z = 2.00, -1.00, 5.00, BUT GRID POINT 1 IS AT 1.00, "
+         "-1.00, 5.00."},
+        {"the coordinates of another grid", ResultsFile(PlanGrid({1, 2, 3}, {-1, -2.5})),
+         "LINE 15 OF TORVI_PX.BRE (RESULT ROW 4) IS AT X, Y, Z = 1.00, -2.50, 5.00, BUT GRID POINT 4 IS AT 1.00, "
+         "-2.00, 5.00."},
+        {"a grid of another size", ResultsFile(PlanGrid({1, 2, 3}, {-1})), "TORVI_PX.BRE HOLDS 3 RESULT ROWS FOR 6 GRID POINTS."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes("TORVI_PX.BRE", c.results);
+        writeBytes("TORVI_PX.CSV", "earlier");
+        const ConversionReport report = convert(OutputComponentId::EpsX);
+        EXPECT_EQ(report.outcome, ConversionOutcome::Uncompleted);
+        EXPECT_EQ(report.reason, c.englishReason);
+        EXPECT_EQ(readBytes("TORVI_PX.BRE"), c.results);
+        EXPECT_EQ(readBytes("TORVI_PX.CSV"), "earlier");
+        EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV"}));
+        const ConversionReport japanese = convert(OutputComponentId::EpsX, PlanGrid(), Language::Japanese);
+        EXPECT_EQ(japanese.outcome, ConversionOutcome::Uncompleted);
+        EXPECT_NE(japanese.reason.find("TORVI_PX.BRE の"), std::string::npos) << japanese.reason;
+    }
 }
 
 TEST_F(GridRunTest, ACsvGridFileThatCannotBeWrittenIsReported) {
-    writeBytes("TORVI_PX.BRE", ResultsFile(false, 2, 3));
+    writeBytes("TORVI_PX.BRE", ResultsFile());
     std::filesystem::create_directories(folder() / "TORVI_PX.CSV" / "in-the-way");
     const ConversionReport report = convert(OutputComponentId::EpsX);
     EXPECT_EQ(report.outcome, ConversionOutcome::CsvNotWritten);
@@ -243,6 +439,24 @@ TEST_F(GridRunTest, ACsvGridFileThatCannotBeWrittenIsReported) {
     writeBytes("TORVI_PX.EVA", "x");
     EXPECT_EQ(RunGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome,
               GridRunOutcome::StaleFilesRemain);
+}
+
+// The results file with its version line cannot be written whole (here: no file may grow beyond 1000
+// bytes): the failure names the results file, which stays as it was, and no CSV grid file is written.
+TEST_F(GridRunTest, AResultsFileThatCannotBeRewrittenIsReportedByItsName) {
+    const SectionGrid grid = PlanGrid({1, 2, 3, 4, 5});
+    const std::string results = ResultsFile(grid);
+    ASSERT_GT(results.size(), 1000u);
+    writeBytes("TORVI_PX.BRE", results);
+    std::string error;
+    const int status = test::InChildWithFileSizeLimit(1000, [&] {
+        const ConversionReport report = convert(OutputComponentId::EpsX, grid);
+        if (report.outcome != ConversionOutcome::VersionLineFailed) return 1;
+        return report.error == (folder() / "TORVI_PX.BRE").string() + ": " + std::strerror(EFBIG) ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readBytes("TORVI_PX.BRE"), results);
+    EXPECT_EQ(names(), std::vector<std::string>{"TORVI_PX.BRE"});
 }
 
 }  // namespace

@@ -158,6 +158,23 @@ TEST_F(GridRunWindow, ASolverThatWritesNothingEndsUncompletedAndShowsNoOldResult
     EXPECT_EQ(Buttons(f), kStoppedPlan);
 }
 
+// Results whose rows do not lie on the grid's points are not drawn: "ANALYSIS UNCOMPLETED" says which
+// row and where it lies, and no CSV grid file is written.
+TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
+    ::setenv("STAND_IN_MODE", "shifted", 1);
+    Form6& f = open(273, 3);
+    runSection(true, "5");
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    const QString text = boxes().shown[0].text;
+    EXPECT_TRUE(text.startsWith("ANALYSIS UNCOMPLETED\n\nLINE 12 OF TORVI_PX.BRE (RESULT ROW 1) IS AT X, Y, Z = ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(", BUT GRID POINT 1 IS AT -35.00, -35.00, 5.00.")) << text.toStdString();
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
+    EXPECT_FALSE(exists("TORVI_PX.CSV"));
+    EXPECT_NE(lines("TORVI_PX.BRE")[0], VersionLine().toStdString());
+    EXPECT_TRUE(handOvers.empty());
+    EXPECT_EQ(Buttons(f), kStoppedPlan);
+}
+
 TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     const QString missing = Q(folder() / "no-such-solver");
     Form6& f = open(273, 1, missing);
@@ -232,8 +249,7 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         ConversionRequest conversion;
         conversion.workingFolder = folder();
         conversion.unitSystem = 1;
-        conversion.layerCount = grid.LayerCount;
-        conversion.pointCount = grid.GridPointCount;
+        conversion.grid = grid;
         const ConversionReport converted = ConvertGridResults(conversion);
         if (converted.outcome != ConversionOutcome::Uncompleted) return 3;
         for (int base : {273, 100}) {
