@@ -1,5 +1,6 @@
 #include "solver/app/load_loop.h"
 
+#include "solver/app/first_seen_index.h"
 #include "solver/app/point_threads.h"
 #include "solver/results/coordinate_change.h"
 #include "solver/results/strains.h"
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <exception>
 #include <utility>
-#include <unordered_map>
 
 namespace torvi {
 
@@ -32,15 +32,6 @@ IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::siz
     return integrationContext(p);
 }
 
-void sumCylindrical(ResultTables& t) {
-    for (std::size_t j = 0; j < t.CYLRES.size(); ++j) {
-        for (std::size_t k = 0; k < 9; ++k) {
-            const double v = t.HRES[j][k] + t.VRES[j][k];
-            t.CYLRES[j][k] = std::fabs(v) < kCylindricalZero ? 0.0 : v;
-        }
-    }
-}
-
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in) {
     const int threads = threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)));
     std::vector<LayeredKernel> kernels;
@@ -56,27 +47,32 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load) {
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const {
+        std::uint64_t operator()(const Key& k) const {
             std::uint64_t h = static_cast<std::uint64_t>(k.LAYP);
             h = h * 0x9E3779B97F4A7C15ull ^ k.ZA;
-            h = h * 0x9E3779B97F4A7C15ull ^ k.RA;
-            return static_cast<std::size_t>(h ^ (h >> 29));
+            return h * 0x9E3779B97F4A7C15ull ^ k.RA;
         }
     };
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
+    // What the integrals read of each point, the points shared out among the threads; then the groups,
+    // numbered in the order of their first points.
+    std::vector<Key> pointKeys(npoint);
+    std::vector<double> pointRadii(npoint);
+    forEachPoint(npoint, threadsFor(npoint), [&](int, std::size_t j) {
+        const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
+        pointKeys[j] = Key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
+        pointRadii[j] = ctx.RA;
+    });
     PointGroups g;
     g.groupOf.resize(npoint);
-    std::unordered_map<Key, std::size_t, KeyHash> groups;
-    groups.reserve(npoint);
+    FirstSeenIndex<Key, KeyHash> groups(npoint);
     for (std::size_t j = 0; j < npoint; ++j) {
-        const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
-        const Key key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
-        const auto [it, added] = groups.try_emplace(key, g.first.size());
+        const auto [group, added] = groups.insert(pointKeys[j]);
         if (added) {
             g.first.push_back(j);
-            g.radius.push_back(ctx.RA);
+            g.radius.push_back(pointRadii[j]);
         }
-        g.groupOf[j] = it->second;
+        g.groupOf[j] = group;
     }
     std::vector<std::size_t> all(g.first.size());
     for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
@@ -89,15 +85,22 @@ std::vector<double> radiiSharedBy(const PointGroups& g, const std::vector<std::s
         double RA;
         std::size_t groups, firstGroup;
     };
-    std::unordered_map<std::uint64_t, Radius> radii;
+    struct BitsHash {
+        std::uint64_t operator()(std::uint64_t bits) const { return bits; }
+    };
+    FirstSeenIndex<std::uint64_t, BitsHash> index(among.size());
+    std::vector<Radius> radii;
+    radii.reserve(among.size());
     for (const std::size_t k : among) {
         const double RA = g.radius[k];
-        Radius& r = radii.try_emplace(std::bit_cast<std::uint64_t>(RA), Radius{RA, 0, k}).first->second;
+        const auto [n, added] = index.insert(std::bit_cast<std::uint64_t>(RA));
+        if (added) radii.push_back(Radius{RA, 0, k});
+        Radius& r = radii[n];
         ++r.groups;
         r.firstGroup = std::min(r.firstGroup, k);
     }
     std::vector<Radius> shared;
-    for (const auto& [bits, r] : radii)
+    for (const Radius& r : radii)
         if (r.groups >= 2) shared.push_back(r);
     std::sort(shared.begin(), shared.end(), [](const Radius& a, const Radius& b) {
         return a.groups != b.groups ? a.groups > b.groups : a.firstGroup < b.firstGroup;
@@ -134,106 +137,147 @@ void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
         if (failure) std::rethrow_exception(failure);
 }
 
+// The integrals of one load's groups of points, part by part, and which of them are still to compute.
+struct LoadIntegrals {
+    bool horizontal = false, vertical = false;
+    std::vector<HorizontalIntegrals> horizontalIntegrals;
+    std::vector<VerticalIntegrals> verticalIntegrals;
+    std::vector<char> horizontalDue, verticalDue;
+    std::vector<RunIntegralCache::Key> horizontalKeys, verticalKeys;
+
+    LoadIntegrals(const LoadTable& L, std::size_t load, std::size_t ngroup)
+        : horizontal(L.Q[load] != 0.0),
+          vertical(L.P[load] != 0.0),
+          horizontalIntegrals(horizontal ? ngroup : 0),
+          verticalIntegrals(vertical ? ngroup : 0),
+          horizontalDue(ngroup, horizontal),
+          verticalDue(ngroup, vertical) {}
+};
+
+// Takes from `kept` the integrals an earlier load computed for a group alike; the keys of the others are
+// noted for keeping them once computed. The look-ups only read the store, so the groups are shared out
+// among the threads.
+void takeKeptIntegrals(std::size_t load, const SolverInput& in, const PointGroups& groups, int workers,
+                       const RunIntegralCache& kept, LoadIntegrals& li) {
+    const std::size_t ngroup = groups.first.size();
+    li.horizontalKeys.resize(li.horizontal ? ngroup : 0);
+    li.verticalKeys.resize(li.vertical ? ngroup : 0);
+    forEachPoint(ngroup, workers, [&](int, std::size_t g) {
+        if (li.horizontal) {
+            li.horizontalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
+            if (const HorizontalIntegrals* h = kept.findHorizontal(li.horizontalKeys[g])) {
+                li.horizontalIntegrals[g] = *h;
+                li.horizontalDue[g] = false;
+            }
+        }
+        if (li.vertical) {
+            li.verticalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Vertical));
+            if (const VerticalIntegrals* v = kept.findVertical(li.verticalKeys[g])) {
+                li.verticalIntegrals[g] = *v;
+                li.verticalDue[g] = false;
+            }
+        }
+    });
+}
+
+// Computes the integrals still due, the groups shared out among the kernels' threads depth by depth, so
+// that a kernel keeps the factors of one depth. Both parts of a group one after the other, so that they
+// share their Bessel functions. A failure does not stop the other groups; at the end the failure a loop
+// over the points would have met first is rethrown: of the horizontal parts before the vertical ones, in
+// point order. (A group whose integrals were kept did not fail for the earlier load, and would not now.)
+void computeDueIntegrals(std::size_t load, const SolverInput& in, const PointGroups& groups, bool kept,
+                         std::vector<LayeredKernel>& kernels, LoadIntegrals& li) {
+    const std::size_t ngroup = groups.first.size();
+    std::vector<std::size_t> order;
+    for (const std::size_t g : depthOrder(in, groups))
+        if (li.horizontalDue[g] || li.verticalDue[g]) order.push_back(g);
+    // The kernels keep the Bessel functions of the radii shared by the groups to compute, within one
+    // budget for all of them.
+    const std::vector<double> sharedRadii = kept ? radiiSharedBy(groups, order) : groups.sharedRadii;
+    for (LayeredKernel& kernel : kernels)
+        kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size(), li.horizontal && li.vertical);
+    std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
+    forEachPoint(order.size(), static_cast<int>(kernels.size()), [&](int w, std::size_t k) {
+        const std::size_t g = order[k];
+        LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
+        if (li.horizontalDue[g]) {
+            try {
+                IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
+                li.horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
+            } catch (...) {
+                horizontalFailures[g] = std::current_exception();
+            }
+        }
+        if (li.verticalDue[g]) {
+            try {
+                IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
+                li.verticalIntegrals[g] = kernel.vertical().integrals(ctx);
+            } catch (...) {
+                verticalFailures[g] = std::current_exception();
+            }
+        }
+    });
+    rethrowFirst(horizontalFailures);
+    rethrowFirst(verticalFailures);
+}
+
+void keepComputedIntegrals(const LoadIntegrals& li, RunIntegralCache& kept) {
+    for (std::size_t g = 0; g < li.horizontalDue.size(); ++g) {
+        if (li.horizontalDue[g]) kept.keep(li.horizontalKeys[g], li.horizontalIntegrals[g]);
+        if (li.verticalDue[g]) kept.keep(li.verticalKeys[g], li.verticalIntegrals[g]);
+    }
+}
+
+// The cylindrical sum of one point, each value of magnitude below kCylindricalZero set to zero.
+void sumCylindricalAt(ResultTables& t, std::size_t j) {
+    for (std::size_t k = 0; k < 9; ++k) {
+        const double v = t.HRES[j][k] + t.VRES[j][k];
+        t.CYLRES[j][k] = std::fabs(v) < kCylindricalZero ? 0.0 : v;
+    }
+}
+
 }  // namespace
+
+void sumCylindrical(ResultTables& t) {
+    for (std::size_t j = 0; j < t.CYLRES.size(); ++j) sumCylindricalAt(t, j);
+}
 
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t,
                  RunIntegralCache* kept) {
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     const LoadTable& L = in.loads;
-    for (std::size_t j = 0; j < npoint; ++j) {
+    const int workers = static_cast<int>(kernels.size());
+    const bool loaded = L.Q[load] != 0.0 || L.P[load] != 0.0;
+    // The integrals are computed once per group of points that see the load alike (on the literal kernel
+    // path, once per point), the groups shared out among the threads, each with its own kernel and context.
+    const bool shared = kernels[0].path() == KernelPath::Shared;
+    if (!shared) kept = nullptr;
+    const PointGroups groups = !loaded ? PointGroups{} : shared ? groupPoints(in, load) : separatePoints(npoint);
+    LoadIntegrals li(L, load, groups.first.size());
+    if (loaded) {
+        if (kept != nullptr) takeKeptIntegrals(load, in, groups, workers, *kept, li);
+        computeDueIntegrals(load, in, groups, kept != nullptr, kernels, li);
+        if (kept != nullptr) keepComputedIntegrals(li, *kept);
+    }
+
+    // Each point on its own, so the points are shared out among the threads: its components from the
+    // integrals of its group, for its own direction; their cylindrical sum; the Cartesian row with its
+    // strains and the surface correction; and the running total over the loads.
+    const SurfaceLoad surface{L.P[load], L.Q[load], L.A[load], L.ANG[load]};
+    forEachPoint(npoint, workers, [&](int w, std::size_t j) {
         t.HRES[j] = CylRow{};
         t.VRES[j] = CylRow{};
-    }
-    if (L.Q[load] != 0.0 || L.P[load] != 0.0) {
-        // The integrals are computed once per group of points that see the load alike (on the literal
-        // kernel path, once per point), the groups shared out among the threads, each with its own
-        // kernel and context, depth by depth so that a kernel keeps the factors of one depth.
-        const bool shared = kernels[0].path() == KernelPath::Shared;
-        if (!shared) kept = nullptr;
-        const PointGroups groups = shared ? groupPoints(in, load) : separatePoints(npoint);
-        const std::size_t ngroup = groups.first.size();
-        const bool horizontal = L.Q[load] != 0.0, vertical = L.P[load] != 0.0;
-        std::vector<HorizontalIntegrals> horizontalIntegrals(horizontal ? ngroup : 0);
-        std::vector<VerticalIntegrals> verticalIntegrals(vertical ? ngroup : 0);
-        // The parts of each group still to compute: those an earlier load has not computed already.
-        std::vector<char> horizontalDue(ngroup, horizontal), verticalDue(ngroup, vertical);
-        std::vector<RunIntegralCache::Key> horizontalKeys, verticalKeys;
-        if (kept != nullptr) {
-            horizontalKeys.resize(horizontal ? ngroup : 0);
-            verticalKeys.resize(vertical ? ngroup : 0);
-            for (std::size_t g = 0; g < ngroup; ++g) {
-                if (horizontal) {
-                    horizontalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
-                    if (const HorizontalIntegrals* h = kept->findHorizontal(horizontalKeys[g])) {
-                        horizontalIntegrals[g] = *h;
-                        horizontalDue[g] = false;
-                    }
-                }
-                if (vertical) {
-                    verticalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Vertical));
-                    if (const VerticalIntegrals* v = kept->findVertical(verticalKeys[g])) {
-                        verticalIntegrals[g] = *v;
-                        verticalDue[g] = false;
-                    }
-                }
-            }
-        }
-        std::vector<std::size_t> order;
-        for (const std::size_t g : depthOrder(in, groups))
-            if (horizontalDue[g] || verticalDue[g]) order.push_back(g);
-        const int workers = static_cast<int>(kernels.size());
-        // The kernels keep the Bessel functions of the radii shared by the groups to compute, within one
-        // budget for all of them.
-        const std::vector<double> sharedRadii = kept != nullptr ? radiiSharedBy(groups, order) : groups.sharedRadii;
-        for (LayeredKernel& kernel : kernels)
-            kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size(), horizontal && vertical);
-        // Both parts of a group one after the other, so that they share their Bessel functions. A
-        // failure does not stop the other groups; at the end the failure a loop over the points would
-        // have met first is rethrown: of the horizontal parts before the vertical ones, in point order.
-        // (A group whose integrals were kept did not fail for the earlier load, and would not now.)
-        std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
-        forEachPoint(order.size(), workers, [&](int w, std::size_t k) {
-            const std::size_t g = order[k];
-            LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
-            if (horizontalDue[g]) {
-                try {
-                    IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
-                    horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
-                } catch (...) {
-                    horizontalFailures[g] = std::current_exception();
-                }
-            }
-            if (verticalDue[g]) {
-                try {
-                    IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
-                    verticalIntegrals[g] = kernel.vertical().integrals(ctx);
-                } catch (...) {
-                    verticalFailures[g] = std::current_exception();
-                }
-            }
-        });
-        rethrowFirst(horizontalFailures);
-        rethrowFirst(verticalFailures);
-        if (kept != nullptr) {
-            for (std::size_t g = 0; g < ngroup; ++g) {
-                if (horizontalDue[g]) kept->keep(horizontalKeys[g], horizontalIntegrals[g]);
-                if (verticalDue[g]) kept->keep(verticalKeys[g], verticalIntegrals[g]);
-            }
-        }
-        // Each point's components from the integrals of its group, for its own direction.
-        for (std::size_t j = 0; j < npoint; ++j) {
+        if (loaded) {
+            const LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
             const std::size_t g = groups.groupOf[j];
-            if (horizontal)
-                t.HRES[j] = kernels[0].horizontal().assemble(pairContext(in, load, j, LoadPart::Horizontal),
-                                                             horizontalIntegrals[g]);
-            if (vertical)
-                t.VRES[j] = kernels[0].vertical().assemble(pairContext(in, load, j, LoadPart::Vertical), verticalIntegrals[g]);
+            if (li.horizontal)
+                t.HRES[j] = kernel.horizontal().assemble(pairContext(in, load, j, LoadPart::Horizontal),
+                                                         li.horizontalIntegrals[g]);
+            if (li.vertical)
+                t.VRES[j] = kernel.vertical().assemble(pairContext(in, load, j, LoadPart::Vertical),
+                                                       li.verticalIntegrals[g]);
         }
-    }
-    sumCylindrical(t);
-
-    const SurfaceLoad surface{L.P[load], L.Q[load], L.A[load], L.ANG[load]};
-    for (std::size_t j = 0; j < npoint; ++j) {
+        sumCylindricalAt(t, j);
         const std::size_t pair = in.loadPoints.at(load, j);
         const double DX = in.loadPoints.DX[pair], DY = in.loadPoints.DY[pair], R = in.loadPoints.R[pair];
         CartRow& row = t.CARTRES[j];
@@ -242,7 +286,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         STRAINS_XYZ(in.layers.E[lay], in.layers.MU[lay], row);
         applySurfaceCorrection(row, in.points.LAY[j], in.points.ZLOC[j], surface, DX, DY, R);
         for (std::size_t k = 0; k < 15; ++k) t.TOTRES[j][k] += row[k];
-    }
+    });
 }
 
 }  // namespace torvi
