@@ -48,8 +48,10 @@ public:
     CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
 
     VerticalLoadResponse& vertical() { return vertical_; }
+    const VerticalLoadResponse& vertical() const { return vertical_; }
     KernelPath path() const { return vertical_.path(); }
     HorizontalLoadResponse& horizontal() { return horizontal_; }
+    const HorizontalLoadResponse& horizontal() const { return horizontal_; }
 
 private:
     std::unique_ptr<RadialBesselCache> radialBessel_;  // on the heap: stays put when the kernel moves
