@@ -3,7 +3,7 @@
 #include <cstring>
 #include <optional>
 
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 namespace torvi::analysis {
 namespace {

@@ -1,6 +1,6 @@
 #include "frontend/analysis/text_source.h"
 
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 namespace torvi::analysis {
 

@@ -3,7 +3,7 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/text_ids.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 namespace torvi::graphics {
 namespace {

@@ -13,7 +13,7 @@
 #include "frontend/analysis/input_file_reader.h"
 #include "frontend/analysis/input_file_writer.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 #include "tests/frontend/shell/comma_locale_support.h"
 
 namespace torvi::analysis {

@@ -8,7 +8,7 @@
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "graphics_example.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 #include "tests/frontend/shell/comma_locale_support.h"
 #include "tests/frontend/shell/file_lines_support.h"
 

@@ -1,4 +1,4 @@
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 #include <cerrno>
 #include <iconv.h>
