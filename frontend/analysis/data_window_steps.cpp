@@ -7,7 +7,7 @@
 #include "frontend/analysis/text_ids.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/file_name_bytes.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/texts/fixed_texts.h"

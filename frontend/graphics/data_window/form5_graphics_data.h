@@ -14,7 +14,7 @@
 
 #include "frontend/analysis/failure_texts.h"
 #include "frontend/analysis/grid_rules.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/data_window/graphics_data_window_context.h"
 #include "frontend/graphics/data_window/graphics_data_workflow.h"
 #include "frontend/graphics/data_window/graphics_problem.h"

@@ -11,7 +11,7 @@
 #include "protocol/run_parameter_file.h"
 #include "protocol/shared_limits.h"
 #include "protocol/whole_file.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frontend/analysis/text_source.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/section/section_grid.h"
 #include "frontend/graphics/section/section_points.h"
 #include "protocol/shared_limits.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frontend/analysis/text_source.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/section/grid_limits.h"
 #include "frontend/graphics/section/layer_of_interest.h"
 #include "frontend/graphics/section/section_grid.h"

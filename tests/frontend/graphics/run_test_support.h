@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/analysis/text_source.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "tests/frontend/shell/file_lines_support.h"
 #include "tests/frontend/shell/scratch_folder.h"

@@ -1,4 +1,4 @@
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 
 #include <cstring>
 
