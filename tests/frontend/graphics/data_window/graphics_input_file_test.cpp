@@ -195,7 +195,7 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
         }
         if (c.kind == Kind::Failed) {
             EXPECT_TRUE(outcome.problem.layerRows.empty()) << c.what;
-            EXPECT_EQ(analysis::readFailureText(outcome.failure, "f.ven", analysis::Language::English),
+            EXPECT_EQ(data_entry::readFailureText(outcome.failure, "f.ven", data_entry::Language::English),
                       std::string("THE INPUT FILE COULD NOT BE READ: f.ven\n") + c.detail)
                 << c.what;
         }
