@@ -71,7 +71,8 @@ protected:
             z << p.z;
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
-        EXPECT_TRUE(writeFileSafely(at / "p.eva", data_entry::analysisInputFileBytes(problem, 1, WindowTexts(false))).ok);
+        EXPECT_TRUE(
+            writeFileSafely(at / "p.eva", data_entry::analysisInputFileBytes(problem, 1, WindowTexts(false))).ok);
         EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
