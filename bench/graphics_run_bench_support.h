@@ -47,7 +47,7 @@ inline SectionStartRequest SectionRequest(SectionKind kind, const std::string& p
 inline GridRunRequest SolverRun(const std::filesystem::path& folder) {
     GridRunRequest run;
     run.workingFolder = folder;
-    run.language = analysis::Language::English;
+    run.language = data_entry::Language::English;
     run.unitSystem = 1;
     run.runSolver = [folder] {
         QDir::setCurrent(QString::fromStdString(folder.string()));
@@ -83,7 +83,7 @@ inline ConversionRequest Conversion(const std::filesystem::path& folder, const S
                                     OutputComponentId component) {
     ConversionRequest conversion;
     conversion.workingFolder = folder;
-    conversion.language = analysis::Language::English;
+    conversion.language = data_entry::Language::English;
     conversion.unitSystem = 1;
     conversion.grid = grid;
     conversion.component = component;

@@ -4,32 +4,28 @@
 
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/console_message.h"
+#include "frontend/data_entry/text_ids.h"
 
 namespace torvi::analysis {
 
-std::string consoleMessage(const std::string& console) {
-    // Lines without their ends and the blank lines around the message.
-    std::string text;
-    std::size_t start = 0;
-    while (start < console.size()) {
-        std::size_t end = console.find('\n', start);
-        if (end == std::string::npos) end = console.size();
-        std::string line = console.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(' ') != std::string::npos) {
-            if (!text.empty()) text += '\n';
-            text += line.substr(line.find_first_not_of(' '));
-        }
-        start = end + 1;
+std::optional<data_entry::Failure> runFailure(AnalysisRunOutcome outcome) {
+    switch (outcome) {
+        case AnalysisRunOutcome::StaleFilesRemain: return data_entry::Failure::DeleteEarlierResults;
+        case AnalysisRunOutcome::RunParametersFailed: return data_entry::Failure::WriteRunParameters;
+        case AnalysisRunOutcome::PostProcessingFailed: return data_entry::Failure::FinishResultFiles;
+        case AnalysisRunOutcome::FolderInUse: return data_entry::Failure::FolderInUse;
+        case AnalysisRunOutcome::Completed:
+        case AnalysisRunOutcome::InputFileMissing:
+        case AnalysisRunOutcome::Uncompleted: break;
     }
-    return text;
+    return std::nullopt;
 }
 
 int AnalysisRunReport::messageId() const {
     switch (outcome) {
-        case AnalysisRunOutcome::InputFileMissing: return text::kInputFileMissingOrEmpty;
-        case AnalysisRunOutcome::Uncompleted: return text::kAnalysisUncompleted;
+        case AnalysisRunOutcome::InputFileMissing: return data_entry::text::kInputFileMissingOrEmpty;
+        case AnalysisRunOutcome::Uncompleted: return data_entry::text::kAnalysisUncompleted;
         default: return 0;
     }
 }
@@ -52,8 +48,9 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    const RunResultFiles files = runResultFiles(request.resultsName, request.principalName);
-    const WriteReport cleared = deleteFilesBeforeRun(folder, filesToDeleteBeforeRun(request.inputName, files));
+    const data_entry::RunResultFiles files = data_entry::runResultFiles(request.resultsName, request.principalName);
+    const WriteReport cleared =
+        data_entry::deleteFilesBeforeRun(folder, data_entry::filesToDeleteBeforeRun(request.inputName, files));
     if (!cleared.ok) {
         report.outcome = AnalysisRunOutcome::StaleFilesRemain;
         report.error = cleared.error;
@@ -81,7 +78,7 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         case PostProcessingOutcome::PrincipalMissing:
         case PostProcessingOutcome::ResultsMissing:
             report.outcome = AnalysisRunOutcome::Uncompleted;
-            report.solverMessage = consoleMessage(end.console);
+            report.solverMessage = data_entry::consoleMessage(end.console);
             break;
         case PostProcessingOutcome::VersionLineFailed:
         case PostProcessingOutcome::CsvCopyFailed:

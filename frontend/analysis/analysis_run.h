@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "frontend/analysis/analysis_problem.h"
+#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/result_post_processing.h"
-#include "frontend/analysis/run_files.h"
+#include "frontend/data_entry/run_files.h"
 
 namespace torvi::analysis {
 
@@ -31,7 +33,7 @@ struct SolverEnd {
 
 struct AnalysisRunRequest {
     std::filesystem::path workingFolder;
-    Language language = Language::English;
+    data_entry::Language language = data_entry::Language::English;
     int unitSystem = 3;
     std::string inputName;      // Text7
     std::string resultsName;    // Text8
@@ -67,8 +69,9 @@ struct AnalysisRunReport {
     int messageId() const;
 };
 
-// The solver's console text as a message: its non-blank lines, each without its leading blanks.
-std::string consoleMessage(const std::string& console);
+// The failure an unsuccessful run reports in its own words; empty for the outcomes that show a text of
+// the user-interface table (172, 173) and for a completed run.
+std::optional<data_entry::Failure> runFailure(AnalysisRunOutcome outcome);
 
 // The steps: the analysis input file must exist (an empty one passes); the working folder is locked
 // (refused when another run holds it) until the end of these steps; the result files and CSV copies

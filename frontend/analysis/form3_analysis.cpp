@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "frontend/analysis/failure_texts.h"
+#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/form4_result_viewer.h"
-#include "frontend/analysis/data_window_steps.h"
+#include "frontend/data_entry/data_window_steps.h"
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -84,13 +84,13 @@ void Form3::createControls() {
         s->setValue(0);
         s->setEnabled(false);
     }
-    VScroll1->setRange(0, analysis::maxCount(analysis::DataGrid::Layers));
-    VScroll2->setRange(0, analysis::maxCount(analysis::DataGrid::Loads));
-    VScroll3->setRange(0, analysis::maxCount(analysis::DataGrid::Points));
-    const analysis::DataGrid grids[] = {analysis::DataGrid::Layers, analysis::DataGrid::Loads,
-                                        analysis::DataGrid::Points};
-    for (analysis::DataGrid g : grids) {
-        grid(g).SetCols(analysis::dataColumnCount(g) + 1);
+    VScroll1->setRange(0, data_entry::maxCount(data_entry::DataGrid::Layers));
+    VScroll2->setRange(0, data_entry::maxCount(data_entry::DataGrid::Loads));
+    VScroll3->setRange(0, data_entry::maxCount(data_entry::DataGrid::Points));
+    const data_entry::DataGrid grids[] = {data_entry::DataGrid::Layers, data_entry::DataGrid::Loads,
+                                        data_entry::DataGrid::Points};
+    for (data_entry::DataGrid g : grids) {
+        grid(g).SetCols(data_entry::dataColumnCount(g) + 1);
         grid(g).SetRows(1);
     }
     // The busy box shows over the grids while the solver runs.
@@ -153,11 +153,11 @@ void Form3::connectSignals() {
     connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
     connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
     connect(VScroll1, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Layers, v); }); });
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Layers, v); }); });
     connect(VScroll2, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Loads, v); }); });
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
     connect(VScroll3, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Points, v); }); });
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Points, v); }); });
 }
 
 void Form3::load() {
@@ -205,10 +205,10 @@ int Form3::unitSystem() const { return context_.chosenUnitSystem(); }
 
 clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
 
-analysis::Language Form3::language() const { return analysis::WindowLanguage(*this); }
+data_entry::Language Form3::language() const { return data_entry::WindowLanguage(*this); }
 
-QString Form3::failureMessage(analysis::Failure failure, const std::string& detail) const {
-    return analysis::WindowFailureMessage(*this, failure, detail);
+QString Form3::failureMessage(data_entry::Failure failure, const std::string& detail) const {
+    return data_entry::WindowFailureMessage(*this, failure, detail);
 }
 
 void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
@@ -223,12 +223,13 @@ void Form3::onNewData() {
     VScroll3->setEnabled(true);
     for (QScrollBar* s : {VScroll1, VScroll2, VScroll3}) s->setValue(0);
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString::fromLatin1(analysis::kDefaultInputName), QString::fromLatin1(analysis::kDefaultResultsName),
-                 QString::fromLatin1(analysis::kDefaultPrincipalName));
+    setNameBoxes(QString::fromLatin1(data_entry::kDefaultInputName),
+                 QString::fromLatin1(data_entry::kDefaultResultsName),
+                 QString::fromLatin1(data_entry::kDefaultPrincipalName));
     applyWorkflow(WorkflowEvent::NewData);
     SetGridHeaders();
     // The solver inherits the working folder as its current directory.
-    analysis::EnterWorkingFolder(*this, workingFolder());
+    data_entry::EnterWorkingFolder(*this, workingFolder());
 }
 
 void Form3::onImportFromFile() {
@@ -251,7 +252,7 @@ void Form3::onClearForm() {
 
 void Form3::onPrevious() { GoToPreviousWindow(*this, context_); }
 
-void Form3::onHelp() { analysis::ShowHelpContents(*this); }
+void Form3::onHelp() { data_entry::ShowHelpContents(*this); }
 
 ControlGroups<WorkflowControl> Form3::workflowControls() const {
     return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},

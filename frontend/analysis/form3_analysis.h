@@ -15,11 +15,11 @@
 #include <array>
 #include <optional>
 
-#include "frontend/analysis/analysis_problem.h"
+#include "frontend/data_entry/analysis_problem.h"
 #include "frontend/analysis/analysis_window_context.h"
 #include "frontend/analysis/analysis_workflow.h"
-#include "frontend/analysis/failure_texts.h"
-#include "frontend/analysis/grid_rules.h"
+#include "frontend/data_entry/failure_texts.h"
+#include "frontend/data_entry/grid_rules.h"
 #include "frontend/shell/window_layer/window_base.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
@@ -85,7 +85,7 @@ public:
     void CA_AutosizeCols(FlexGrid& grid, int firstCol, int lastCol, bool useCellFonts);
 
     // What the controls hold, as the plain logic takes it.
-    analysis::AnalysisProblem problemFromControls() const;
+    data_entry::AnalysisProblem problemFromControls() const;
     // The enabling of the workflow's control groups as the controls show it.
     analysis::WorkflowState workflowState() const;
 
@@ -93,9 +93,9 @@ public:
     QString workingFolder() const;
     int unitSystem() const;
     // The language chosen in the start-up window.
-    analysis::Language language() const;
+    data_entry::Language language() const;
     // The analysis road's own failure message in that language, with the library's detail under it.
-    QString failureMessage(analysis::Failure failure, const std::string& detail) const;
+    QString failureMessage(data_entry::Failure failure, const std::string& detail) const;
     // The window's cell editor (none until a grid first takes the focus).
     clsFlexGridEdit* cellEditor() const;
 
@@ -125,18 +125,18 @@ private:
     void onAnalyze();
 
     // Counts and grids (form3_grids.cpp).
-    FlexGrid& grid(analysis::DataGrid which) const;
-    QLabel& countLabel(analysis::DataGrid which) const;
-    QScrollBar& scrollBar(analysis::DataGrid which) const;
-    void setCountCaption(analysis::DataGrid which, const QString& caption);
+    FlexGrid& grid(data_entry::DataGrid which) const;
+    QLabel& countLabel(data_entry::DataGrid which) const;
+    QScrollBar& scrollBar(data_entry::DataGrid which) const;
+    void setCountCaption(data_entry::DataGrid which, const QString& caption);
     void setAllCounts(const QString& caption);
-    void resizeGridToCount(analysis::DataGrid which);
-    void onScrollChanged(analysis::DataGrid which, int value);
+    void resizeGridToCount(data_entry::DataGrid which);
+    void onScrollChanged(data_entry::DataGrid which, int value);
     void SetGridHeaders();
     void ClearGridHeaders();
 
     // Puts a problem read from a file into the counts, scroll bars, names and grids.
-    void fillFromProblem(const analysis::AnalysisProblem& problem);
+    void fillFromProblem(const data_entry::AnalysisProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(analysis::WorkflowEvent event);
     void setWorkflowState(const analysis::WorkflowState& state);

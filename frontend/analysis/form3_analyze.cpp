@@ -9,11 +9,11 @@
 #include <QPushButton>
 
 #include "frontend/analysis/analysis_run.h"
-#include "frontend/analysis/failure_texts.h"
+#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/analysis/shell_post_processing.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -27,7 +27,7 @@ using analysis::WorkflowEvent;
 
 
 void Form3::onAnalyze() {
-    Text9->setText(text(analysis::text::kComputingNow));
+    Text9->setText(text(data_entry::text::kComputingNow));
     Text9->show();
     Text9->repaint();
     applyWorkflow(WorkflowEvent::AnalyzeStarted);

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "frontend/analysis/data_grid_display.h"
+#include "frontend/data_entry/data_grid_display.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
 
-using analysis::DataGrid;
+using data_entry::DataGrid;
 
 namespace {
 
@@ -61,7 +61,7 @@ void Form3::onScrollChanged(DataGrid which, int value) {
 void Form3::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    analysis::ShowRowsOfCount(g, which, countLabel(which).text(), text(analysis::rowLabelTextId(which)));
+    data_entry::ShowRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
@@ -69,13 +69,13 @@ void Form3::SetGridHeaders() {
     const int unit = unitSystem();
     for (DataGrid which : kAllGrids) {
         FlexGrid& g = grid(which);
-        analysis::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
+        data_entry::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
         CA_AutosizeCols(g, -1, -1, false);
     }
 }
 
 void Form3::ClearGridHeaders() {
-    for (DataGrid which : kAllGrids) analysis::ClearHeaders(grid(which));
+    for (DataGrid which : kAllGrids) data_entry::ClearHeaders(grid(which));
 }
 
 void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "frontend/analysis/data_window_steps.h"
-#include "frontend/analysis/failure_texts.h"
+#include "frontend/data_entry/data_window_steps.h"
+#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/form3_analysis.h"
-#include "frontend/analysis/input_checks.h"
-#include "frontend/analysis/input_file_reader.h"
-#include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/input_checks.h"
+#include "frontend/data_entry/input_file_reader.h"
+#include "frontend/data_entry/input_file_writer.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/file_name_bytes.h"
 #include "frontend/shell/grid_editor/grid_cells.h"
@@ -19,11 +19,11 @@
 
 namespace torvi {
 
-using analysis::DataGrid;
+using data_entry::DataGrid;
 using analysis::WorkflowEvent;
 
-analysis::AnalysisProblem Form3::problemFromControls() const {
-    analysis::AnalysisProblem p;
+data_entry::AnalysisProblem Form3::problemFromControls() const {
+    data_entry::AnalysisProblem p;
     p.layerCountCaption = Label7->text().toStdString();
     p.loadCountCaption = Label8->text().toStdString();
     p.pointCountCaption = Label9->text().toStdString();
@@ -36,7 +36,7 @@ analysis::AnalysisProblem Form3::problemFromControls() const {
     return p;
 }
 
-void Form3::fillFromProblem(const analysis::AnalysisProblem& p) {
+void Form3::fillFromProblem(const data_entry::AnalysisProblem& p) {
     setCountCaption(DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     setCountCaption(DataGrid::Points, QString::fromStdString(p.pointCountCaption));
@@ -50,7 +50,7 @@ void Form3::fillFromProblem(const analysis::AnalysisProblem& p) {
 }
 
 void Form3::onDataOk() {
-    const analysis::CheckOutcome outcome = analysis::checkAnalysisInput(problemFromControls());
+    const data_entry::CheckOutcome outcome = data_entry::checkAnalysisInput(problemFromControls());
     if (!outcome.passed()) {
         ReportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         applyWorkflow(WorkflowEvent::DataOkRefused);
@@ -62,44 +62,44 @@ void Form3::onDataOk() {
 }
 
 void Form3::onSaveData() {
-    const analysis::AnalysisProblem problem = problemFromControls();
+    const data_entry::AnalysisProblem problem = problemFromControls();
     const std::filesystem::path file = NamePath(workingFolder()) / problem.inputName;
-    if (!analysis::MayWriteInputFile(*this, file)) {
+    if (!data_entry::MayWriteInputFile(*this, file)) {
         applyWorkflow(WorkflowEvent::SaveDeclined);
         return;
     }
-    const WriteReport report = analysis::saveAnalysisInputFile(
+    const WriteReport report = data_entry::saveAnalysisInputFile(
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.
-        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
+        MsgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
         return;
     }
     applyWorkflow(WorkflowEvent::SaveWritten);
 }
 
 void Form3::onOpenFile() {
-    const std::optional<analysis::ChosenInputFile> chosen =
-        analysis::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
+    const std::optional<data_entry::ChosenInputFile> chosen =
+        data_entry::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
     if (!chosen) return;
 
-    const analysis::OpenOutcome outcome = analysis::openAnalysisInputFile(chosen->path);
+    const data_entry::OpenOutcome outcome = data_entry::openAnalysisInputFile(chosen->path);
     switch (outcome.kind) {
-        case analysis::OpenOutcome::Kind::Failed:
-            analysis::ReportReadFailure(*this, outcome.failure, chosen->name);
+        case data_entry::OpenOutcome::Kind::Failed:
+            data_entry::ReportReadFailure(*this, outcome.failure, chosen->name);
             return;
-        case analysis::OpenOutcome::Kind::Refused:
+        case data_entry::OpenOutcome::Kind::Refused:
             ReportInputErrorK(this, languageBase(), outcome.refusal.messageId);
             if (outcome.focusToQuit) Command9->setFocus(Qt::OtherFocusReason);
             return;
-        case analysis::OpenOutcome::Kind::Loaded:
+        case data_entry::OpenOutcome::Kind::Loaded:
             break;
     }
     // The input name is the opened file's name without its folder.
-    analysis::AnalysisProblem problem = outcome.problem;
+    data_entry::AnalysisProblem problem = outcome.problem;
     problem.inputName = chosen->name;
     fillFromProblem(problem);
-    const bool edit = MsgBox(this, text(analysis::text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool edit = MsgBox(this, text(data_entry::text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
     applyWorkflow(edit ? WorkflowEvent::OpenFileAnsweredYes : WorkflowEvent::OpenFileAnsweredNo);
 }
 

@@ -13,7 +13,7 @@
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/subdivision_view.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/window_layer/design_fonts.h"
@@ -146,7 +146,7 @@ void Form4::onViewSubdivisions() {
 }
 
 void Form4::onPrevious() {
-    const bool unlock = MsgBox(this, text(analysis::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool unlock = MsgBox(this, text(data_entry::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
     analysis_.returnFromViewer(unlock);
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/analysis/run_files.h"
+#include "frontend/data_entry/run_files.h"
 #include "protocol/whole_file.h"
 
 namespace torvi::analysis {
@@ -40,7 +40,8 @@ struct PostProcessingReport {
     std::string error;
 };
 
-PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder, const RunResultFiles& files,
+PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder,
+                                            const data_entry::RunResultFiles& files,
                                             const PostProcessingServices& services);
 
 }  // namespace torvi::analysis

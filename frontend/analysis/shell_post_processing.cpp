@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/spaced_line_to_csv.h"
 #include "frontend/shell/files/version_line.h"
 

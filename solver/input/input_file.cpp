@@ -1,6 +1,6 @@
 #include "solver/input/input_file.h"
 
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 namespace torvi {
 

@@ -1,7 +1,7 @@
 #include "solver/report/report_texts.h"
 
 #include "solver/report/field_format.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 #include <algorithm>
 #include <array>

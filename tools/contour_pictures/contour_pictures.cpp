@@ -30,7 +30,7 @@ namespace {
 
 using namespace torvi::graphics;
 
-constexpr torvi::analysis::Language kLanguage = torvi::analysis::Language::English;
+constexpr torvi::data_entry::Language kLanguage = torvi::data_entry::Language::English;
 constexpr int kUnitSystem = 3;
 
 // The problem: 10 cm asphalt, 25 cm granular base, 30 cm subbase over the subgrade (MPa, cm); a dual
@@ -53,7 +53,7 @@ bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position
     start.data = Problem();
     start.positionText = position;
     start.unitSystem = kUnitSystem;
-    start.texts = [](int k) { return torvi::UiText(torvi::analysis::languageBase(kLanguage), k).toStdString(); };
+    start.texts = [](int k) { return torvi::UiText(torvi::data_entry::languageBase(kLanguage), k).toStdString(); };
     start.workingFolder = folder;
     start.askLayer = [](int, LayerQuestion) { return true; };  // no plane here lies on an interface
     if (StartSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) {

@@ -3,20 +3,9 @@
 // legend bar and the contour lines in their levels' colours all take their colours from ColorSet.
 #pragma once
 
-#include <cstdint>
+#include "frontend/graphics/picture/color_value.h"
 
 namespace torvi::graphics {
-
-// A colour value: red in the lowest byte, green in the second, blue in the third.
-using ColorValue = std::uint32_t;
-
-constexpr ColorValue Rgb(int red, int green, int blue) {
-    return static_cast<ColorValue>(red & 0xFF) | (static_cast<ColorValue>(green & 0xFF) << 8) |
-           (static_cast<ColorValue>(blue & 0xFF) << 16);
-}
-constexpr int RedOf(ColorValue c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorValue c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColorValue c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 // The colour of value between the limits low (blue) and high (red). With the anchors q1 = 0.25 (3 low +
 // high), middle = 0.5 (low + high), q3 = 0.25 (low + 3 high), one channel moves at a time: green rises

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/graphics/contour/color_scale.h"
 #include "frontend/graphics/contour/linear_map.h"
 #include "frontend/graphics/contour/number_formats.h"
 

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
-#include "frontend/analysis/data_window_steps.h"
+#include "frontend/data_entry/data_window_steps.h"
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -76,8 +76,8 @@ void Form5::createControls() {
         s->setFocusPolicy(Qt::StrongFocus);
     }
     VScroll2->setRange(0, graphics::kMaxGraphicsLoads);
-    MSFlexGrid1->SetCols(analysis::dataColumnCount(analysis::DataGrid::Layers) + 1);
-    MSFlexGrid2->SetCols(analysis::dataColumnCount(analysis::DataGrid::Loads) + 1);
+    MSFlexGrid1->SetCols(data_entry::dataColumnCount(data_entry::DataGrid::Layers) + 1);
+    MSFlexGrid2->SetCols(data_entry::dataColumnCount(data_entry::DataGrid::Loads) + 1);
     // The design's one data row, which the set-up removes.
     MSFlexGrid1->SetRows(2);
     MSFlexGrid2->SetRows(2);
@@ -126,9 +126,9 @@ void Form5::connectSignals() {
     connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
     connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
     connect(VScroll1, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Layers, v); }); });
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Layers, v); }); });
     connect(VScroll2, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(analysis::DataGrid::Loads, v); }); });
+            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
 }
 
 void Form5::load() {
@@ -138,8 +138,8 @@ void Form5::load() {
     SetOptionValue(*Option2, false);
     applyWorkflow(DataEvent::WindowLoaded);
     // The counts' first captions reduce both grids to their header rows.
-    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
-    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString());
     clearGridHeaders();
     MSFlexGrid1->setEnabled(false);
@@ -173,26 +173,26 @@ QString Form5::workingFolder() const { return context_.shownWorkingFolder(); }
 
 int Form5::unitSystem() const { return context_.chosenUnitSystem(); }
 
-analysis::Language Form5::language() const { return analysis::WindowLanguage(*this); }
+data_entry::Language Form5::language() const { return data_entry::WindowLanguage(*this); }
 
 clsFlexGridEdit* Form5::cellEditor() const { return editors_->Editor(); }
 
-QString Form5::failureMessage(analysis::Failure failure, const std::string& detail) const {
-    return analysis::WindowFailureMessage(*this, failure, detail);
+QString Form5::failureMessage(data_entry::Failure failure, const std::string& detail) const {
+    return data_entry::WindowFailureMessage(*this, failure, detail);
 }
 
 void Form5::onNewData() {
     applyWorkflow(DataEvent::NewData);
-    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
-    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString::fromLatin1(graphics::kDefaultGraphicsName));
     setGridHeaders();
-    analysis::EnterWorkingFolder(*this, workingFolder());
+    data_entry::EnterWorkingFolder(*this, workingFolder());
 }
 
 void Form5::onImportFromFile() {
-    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
-    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString());
     applyWorkflow(DataEvent::ImportFromFile);
     setGridHeaders();
@@ -202,8 +202,8 @@ void Form5::onClearForm() {
     SetOptionValue(*Option1, false);
     SetOptionValue(*Option2, false);
     applyWorkflow(DataEvent::ClearForm);
-    setCountCaption(analysis::DataGrid::Layers, QStringLiteral("0"));
-    setCountCaption(analysis::DataGrid::Loads, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
+    setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString());
     // A scroll bar that leaves another value writes " 0" into its count.
     VScroll1->setValue(0);
@@ -222,7 +222,7 @@ void Form5::onToGraphics() {
     GoForward(*this, *next);
 }
 
-void Form5::onHelp() { analysis::ShowHelpContents(*this); }
+void Form5::onHelp() { data_entry::ShowHelpContents(*this); }
 
 void Form5::returnFromGraphics(bool unlockInputs) {
     applyWorkflow(unlockInputs ? DataEvent::GraphicsAnsweredYes : DataEvent::GraphicsAnsweredNo);

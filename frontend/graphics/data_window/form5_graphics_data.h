@@ -12,9 +12,9 @@
 //   form5_input_file.cpp     DATA OK!, SAVE DATA, OPEN FILE and the problem held by the controls
 #pragma once
 
-#include "frontend/analysis/failure_texts.h"
-#include "frontend/analysis/grid_rules.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/data_entry/failure_texts.h"
+#include "frontend/data_entry/grid_rules.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/data_window/graphics_data_window_context.h"
 #include "frontend/graphics/data_window/graphics_data_workflow.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
@@ -82,7 +82,7 @@ public:
 
     QString workingFolder() const;
     int unitSystem() const;
-    analysis::Language language() const;
+    data_entry::Language language() const;
     // The cell editor (none until a grid first takes the focus).
     clsFlexGridEdit* cellEditor() const;
 
@@ -104,12 +104,12 @@ private:
     void onSaveData();
 
     // Counts and grids (form5_grids.cpp).
-    FlexGrid& grid(analysis::DataGrid which) const;
-    QLabel& countLabel(analysis::DataGrid which) const;
+    FlexGrid& grid(data_entry::DataGrid which) const;
+    QLabel& countLabel(data_entry::DataGrid which) const;
     // Sets a count caption; a caption that changes resizes, labels and enables its grid.
-    void setCountCaption(analysis::DataGrid which, const QString& caption);
-    void onCountChanged(analysis::DataGrid which);
-    void onScrollChanged(analysis::DataGrid which, int value);
+    void setCountCaption(data_entry::DataGrid which, const QString& caption);
+    void onCountChanged(data_entry::DataGrid which);
+    void onScrollChanged(data_entry::DataGrid which, int value);
     void setGridHeaders();
     void clearGridHeaders();
 
@@ -119,7 +119,7 @@ private:
     void applyWorkflow(graphics::DataEvent event);
     // The controls of each group of the workflow.
     ControlGroups<graphics::DataControl> workflowControls() const;
-    QString failureMessage(analysis::Failure failure, const std::string& detail) const;
+    QString failureMessage(data_entry::Failure failure, const std::string& detail) const;
 
     GraphicsDataWindowContext context_;
     GridEditorHolder* editors_ = nullptr;

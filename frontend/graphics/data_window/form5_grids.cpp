@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "frontend/analysis/data_grid_display.h"
+#include "frontend/data_entry/data_grid_display.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 
 namespace torvi {
 
-using analysis::DataGrid;
+using data_entry::DataGrid;
 
 namespace {
 
@@ -37,7 +37,7 @@ void Form5::onScrollChanged(DataGrid which, int value) {
 void Form5::onCountChanged(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    analysis::ShowRowsOfCount(g, which, countLabel(which).text(), text(analysis::rowLabelTextId(which)));
+    data_entry::ShowRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
@@ -46,13 +46,13 @@ void Form5::setGridHeaders() {
     if (unit < 1 || unit > 3) return;
     for (DataGrid which : kBothGrids) {
         FlexGrid& g = grid(which);
-        analysis::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
+        data_entry::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
         CA_AutosizeCols(g, -1, -1, false);
     }
 }
 
 void Form5::clearGridHeaders() {
-    for (DataGrid which : kBothGrids) analysis::ClearHeaders(grid(which));
+    for (DataGrid which : kBothGrids) data_entry::ClearHeaders(grid(which));
 }
 
 void Form5::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {

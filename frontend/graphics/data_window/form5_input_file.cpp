@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "frontend/analysis/data_window_steps.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/data_window_steps.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 #include "frontend/graphics/data_window/graphics_data_checks.h"
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
@@ -19,7 +19,7 @@
 namespace torvi {
 
 using graphics::DataEvent;
-namespace atext = analysis::text;
+namespace entry_text = data_entry::text;
 
 graphics::GraphicsProblem Form5::problemFromControls() const {
     graphics::GraphicsProblem p;
@@ -34,8 +34,8 @@ graphics::GraphicsProblem Form5::problemFromControls() const {
 graphics::GraphicsDataView Form5::dataView() const { return problemFromControls(); }
 
 void Form5::fillFromProblem(const graphics::GraphicsProblem& p) {
-    setCountCaption(analysis::DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
-    setCountCaption(analysis::DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
+    setCountCaption(data_entry::DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
+    setCountCaption(data_entry::DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     VScroll1->setValue(static_cast<int>(p.layerRows.size()));
     VScroll2->setValue(static_cast<int>(p.loadRows.size()));
     Text3->setText(NameText(p.fileName));
@@ -49,7 +49,7 @@ void Form5::onDataOk() {
     if (!outcome.passed()) {
         ReportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         const int id = outcome.refusal->messageId;
-        applyWorkflow(id == atext::kInitialSettingError || id == atext::kInOutputFileError
+        applyWorkflow(id == entry_text::kInitialSettingError || id == entry_text::kInOutputFileError
                           ? DataEvent::DataOkRefusedCountsOrName
                           : DataEvent::DataOkRefusedRow);
         return;
@@ -61,7 +61,7 @@ void Form5::onDataOk() {
 void Form5::onSaveData() {
     const graphics::GraphicsProblem problem = problemFromControls();
     const std::filesystem::path file = NamePath(workingFolder()) / problem.fileName;
-    if (!analysis::MayWriteInputFile(*this, file)) {
+    if (!data_entry::MayWriteInputFile(*this, file)) {
         applyWorkflow(DataEvent::SaveNotWritten);
         return;
     }
@@ -69,7 +69,7 @@ void Form5::onSaveData() {
                                                                [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written and an existing file is whole; a new name or another try follows DATA OK!.
-        MsgBox(this, failureMessage(analysis::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
+        MsgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
         applyWorkflow(DataEvent::SaveNotWritten);
         return;
     }
@@ -77,14 +77,14 @@ void Form5::onSaveData() {
 }
 
 void Form5::onOpenFile() {
-    const std::optional<analysis::ChosenInputFile> chosen =
-        analysis::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kGraphicsFileFilter));
+    const std::optional<data_entry::ChosenInputFile> chosen =
+        data_entry::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kGraphicsFileFilter));
     if (!chosen) return;
 
     const graphics::GraphicsOpenOutcome outcome = graphics::openGraphicsInputFile(chosen->path);
     switch (outcome.kind) {
         case graphics::GraphicsOpenOutcome::Kind::Failed:
-            analysis::ReportReadFailure(*this, outcome.failure, chosen->name);
+            data_entry::ReportReadFailure(*this, outcome.failure, chosen->name);
             return;
         case graphics::GraphicsOpenOutcome::Kind::Refused:
             ReportInputErrorK(this, languageBase(), outcome.refusal.messageId);
@@ -97,7 +97,7 @@ void Form5::onOpenFile() {
     graphics::GraphicsProblem problem = outcome.problem;
     problem.fileName = chosen->name;
     fillFromProblem(problem);
-    const bool edit = MsgBox(this, text(atext::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool edit = MsgBox(this, text(entry_text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
     applyWorkflow(edit ? DataEvent::OpenFileAnsweredYes : DataEvent::OpenFileAnsweredNo);
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/analysis/input_checks.h"
+#include "frontend/data_entry/input_checks.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 
 namespace torvi::graphics {
 
 struct GraphicsCheckOutcome {
-    std::optional<analysis::MessagePair> refusal;  // the first failed check; empty when all passed
+    std::optional<data_entry::MessagePair> refusal;  // the first failed check; empty when all passed
     std::string normalName;                        // the file name in normal form; only when passed
     bool passed() const { return !refusal; }
 };

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "frontend/analysis/input_fields.h"
-#include "frontend/analysis/input_file_bytes.h"
+#include "frontend/data_entry/input_fields.h"
+#include "frontend/data_entry/input_file_bytes.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/text_ids.h"
 
 namespace torvi::graphics {
 namespace {
 
-namespace atext = analysis::text;
+namespace entry_text = data_entry::text;
 
-bool skipTexts(analysis::InputFieldReader& reader, int count) {
+bool skipTexts(data_entry::InputFieldReader& reader, int count) {
     for (int i = 0; i < count; ++i) {
         if (!reader.skipText()) return false;
     }
@@ -22,12 +22,12 @@ bool skipTexts(analysis::InputFieldReader& reader, int count) {
 GraphicsOpenOutcome refused(int messageId) {
     GraphicsOpenOutcome outcome;
     outcome.kind = GraphicsOpenOutcome::Kind::Refused;
-    outcome.refusal = analysis::MessagePair{messageId, atext::kAnalysisStopped};
+    outcome.refusal = data_entry::MessagePair{messageId, entry_text::kAnalysisStopped};
     return outcome;
 }
 
 // Reads count numbers into values; false when the file ends or a field is not a number.
-bool readNumbers(analysis::InputFieldReader& reader, double* values, std::size_t count) {
+bool readNumbers(data_entry::InputFieldReader& reader, double* values, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<double> value = reader.number();
         if (!value) return false;
@@ -39,13 +39,13 @@ bool readNumbers(analysis::InputFieldReader& reader, double* values, std::size_t
 }  // namespace
 
 GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName) {
-    analysis::InputFieldReader reader(bytes);
+    data_entry::InputFieldReader reader(bytes);
     const auto failed = [&reader] {
         GraphicsOpenOutcome outcome;
         outcome.failure = reader.failure();
         return outcome;
     };
-    using analysis::FilePart;
+    using data_entry::FilePart;
 
     if (!reader.skipText()) return failed();
     const int limits[2] = {kMaxGraphicsLayers, kMaxGraphicsLoads};
@@ -55,7 +55,7 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
         const std::optional<int> count = reader.wholeNumber(false);
         if (!count) return failed();
         if (*count > limits[i]) {
-            reader.failLastField(analysis::ReadProblem::CountOverLimit, static_cast<std::uintmax_t>(limits[i]));
+            reader.failLastField(data_entry::ReadProblem::CountOverLimit, static_cast<std::uintmax_t>(limits[i]));
             return failed();
         }
         counts[i] = *count;
@@ -63,7 +63,7 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
     const int n = counts[0], m = counts[1];
     reader.reading(FilePart::Labels);
     if (!skipTexts(reader, 3)) return failed();
-    if (n < 1 || m < 1) return refused(atext::kInitialSettingError);
+    if (n < 1 || m < 1) return refused(entry_text::kInitialSettingError);
 
     GraphicsProblem problem;
     problem.fileName = fileName;
@@ -76,7 +76,9 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
         const std::size_t columns = subgrade ? 2 : 4;
         double v[4] = {0.0, 0.0, 0.0, 0.0};
         if (!readNumbers(reader, v, columns)) return failed();
-        if (!analysis::layerValuesAccepted(v[0], v[1], v[2], v[3], subgrade)) return refused(atext::kLayerPropertiesError);
+        if (!data_entry::layerValuesAccepted(v[0], v[1], v[2], v[3], subgrade)) {
+            return refused(entry_text::kLayerPropertiesError);
+        }
         std::array<std::string, 4> cells;
         for (std::size_t c = 0; c < columns; ++c) cells[c] = generalNumberText(v[c]);
         problem.layerRows.push_back(cells);
@@ -88,7 +90,7 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
         reader.reading(FilePart::Load, j);
         double v[6];
         if (!readNumbers(reader, v, 6)) return failed();
-        if (!analysis::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(atext::kLoadError);
+        if (!data_entry::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) return refused(entry_text::kLoadError);
         std::array<std::string, 6> cells;
         for (std::size_t c = 0; c < 6; ++c) cells[c] = generalNumberText(v[c]);
         problem.loadRows.push_back(cells);
@@ -101,7 +103,7 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
 }
 
 GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file) {
-    const analysis::InputFileBytes read = analysis::readInputFileBytes(file);
+    const data_entry::InputFileBytes read = data_entry::readInputFileBytes(file);
     if (!read.bytes) {
         GraphicsOpenOutcome outcome;
         outcome.failure = read.failure;

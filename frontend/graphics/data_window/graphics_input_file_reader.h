@@ -1,6 +1,6 @@
 // OPEN FILE of the graphics data window: reading a graphics input file (*.ven) back, with the checks a
 // file must pass before anything in the window changes. Where the chosen file may lie is decided by
-// analysis::chosenFileRefusal (171 outside the working folder, 172 missing or empty), as for the
+// data_entry::chosenFileRefusal (171 outside the working folder, 172 missing or empty), as for the
 // analysis window.
 #pragma once
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/analysis/input_checks.h"
-#include "frontend/analysis/input_read_failure.h"
+#include "frontend/data_entry/input_checks.h"
+#include "frontend/data_entry/input_read_failure.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 
 namespace torvi::graphics {
@@ -22,8 +22,8 @@ struct GraphicsOpenOutcome {
     };
     Kind kind = Kind::Failed;
     GraphicsProblem problem;
-    analysis::MessagePair refusal;
-    analysis::ReadFailure failure;  // why the file could not be read (Failed)
+    data_entry::MessagePair refusal;
+    data_entry::ReadFailure failure;  // why the file could not be read (Failed)
 };
 
 // Reads the bytes of a graphics input file as fields, in the order of the layout: line 1 as one text
@@ -44,7 +44,7 @@ struct GraphicsOpenOutcome {
 GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName);
 
 // Reads the file from disk (Failed, without reading it whole, when it cannot be read or is larger than
-// analysis::kMaxInputFileBytes); its name without folder becomes the file name.
+// data_entry::kMaxInputFileBytes); its name without folder becomes the file name.
 GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file);
 
 }  // namespace torvi::graphics

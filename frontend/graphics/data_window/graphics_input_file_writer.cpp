@@ -1,14 +1,14 @@
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 
 #include "frontend/shell/grid_editor/grid_numbers.h"
-#include "frontend/analysis/input_file_writer.h"
-#include "frontend/analysis/text_ids.h"
+#include "frontend/data_entry/input_file_writer.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
 
 namespace torvi::graphics {
 namespace {
 
-namespace atext = analysis::text;
+namespace entry_text = data_entry::text;
 
 constexpr const char* kLineEnd = "\r\n";
 
@@ -20,7 +20,8 @@ std::string valueText(const std::vector<Row>& rows, long long r, std::size_t c) 
 
 }  // namespace
 
-std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem, const analysis::TextSource& texts) {
+std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem,
+                                   const data_entry::TextSource& texts) {
     const bool metric = unitSystem == 3;
     const long long n = countFromCaption(problem.layerCountCaption);
     const long long m = countFromCaption(problem.loadCountCaption);
@@ -30,7 +31,7 @@ std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSyste
         out += text;
         out += kLineEnd;
     };
-    const auto label = [&](int k) { line(analysis::labelToCp932(texts(k))); };
+    const auto label = [&](int k) { line(data_entry::labelToCp932(texts(k))); };
 
     label(text::kGraphicsCountsLabel);
     {
@@ -40,29 +41,29 @@ std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSyste
         line(row);
     }
     line("");
-    label(atext::kLayerPropertiesLabel);
-    label(metric ? atext::kLayerHeaderMpa : atext::kLayerHeaderKgf);
+    label(entry_text::kLayerPropertiesLabel);
+    label(metric ? entry_text::kLayerHeaderMpa : entry_text::kLayerHeaderKgf);
     for (long long r = 0; r < n; ++r) {
         const std::size_t columns = r == n - 1 ? 2 : 4;
         std::string row;
         for (std::size_t c = 0; c < columns; ++c)
-            appendField(row, valueText(problem.layerRows, r, c), analysis::kLayerWidths[c], c == 0);
+            appendField(row, valueText(problem.layerRows, r, c), data_entry::kLayerWidths[c], c == 0);
         line(row);
     }
     line("");
-    label(atext::kLoadPointLabel);
-    label(metric ? atext::kLoadHeaderKn : atext::kLoadHeaderKgf);
+    label(entry_text::kLoadPointLabel);
+    label(metric ? entry_text::kLoadHeaderKn : entry_text::kLoadHeaderKgf);
     for (long long r = 0; r < m; ++r) {
         std::string row;
         for (std::size_t c = 0; c < 6; ++c)
-            appendField(row, valueText(problem.loadRows, r, c), analysis::kLoadWidths[c], c == 0);
+            appendField(row, valueText(problem.loadRows, r, c), data_entry::kLoadWidths[c], c == 0);
         line(row);
     }
     return out;
 }
 
 WriteReport saveGraphicsInputFile(const std::filesystem::path& file, const GraphicsProblem& problem, int unitSystem,
-                                  const analysis::TextSource& texts) {
+                                  const data_entry::TextSource& texts) {
     return writeFileSafely(file, graphicsInputFileBytes(problem, unitSystem, texts));
 }
 

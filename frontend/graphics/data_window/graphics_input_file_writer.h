@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/analysis/text_source.h"
+#include "frontend/data_entry/text_source.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 #include "protocol/whole_file.h"
 
@@ -26,11 +26,12 @@ inline constexpr int kGraphicsCountWidths[2] = {3, 10};
 
 // The bytes of the file for a problem that DATA OK! passed, with the headers of the unit system (1, 2
 // or 3) and the labels of texts in the chosen language (UTF-8, converted to code page 932).
-std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem, const analysis::TextSource& texts);
+std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem,
+                                   const data_entry::TextSource& texts);
 
 // Writes the file through a temporary file and a rename: a failed write leaves an existing file whole
 // and is reported with the file's name and the system's reason.
 WriteReport saveGraphicsInputFile(const std::filesystem::path& file, const GraphicsProblem& problem, int unitSystem,
-                                  const analysis::TextSource& texts);
+                                  const data_entry::TextSource& texts);
 
 }  // namespace torvi::graphics

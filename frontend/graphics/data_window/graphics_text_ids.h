@@ -1,6 +1,6 @@
 // Offsets k of the user-interface texts that only the graphics data window uses; the text shown is the
 // one of id languageBase + k. The messages and file labels it shares with the analysis window are named
-// in frontend/analysis/text_ids.h.
+// in frontend/data_entry/text_ids.h.
 #pragma once
 
 namespace torvi::graphics::text {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "frontend/analysis/analysis_problem.h"
+#include "frontend/data_entry/analysis_problem.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 
 namespace torvi::graphics {
 
 // UTF-8; empty for a file without a fault. Coordinates are written with two decimals, as the report
 // writes them.
-std::string GridResultsFaultText(const GridResultsFault& fault, analysis::Language language);
+std::string GridResultsFaultText(const GridResultsFault& fault, data_entry::Language language);
 
 }  // namespace torvi::graphics

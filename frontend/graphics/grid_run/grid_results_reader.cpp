@@ -81,7 +81,7 @@ bool Near(double found, double expected) { return std::fabs(found - expected) <=
 
 int LinesBeforeLayerRows(const GridResultsLayout& layout) {
     int lines = 5;
-    if (layout.language == analysis::Language::English && layout.unitSystem == 1) ++lines;
+    if (layout.language == data_entry::Language::English && layout.unitSystem == 1) ++lines;
     if (layout.hasVersionLine) ++lines;
     return lines;
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/analysis/analysis_problem.h"
+#include "frontend/data_entry/analysis_problem.h"
 #include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/graphics/section/section_points.h"
 
@@ -32,7 +32,7 @@ struct GridResultRow {
 };
 
 struct GridResultsLayout {
-    analysis::Language language = analysis::Language::English;
+    data_entry::Language language = data_entry::Language::English;
     int unitSystem = 3;
     int layerCount = 0;
     bool hasVersionLine = false;

@@ -3,15 +3,15 @@
 #include <QFile>
 #include <system_error>
 
-#include "frontend/analysis/analysis_run.h"
-#include "frontend/analysis/run_files.h"
+#include "frontend/data_entry/console_message.h"
+#include "frontend/data_entry/run_files.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_input_file.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/shared_limits.h"
 #include "protocol/whole_file.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
@@ -24,7 +24,7 @@ GridRunReport RunGridSolver(const GridRunRequest& request) {
         report.outcome = GridRunOutcome::InputFileMissing;
         return report;
     }
-    const WriteReport cleared = analysis::deleteFilesBeforeRun(folder, {kGridResultsFile, kGridCsvFile});
+    const WriteReport cleared = data_entry::deleteFilesBeforeRun(folder, {kGridResultsFile, kGridCsvFile});
     if (!cleared.ok) {
         report.outcome = GridRunOutcome::StaleFilesRemain;
         report.error = cleared.error;
@@ -44,7 +44,7 @@ GridRunReport RunGridSolver(const GridRunRequest& request) {
         report.startError = start.startError;
         return report;
     }
-    report.solverMessage = analysis::consoleMessage(start.console);
+    report.solverMessage = data_entry::consoleMessage(start.console);
     return report;
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "frontend/analysis/analysis_problem.h"
+#include "frontend/data_entry/analysis_problem.h"
 #include "frontend/graphics/section/section_grid.h"
 
 namespace torvi::graphics {
@@ -30,7 +30,7 @@ struct GridSolverStart {
 
 struct GridRunRequest {
     std::filesystem::path workingFolder;
-    analysis::Language language = analysis::Language::English;
+    data_entry::Language language = data_entry::Language::English;
     int unitSystem = 3;
     // Starts the grid solver in the working folder and waits for its end. The caller holds the
     // working folder's lock from before "TORVI_PX.EVA" is written until the conversion has ended, and
@@ -50,7 +50,7 @@ struct GridRunReport {
     GridRunOutcome outcome = GridRunOutcome::Finished;
     std::string error;   // for StaleFilesRemain and RunParametersFailed: the file and the reason
     int startError = 0;  // for NotStarted
-    // For Finished: the solver's console message, trimmed (analysis::consoleMessage); empty when it
+    // For Finished: the solver's console message, trimmed (data_entry::consoleMessage); empty when it
     // wrote nothing. It tells why a run that leaves no results failed, in the language of the run.
     std::string solverMessage;
 };
@@ -59,7 +59,7 @@ GridRunReport RunGridSolver(const GridRunRequest& request);
 
 struct ConversionRequest {
     std::filesystem::path workingFolder;
-    analysis::Language language = analysis::Language::English;
+    data_entry::Language language = data_entry::Language::English;
     int unitSystem = 3;
     SectionGrid grid;  // of the run: its layer count and points
     OutputComponentId component = OutputComponentId::EpsX;

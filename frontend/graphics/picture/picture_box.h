@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/graphics/contour/color_scale.h"
+#include "frontend/graphics/picture/color_value.h"
 #include "protocol/whole_file.h"
 
 namespace torvi::graphics {

@@ -1,14 +1,14 @@
 #include "frontend/graphics/section/section_input_file.h"
 
-#include "frontend/analysis/input_file_writer.h"
+#include "frontend/data_entry/input_file_writer.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 
 std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,
                                   const std::vector<GridPoint>& points, int unitSystem,
-                                  const analysis::TextSource& texts) {
-    analysis::InputFileHead head;
+                                  const data_entry::TextSource& texts) {
+    data_entry::InputFileHead head;
     head.resultsName = kGridResultsFile;
     head.layerCount = layerCount;
     head.loadCount = loadCount;
@@ -18,10 +18,10 @@ std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data
     head.widths.counts = {3, kind == SectionKind::Vertical ? 8 : 10, 11};
     head.widths.loads = {10, 15, 15, 15, 15, 19};
 
-    std::string out = analysis::inputFileHeadBytes(head, unitSystem, texts);
+    std::string out = data_entry::inputFileHeadBytes(head, unitSystem, texts);
     out.reserve(out.size() + points.size() * 50);
     for (const GridPoint& p : points) {
-        analysis::appendPointRow(out, wholeNumberText(p.layer), generalNumberText(p.x),
+        data_entry::appendPointRow(out, wholeNumberText(p.layer), generalNumberText(p.x),
                                  generalNumberText(p.y), generalNumberText(p.z));
     }
     return out;

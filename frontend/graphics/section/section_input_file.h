@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/analysis/text_source.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/data_entry/text_source.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/section/section_grid.h"
 #include "frontend/graphics/section/section_points.h"
 #include "protocol/shared_limits.h"
@@ -21,7 +21,7 @@ namespace torvi::graphics {
 // unitSystem 1-3 (0: no header lines); texts: the window's texts k in UTF-8.
 std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,
                                   const std::vector<GridPoint>& points, int unitSystem,
-                                  const analysis::TextSource& texts);
+                                  const data_entry::TextSource& texts);
 
 // Writes the file into the working folder through a temporary file and a rename.
 WriteReport WriteSectionInputFile(const std::filesystem::path& workingFolder, const std::string& bytes);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 
 namespace torvi::graphics {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/analysis/text_source.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/data_entry/text_source.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/section/grid_limits.h"
 #include "frontend/graphics/section/layer_of_interest.h"
 #include "frontend/graphics/section/section_grid.h"
@@ -23,7 +23,7 @@ struct SectionStartRequest {
     GraphicsDataView data;
     std::string positionText;  // depth Z of a plan section, position Y of a vertical one (cm)
     int unitSystem = 3;
-    analysis::TextSource texts;  // text k of the window's language (UTF-8), for the file's labels
+    data_entry::TextSource texts;  // text k of the window's language (UTF-8), for the file's labels
     std::filesystem::path workingFolder;
     AskLayer askLayer;  // the two layer-of-interest questions (plan section only)
 };

@@ -30,7 +30,7 @@
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/dialog_backend.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/guarded_handler.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frontend/analysis/data_window_steps.h"
+#include "frontend/data_entry/data_window_steps.h"
 #include "frontend/graphics/window/form6_text_ids.h"
 #include "frontend/graphics/window/section_sketches.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
@@ -432,7 +432,7 @@ void Form6::enablePictureControls() {
 }
 
 void Form6::onHelp() {
-    analysis::ShowHelpContents(*this);
+    data_entry::ShowHelpContents(*this);
 }
 
 QString Form6::workingFolder() const {

@@ -124,7 +124,7 @@ void Form6::runSection(SectionKind kind, int folderLock) {
                                 : context_.gridSolverProgram;
     graphics::GridRunRequest request;
     request.workingFolder = workingFolderPath();
-    request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
+    request.language = japanese() ? data_entry::Language::Japanese : data_entry::Language::English;
     request.unitSystem = unitSystem();
     request.runSolver = [&] {
         // The solver works in the current directory.
@@ -160,7 +160,7 @@ bool Form6::convertAndLoad(const std::string& solverMessage) {
     for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
     graphics::ConversionRequest request;
     request.workingFolder = workingFolderPath();
-    request.language = japanese() ? analysis::Language::Japanese : analysis::Language::English;
+    request.language = japanese() ? data_entry::Language::Japanese : data_entry::Language::English;
     request.unitSystem = unitSystem();
     request.grid = grid_;
     request.component = state_.OutputComponent;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/section/section_grid.h"
 
 namespace torvi {

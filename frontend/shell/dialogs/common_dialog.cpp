@@ -2,7 +2,7 @@
 
 #include "frontend/shell/dialogs/dialog_backend.h"
 #include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

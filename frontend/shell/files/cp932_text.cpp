@@ -1,6 +1,6 @@
 #include "frontend/shell/files/cp932_text.h"
 
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 namespace torvi {
 namespace {

@@ -1,5 +1,5 @@
 // Code page 932 for the contents of every text file the front-end reads or writes. All conversions
-// of file contents go through here (and through the iconv codec of solver/text/cp932.h).
+// of file contents go through here (and through the iconv codec of protocol/cp932.h).
 #pragma once
 
 #include <QByteArray>

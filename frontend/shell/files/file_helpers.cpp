@@ -3,7 +3,7 @@
 #include "frontend/shell/files/cp932_text.h"
 #include "protocol/line_split.h"
 #include "protocol/whole_file.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/files/file_helpers.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 
 namespace torvi {
 

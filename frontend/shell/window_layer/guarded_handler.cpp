@@ -1,7 +1,7 @@
 #include "frontend/shell/window_layer/guarded_handler.h"
 
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 
 #include <QString>
 

@@ -16,7 +16,7 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {

@@ -11,30 +11,23 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis_test_support.h"
 #include "frontend/analysis/analysis_run.h"
-#include "frontend/analysis/failure_texts.h"
-#include "frontend/analysis/file_name_form.h"
 #include "frontend/analysis/shell_post_processing.h"
+#include "frontend/data_entry/console_message.h"
+#include "frontend/data_entry/failure_texts.h"
+#include "frontend/data_entry/run_files.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
+#include "tests/frontend/data_entry/analysis_test_support.h"
 #include "tests/frontend/shell/own_tmpfs.h"
 #include "tests/protocol/folder_lock_holder.h"
 
 namespace torvi::analysis {
 namespace {
 
-TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
-    EXPECT_EQ(csvCopyName("Untitled.bre"), "Untitled_bre.csv");
-    EXPECT_EQ(csvCopyName("Untitled.san"), "Untitled_san.csv");
-    EXPECT_EQ(csvCopyName("r.1.bre"), "r_1_bre.csv");
-    const RunResultFiles files = runResultFiles("Untitled.bre", "Untitled.san");
-    EXPECT_EQ(filesToDeleteBeforeRun("Untitled.eva", files),
-              (std::vector<std::string>{"Untitled.bre", "Untitled.san", "Untitled_bre.csv", "Untitled_san.csv"}));
-    // The analysis input file itself is never among them.
-    EXPECT_EQ(filesToDeleteBeforeRun("Untitled_bre.csv", files),
-              (std::vector<std::string>{"Untitled.bre", "Untitled.san", "Untitled_san.csv"}));
-}
+using data_entry::Failure;
+using data_entry::failureText;
+using data_entry::Language;
 
 // Stand-ins for the shared procedures: the version line written in front of the file, and blank runs
 // turned into commas.
@@ -57,7 +50,7 @@ std::string blanksToCommas(const std::string& line) {
     return out;
 }
 
-class AnalysisRun : public test_support::ScratchFolder {
+class AnalysisRun : public data_entry::test_support::ScratchFolder {
 protected:
     AnalysisRunRequest request() const {
         AnalysisRunRequest r;
@@ -239,7 +232,7 @@ TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
     EXPECT_EQ(report.solverMessage, "\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC\xEF\xBC\x81   2");  // its blank lines gone
     // Two messages (the stand-in's text and a second line) stay two lines.
-    EXPECT_EQ(consoleMessage(" NO ENOUGH MEMORY\n\n  and more\n"), "NO ENOUGH MEMORY\nand more");
+    EXPECT_EQ(data_entry::consoleMessage(" NO ENOUGH MEMORY\n\n  and more\n"), "NO ENOUGH MEMORY\nand more");
     // A run that completes, or a solver that never started, has nothing to add.
     writeBytes("Untitled.eva", "x");
     s = services(true, true);
@@ -250,8 +243,8 @@ TEST_F(AnalysisRun, ASolverThatRefusesItsInputGivesItsConsoleMessage) {
 TEST_F(AnalysisRun, AReadOnlyOrFullWorkingFolderGivesItsReason) {
     // Read-only: files that are not there need no deleting; one that is there names the reason.
     int status = test::inOwnTmpfs(folder(), "size=64k", true, [this] {
-        if (!deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled_san.csv"}).ok) return 1;
-        const WriteReport stays = deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled.bre"});
+        if (!data_entry::deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled_san.csv"}).ok) return 1;
+        const WriteReport stays = data_entry::deleteFilesBeforeRun(folder(), {"Untitled.san", "Untitled.bre"});
         if (stays.ok || stays.error.find("Untitled.bre: Read-only file system") == std::string::npos) {
             std::fprintf(stderr, "%s\n", stays.error.c_str());
             return 2;

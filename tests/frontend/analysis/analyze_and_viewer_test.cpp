@@ -6,8 +6,8 @@
 
 #include <QPlainTextEdit>
 
-#include "example_problem.h"
-#include "frontend/analysis/input_file_writer.h"
+#include "tests/frontend/data_entry/example_problem.h"
+#include "frontend/data_entry/input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "tests/frontend/shell/live_run_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
@@ -18,9 +18,9 @@ namespace torvi::analysis {
 namespace {
 
 using test_support::AnalysisWindowTest;
-using test_support::blanks;
+using torvi::test::blanks;
 using test_support::Enabling;
-using test_support::joinLines;
+using torvi::test::joinLines;
 using test_support::Q;
 
 constexpr const char* kSaveWritten = "00110011000";
@@ -248,7 +248,8 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
         f.Command5->click();
         f.Command6->click();
         EXPECT_EQ(readBytes("Untitled.eva"),
-                  analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem, test_support::fileLabels(japanese)))
+                  data_entry::analysisInputFileBytes(data_entry::test_support::exampleProblem(), c.unitSystem,
+                                                     data_entry::test_support::fileLabels(japanese)))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         f.Command7->click();
         EXPECT_EQ(readBytes("seen_Initial_File"),

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "analysis_test_support.h"
+#include "tests/frontend/data_entry/analysis_test_support.h"
 #include "frontend/analysis/form3_analysis.h"
 #include "frontend/analysis/form4_result_viewer.h"
 #include "frontend/shell/window_layer/close_command.h"

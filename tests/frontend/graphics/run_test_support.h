@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/analysis/text_source.h"
-#include "frontend/graphics/data_window/graphics_data_view.h"
+#include "frontend/data_entry/text_source.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "tests/frontend/shell/file_lines_support.h"
 #include "tests/frontend/shell/scratch_folder.h"
@@ -43,7 +43,7 @@ inline Load OneLoad(const std::string& x = "0", const std::string& y = "0", cons
 }
 
 // Texts k of the graphics window in UTF-8, from the program's text table.
-inline analysis::TextSource WindowTexts(bool japanese) {
+inline data_entry::TextSource WindowTexts(bool japanese) {
     return [japanese](int k) { return UiText(japanese ? 100 : 273, k).toStdString(); };
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "protocol/line_split.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 namespace torvi::test {
 

@@ -2,7 +2,7 @@
 // over loads, the principal values and the agreement of languages and unit systems.
 #include "tests/solver/solver_run_support.h"
 
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 #include <gtest/gtest.h>
 

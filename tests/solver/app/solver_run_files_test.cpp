@@ -1,7 +1,7 @@
 // The files of whole solver runs: the report layout, the grid build, and runs that fail part-way.
 #include "tests/solver/solver_run_support.h"
 
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "solver/report/report_texts.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 
 #include <gtest/gtest.h>
 

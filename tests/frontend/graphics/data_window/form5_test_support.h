@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/frontend/analysis/analysis_test_support.h"
+#include "tests/frontend/data_entry/analysis_test_support.h"
 #include "frontend/graphics/data_window/form5_graphics_data.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -24,7 +24,7 @@
 
 namespace torvi::graphics::test_support {
 
-using analysis::test_support::ScratchFolder;
+using data_entry::test_support::ScratchFolder;
 using torvi::test::Enabling;
 using torvi::test::Q;
 

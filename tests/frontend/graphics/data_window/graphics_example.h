@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frontend/analysis/text_source.h"
+#include "frontend/data_entry/text_source.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/texts/ui_text_table.h"
@@ -21,7 +21,7 @@ inline GraphicsProblem exampleGraphicsProblem() {
     return p;
 }
 
-inline analysis::TextSource tableTexts(bool japanese) {
+inline data_entry::TextSource tableTexts(bool japanese) {
     const int base = japanese ? kJapaneseBase : kEnglishBase;
     return [base](int k) { return UiText(base, k).toStdString(); };
 }

@@ -8,7 +8,7 @@
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "graphics_example.h"
-#include "solver/text/cp932.h"
+#include "protocol/cp932.h"
 #include "tests/frontend/shell/comma_locale_support.h"
 #include "tests/frontend/shell/file_lines_support.h"
 
@@ -195,7 +195,7 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
         }
         if (c.kind == Kind::Failed) {
             EXPECT_TRUE(outcome.problem.layerRows.empty()) << c.what;
-            EXPECT_EQ(analysis::readFailureText(outcome.failure, "f.ven", analysis::Language::English),
+            EXPECT_EQ(data_entry::readFailureText(outcome.failure, "f.ven", data_entry::Language::English),
                       std::string("THE INPUT FILE COULD NOT BE READ: f.ven\n") + c.detail)
                 << c.what;
         }

@@ -22,7 +22,7 @@
 namespace torvi::graphics {
 namespace {
 
-using analysis::Language;
+using data_entry::Language;
 using Kind = GridResultsFault::Kind;
 using namespace run_test_support;
 

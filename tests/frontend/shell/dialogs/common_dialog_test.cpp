@@ -6,7 +6,7 @@
 #include "frontend/shell/dialogs/help_viewer.h"
 #include "frontend/shell/dialogs/qt_dialog_backend.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "frontend/shell/files/file_helpers.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/texts/program_title.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/spaced_line_to_csv.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The version line in front of a result file, and what a failure leaves behind.
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/version_line.h"
 #include "tests/frontend/shell/file_size_limit_support.h"
 

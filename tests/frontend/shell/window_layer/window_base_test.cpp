@@ -8,7 +8,7 @@
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/window_layer/shared_state.h"
-#include "frontend/shell/dialogs/shell_error.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/window_layer/window_base.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 #include "tests/frontend/shell/shell_test_app.h"

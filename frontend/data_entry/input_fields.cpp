@@ -1,0 +1,100 @@
+#include "frontend/data_entry/input_fields.h"
+
+#include <cmath>
+#include <string>
+
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "protocol/line_split.h"
+
+namespace torvi::data_entry {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+InputFieldReader::InputFieldReader(std::string_view bytes)
+    : lines_(splitLines(bytes)), lastLineOpen_(!bytes.empty() && bytes.back() != '\n') {}
+
+void InputFieldReader::reading(FilePart part, int index) {
+    part_ = part;
+    index_ = index;
+}
+
+std::optional<std::string_view> InputFieldReader::wholeLine() {
+    if (line_ >= lines_.size()) return endsEarly();
+    const std::string_view text = lines_[line_].substr(column_);
+    nextLine();
+    return text;
+}
+
+bool InputFieldReader::skipText() {
+    if (line_ >= lines_.size()) {
+        endsEarly();
+        return false;
+    }
+    const std::string_view rest = lines_[line_].substr(column_);
+    const std::size_t comma = rest.find(',');
+    if (comma == std::string_view::npos) nextLine();
+    else column_ += comma + 1;
+    return true;
+}
+
+std::optional<double> InputFieldReader::number() {
+    for (;;) {
+        if (line_ >= lines_.size()) return endsEarly();
+        const std::string_view text = lines_[line_];
+        while (column_ < text.size() && isBlank(text[column_])) ++column_;
+        if (column_ < text.size()) break;
+        nextLine();
+    }
+    const std::size_t line = line_ + 1;
+    if (lastLineOpen_ && line == lines_.size()) return fail(ReadProblem::CutInLastLine, line);
+    const std::string_view text = lines_[line_];
+    const std::size_t start = column_;
+    while (column_ < text.size() && !isBlank(text[column_]) && text[column_] != ',') ++column_;
+    lastField_ = text.substr(start, column_ - start);
+    lastFieldLine_ = line;
+    const std::optional<double> value = wholeTextNumber(lastField_);
+    while (column_ < text.size() && isBlank(text[column_])) ++column_;
+    if (column_ < text.size() && text[column_] == ',') ++column_;
+    else if (column_ >= text.size()) nextLine();
+    if (!value) return fail(ReadProblem::NotANumber, line, lastField_);
+    return value;
+}
+
+std::optional<int> InputFieldReader::wholeNumber(bool roundFraction) {
+    const std::optional<double> value = number();
+    if (!value) return std::nullopt;
+    if (!roundFraction && std::isfinite(*value) && std::trunc(*value) != *value) {
+        return fail(ReadProblem::NotAWholeNumber, lastFieldLine_, lastField_);
+    }
+    const std::optional<int> whole = roundedLayerNumber(*value);
+    if (!whole) return fail(ReadProblem::OutOfRange, lastFieldLine_, lastField_);
+    return whole;
+}
+
+std::nullopt_t InputFieldReader::failLastField(ReadProblem problem, std::uintmax_t limit) {
+    fail(problem, lastFieldLine_, lastField_);
+    failure_.limit = limit;
+    return std::nullopt;
+}
+
+void InputFieldReader::nextLine() {
+    ++line_;
+    column_ = 0;
+}
+
+std::nullopt_t InputFieldReader::fail(ReadProblem problem, std::size_t line, std::string_view field) {
+    failure_ = ReadFailure{};
+    failure_.problem = problem;
+    failure_.line = line;
+    failure_.part = part_;
+    failure_.index = index_;
+    failure_.field = std::string(field);
+    return std::nullopt;
+}
+
+std::nullopt_t InputFieldReader::endsEarly() { return fail(ReadProblem::EndsEarly, lines_.size()); }
+
+}  // namespace torvi::data_entry

@@ -1,0 +1,67 @@
+// Field-by-field reading of the front-end's input files (the analysis and the graphics input file): the
+// label lines are passed over as text fields, the numbers are taken as fields that may run on over lines.
+// Lines end in CR LF or LF.
+//
+// A read that fails keeps why (failure()): the file ends early, a field is not a number of its kind, or
+// a value is read from a last line without its line end. SAVE DATA ends every line, the last one
+// included, with CR LF, so a last line without one is what a file cut off inside its last number looks
+// like: a value read from such a line is refused (CutInLastLine) rather than taken cut short. Whatever
+// the readers leave unread after their last value may lack its line end.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "frontend/data_entry/input_read_failure.h"
+
+namespace torvi::data_entry {
+
+class InputFieldReader {
+public:
+    explicit InputFieldReader(std::string_view bytes);
+
+    // What the following fields belong to; a failure names it.
+    void reading(FilePart part, int index = 0);
+
+    // The rest of the current line as one text; reading goes on at the next line. Empty optional at
+    // the end of the file.
+    std::optional<std::string_view> wholeLine();
+
+    // A text field: up to a comma (reading goes on after it) or to the end of the line (an empty line
+    // is one empty field). False at the end of the file.
+    bool skipText();
+
+    // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
+    // the end of its line, and a comma or line end after it is consumed. Empty optional at the end of
+    // the file, on a last line without its line end, or when the field is not a number as a whole. A
+    // number too large for a double comes back as an infinity, so that the caller can refuse it.
+    std::optional<double> number();
+
+    // A whole number of the 16-bit range (a count or a layer number); with roundFraction false a
+    // fraction is unreadable, with it true the value is rounded (halfway to even).
+    std::optional<int> wholeNumber(bool roundFraction);
+
+    // Why the last read failed (meaningful after a read returned nothing).
+    const ReadFailure& failure() const { return failure_; }
+
+    // Fails the read of the field just read (a count above its limit). Returns nothing, for the caller.
+    std::nullopt_t failLastField(ReadProblem problem, std::uintmax_t limit);
+
+private:
+    void nextLine();
+    std::nullopt_t fail(ReadProblem problem, std::size_t line, std::string_view field = {});
+    std::nullopt_t endsEarly();
+
+    std::vector<std::string_view> lines_;
+    bool lastLineOpen_ = false;  // the file's last line has no line end
+    std::size_t line_ = 0;
+    std::size_t column_ = 0;
+    FilePart part_ = FilePart::Labels;
+    int index_ = 0;
+    std::size_t lastFieldLine_ = 0;
+    std::string_view lastField_;
+    ReadFailure failure_;
+};
+
+}  // namespace torvi::data_entry

@@ -1,0 +1,51 @@
+// OPEN FILE: reading an analysis input file back into the analysis window, with the checks that a file
+// must pass before anything in the window changes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/input_checks.h"
+#include "frontend/data_entry/input_read_failure.h"
+
+namespace torvi::data_entry {
+
+// Where the chosen file lies: 0 when it may be opened; 171 ("USE DATA FROM DESIGNATED FOLDER") when its
+// folder is not the working folder, the two compared by their canonical paths; 172 ("INPUT FILE DOES
+// NOT EXIST OR EMPTY") when it is missing, not a regular file, or empty. Each is one message box alone.
+int chosenFileRefusal(const std::filesystem::path& chosenFile, const std::filesystem::path& workingFolder);
+
+struct OpenOutcome {
+    enum class Kind {
+        Loaded,   // every check passed: problem holds what the window shows
+        Refused,  // a check failed: report refusal (the message pair); the window stays as it was
+        Failed    // the file could not be read as an analysis input file: report failure; no change
+    };
+    Kind kind = Kind::Failed;
+    AnalysisProblem problem;
+    MessagePair refusal;
+    ReadFailure failure;  // why the file could not be read (Failed)
+    bool focusToQuit = false;  // after a refusal: QUIT takes the focus (all but an empty result name)
+};
+
+// Reads the bytes of an analysis input file. The fields are read in the order of the layout: the two
+// result names as whole lines, numbers as blank- or comma-separated fields that may run on over lines,
+// label lines skipped unread. Checks, in this order, each as soon as its data are read:
+//  names (56): empty; otherwise without "." or not in normal form (".bre", ".san"), or not acceptable
+//    as a window's file name (longer than 50 bytes, "/", "\", '"' or a control character);
+//  counts (58): any count 0 or negative;
+//  layers (59) row by row, loads (60) row by row, then all points (61): the value rules of DATA OK!
+//    (a value beyond the range of a double is refused with its group).
+// A read failure gives Failed with its reason and line: the file ends early (also a value read from a
+// last line without its line end), a field that is not a number, a fraction in a count, a count or a
+// layer number beyond the 16-bit range, a count above its limit (checked as soon as it is read).
+// fileName becomes the input name (the name of the opened file, without its folder).
+OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName);
+
+// Reads the file from disk: Failed, without reading it whole, when it cannot be read or is larger than
+// kMaxInputFileBytes.
+OpenOutcome openAnalysisInputFile(const std::filesystem::path& file);
+
+}  // namespace torvi::data_entry
