@@ -71,15 +71,15 @@ std::string Number(double v) {
     return (v < 0 ? "" : " ") + std::string(buffer, end) + " ";
 }
 
-SectionGrid PlanSection(int n) {
+SectionGrid planSection(int n) {
     SectionGrid s;
     s.Kind = SectionKind::Plan;
     s.LayerCount = 1;
     s.ColumnCount = s.RowCount = static_cast<std::int16_t>(n);
     s.GridPointCount = n * n;
     for (int k = 0; k < n; ++k) {
-        s.CoarseX.push_back(FixedPoint4::FromDouble(-150 + 300.0 * k / (n - 1)));
-        s.CoarseY.push_back(FixedPoint4::FromDouble(-150 + 300.0 * k / (n - 1)));
+        s.CoarseX.push_back(FixedPoint4::fromDouble(-150 + 300.0 * k / (n - 1)));
+        s.CoarseY.push_back(FixedPoint4::fromDouble(-150 + 300.0 * k / (n - 1)));
     }
     s.DivisionsX = s.DivisionsY = 6.0;
     s.LayerOfInterest = 2;
@@ -87,11 +87,11 @@ SectionGrid PlanSection(int n) {
     return s;
 }
 
-std::string PlanCsv(const SectionGrid& s) {
+std::string planCsv(const SectionGrid& s) {
     std::string text = "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n";
     for (int r = 0; r < s.RowCount; ++r) {
         for (int c = 0; c < s.ColumnCount; ++c) {
-            const double x = s.CoarseX[c].ToDouble(), y = s.CoarseY[r].ToDouble();
+            const double x = s.CoarseX[c].toDouble(), y = s.CoarseY[r].toDouble();
             text += Number(x) + "," + Number(y) + "," + Number(5) + "," + Number(Field(x, y)) + "\r\n";
         }
     }
@@ -99,7 +99,7 @@ std::string PlanCsv(const SectionGrid& s) {
 }
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read.
-long StatusKB(const char* field) {
+long statusKB(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     const std::string key = std::string(field) + ":";
@@ -109,7 +109,7 @@ long StatusKB(const char* field) {
     return -1;
 }
 
-bool ResetPeakMemory() {
+bool resetPeakMemory() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
     clear.flush();
@@ -123,20 +123,20 @@ struct Measured {
 };
 
 // Runs f once in a child process and measures its time and peak memory (see the top of this file).
-Measured InChildProcess(const std::function<void()>& f) {
+Measured inChildProcess(const std::function<void()>& f) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
         ::malloc_trim(0);
-        const long before = StatusKB("VmRSS");
+        const long before = statusKB("VmRSS");
         Measured m;
-        m.exact = ResetPeakMemory();
+        m.exact = resetPeakMemory();
         const auto start = Clock::now();
         f();
         m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        long peak = m.exact ? StatusKB("VmHWM") : -1;
+        long peak = m.exact ? statusKB("VmHWM") : -1;
         if (peak < 0) {
             rusage usage{};
             ::getrusage(RUSAGE_SELF, &usage);
@@ -155,7 +155,7 @@ Measured InChildProcess(const std::function<void()>& f) {
     return m;
 }
 
-void PeakMemory(const PlotGrid& g, int width, int height) {
+void peakMemory(const PlotGrid& g, int width, int height) {
     std::printf("\nwhole redraw at %d x %d pixels (fill, grey contour lines, frame and scales, title, legend),\n"
                 "one child process each: time and peak memory beyond what the process held before\n",
                 width, height);
@@ -177,15 +177,15 @@ void PeakMemory(const PlotGrid& g, int width, int height) {
     };
     for (int levels : {20, 200}) {
         request.contourLineCount = levels;
-        line("as the window draws (in batches)", levels, InChildProcess([&] { DrawContourPlot(picture, g, request); }));
+        line("as the window draws (in batches)", levels, inChildProcess([&] { DrawContourPlot(picture, g, request); }));
     }
     for (int levels : {20, 200}) {
-        line("every segment held before drawing", levels, InChildProcess([&] {
+        line("every segment held before drawing", levels, inChildProcess([&] {
                  picture.Cls();
-                 const auto user = PlotUserRectangle(picture.InitialScale(), PlotAreaOf(g), g.Kind());
-                 picture.SetScale(user->left, user->top, user->right, user->bottom);
-                 FillCells(picture, g.DataMin, g.DataMax, g);
-                 DrawContourSegments(picture, ContourSegments(g, g.DataMin, g.DataMax, levels, true));
+                 const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.Kind());
+                 picture.setScale(user->left, user->top, user->right, user->bottom);
+                 fillCells(picture, g.DataMin, g.DataMax, g);
+                 drawContourSegments(picture, contourSegments(g, g.DataMin, g.DataMax, levels, true));
              }));
     }
 }
@@ -201,27 +201,27 @@ void Row(const char* what, double fast, double literal) {
 void Sizes(const PlotGrid& g, int width, int height) {
     std::printf("\npicture %d x %d pixels\n", width, height);
     PictureBox picture(width, height);
-    const auto user = PlotUserRectangle(picture.InitialScale(), PlotAreaOf(g), g.Kind());
+    const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.Kind());
     auto prepare = [&] {
         picture.Cls();
-        picture.SetScale(user->left, user->top, user->right, user->bottom);
+        picture.setScale(user->left, user->top, user->right, user->bottom);
     };
     const double lo = g.DataMin, hi = g.DataMax;
 
-    Row("colour fill", Seconds(5, [&] { prepare(); FillCells(picture, lo, hi, g); }),
-        Seconds(1, [&] { prepare(); FillCellsLiteral(picture, lo, hi, g); }));
+    Row("colour fill", Seconds(5, [&] { prepare(); fillCells(picture, lo, hi, g); }),
+        Seconds(1, [&] { prepare(); fillCellsLiteral(picture, lo, hi, g); }));
     for (int levels : {20, 200}) {
-        const double fast = Seconds(3, [&] { prepare(); DrawContourLines(picture, g, lo, hi, levels, false); });
-        const double literal = Seconds(1, [&] { prepare(); DrawContourLinesLiteral(picture, g, lo, hi, levels, false); });
+        const double fast = Seconds(3, [&] { prepare(); drawContourLines(picture, g, lo, hi, levels, false); });
+        const double literal = Seconds(1, [&] { prepare(); drawContourLinesLiteral(picture, g, lo, hi, levels, false); });
         char what[80];
         std::snprintf(what, sizeof what, "contour lines, %d levels", levels);
         Row(what, fast, literal);
     }
-    const PictureScale initial = picture.InitialScale();
-    Row("legend", Seconds(5, [&] { prepare(); DrawLegend(picture, initial, PlotAreaOf(g), g.Kind(), lo, hi); }),
-        Seconds(1, [&] { prepare(); DrawLegendBarLiteral(picture, initial, PlotAreaOf(g), g.Kind(), lo, hi); }));
-    Row("computed points", Seconds(3, [&] { prepare(); DrawPoints(picture, g, kPointColor); }), 0);
-    Row("computed values", Seconds(3, [&] { prepare(); DrawValues(picture, g, kValueColor); }), 0);
+    const PictureScale initial = picture.initialScale();
+    Row("legend", Seconds(5, [&] { prepare(); drawLegend(picture, initial, plotAreaOf(g), g.Kind(), lo, hi); }),
+        Seconds(1, [&] { prepare(); drawLegendBarLiteral(picture, initial, plotAreaOf(g), g.Kind(), lo, hi); }));
+    Row("computed points", Seconds(3, [&] { prepare(); drawPoints(picture, g, kPointColor); }), 0);
+    Row("computed values", Seconds(3, [&] { prepare(); drawValues(picture, g, kValueColor); }), 0);
 
     ContourPlotRequest request;
     request.items = {true, true, true, false, false};
@@ -246,13 +246,13 @@ void Sizes(const PlotGrid& g, int width, int height) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     QGuiApplication app(argc, argv);
-    torvi::InstallFontSubstitutions();
+    torvi::installFontSubstitutions();
     const int n = argc > 1 ? std::max(2, std::atoi(argv[1])) : 300;
 
-    const SectionGrid section = PlanSection(n);
-    const std::string csv = PlanCsv(section);
+    const SectionGrid section = planSection(n);
+    const std::string csv = planCsv(section);
     CsvGridLoad load;
-    const double loading = Seconds(3, [&] { load = ParseCsvGrid(csv, section); });
+    const double loading = Seconds(3, [&] { load = parseCsvGrid(csv, section); });
     if (!load.grid) {
         std::printf("the synthetic grid was refused\n");
         return 1;
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
     std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n, g.PlottedCountX(),
                 g.PlottedCountY());
     Row("load and refine (CSV text)", loading, 0);
-    PeakMemory(g, 529, 540);
+    peakMemory(g, 529, 540);
     Sizes(g, 529, 540);
     Sizes(g, 1000, 1000);
     return 0;

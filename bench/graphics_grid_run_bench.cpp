@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = keepFiles ? std::filesystem::absolute(argv[2]) : ScratchFolder("torvi_grid_run_bench");
     std::filesystem::create_directories(folder);
 
-    SectionStartRequest request = SectionRequest(SectionKind::Vertical, "0", folder);
+    SectionStartRequest request = sectionRequest(SectionKind::Vertical, "0", folder);
     request.data.layerCountCaption = " " + std::to_string(layers);
     for (int i = 1; i < layers; ++i) request.data.layerRows.push_back({"3000", "0.35", "2", "0"});
     request.data.layerRows.push_back({"500", "0.4", "", ""});
@@ -30,17 +30,17 @@ int main(int argc, char** argv) {
 
     SectionGrid grid;
     double startSeconds = 0;
-    if (!StartSection(grid, request, startSeconds)) return 1;
+    if (!startSection(grid, request, startSeconds)) return 1;
     double solverSeconds = 0;
     const GridRunReport solved = RunSolver(folder, solverSeconds);
 
     ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
     auto t = Clock::now();
-    const ConversionReport first = ConvertGridResults(conversion);
+    const ConversionReport first = convertGridResults(conversion);
     const double firstSeconds = Seconds(t);
     conversion.component = OutputComponentId::EpsZ;
     t = Clock::now();
-    const ConversionReport again = ConvertGridResults(conversion);
+    const ConversionReport again = convertGridResults(conversion);
     const double againSeconds = Seconds(t);
 
     std::printf("X-Z section: %d layers, %d columns, %d points\n", grid.LayerCount, grid.ColumnCount,

@@ -30,7 +30,7 @@ constexpr int kPictureHeight = 540;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     QGuiApplication app(argc, argv);
-    torvi::InstallFontSubstitutions();
+    torvi::installFontSubstitutions();
     using namespace torvi;
     using namespace torvi::graphics;
     using namespace torvi::graphics::bench;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                                                    : ScratchFolder("torvi_graphics_road_bench");
     std::filesystem::create_directories(folder);
 
-    SectionStartRequest request = SectionRequest(SectionKind::Plan, "5", folder);
+    SectionStartRequest request = sectionRequest(SectionKind::Plan, "5", folder);
     request.data.layerCountCaption = " 2";
     request.data.layerRows = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}};
     request.data.loadCountCaption = " " + std::to_string(loads);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
     SectionGrid grid;
     double startSeconds = 0;
-    if (!StartSection(grid, request, startSeconds)) return 1;
+    if (!startSection(grid, request, startSeconds)) return 1;
     double solverSeconds = 0;
     const GridRunReport solved = RunSolver(folder, solverSeconds);
     if (solved.outcome != GridRunOutcome::Finished) {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     const ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
     auto t = Clock::now();
-    const ConversionReport converted = ConvertGridResults(conversion);
+    const ConversionReport converted = convertGridResults(conversion);
     const double conversionSeconds = Seconds(t);
     if (converted.outcome != ConversionOutcome::Converted) {
         std::fprintf(stderr, "the conversion failed\n");
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const PlotGrid& plot = *load.grid;
-    const LoadedScaleLimits limits = ScaleLimitsAfterLoad(plot);
+    const LoadedScaleLimits limits = scaleLimitsAfterLoad(plot);
 
     PictureBox picture(kPictureWidth, kPictureHeight);
     ContourPlotRequest draw;

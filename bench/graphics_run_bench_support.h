@@ -32,7 +32,7 @@ inline std::filesystem::path ScratchFolder(const std::string& name) {
 
 // START ANALYSIS of a section at the position typed, writing TORVI_PX.EVA into the folder; the graphics
 // data is left to the caller.
-inline SectionStartRequest SectionRequest(SectionKind kind, const std::string& position,
+inline SectionStartRequest sectionRequest(SectionKind kind, const std::string& position,
                                           const std::filesystem::path& folder) {
     SectionStartRequest request;
     request.kind = kind;
@@ -44,23 +44,23 @@ inline SectionStartRequest SectionRequest(SectionKind kind, const std::string& p
 }
 
 // The grid solver TORVI_PX22 of the build, run in the folder.
-inline GridRunRequest SolverRun(const std::filesystem::path& folder) {
+inline GridRunRequest solverRun(const std::filesystem::path& folder) {
     GridRunRequest run;
     run.workingFolder = folder;
     run.language = data_entry::Language::English;
     run.unitSystem = 1;
     run.runSolver = [folder] {
         QDir::setCurrent(QString::fromStdString(folder.string()));
-        const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
+        const ProgramRun r = runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
         return GridSolverStart{r.started, r.startError};
     };
     return run;
 }
 
 // START ANALYSIS, timed; a section refused is said on the error output and gives false.
-inline bool StartSection(SectionGrid& grid, const SectionStartRequest& request, double& seconds) {
+inline bool startSection(SectionGrid& grid, const SectionStartRequest& request, double& seconds) {
     const Clock::time_point t = Clock::now();
-    const SectionStartReport start = StartSectionAnalysis(grid, request);
+    const SectionStartReport start = startSectionAnalysis(grid, request);
     seconds = Seconds(t);
     if (start.outcome != SectionStartOutcome::Ready) {
         std::fprintf(stderr, "START ANALYSIS refused the section (%d)\n", static_cast<int>(start.outcome));
@@ -71,9 +71,9 @@ inline bool StartSection(SectionGrid& grid, const SectionStartRequest& request, 
 
 // The grid solver TORVI_PX22 of the build run in the folder, timed.
 inline GridRunReport RunSolver(const std::filesystem::path& folder, double& seconds) {
-    const GridRunRequest run = SolverRun(folder);
+    const GridRunRequest run = solverRun(folder);
     const Clock::time_point t = Clock::now();
-    const GridRunReport solved = RunGridSolver(run);
+    const GridRunReport solved = runGridSolver(run);
     seconds = Seconds(t);
     return solved;
 }

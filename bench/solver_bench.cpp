@@ -435,19 +435,19 @@ double nanosecondsPerCall(const std::vector<double>& xs, F&& f) {
 // `every`, then times both implementations on the arguments kept.
 void besselOnRun(const fs::path& folder, const std::string& what, std::size_t every) {
     std::vector<double> pairs, J2s;
-    std::size_t pairCalls = 0, J2Calls = 0;
+    std::size_t pairCalls = 0, j2Calls = 0;
     {
         const torvi::bessel::ArgumentLog log(every);
         std::uint64_t shortOfTolerance = 0;
         runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, shortOfTolerance);
         pairs = log.pairArguments();
-        J2s = log.J2Arguments();
+        J2s = log.j2Arguments();
         pairCalls = log.pairCalls();
-        J2Calls = log.J2Calls();
+        j2Calls = log.j2Calls();
     }
     std::printf("Bessel functions on the arguments of one run (grid solver in-process, one thread; one call in %zu kept):\n"
                 "  %s: %zu J0/J1 pairs, %zu J2\n",
-                every, what.c_str(), pairCalls, J2Calls);
+                every, what.c_str(), pairCalls, j2Calls);
     if (pairs.empty()) return;
     std::size_t below1 = 0, below16 = 0;
     double largest = 0;
@@ -460,7 +460,7 @@ void besselOnRun(const fs::path& folder, const std::string& what, std::size_t ev
     std::printf("  arguments: %.1f %% below 1, %.1f %% in [1, 16), %.1f %% from 16 on; the largest %.1f\n", 100 * below1 / n,
                 100 * (below16 - below1) / n, 100 * (pairs.size() - below16) / n, largest);
     const double ours = nanosecondsPerCall(pairs, [&](std::size_t k) {
-        const torvi::bessel::J01 j = torvi::bessel::J0AndJ1(pairs[k]);
+        const torvi::bessel::J01 j = torvi::bessel::j0AndJ1(pairs[k]);
         return j.J0 + j.J1;
     });
     const double library = nanosecondsPerCall(pairs, [&](std::size_t k) { return ::j0(pairs[k]) + ::j1(pairs[k]); });
@@ -469,9 +469,9 @@ void besselOnRun(const fs::path& folder, const std::string& what, std::size_t ev
     // J2 as the kernel takes it: from the J0 and J1 it has already.
     const std::vector<double>& xs = J2s.empty() ? pairs : J2s;
     std::vector<torvi::bessel::J01> given(xs.size());
-    for (std::size_t k = 0; k < xs.size(); ++k) given[k] = torvi::bessel::J0AndJ1(xs[k]);
+    for (std::size_t k = 0; k < xs.size(); ++k) given[k] = torvi::bessel::j0AndJ1(xs[k]);
     const double oursJ2 =
-        nanosecondsPerCall(xs, [&](std::size_t k) { return torvi::bessel::J2From(xs[k], given[k].J0, given[k].J1); });
+        nanosecondsPerCall(xs, [&](std::size_t k) { return torvi::bessel::j2From(xs[k], given[k].J0, given[k].J1); });
     const double libraryJ2 = nanosecondsPerCall(xs, [&](std::size_t k) { return ::jn(2, xs[k]); });
     std::printf("  J2 from J0 and J1:   ours %6.1f ns            C library jn(2, x) %6.1f ns%s\n", oursJ2, libraryJ2,
                 J2s.empty() ? "   (no J2 in this run: on the pairs' arguments)" : "");

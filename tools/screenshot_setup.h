@@ -18,7 +18,7 @@ struct PictureArguments {
 };
 
 // <folder> [ja]. The folder is made absolute at once: NEW DATA later makes the working folder current.
-inline PictureArguments ReadPictureArguments(int argc, char** argv) {
+inline PictureArguments readPictureArguments(int argc, char** argv) {
     PictureArguments arguments;
     arguments.folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     arguments.japanese = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("ja");
@@ -28,11 +28,11 @@ inline PictureArguments ReadPictureArguments(int argc, char** argv) {
 // The language, the unit system and the working folder of the windows before, and the design scale
 // (810 x 640 pixels at 15 twips a pixel); the folder must outlive the window.
 template <class WindowContext>
-void FillWindowContext(WindowContext& context, bool japanese, int unitSystem, const QTemporaryDir& work) {
+void fillWindowContext(WindowContext& context, bool japanese, int unitSystem, const QTemporaryDir& work) {
     context.languageBase = [japanese] { return japanese ? 100 : 273; };
     context.unitSystem = [unitSystem] { return unitSystem; };
     context.workingFolder = [&work] { return work.path(); };
-    context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+    context.scaleWindow = [](DesignedWindow& w) { scaleWindowToScreenSize(w, QSize(810, 640), 15); };
 }
 
 }  // namespace torvi::screenshots

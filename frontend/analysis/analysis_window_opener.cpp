@@ -22,7 +22,7 @@ struct AnalysisWindowSlot {
 
 }  // namespace
 
-LoadedWindow<Form3>& RegisterAnalysisWindow(ProgramWindows& windows) {
+LoadedWindow<Form3>& registerAnalysisWindow(ProgramWindows& windows) {
     auto slot = std::make_shared<AnalysisWindowSlot>(windows);
     windows.setAnalysisWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
     return slot->window;

@@ -13,6 +13,6 @@ class ProgramWindows;
 
 // Registers the analysis window's opener with the program's windows, which then own the window. The
 // window as the program holds it is returned (tests look at it and unload it).
-LoadedWindow<Form3>& RegisterAnalysisWindow(ProgramWindows& windows);
+LoadedWindow<Form3>& registerAnalysisWindow(ProgramWindows& windows);
 
 }  // namespace torvi

@@ -29,9 +29,9 @@ const EnablingRow<WorkflowControl, WorkflowEvent> kRows[] = {
 }  // namespace
 
 WorkflowState applyWorkflowEvent(const WorkflowState& state, WorkflowEvent event, std::optional<WorkflowControl>* focus) {
-    const EnablingStep<WorkflowControl> step = FindEnablingStep(kRows, event);
+    const EnablingStep<WorkflowControl> step = findEnablingStep(kRows, event);
     if (focus) *focus = step.focus;
-    return ApplyEnablingStep(state, step);
+    return applyEnablingStep(state, step);
 }
 
 WorkflowState loadedWorkflowState() { return applyWorkflowEvent(WorkflowState{}, WorkflowEvent::WindowLoaded); }

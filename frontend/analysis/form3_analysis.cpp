@@ -90,8 +90,8 @@ void Form3::createControls() {
     const data_entry::DataGrid grids[] = {data_entry::DataGrid::Layers, data_entry::DataGrid::Loads,
                                         data_entry::DataGrid::Points};
     for (data_entry::DataGrid g : grids) {
-        grid(g).SetCols(data_entry::dataColumnCount(g) + 1);
-        grid(g).SetRows(1);
+        grid(g).setCols(data_entry::dataColumnCount(g) + 1);
+        grid(g).setRows(1);
     }
     // The busy box shows over the grids while the solver runs.
     Text9->raise();
@@ -108,64 +108,64 @@ void Form3::createControls() {
 }
 
 void Form3::applyAppearance() {
-    ApplyDesignFont(*this, 9.75, true);
-    StyleWindowTitle(*Label1, 20.25);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) StyleDesignFrame(*f);
-    StyleDesignFrame(*Frame6, Qt::red);
-    StyleOptionCaption(*Option1);
-    StyleOptionCaption(*Option2);
+    applyDesignFont(*this, 9.75, true);
+    styleWindowTitle(*Label1, 20.25);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) styleDesignFrame(*f);
+    styleDesignFrame(*Frame6, Qt::red);
+    styleOptionCaption(*Option1);
+    styleOptionCaption(*Option2);
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) {
-        l->setFont(DesignFont(11.25, true));
+        l->setFont(designFont(11.25, true));
         l->setAlignment(Qt::AlignCenter);
-        SetDesignColor(*l, QPalette::WindowText, Qt::black);
+        setDesignColor(*l, QPalette::WindowText, Qt::black);
     }
-    for (QLabel* l : {Label7, Label8, Label9}) StyleCountBox(*l, palette().color(QPalette::Base));
+    for (QLabel* l : {Label7, Label8, Label9}) styleCountBox(*l, palette().color(QPalette::Base));
     for (QLineEdit* t : {Text7, Text8, Text1}) {
-        t->setFont(DesignFont(12, true));
+        t->setFont(designFont(12, true));
         t->setAlignment(Qt::AlignCenter);
     }
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) {
-        g->setFont(DesignFont(9.75, true));
-        SetDesignColor(*g, QPalette::WindowText, Qt::black);
+        g->setFont(designFont(9.75, true));
+        setDesignColor(*g, QPalette::WindowText, Qt::black);
     }
-    Text9->setFont(DesignFont(36, true));
+    Text9->setFont(designFont(36, true));
     Text9->setAlignment(Qt::AlignCenter);
     Text9->setFrameShape(QFrame::Box);
-    SetDesignColor(*Text9, QPalette::Window, Qt::white);
-    SetDesignColor(*Text9, QPalette::WindowText, Qt::black);
+    setDesignColor(*Text9, QPalette::Window, Qt::white);
+    setDesignColor(*Text9, QPalette::WindowText, Qt::black);
     for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
-        StyleCommandButton(*b);
+        styleCommandButton(*b);
 }
 
 void Form3::connectSignals() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onNewData(); });
+        if (on) runGuarded(this, [&] { onNewData(); });
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onImportFromFile(); });
+        if (on) runGuarded(this, [&] { onImportFromFile(); });
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onOpenFile(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onClearForm(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onDataOk(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onSaveData(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onAnalyze(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
-    connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onOpenFile(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onClearForm(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onDataOk(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onSaveData(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onAnalyze(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
+    connect(Command9, &QPushButton::clicked, this, [] { endProgram(); });
     connect(VScroll1, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Layers, v); }); });
+            [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Layers, v); }); });
     connect(VScroll2, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
+            [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
     connect(VScroll3, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Points, v); }); });
+            [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Points, v); }); });
 }
 
 void Form3::load() {
-    BeginDataWindowLoad(*this, context_);
+    beginDataWindowLoad(*this, context_);
     setCaptions();
     Text9->hide();
-    SetOptionValue(*Option1, false);
-    SetOptionValue(*Option2, false);
+    setOptionValue(*Option1, false);
+    setOptionValue(*Option2, false);
     setAllCounts(QStringLiteral("0"));
     setNameBoxes(QString(), QString(), QString());
     ClearGridHeaders();
@@ -196,7 +196,7 @@ void Form3::setCaptions() {
     Command7->setText(text(34));
     Command8->setText(text(35));
     Command9->setText(text(36));
-    for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) FitCaptionToWidth(*l, 11.25);
+    for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) fitCaptionToWidth(*l, 11.25);
 }
 
 QString Form3::workingFolder() const { return context_.shownWorkingFolder(); }
@@ -205,10 +205,10 @@ int Form3::unitSystem() const { return context_.chosenUnitSystem(); }
 
 clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
 
-data_entry::Language Form3::language() const { return data_entry::WindowLanguage(*this); }
+data_entry::Language Form3::language() const { return data_entry::windowLanguage(*this); }
 
 QString Form3::failureMessage(data_entry::Failure failure, const std::string& detail) const {
-    return data_entry::WindowFailureMessage(*this, failure, detail);
+    return data_entry::windowFailureMessage(*this, failure, detail);
 }
 
 void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
@@ -229,7 +229,7 @@ void Form3::onNewData() {
     applyWorkflow(WorkflowEvent::NewData);
     SetGridHeaders();
     // The solver inherits the working folder as its current directory.
-    data_entry::EnterWorkingFolder(*this, workingFolder());
+    data_entry::enterWorkingFolder(*this, workingFolder());
 }
 
 void Form3::onImportFromFile() {
@@ -240,8 +240,8 @@ void Form3::onImportFromFile() {
 }
 
 void Form3::onClearForm() {
-    SetOptionValue(*Option1, false);
-    SetOptionValue(*Option2, false);
+    setOptionValue(*Option1, false);
+    setOptionValue(*Option2, false);
     setAllCounts(QStringLiteral("0"));
     setNameBoxes(QString(), QString(), QString());
     // The scroll bars go back to 0 while they are still enabled (their change sets the counts again).
@@ -250,9 +250,9 @@ void Form3::onClearForm() {
     ClearGridHeaders();
 }
 
-void Form3::onPrevious() { GoToPreviousWindow(*this, context_); }
+void Form3::onPrevious() { goToPreviousWindow(*this, context_); }
 
-void Form3::onHelp() { data_entry::ShowHelpContents(*this); }
+void Form3::onHelp() { data_entry::showHelpContents(*this); }
 
 ControlGroups<WorkflowControl> Form3::workflowControls() const {
     return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
@@ -261,15 +261,15 @@ ControlGroups<WorkflowControl> Form3::workflowControls() const {
 }
 
 analysis::WorkflowState Form3::workflowState() const {
-    return EnablingOfControls<WorkflowControl>(workflowControls());
+    return enablingOfControls<WorkflowControl>(workflowControls());
 }
 
-void Form3::setWorkflowState(const analysis::WorkflowState& s) { EnableControls(workflowControls(), s); }
+void Form3::setWorkflowState(const analysis::WorkflowState& s) { enableControls(workflowControls(), s); }
 
 void Form3::applyWorkflow(WorkflowEvent event) {
     std::optional<WorkflowControl> focus;
     setWorkflowState(analysis::applyWorkflowEvent(workflowState(), event, &focus));
-    FocusEnablingGroup(workflowControls(), focus);
+    focusEnablingGroup(workflowControls(), focus);
 }
 
 }  // namespace torvi

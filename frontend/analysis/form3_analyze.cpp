@@ -42,7 +42,7 @@ void Form3::onAnalyze() {
     request.principalName = QFile::encodeName(Text1->text()).toStdString();
 
     const QString program = context_.solverProgram.isEmpty()
-                                ? ProgramFolderFile(QString::fromLatin1(kPointSolverProgram))
+                                ? programFolderFile(QString::fromLatin1(kPointSolverProgram))
                                 : context_.solverProgram;
     const analysis::WorkflowState beforeRun = workflowState();
     analysis::AnalysisRunServices services;
@@ -50,7 +50,7 @@ void Form3::onAnalyze() {
         // The solver inherits the current directory (the working folder) and the folder's lock.
         QDir::setCurrent(folder);
         applyWorkflow(WorkflowEvent::SolverRunning);
-        const ProgramRun run = RunProgramFileLive(program, ProgramStartOptions{folderLock});
+        const ProgramRun run = runProgramFileLive(program, ProgramStartOptions{folderLock});
         Text9->hide();
         if (!run.started) {
             setWorkflowState(beforeRun);  // nothing was awaited, so nothing stays disabled
@@ -70,10 +70,10 @@ void Form3::onAnalyze() {
     if (report.messageId() != 0) {
         // A solver that refused its input says why on its console, in the language of the run.
         const QString why = QString::fromStdString(report.solverMessage);
-        MsgBox(this, why.isEmpty() ? text(report.messageId()) : text(report.messageId()) + "\n\n" + why,
+        msgBox(this, why.isEmpty() ? text(report.messageId()) : text(report.messageId()) + "\n\n" + why,
                MsgStyle::Critical);
     } else if (const auto failure = analysis::runFailure(report.outcome)) {
-        MsgBox(this, failureMessage(*failure, report.error), MsgStyle::Critical);
+        msgBox(this, failureMessage(*failure, report.error), MsgStyle::Critical);
     }
 }
 
@@ -81,12 +81,12 @@ Form4* Form3::resultViewer() const { return viewer_.ifLoaded(); }
 
 void Form3::openResultViewer() {
     Form4& viewer = viewer_.get();
-    GoForward(*this, viewer);
+    goForward(*this, viewer);
 }
 
 void Form3::returnFromViewer(bool unlockInputs) {
     applyWorkflow(unlockInputs ? WorkflowEvent::ViewerAnsweredYes : WorkflowEvent::ViewerAnsweredNo);
-    GoBack(*this);
+    goBack(*this);
     viewer_.unload();
 }
 

@@ -61,7 +61,7 @@ void Form3::onScrollChanged(DataGrid which, int value) {
 void Form3::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    data_entry::ShowRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
+    data_entry::showRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
@@ -69,24 +69,24 @@ void Form3::SetGridHeaders() {
     const int unit = unitSystem();
     for (DataGrid which : kAllGrids) {
         FlexGrid& g = grid(which);
-        data_entry::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
+        data_entry::showHeaders(g, which, unit, [this](int k) { return text(k); });
         CA_AutosizeCols(g, -1, -1, false);
     }
 }
 
 void Form3::ClearGridHeaders() {
-    for (DataGrid which : kAllGrids) data_entry::ClearHeaders(grid(which));
+    for (DataGrid which : kAllGrids) data_entry::clearHeaders(grid(which));
 }
 
 void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
     // Cells keep the grid's font here, so measuring in the cell fonts measures in the same font.
     (void)useCellFonts;
-    AutosizeRowLabelColumn(g, firstRow, lastRow);
+    autosizeRowLabelColumn(g, firstRow, lastRow);
 }
 
 void Form3::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
     (void)useCellFonts;
-    AutosizeColumnsToHeaders(g, firstCol, lastCol);
+    autosizeColumnsToHeaders(g, firstCol, lastCol);
 }
 
 }  // namespace torvi

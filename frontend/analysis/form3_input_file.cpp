@@ -27,12 +27,12 @@ data_entry::AnalysisProblem Form3::problemFromControls() const {
     p.layerCountCaption = Label7->text().toStdString();
     p.loadCountCaption = Label8->text().toStdString();
     p.pointCountCaption = Label9->text().toStdString();
-    p.inputName = NameBytes(Text7->text());
-    p.resultsName = NameBytes(Text8->text());
-    p.principalName = NameBytes(Text1->text());
-    p.layers = GridCells<4>(*MSFlexGrid1, RowsOfCountCaption(Label7->text(), *MSFlexGrid1));
-    p.loads = GridCells<6>(*MSFlexGrid2, RowsOfCountCaption(Label8->text(), *MSFlexGrid2));
-    p.points = GridCells<4>(*MSFlexGrid3, RowsOfCountCaption(Label9->text(), *MSFlexGrid3));
+    p.inputName = nameBytes(Text7->text());
+    p.resultsName = nameBytes(Text8->text());
+    p.principalName = nameBytes(Text1->text());
+    p.layers = gridCells<4>(*MSFlexGrid1, rowsOfCountCaption(Label7->text(), *MSFlexGrid1));
+    p.loads = gridCells<6>(*MSFlexGrid2, rowsOfCountCaption(Label8->text(), *MSFlexGrid2));
+    p.points = gridCells<4>(*MSFlexGrid3, rowsOfCountCaption(Label9->text(), *MSFlexGrid3));
     return p;
 }
 
@@ -43,28 +43,28 @@ void Form3::fillFromProblem(const data_entry::AnalysisProblem& p) {
     VScroll1->setValue(static_cast<int>(p.layers.size()));
     VScroll2->setValue(static_cast<int>(p.loads.size()));
     VScroll3->setValue(static_cast<int>(p.points.size()));
-    setNameBoxes(NameText(p.inputName), NameText(p.resultsName), NameText(p.principalName));
-    SetGridCells(*MSFlexGrid1, p.layers, EmptyCells::Write);
-    SetGridCells(*MSFlexGrid2, p.loads, EmptyCells::Write);
-    SetGridCells(*MSFlexGrid3, p.points, EmptyCells::Write);
+    setNameBoxes(nameText(p.inputName), nameText(p.resultsName), nameText(p.principalName));
+    setGridCells(*MSFlexGrid1, p.layers, EmptyCells::Write);
+    setGridCells(*MSFlexGrid2, p.loads, EmptyCells::Write);
+    setGridCells(*MSFlexGrid3, p.points, EmptyCells::Write);
 }
 
 void Form3::onDataOk() {
     const data_entry::CheckOutcome outcome = data_entry::checkAnalysisInput(problemFromControls());
     if (!outcome.passed()) {
-        ReportInputErrorK(this, languageBase(), outcome.refusal->messageId);
+        reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         applyWorkflow(WorkflowEvent::DataOkRefused);
         return;
     }
-    setNameBoxes(NameText(outcome.names.inputName), NameText(outcome.names.resultsName),
-                 NameText(outcome.names.principalName));
+    setNameBoxes(nameText(outcome.names.inputName), nameText(outcome.names.resultsName),
+                 nameText(outcome.names.principalName));
     applyWorkflow(WorkflowEvent::DataOkPassed);
 }
 
 void Form3::onSaveData() {
     const data_entry::AnalysisProblem problem = problemFromControls();
-    const std::filesystem::path file = NamePath(workingFolder()) / problem.inputName;
-    if (!data_entry::MayWriteInputFile(*this, file)) {
+    const std::filesystem::path file = namePath(workingFolder()) / problem.inputName;
+    if (!data_entry::mayWriteInputFile(*this, file)) {
         applyWorkflow(WorkflowEvent::SaveDeclined);
         return;
     }
@@ -72,7 +72,7 @@ void Form3::onSaveData() {
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.
-        MsgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
+        msgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
         return;
     }
     applyWorkflow(WorkflowEvent::SaveWritten);
@@ -80,16 +80,16 @@ void Form3::onSaveData() {
 
 void Form3::onOpenFile() {
     const std::optional<data_entry::ChosenInputFile> chosen =
-        data_entry::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
+        data_entry::chooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
     if (!chosen) return;
 
     const data_entry::OpenOutcome outcome = data_entry::openAnalysisInputFile(chosen->path);
     switch (outcome.kind) {
         case data_entry::OpenOutcome::Kind::Failed:
-            data_entry::ReportReadFailure(*this, outcome.failure, chosen->name);
+            data_entry::reportReadFailure(*this, outcome.failure, chosen->name);
             return;
         case data_entry::OpenOutcome::Kind::Refused:
-            ReportInputErrorK(this, languageBase(), outcome.refusal.messageId);
+            reportInputErrorK(this, languageBase(), outcome.refusal.messageId);
             if (outcome.focusToQuit) Command9->setFocus(Qt::OtherFocusReason);
             return;
         case data_entry::OpenOutcome::Kind::Loaded:
@@ -99,7 +99,7 @@ void Form3::onOpenFile() {
     data_entry::AnalysisProblem problem = outcome.problem;
     problem.inputName = chosen->name;
     fillFromProblem(problem);
-    const bool edit = MsgBox(this, text(data_entry::text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool edit = msgBox(this, text(data_entry::text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
     applyWorkflow(edit ? WorkflowEvent::OpenFileAnsweredYes : WorkflowEvent::OpenFileAnsweredNo);
 }
 

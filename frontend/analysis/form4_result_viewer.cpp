@@ -48,34 +48,34 @@ void Form4::createControls() {
     txtContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    ApplyDesignFont(*this, 9.75, true);
-    for (QGroupBox* f : {Frame1, Frame2}) StyleDesignFrame(*f);
+    applyDesignFont(*this, 9.75, true);
+    for (QGroupBox* f : {Frame1, Frame2}) styleDesignFrame(*f);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
-        o->setFont(DesignFont(11.25, true));
-        SetDesignColor(*o, QPalette::WindowText, Qt::black);
+        o->setFont(designFont(11.25, true));
+        setDesignColor(*o, QPalette::WindowText, Qt::black);
     }
-    for (QPushButton* b : {Command2, Command3}) b->setFont(DesignFont(9.75, false));
+    for (QPushButton* b : {Command2, Command3}) b->setFont(designFont(9.75, false));
 }
 
 void Form4::connectSignals() {
     for (QRadioButton* file : {Option3, Option4}) {
         connect(file, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) RunGuarded(this, [&] { onFileChosen(); });
+            if (on) runGuarded(this, [&] { onFileChosen(); });
         });
     }
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onViewAll(); });
+        if (on) runGuarded(this, [&] { onViewAll(); });
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onViewSubdivisions(); });
+        if (on) runGuarded(this, [&] { onViewSubdivisions(); });
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
-    connect(Command3, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(Command3, &QPushButton::clicked, this, [] { endProgram(); });
 }
 
 void Form4::load() {
     applyWindowCaption();
-    RemoveCloseCommand(*this);
+    removeCloseCommand(*this);
     const int base = analysis_.languageBase();
     computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
     // A fixed-pitch font, so that the report's columns line up.
@@ -86,11 +86,11 @@ void Form4::load() {
     txtContents->setFont(fixed);
     setCaptions();
     Option3->setChecked(true);
-    SetOptionValue(*Option1, true);
+    setOptionValue(*Option1, true);
     if (analysis_.context().scaleWindow) {
         analysis_.context().scaleWindow(*this);
     } else {
-        ScaleWindowToScreen(*this);
+        scaleWindowToScreen(*this);
     }
 }
 
@@ -119,15 +119,15 @@ void Form4::showText(const QString& textWithCrLf) {
 }
 
 void Form4::onFileChosen() {
-    SetOptionValue(*Option2, false);
+    setOptionValue(*Option2, false);
     Option2->setEnabled(Option3->isChecked());
     onViewAll();
-    SetOptionValue(*Option1, true);
+    setOptionValue(*Option1, true);
 }
 
 void Form4::onViewAll() {
     txtContents->setEnabled(true);
-    showText(ReadWholeFile(chosenFilePath(Option3->isChecked())));
+    showText(readWholeFile(chosenFilePath(Option3->isChecked())));
 }
 
 void Form4::onViewSubdivisions() {
@@ -135,10 +135,10 @@ void Form4::onViewSubdivisions() {
     const QString path = chosenFilePath(true);
     QByteArray bytes;
     if (ReadFileBytes(path, bytes) != 0) {
-        showText(ReadWholeFile(path));  // the error number, as the whole view shows it
+        showText(readWholeFile(path));  // the error number, as the whole view shows it
         return;
     }
-    const QString decoded = FromCp932Lenient(bytes);
+    const QString decoded = fromCp932Lenient(bytes);
     const int points = static_cast<int>(torvi::countFromCaption(analysis_.Label9->text().toStdString()));
     const std::string view =
         analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
@@ -146,7 +146,7 @@ void Form4::onViewSubdivisions() {
 }
 
 void Form4::onPrevious() {
-    const bool unlock = MsgBox(this, text(data_entry::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool unlock = msgBox(this, text(data_entry::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
     analysis_.returnFromViewer(unlock);
 }
 

@@ -11,13 +11,13 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    torvi::ConfigureApplication(app);
-    torvi::QuitOnTerminationRequests(app);
+    torvi::configureApplication(app);
+    torvi::quitOnTerminationRequests(app);
     int status = 0;
     {
         torvi::ProgramWindows windows;
-        torvi::RegisterWindowOpeners(windows);
-        torvi::ShowAndRaise(windows.form1.get());
+        torvi::registerWindowOpeners(windows);
+        torvi::showAndRaise(windows.form1.get());
         status = app.exec();
     }
     // Windows unloaded by the last events handled go too, before the application object.

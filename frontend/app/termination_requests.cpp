@@ -21,7 +21,7 @@ void onSignal(int) {
 
 }  // namespace
 
-void QuitOnTerminationRequests(QCoreApplication& app) {
+void quitOnTerminationRequests(QCoreApplication& app) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPair) != 0) return;
     auto* notifier = new QSocketNotifier(gSignalPair[1], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {

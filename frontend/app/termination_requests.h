@@ -7,6 +7,6 @@ class QCoreApplication;
 
 namespace torvi {
 
-void QuitOnTerminationRequests(QCoreApplication& app);
+void quitOnTerminationRequests(QCoreApplication& app);
 
 }  // namespace torvi

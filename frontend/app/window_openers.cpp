@@ -7,9 +7,9 @@
 
 namespace torvi {
 
-void RegisterWindowOpeners(ProgramWindows& windows) {
-    RegisterAnalysisWindow(windows);
-    RegisterGraphicsWindow(RegisterGraphicsDataWindow(windows), windows);
+void registerWindowOpeners(ProgramWindows& windows) {
+    registerAnalysisWindow(windows);
+    registerGraphicsWindow(registerGraphicsDataWindow(windows), windows);
 }
 
 }  // namespace torvi

@@ -6,6 +6,6 @@ namespace torvi {
 
 class ProgramWindows;
 
-void RegisterWindowOpeners(ProgramWindows& windows);
+void registerWindowOpeners(ProgramWindows& windows);
 
 }  // namespace torvi

@@ -7,23 +7,23 @@
 
 namespace torvi::data_entry {
 
-void ShowRowsOfCount(FlexGrid& grid, DataGrid which, const QString& countCaption, const QString& rowLabelText) {
+void showRowsOfCount(FlexGrid& grid, DataGrid which, const QString& countCaption, const QString& rowLabelText) {
     const long long count = countFromCaption(countCaption.toStdString());
     const int rows = static_cast<int>(std::clamp<long long>(count, 0, maxCount(which)));
-    grid.SetRows(rows + 1);
+    grid.setRows(rows + 1);
     const std::string label = rowLabelText.toStdString();
-    for (int i = 1; i <= rows; ++i) grid.SetTextMatrix(i, 0, QString::fromStdString(rowLabel(label, i)));
+    for (int i = 1; i <= rows; ++i) grid.setTextMatrix(i, 0, QString::fromStdString(rowLabel(label, i)));
 }
 
-void ShowHeaders(FlexGrid& grid, DataGrid which, int unitSystem, const std::function<QString(int)>& text) {
-    grid.SetRow(0);
+void showHeaders(FlexGrid& grid, DataGrid which, int unitSystem, const std::function<QString(int)>& text) {
+    grid.setRow(0);
     const std::vector<int> ids = headerTextIds(which, unitSystem);
-    for (std::size_t c = 0; c < ids.size(); ++c) grid.SetTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
+    for (std::size_t c = 0; c < ids.size(); ++c) grid.setTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
 }
 
-void ClearHeaders(FlexGrid& grid) {
-    grid.SetRow(0);
-    for (int c = 1; c < grid.Cols(); ++c) grid.SetTextMatrix(0, c, QString());
+void clearHeaders(FlexGrid& grid) {
+    grid.setRow(0);
+    for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(0, c, QString());
 }
 
 }  // namespace torvi::data_entry

@@ -15,12 +15,12 @@ namespace torvi::data_entry {
 
 // Gives the grid the data rows its count caption names (0 up to the grid's largest count), each
 // labelled with the row label text and its number; the rows that stay keep their cells.
-void ShowRowsOfCount(FlexGrid& grid, DataGrid which, const QString& countCaption, const QString& rowLabelText);
+void showRowsOfCount(FlexGrid& grid, DataGrid which, const QString& countCaption, const QString& rowLabelText);
 
 // Writes the headers of the unit system into the header row; text gives a text of the table.
-void ShowHeaders(FlexGrid& grid, DataGrid which, int unitSystem, const std::function<QString(int)>& text);
+void showHeaders(FlexGrid& grid, DataGrid which, int unitSystem, const std::function<QString(int)>& text);
 
 // Empties the header row's data cells.
-void ClearHeaders(FlexGrid& grid);
+void clearHeaders(FlexGrid& grid);
 
 }  // namespace torvi::data_entry

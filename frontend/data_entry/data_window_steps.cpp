@@ -26,22 +26,22 @@ constexpr std::uint32_t kHelpContents = 11;
 
 }  // namespace
 
-Language WindowLanguage(const DesignedWindow& window) {
+Language windowLanguage(const DesignedWindow& window) {
     return window.languageBase() == kJapaneseBase ? Language::Japanese : Language::English;
 }
 
-QString WindowFailureMessage(const DesignedWindow& window, Failure failure, const std::string& detail) {
-    return QString::fromStdString(failureText(failure, WindowLanguage(window), detail));
+QString windowFailureMessage(const DesignedWindow& window, Failure failure, const std::string& detail) {
+    return QString::fromStdString(failureText(failure, windowLanguage(window), detail));
 }
 
-void EnterWorkingFolder(DesignedWindow& window, const QString& folder) {
+void enterWorkingFolder(DesignedWindow& window, const QString& folder) {
     if (!QDir::setCurrent(folder)) {
-        MsgBox(&window, WindowFailureMessage(window, Failure::OpenWorkingFolder, NameBytes(folder)),
+        msgBox(&window, windowFailureMessage(window, Failure::OpenWorkingFolder, nameBytes(folder)),
                MsgStyle::Critical);
     }
 }
 
-std::optional<ChosenInputFile> ChooseInputFile(DesignedWindow& window, const QString& workingFolder,
+std::optional<ChosenInputFile> chooseInputFile(DesignedWindow& window, const QString& workingFolder,
                                                const QString& filter) {
     cCommonDialog dlg;
     dlg.DialogTitle = window.text(text::kSelectInputFile);
@@ -52,38 +52,38 @@ std::optional<ChosenInputFile> ChooseInputFile(DesignedWindow& window, const QSt
     dlg.Filter = filter;
     dlg.FilterIndex = 1;
     try {
-        dlg.ShowOpen();
+        dlg.showOpen();
     } catch (const ShellError& e) {
         if (e.number() == kErrorUserCancelled) return std::nullopt;
         throw;
     }
 
-    const int refusal = chosenFileRefusal(NamePath(dlg.Filename), NamePath(workingFolder));
+    const int refusal = chosenFileRefusal(namePath(dlg.Filename), namePath(workingFolder));
     if (refusal != 0) {
-        MsgBox(&window, window.text(refusal), MsgStyle::Critical);
+        msgBox(&window, window.text(refusal), MsgStyle::Critical);
         return std::nullopt;
     }
     QDir::setCurrent(workingFolder);
-    return ChosenInputFile{NamePath(workingFolder) / NameBytes(dlg.FileTitle), NameBytes(dlg.FileTitle)};
+    return ChosenInputFile{namePath(workingFolder) / nameBytes(dlg.FileTitle), nameBytes(dlg.FileTitle)};
 }
 
-void ReportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName) {
-    MsgBox(&window, QString::fromStdString(readFailureText(failure, fileName, WindowLanguage(window))),
+void reportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName) {
+    msgBox(&window, QString::fromStdString(readFailureText(failure, fileName, windowLanguage(window))),
            MsgStyle::Critical);
 }
 
-bool MayWriteInputFile(DesignedWindow& window, const std::filesystem::path& file) {
+bool mayWriteInputFile(DesignedWindow& window, const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
-    if (MsgBox(&window, window.text(text::kOverwriteExistingFile), MsgStyle::YesNo) == MsgAnswer::Yes) return true;
-    MsgBox(&window, window.text(text::kChangeFilename), MsgStyle::Information);
+    if (msgBox(&window, window.text(text::kOverwriteExistingFile), MsgStyle::YesNo) == MsgAnswer::Yes) return true;
+    msgBox(&window, window.text(text::kChangeFilename), MsgStyle::Information);
     return false;
 }
 
-void ShowHelpContents(const DesignedWindow& window) {
+void showHelpContents(const DesignedWindow& window) {
     cCommonDialog dlg;
     dlg.HelpCommand = kHelpContents;
-    dlg.HelpFile = ProgramFolderFile(
+    dlg.HelpFile = programFolderFile(
         QString::fromLatin1(window.languageBase() == kJapaneseBase ? kHelpFileJapanese : kHelpFileEnglish));
     dlg.ShowHelp();
 }

@@ -19,13 +19,13 @@ class DesignedWindow;
 namespace torvi::data_entry {
 
 // The language of the window's language base.
-Language WindowLanguage(const DesignedWindow& window);
+Language windowLanguage(const DesignedWindow& window);
 // A failure message in the window's language, with the library's detail under it.
-QString WindowFailureMessage(const DesignedWindow& window, Failure failure, const std::string& detail);
+QString windowFailureMessage(const DesignedWindow& window, Failure failure, const std::string& detail);
 
 // NEW DATA: every file of the problem is named relative to the working folder from here on. A folder
 // that has disappeared since it was chosen is reported; the window stays usable.
-void EnterWorkingFolder(DesignedWindow& window, const QString& folder);
+void enterWorkingFolder(DesignedWindow& window, const QString& folder);
 
 struct ChosenInputFile {
     std::filesystem::path path;  // in the working folder
@@ -34,18 +34,18 @@ struct ChosenInputFile {
 // OPEN FILE: the open dialog on the working folder with the window's filter. Cancel gives nothing; a
 // file outside the working folder, missing or empty is refused with its message (171, 172) and gives
 // nothing. A file accepted makes the working folder current: it is read, and later saved, there.
-std::optional<ChosenInputFile> ChooseInputFile(DesignedWindow& window, const QString& workingFolder,
+std::optional<ChosenInputFile> chooseInputFile(DesignedWindow& window, const QString& workingFolder,
                                                const QString& filter);
 
 // OPEN FILE: a file that could not be read, named with the reason and its line, in the window's
 // language; one box with the critical icon, as for a file that is missing or empty.
-void ReportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName);
+void reportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName);
 
 // SAVE DATA: true when the file may be written, that is when there is none of that name or "OVERWRITE
 // EXISTING FILE?" is answered Yes; No is followed by "CHANGE FILENAME!".
-bool MayWriteInputFile(DesignedWindow& window, const std::filesystem::path& file);
+bool mayWriteInputFile(DesignedWindow& window, const std::filesystem::path& file);
 
 // HELP: the help file of the window's language at its contents.
-void ShowHelpContents(const DesignedWindow& window);
+void showHelpContents(const DesignedWindow& window);
 
 }  // namespace torvi::data_entry

@@ -21,7 +21,7 @@ constexpr FailureHeadline<Failure> kHeadlines[] = {
 }  // namespace
 
 std::string failureText(Failure failure, Language language, const std::string& detail) {
-    return FailureMessageText(kHeadlines, failure, language == Language::Japanese, detail);
+    return failureMessageText(kHeadlines, failure, language == Language::Japanese, detail);
 }
 
 }  // namespace torvi::data_entry

@@ -136,7 +136,7 @@ Phase libraryPhase(double x) {
 
 }  // namespace
 
-J01 J0AndJ1(double argument) {
+J01 j0AndJ1(double argument) {
     if (ArgumentLog* log = ArgumentLog::open()) [[unlikely]]
         log->notePair(argument);
     const double x = std::fabs(argument);
@@ -161,7 +161,7 @@ J01 J0AndJ1(double argument) {
     return j;
 }
 
-double J2From(double argument, double J0, double J1) {
+double j2From(double argument, double J0, double J1) {
     if (ArgumentLog* log = ArgumentLog::open()) [[unlikely]]
         log->noteJ2(argument);
     const double x = std::fabs(argument);

@@ -11,18 +11,18 @@ struct J01 {
 };
 
 // J0(x) and J1(x).
-J01 J0AndJ1(double x);
+J01 j0AndJ1(double x);
 
-// J2(x), given J0 = J0(x) and J1 = J1(x) as J0AndJ1(x) gives them: 2 J1/x - J0 where that recurrence
+// J2(x), given J0 = J0(x) and J1 = J1(x) as j0AndJ1(x) gives them: 2 J1/x - J0 where that recurrence
 // keeps the digits (|x| >= 9), an evaluation of its own below.
-double J2From(double x, double J0, double J1);
+double j2From(double x, double J0, double J1);
 
 // The functions one by one, with the bits of the calls above.
-inline double J0(double x) { return J0AndJ1(x).J0; }
-inline double J1(double x) { return J0AndJ1(x).J1; }
+inline double J0(double x) { return j0AndJ1(x).J0; }
+inline double J1(double x) { return j0AndJ1(x).J1; }
 inline double J2(double x) {
-    const J01 j = J0AndJ1(x);
-    return J2From(x, j.J0, j.J1);
+    const J01 j = j0AndJ1(x);
+    return j2From(x, j.J0, j.J1);
 }
 
 }  // namespace torvi::bessel

@@ -1,6 +1,6 @@
 // The arguments the Bessel functions (bessel.h) are called with on one thread, for the benchmark's
 // figures on the arguments of a real run (bench/solver_bench.cpp, section "bessel"). While a log is
-// open on a thread, every call of J0AndJ1 and J2From on that thread is counted and one in `every` of
+// open on a thread, every call of j0AndJ1 and j2From on that thread is counted and one in `every` of
 // their arguments kept; without one, a call only finds that no log is open.
 #pragma once
 
@@ -17,10 +17,10 @@ public:
     ArgumentLog(const ArgumentLog&) = delete;
     ArgumentLog& operator=(const ArgumentLog&) = delete;
 
-    const std::vector<double>& pairArguments() const { return pairs_; }  // of J0AndJ1
-    const std::vector<double>& J2Arguments() const { return J2s_; }      // of J2From
+    const std::vector<double>& pairArguments() const { return pairs_; }  // of j0AndJ1
+    const std::vector<double>& j2Arguments() const { return J2s_; }      // of j2From
     std::size_t pairCalls() const { return pairCalls_; }
-    std::size_t J2Calls() const { return J2Calls_; }
+    std::size_t j2Calls() const { return J2Calls_; }
 
     // The log open on the calling thread, or null.
     static ArgumentLog* open() { return openLog(); }

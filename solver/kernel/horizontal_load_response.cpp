@@ -69,10 +69,10 @@ HorizontalDepthFactors HorizontalLoadResponse::keptFactors(const HorizontalPoint
 void HorizontalLoadResponse::addRadialFactors(HorizontalPointFactors& f, double r) {
     f.r = r;
     const double mr = f.r * f.m;
-    const bessel::J01 j = bessel::J0AndJ1(mr);
+    const bessel::J01 j = bessel::j0AndJ1(mr);
     f.J0r = j.J0;
     f.J1r = j.J1;
-    f.J2r = bessel::J2From(mr, j.J0, j.J1);
+    f.J2r = bessel::j2From(mr, j.J0, j.J1);
 }
 
 double HorizontalLoadResponse::componentValue(int ICH, const HorizontalPointFactors& f, double D) {
@@ -125,7 +125,7 @@ double HorizontalLoadResponse::dampedValue(int ICH, double P, double D, double r
     return finiteOrZero(v);
 }
 
-double HorizontalLoadResponse::F11(const IntegrationContext& ctx, double m) {
+double HorizontalLoadResponse::f11(const IntegrationContext& ctx, double m) {
     const HorizontalPointFactors f = pointFactors(ctx, m, layerCoefficients(ctx, m));
     return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
@@ -139,8 +139,8 @@ void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m,
         P = undampedIntegrands(d.f, r, b.J0, b.J1, b.J2);
     } else {
         const double mr = r * m;
-        const bessel::J01 j = bessel::J0AndJ1(mr);
-        P = undampedIntegrands(d.f, r, j.J0, j.J1, bessel::J2From(mr, j.J0, j.J1));
+        const bessel::J01 j = bessel::j0AndJ1(mr);
+        P = undampedIntegrands(d.f, r, j.J0, j.J1, bessel::j2From(mr, j.J0, j.J1));
     }
     // dampedValue for every lane: P D, and P D / r for integral 10 (0 on the load axis), 0 where not
     // finite.
@@ -171,7 +171,7 @@ HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
             [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
             v.I, v.e);
     } else {
-        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return F11(ctx, m); },
+        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return f11(ctx, m); },
                       kDampingExponents, v.I, v.e);
     }
     return v;

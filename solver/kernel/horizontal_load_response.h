@@ -64,7 +64,7 @@ public:
 
     // F11: the integrand of integral ctx.ICH at wave number m (0 where its value is not finite). Callable
     // at any time: it solves the layered system with the slip compliances of ctx's own load.
-    double F11(const IntegrationContext& ctx, double m);
+    double f11(const IntegrationContext& ctx, double m);
 
     // The integrand split as in the vertical response: layer solution, point factors, component value.
     HorizontalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);

@@ -111,7 +111,7 @@ private:
     };
 
     static Values make(double r, double m) {
-        const bessel::J01 j = bessel::J0AndJ1(r * m);
+        const bessel::J01 j = bessel::j0AndJ1(r * m);
         return Values{j.J0, j.J1};
     }
 
@@ -131,7 +131,7 @@ private:
     }
 
     static Values& withJ2Added(Values& v, double r, double m) {
-        if (std::isnan(v.J2)) v.J2 = bessel::J2From(r * m, v.J0, v.J1);
+        if (std::isnan(v.J2)) v.J2 = bessel::j2From(r * m, v.J0, v.J1);
         return v;
     }
 
@@ -140,7 +140,7 @@ private:
         Values v{entries_[e].J0, entries_[e].J1};
         if (withJ2) {
             if (J2_.size() <= e) keepJ2();
-            if (std::isnan(J2_[e])) J2_[e] = bessel::J2From(r * m, v.J0, v.J1);
+            if (std::isnan(J2_[e])) J2_[e] = bessel::j2From(r * m, v.J0, v.J1);
             v.J2 = J2_[e];
         }
         return v;

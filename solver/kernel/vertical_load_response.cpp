@@ -73,7 +73,7 @@ VerticalDepthFactors VerticalLoadResponse::keptFactors(const VerticalPointFactor
 
 void VerticalLoadResponse::addRadialFactors(VerticalPointFactors& f, double r) {
     f.r = r;
-    const bessel::J01 j = bessel::J0AndJ1(f.r * f.m);
+    const bessel::J01 j = bessel::j0AndJ1(f.r * f.m);
     f.J0r = j.J0;
     f.J1r = j.J1;
 }
@@ -132,7 +132,7 @@ double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) 
     return finiteOrZero(v);
 }
 
-double VerticalLoadResponse::F21(const IntegrationContext& ctx, double m) {
+double VerticalLoadResponse::f21(const IntegrationContext& ctx, double m) {
     const VerticalPointFactors f = pointFactors(ctx, m, layerCoefficients(ctx, m));
     return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
 }
@@ -145,7 +145,7 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
         const RadialBesselCache::Values b = radialBessel_->get(r, m);
         P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, b.J0, b.J1);
     } else {
-        const bessel::J01 j = bessel::J0AndJ1(r * m);
+        const bessel::J01 j = bessel::j0AndJ1(r * m);
         P = undampedIntegrands(d.f, m, m * m, pointNu_, pointG_, r, j.J0, j.J1);
     }
     // dampedValue for every lane: P D, and P D / m for integrals 5 and 6, 0 where not finite.
@@ -180,7 +180,7 @@ VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
             [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
             v.I, v.e);
     } else {
-        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return F21(ctx, m); },
+        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return f21(ctx, m); },
                       kDampingExponents, v.I, v.e);
     }
     return v;

@@ -64,7 +64,7 @@ public:
 
     // F21: the integrand of integral ctx.ICV at wave number m (0 where its value is not finite). Callable
     // at any time: it solves the layered system with the slip compliances of ctx's own load.
-    double F21(const IntegrationContext& ctx, double m);
+    double f21(const IntegrationContext& ctx, double m);
 
     // The integrand split into the layer solution at m (coefficients of the point's layer, depending on
     // the load and the layer only), the point's factors at m, and the value of one component.

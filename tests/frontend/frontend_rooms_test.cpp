@@ -43,7 +43,7 @@ const std::vector<Room> kRooms{
 };
 
 // The room a file of the project lies in (its path below the project's folder), or none.
-const Room* RoomOf(const std::string& path) {
+const Room* roomOf(const std::string& path) {
     const Room* found = nullptr;
     for (const Room& room : kRooms) {
         const bool inside = path.rfind(room.folder + "/", 0) == 0;
@@ -52,7 +52,7 @@ const Room* RoomOf(const std::string& path) {
     return found;
 }
 
-bool MayInclude(const Room& from, const Room& to) {
+bool mayInclude(const Room& from, const Room& to) {
     if (&from == &to) return true;
     if (to.place >= from.place) return false;
     return to.road.empty() || from.road.empty() || to.road == from.road;
@@ -68,7 +68,7 @@ TEST(FrontEndRooms, EveryIncludeRunsDownwardsAndNeitherRoadIncludesTheOther) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
             const std::string rel = fs::relative(entry.path(), source).generic_string();
-            const Room* own = RoomOf(rel);
+            const Room* own = roomOf(rel);
             ASSERT_NE(own, nullptr) << rel << ": a source outside every room";
             ++sourcesOfRoom[own->folder];
             std::ifstream in(entry.path());
@@ -79,12 +79,12 @@ TEST(FrontEndRooms, EveryIncludeRunsDownwardsAndNeitherRoadIncludesTheOther) {
                 ++includes;
                 const std::string target = m[1];
                 // A name without a folder is one beside the source.
-                const Room* room = target.find('/') == std::string::npos ? own : RoomOf(target);
+                const Room* room = target.find('/') == std::string::npos ? own : roomOf(target);
                 if (!room) {
                     ADD_FAILURE() << rel << ":" << n << " includes " << target << ", which lies in no room";
                     continue;
                 }
-                EXPECT_TRUE(MayInclude(*own, *room)) << rel << ":" << n << " (" << own->folder << ") includes "
+                EXPECT_TRUE(mayInclude(*own, *room)) << rel << ":" << n << " (" << own->folder << ") includes "
                                                      << target << " (" << room->folder << ")";
             }
         }
@@ -98,7 +98,7 @@ TEST(FrontEndRooms, TheOrderKeepsTheRoadsApartAndLetsTheProgramSeeBoth) {
     std::map<std::string, const Room*> byFolder;
     for (const Room& room : kRooms) byFolder[room.folder] = &room;
     const auto may = [&](const char* from, const char* to) {
-        return MayInclude(*byFolder.at(from), *byFolder.at(to));
+        return mayInclude(*byFolder.at(from), *byFolder.at(to));
     };
     EXPECT_TRUE(may("frontend/graphics/section", "frontend/data_entry"));
     EXPECT_TRUE(may("frontend/analysis", "frontend/shell/windows"));

@@ -36,16 +36,16 @@ void Save(QWidget& window, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    torvi::ConfigureApplication(app);
+    torvi::configureApplication(app);
     // NEW DATA makes the working folder the current directory: the pictures' folder is taken whole first.
-    const auto [out, japanese] = torvi::screenshots::ReadPictureArguments(argc, argv);
+    const auto [out, japanese] = torvi::screenshots::readPictureArguments(argc, argv);
     const QString suffix = japanese ? QStringLiteral("_ja") : QString();
-    torvi::UsePlatformTranslations(japanese);
+    torvi::usePlatformTranslations(japanese);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
     torvi::AnalysisWindowContext context;
-    torvi::screenshots::FillWindowContext(context, japanese, 3, work);
+    torvi::screenshots::fillWindowContext(context, japanese, 3, work);
     // The tool lies in build/tools, the solver in the program folder build/bin.
     context.solverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX12");
     torvi::Form3 form3(context);
@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
     form3.VScroll3->setValue(3);
     const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", "", ""}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c) form3.MSFlexGrid1->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c) form3.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-    for (int c = 0; c < 6; ++c) form3.MSFlexGrid2->SetTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
+    for (int c = 0; c < 6; ++c) form3.MSFlexGrid2->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
     const char* points[3][4] = {{"1", "0", "0", "5"}, {"2", "0", "0", "20"}, {"2", "30", "0", "40"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) form3.MSFlexGrid3->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
+        for (int c = 0; c < 4; ++c) form3.MSFlexGrid3->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
     app.processEvents();
     Save(form3, out + "/analysis_window" + suffix + ".png");
     form3.Command5->click();
@@ -83,15 +83,15 @@ int main(int argc, char** argv) {
 
     // PREVIOUS asks "UPDATE INPUT DATA?" (k 81); a question is answered only by its two buttons.
     const int base = japanese ? 100 : 273;
-    const auto question = torvi::MakeMessageBox(viewer, torvi::UiText(base, 81), torvi::MsgStyle::YesNo,
-                                                torvi::ProgramTitle(3));
+    const auto question = torvi::makeMessageBox(viewer, torvi::uiText(base, 81), torvi::MsgStyle::YesNo,
+                                                torvi::programTitle(3));
     question->show();
     app.processEvents();
     Save(*question, out + "/question" + suffix + ".png");
     question->hide();
 
     // OPEN FILE's dialog, as the dialog layer makes it.
-    QFileDialog open(&form3, torvi::UiText(base, 18), work.path());
+    QFileDialog open(&form3, torvi::uiText(base, 18), work.path());
     open.setOption(QFileDialog::DontUseNativeDialog, true);
     open.setFileMode(QFileDialog::ExistingFile);
     open.setNameFilter(QStringLiteral("*.eva"));

@@ -53,10 +53,10 @@ bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position
     start.data = Problem();
     start.positionText = position;
     start.unitSystem = kUnitSystem;
-    start.texts = [](int k) { return torvi::UiText(torvi::data_entry::languageBase(kLanguage), k).toStdString(); };
+    start.texts = [](int k) { return torvi::uiText(torvi::data_entry::languageBase(kLanguage), k).toStdString(); };
     start.workingFolder = folder;
     start.askLayer = [](int, LayerQuestion) { return true; };  // no plane here lies on an interface
-    if (StartSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) {
+    if (startSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) {
         std::printf("%s section %s: START ANALYSIS stopped\n", kind == SectionKind::Plan ? "X-Y" : "X-Z", position.c_str());
         return false;
     }
@@ -67,10 +67,10 @@ bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position
     run.language = kLanguage;
     run.unitSystem = kUnitSystem;
     run.runSolver = [&] {
-        const torvi::ProgramRun r = torvi::RunProgramFileAndWait(solver);  // in the current directory
+        const torvi::ProgramRun r = torvi::runProgramFileAndWait(solver);  // in the current directory
         return GridSolverStart{r.started, r.startError};
     };
-    if (RunGridSolver(run).outcome != GridRunOutcome::Finished) {
+    if (runGridSolver(run).outcome != GridRunOutcome::Finished) {
         std::printf("%s: the grid solver did not run\n", qPrintable(solver));
         return false;
     }
@@ -81,7 +81,7 @@ bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position
     conversion.unitSystem = kUnitSystem;
     conversion.grid = grid;
     conversion.component = component;
-    if (ConvertGridResults(conversion).outcome != ConversionOutcome::Converted) {
+    if (convertGridResults(conversion).outcome != ConversionOutcome::Converted) {
         std::printf("the grid solver's results were not converted\n");
         return false;
     }
@@ -95,7 +95,7 @@ void Draw(const SectionGrid& section, const std::string& position, DisplayItems 
         std::printf("%s: the CSV grid file does not fit its section grid\n", qPrintable(file));
         return;
     }
-    const LoadedScaleLimits limits = ScaleLimitsAfterLoad(*load.grid);
+    const LoadedScaleLimits limits = scaleLimitsAfterLoad(*load.grid);
     PictureBox picture(529, 540);
     ContourPlotRequest request;
     request.items = items;
@@ -113,7 +113,7 @@ void Draw(const SectionGrid& section, const std::string& position, DisplayItems 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     QGuiApplication app(argc, argv);
-    torvi::InstallFontSubstitutions();
+    torvi::installFontSubstitutions();
     const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     const QString solver = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX22");
     QTemporaryDir work;

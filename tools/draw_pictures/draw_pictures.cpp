@@ -41,7 +41,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to, double head) {
 // The pavement section with a wheel on it, drawn into rect r: surface course, base, subbase and the
 // subgrade (hatched, without lower bound), the tyre pressing on the surface, the vertical load and the
 // spread of the load through the layers.
-void DrawSection(QPainter& p, const QRectF& r, bool labels) {
+void drawSection(QPainter& p, const QRectF& r, bool labels) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const double top = r.top() + r.height() * 0.40;
@@ -137,7 +137,7 @@ QImage Banner() {
   g.setColorAt(0, QColor(210, 225, 250));
   g.setColorAt(1, QColor(255, 255, 255));
   p.fillRect(img.rect(), g);
-  DrawSection(p, QRectF(8, 8, 110, 107), false);
+  drawSection(p, QRectF(8, 8, 110, 107), false);
   p.setPen(QPen(QColor(0, 0, 120), 2));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(8, 8, 110, 107));
@@ -152,21 +152,21 @@ QImage Banner() {
   return img;
 }
 
-QImage GeneralTitle() {
+QImage generalTitle() {
   QImage img = Canvas(353, 233, QColor(250, 250, 245));
   QPainter p(&img);
-  DrawSection(p, QRectF(0, 0, 353, 233), true);
+  drawSection(p, QRectF(0, 0, 353, 233), true);
   p.setPen(QColor(0, 0, 120));
   p.setFont(Font("Liberation Sans", 13, true));
   p.drawText(QRectF(8, 4, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, "TORVI Ver2.3");
   return img;
 }
 
-QImage LanguageTitle(int height, bool japanese) {
+QImage languageTitle(int height, bool japanese) {
   QImage img = Canvas(769, height, QColor(250, 250, 245));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawSection(p, QRectF(10, 10, 330, height - 20), true);
+  drawSection(p, QRectF(10, 10, 330, height - 20), true);
   p.setPen(QPen(QColor(0, 0, 120), 2));
   p.drawRect(QRectF(10, 10, 330, height - 20));
   const QRectF text(360, 20, 400, height - 40);
@@ -229,9 +229,9 @@ int main(int argc, char** argv) {
     QImage image;
   } pictures[] = {
       {"banner.png", Banner()},
-      {"title_general.png", GeneralTitle()},
-      {"title_japanese.png", LanguageTitle(313, true)},
-      {"title_english.png", LanguageTitle(305, false)},
+      {"title_general.png", generalTitle()},
+      {"title_japanese.png", languageTitle(313, true)},
+      {"title_english.png", languageTitle(305, false)},
       {"icon.png", Icon()},
   };
   for (const auto& pic : pictures) {

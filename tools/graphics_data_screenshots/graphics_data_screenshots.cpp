@@ -18,14 +18,14 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    torvi::ConfigureApplication(app);
+    torvi::configureApplication(app);
     // NEW DATA makes the working folder the current directory: the output folder is taken before it.
-    const auto [out, japanese] = torvi::screenshots::ReadPictureArguments(argc, argv);
+    const auto [out, japanese] = torvi::screenshots::readPictureArguments(argc, argv);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
     torvi::GraphicsDataWindowContext context;
-    torvi::screenshots::FillWindowContext(context, japanese, 3, work);
+    torvi::screenshots::fillWindowContext(context, japanese, 3, work);
     torvi::Form5 form5(context);
     form5.show();
 
@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
     form5.VScroll2->setValue(2);
     const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) form5.MSFlexGrid1->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c) form5.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* loads[2][6] = {{"49", "15", "0", "0", "0", "0"}, {"49", "15", "30", "0", "10", "90"}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) form5.MSFlexGrid2->SetTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
+        for (int c = 0; c < 6; ++c) form5.MSFlexGrid2->setTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
     form5.Text3->setText(QStringLiteral("pave"));
     app.processEvents();
     const QString file = out + (japanese ? "/graphics_data_window_ja.png" : "/graphics_data_window.png");

@@ -37,13 +37,13 @@ bool Save(QApplication& app, torvi::Form6& f, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    torvi::ConfigureApplication(app);
-    const auto [out, japanese] = torvi::screenshots::ReadPictureArguments(argc, argv);
+    torvi::configureApplication(app);
+    const auto [out, japanese] = torvi::screenshots::readPictureArguments(argc, argv);
     torvi::ScopedScriptedMessageBoxes boxes;
 
     QTemporaryDir work;
     torvi::GraphicsWindowContext context;
-    torvi::screenshots::FillWindowContext(context, japanese, 1, work);
+    torvi::screenshots::fillWindowContext(context, japanese, 1, work);
     context.graphicsData = [] {
         torvi::graphics::GraphicsDataView v;
         v.layerCountCaption = " 3";

@@ -9,10 +9,10 @@ namespace torvi::graphics {
 namespace {
 
 // For each pixel along one axis, the last cell (1-based) whose span of pixel centres holds it; 0 for none.
-std::vector<int> CellOfPixel(int pixels, const std::vector<double>& devicePositions) {
+std::vector<int> cellOfPixel(int pixels, const std::vector<double>& devicePositions) {
     std::vector<int> cell(static_cast<std::size_t>(pixels), 0);
     for (std::size_t c = 0; c + 1 < devicePositions.size(); ++c) {
-        auto [first, last] = PictureBox::PixelSpan(devicePositions[c], devicePositions[c + 1]);
+        auto [first, last] = PictureBox::pixelSpan(devicePositions[c], devicePositions[c + 1]);
         first = std::max<long long>(first, 0);
         last = std::min<long long>(last, pixels - 1);
         for (long long p = first; p <= last; ++p) cell[static_cast<std::size_t>(p)] = static_cast<int>(c) + 1;
@@ -22,7 +22,7 @@ std::vector<int> CellOfPixel(int pixels, const std::vector<double>& devicePositi
 
 }  // namespace
 
-void FillCells(PictureBox& picture, double low, double high, const PlotGrid& g) {
+void fillCells(PictureBox& picture, double low, double high, const PlotGrid& g) {
     const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
     if (nx < 2 || ny < 2) return;
     std::vector<double> deviceX, deviceY;
@@ -30,8 +30,8 @@ void FillCells(PictureBox& picture, double low, double high, const PlotGrid& g) 
     deviceY.reserve(static_cast<std::size_t>(ny));
     for (int i = 1; i <= nx; ++i) deviceX.push_back(picture.DeviceX(g.GridX(i)));
     for (int j = 1; j <= ny; ++j) deviceY.push_back(picture.DeviceY(g.GridY(j)));
-    const std::vector<int> column = CellOfPixel(picture.WidthPixels(), deviceX);
-    const std::vector<int> row = CellOfPixel(picture.HeightPixels(), deviceY);
+    const std::vector<int> column = cellOfPixel(picture.WidthPixels(), deviceX);
+    const std::vector<int> row = cellOfPixel(picture.HeightPixels(), deviceY);
 
     // The first and last pixel column that lies in a cell: the rest of a row is left as it is.
     int firstX = 0, lastX = picture.WidthPixels() - 1;
@@ -50,8 +50,8 @@ void FillCells(PictureBox& picture, double low, double high, const PlotGrid& g) 
             const int i = column[static_cast<std::size_t>(x)];
             if (i == 0) continue;
             if (i != cachedCell) {
-                const double c = CellCentreValue(lower[i - 1], lower[i], upper[i - 1], upper[i]);
-                cachedPixel = PictureBox::ToPixel(ColorSet(c, low, high));
+                const double c = cellCentreValue(lower[i - 1], lower[i], upper[i - 1], upper[i]);
+                cachedPixel = PictureBox::toPixel(colorSet(c, low, high));
                 cachedCell = i;
             }
             out[x] = cachedPixel;
@@ -59,13 +59,13 @@ void FillCells(PictureBox& picture, double low, double high, const PlotGrid& g) 
     }
 }
 
-void FillCellsLiteral(PictureBox& picture, double low, double high, const PlotGrid& g) {
+void fillCellsLiteral(PictureBox& picture, double low, double high, const PlotGrid& g) {
     const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
     for (int j = 1; j <= ny - 1; ++j) {
         for (int i = 1; i <= nx - 1; ++i) {
-            const double c = CellCentreValue(g.Value(i, j), g.Value(i + 1, j), g.Value(i, j + 1), g.Value(i + 1, j + 1));
-            const ColorValue color = ColorSet(c, low, high);
-            picture.FilledBox(g.GridX(i), g.GridY(j), g.GridX(i + 1), g.GridY(j + 1), color);
+            const double c = cellCentreValue(g.Value(i, j), g.Value(i + 1, j), g.Value(i, j + 1), g.Value(i + 1, j + 1));
+            const ColorValue color = colorSet(c, low, high);
+            picture.filledBox(g.GridX(i), g.GridY(j), g.GridX(i + 1), g.GridY(j + 1), color);
         }
     }
 }

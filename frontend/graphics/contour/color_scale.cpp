@@ -15,7 +15,7 @@ int Channel(double numerator, double denominator) {
 
 }  // namespace
 
-ColorValue ColorSet(double v, double a, double b) {
+ColorValue colorSet(double v, double a, double b) {
     const double q1 = 0.25 * (3.0 * a + b);
     const double middle = 0.5 * (a + b);
     const double q3 = 0.25 * (a + 3.0 * b);

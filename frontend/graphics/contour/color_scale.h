@@ -1,6 +1,6 @@
 // The one colour scale of the contour display: blue at the lower limit, then cyan, green and yellow, to
 // red at the upper limit; black outside the limits and for a value that is not a number. The fill, the
-// legend bar and the contour lines in their levels' colours all take their colours from ColorSet.
+// legend bar and the contour lines in their levels' colours all take their colours from colorSet.
 #pragma once
 
 #include "frontend/graphics/picture/color_value.h"
@@ -11,6 +11,6 @@ namespace torvi::graphics {
 // high), middle = 0.5 (low + high), q3 = 0.25 (low + 3 high), one channel moves at a time: green rises
 // from low to q1, blue falls to middle, red rises to q3, green falls to high. A value below both limits,
 // above both, or not a number is black. With equal or reversed limits every value between them is blue.
-ColorValue ColorSet(double value, double low, double high);
+ColorValue colorSet(double value, double low, double high);
 
 }  // namespace torvi::graphics

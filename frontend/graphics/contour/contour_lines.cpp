@@ -14,16 +14,16 @@ struct Vertex {
     int sign;
 };
 
-int SignOf(double h) { return h > 0.0 ? 1 : (h < 0.0 ? -1 : 0); }
+int signOf(double h) { return h > 0.0 ? 1 : (h < 0.0 ? -1 : 0); }
 
 // The point on the side between p and q where the height is 0.
-void SidePoint(const Vertex& p, const Vertex& q, double& x, double& y) {
+void sidePoint(const Vertex& p, const Vertex& q, double& x, double& y) {
     x = (q.h * p.x - p.h * q.x) / (q.h - p.h);
     y = (q.h * p.y - p.h * q.y) / (q.h - p.h);
 }
 
 // The case of a triangle from the signs of its first, second and third vertex; 0 for no line.
-int TriangleCase(int s1, int s2, int s3) {
+int triangleCase(int s1, int s2, int s3) {
     const int zeros = (s1 == 0) + (s2 == 0) + (s3 == 0);
     if (zeros == 3) return 3;
     if (zeros == 2) {
@@ -48,7 +48,7 @@ struct CellCorners {
     double y[5];
 };
 
-CellCorners CornersOf(const PlotGrid& g, int i, int j) {
+CellCorners cornersOf(const PlotGrid& g, int i, int j) {
     CellCorners c{};
     c.d[1] = g.Value(i, j);
     c.d[2] = g.Value(i + 1, j);
@@ -61,47 +61,47 @@ CellCorners CornersOf(const PlotGrid& g, int i, int j) {
     return c;
 }
 
-double MinOf(double a, double b) { return a < b ? a : b; }
-double MaxOf(double a, double b) { return a < b ? b : a; }
+double minOf(double a, double b) { return a < b ? a : b; }
+double maxOf(double a, double b) { return a < b ? b : a; }
 
 template <class Emit>
-void CornersLevelSegments(const CellCorners& c, double level, Emit&& output) {
+void cornersLevelSegments(const CellCorners& c, double level, Emit&& output) {
     Vertex v[5];
     for (int m = 4; m >= 1; --m) v[m] = {c.d[m] - level, c.x[m], c.y[m], 0};
     v[0].h = 0.25 * (v[1].h + v[2].h + v[3].h + v[4].h);
     v[0].x = 0.5 * (c.x[1] + c.x[2]);
     v[0].y = 0.5 * (c.y[1] + c.y[4]);
-    for (Vertex& vertex : v) vertex.sign = SignOf(vertex.h);
+    for (Vertex& vertex : v) vertex.sign = signOf(vertex.h);
     for (int m = 1; m <= 4; ++m) {
         const Vertex& a = v[m];
         const Vertex& b = v[0];
         const Vertex& t = v[m == 4 ? 1 : m + 1];
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        switch (TriangleCase(a.sign, b.sign, t.sign)) {
+        switch (triangleCase(a.sign, b.sign, t.sign)) {
             case 0: continue;
             case 1: x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y; break;
             case 2: x1 = b.x, y1 = b.y, x2 = t.x, y2 = t.y; break;
             case 3: x1 = t.x, y1 = t.y, x2 = a.x, y2 = a.y; break;
-            case 4: x1 = a.x, y1 = a.y; SidePoint(b, t, x2, y2); break;
-            case 5: x1 = b.x, y1 = b.y; SidePoint(t, a, x2, y2); break;
-            case 6: x1 = t.x, y1 = t.y; SidePoint(a, b, x2, y2); break;
-            case 7: SidePoint(a, b, x1, y1); SidePoint(b, t, x2, y2); break;
-            case 8: SidePoint(b, t, x1, y1); SidePoint(t, a, x2, y2); break;
-            case 9: SidePoint(t, a, x1, y1); SidePoint(a, b, x2, y2); break;
+            case 4: x1 = a.x, y1 = a.y; sidePoint(b, t, x2, y2); break;
+            case 5: x1 = b.x, y1 = b.y; sidePoint(t, a, x2, y2); break;
+            case 6: x1 = t.x, y1 = t.y; sidePoint(a, b, x2, y2); break;
+            case 7: sidePoint(a, b, x1, y1); sidePoint(b, t, x2, y2); break;
+            case 8: sidePoint(b, t, x1, y1); sidePoint(t, a, x2, y2); break;
+            case 9: sidePoint(t, a, x1, y1); sidePoint(a, b, x2, y2); break;
         }
         output(x1, y1, x2, y2);
     }
 }
 
 // Smallest and largest corner value as Min(Min(d1, d4), Min(d2, d3)) and the same with Max.
-void CellRange(const CellCorners& c, double& dmin, double& dmax) {
-    dmin = MinOf(MinOf(c.d[1], c.d[4]), MinOf(c.d[2], c.d[3]));
-    dmax = MaxOf(MaxOf(c.d[1], c.d[4]), MaxOf(c.d[2], c.d[3]));
+void cellRange(const CellCorners& c, double& dmin, double& dmax) {
+    dmin = minOf(minOf(c.d[1], c.d[4]), minOf(c.d[2], c.d[3]));
+    dmax = maxOf(maxOf(c.d[1], c.d[4]), maxOf(c.d[2], c.d[3]));
 }
 
 }  // namespace
 
-std::vector<double> ContourLevels(double zmin, double zmax, int nc) {
+std::vector<double> contourLevels(double zmin, double zmax, int nc) {
     std::vector<double> z;
     if (nc < 2) return z;
     z.reserve(static_cast<std::size_t>(nc));
@@ -140,14 +140,14 @@ constexpr int kTileCells = 8;
 // Finds the segments in drawing order into out, handing out to flush whenever it holds batch segments
 // or more (flush empties it), and once more at the end when it is not empty.
 template <class Flush>
-void FindSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey, std::size_t batch,
+void findSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey, std::size_t batch,
                   std::vector<ContourSegment>& out, Flush&& flush) {
-    const std::vector<double> z = ContourLevels(zmin, zmax, nc);
+    const std::vector<double> z = contourLevels(zmin, zmax, nc);
     if (z.empty()) return;
     const double first = z.front(), last = z.back();
     if (std::isnan(first) || std::isnan(last)) return;  // no cell passes the cell test
     std::vector<ColorValue> colors;
-    for (double level : z) colors.push_back(grey ? kGreyContourColor : ColorSet(level, zmin, zmax));
+    for (double level : z) colors.push_back(grey ? kGreyContourColor : colorSet(level, zmin, zmax));
     const LevelRuns runs(z);
     const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
     if (nx < 2 || ny < 2) return;
@@ -200,15 +200,15 @@ void FindSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey
                 continue;
             }
             const double d1 = lower[i - 1], d2 = lower[i], d3 = upper[i], d4 = upper[i - 1];
-            const double dmin = MinOf(MinOf(d1, d4), MinOf(d2, d3));
-            const double dmax = MaxOf(MaxOf(d1, d4), MaxOf(d2, d3));
+            const double dmin = minOf(minOf(d1, d4), minOf(d2, d3));
+            const double dmax = maxOf(maxOf(d1, d4), maxOf(d2, d3));
             if (!(dmax >= first && dmin <= last && dmax < kMissingValueThreshold)) continue;
             // A cell's levels lie among its tile's.
             const auto [from, to] = runs.Between(dmin, dmax, tileFrom, tileTo);
             if (from >= to) continue;
-            const CellCorners corners = CornersOf(g, i, j);
+            const CellCorners corners = cornersOf(g, i, j);
             for (std::size_t k = from; k < to; ++k) {
-                CornersLevelSegments(corners, z[k], [&](double x1, double y1, double x2, double y2) {
+                cornersLevelSegments(corners, z[k], [&](double x1, double y1, double x2, double y2) {
                     out.push_back({x1, y1, x2, y2, colors[k]});
                 });
             }
@@ -220,42 +220,42 @@ void FindSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey
 
 }  // namespace
 
-std::vector<ContourSegment> ContourSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
+std::vector<ContourSegment> contourSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
     std::vector<ContourSegment> all;
     std::vector<ContourSegment> found;
-    FindSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, found, [&](std::vector<ContourSegment>& batch) {
+    findSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, found, [&](std::vector<ContourSegment>& batch) {
         all.insert(all.end(), batch.begin(), batch.end());
         batch.clear();
     });
     return all;
 }
 
-void DrawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments) {
+void drawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments) {
     for (const ContourSegment& s : segments) picture.Line(s.x1, s.y1, s.x2, s.y2, s.color);
 }
 
-void DrawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
+void drawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
     std::vector<ContourSegment> batch;
     batch.reserve(kContourSegmentBatch + 64);
-    FindSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, batch, [&](std::vector<ContourSegment>& found) {
-        DrawContourSegments(picture, found);
+    findSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, batch, [&](std::vector<ContourSegment>& found) {
+        drawContourSegments(picture, found);
         found.clear();
     });
 }
 
-void DrawContourLinesLiteral(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
-    const std::vector<double> z = ContourLevels(zmin, zmax, nc);
+void drawContourLinesLiteral(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
+    const std::vector<double> z = contourLevels(zmin, zmax, nc);
     if (z.empty()) return;
     for (int j = g.PlottedCountY() - 1; j >= 1; --j) {
         for (int i = 1; i <= g.PlottedCountX() - 1; ++i) {
-            const CellCorners c = CornersOf(g, i, j);
+            const CellCorners c = cornersOf(g, i, j);
             double dmin = 0, dmax = 0;
-            CellRange(c, dmin, dmax);
+            cellRange(c, dmin, dmax);
             if (!(dmax >= z.front() && dmin <= z.back() && dmax < kMissingValueThreshold)) continue;
             for (double level : z) {
-                const ColorValue color = grey ? kGreyContourColor : ColorSet(level, zmin, zmax);
+                const ColorValue color = grey ? kGreyContourColor : colorSet(level, zmin, zmax);
                 if (!(level >= dmin && level < dmax)) continue;
-                CornersLevelSegments(c, level, [&](double x1, double y1, double x2, double y2) {
+                cornersLevelSegments(c, level, [&](double x1, double y1, double x2, double y2) {
                     picture.Line(x1, y1, x2, y2, color);
                 });
             }

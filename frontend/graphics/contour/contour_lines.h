@@ -11,7 +11,7 @@
 // The segments are found passing over square tiles of cells whose values hold no level, the levels of
 // each remaining cell found by binary search among its tile's, in the order in which they are drawn: cell
 // rows from the last to the first, cells from the first column to the last, levels upwards, triangles 1
-// to 4. DrawContourLines draws them in that order batch by batch as they are found, so that the picture
+// to 4. drawContourLines draws them in that order batch by batch as they are found, so that the picture
 // is the same as drawing each segment as soon as it is found, and the memory it takes is that of one
 // batch whatever the number of levels.
 #pragma once
@@ -35,21 +35,21 @@ struct ContourSegment {
 };
 
 // The levels z(1..nc): zmin + ((zmax - zmin) / (nc - 1)) (k - 1); empty for nc below 2.
-std::vector<double> ContourLevels(double zmin, double zmax, int nc);
+std::vector<double> contourLevels(double zmin, double zmax, int nc);
 
-// Segments found before DrawContourLines draws them (about 1.3 MB).
+// Segments found before drawContourLines draws them (about 1.3 MB).
 inline constexpr std::size_t kContourSegmentBatch = 1 << 15;
 
 // Draws the contour lines of the plot grid, with grey true for the grey lines over the fill.
-void DrawContourLines(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+void drawContourLines(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
 
 // Every segment of the plot grid at once (tests, and the benchmark's comparison of holding them all).
-std::vector<ContourSegment> ContourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
-void DrawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments);
+std::vector<ContourSegment> contourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+void drawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments);
 
 // The contour lines as the procedure states them: every level tested in every cell, the level's colour
 // worked out for every level of every cell that passes the cell test, each segment drawn at once. Kept
 // for the benchmark and for the test that both ways draw the same picture.
-void DrawContourLinesLiteral(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+void drawContourLinesLiteral(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
 
 }  // namespace torvi::graphics

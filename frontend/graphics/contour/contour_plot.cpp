@@ -10,35 +10,35 @@ namespace torvi::graphics {
 
 bool DrawContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourPlotRequest& r) {
     picture.Cls();
-    const PictureScale initial = picture.InitialScale();
-    const PlotArea area = PlotAreaOf(grid);
+    const PictureScale initial = picture.initialScale();
+    const PlotArea area = plotAreaOf(grid);
     const SectionKind kind = grid.Kind();
-    const std::optional<UserRectangle> user = PlotUserRectangle(initial, area, kind);
+    const std::optional<UserRectangle> user = plotUserRectangle(initial, area, kind);
     if (!user) return false;
-    picture.SetScale(user->left, user->top, user->right, user->bottom);
+    picture.setScale(user->left, user->top, user->right, user->bottom);
     picture.DrawWidth = 1;
 
     const bool literal = r.method == DrawingMethod::Literal;
     if (r.items.colorFill) {
         if (literal) {
-            FillCellsLiteral(picture, r.scaleMin, r.scaleMax, grid);
+            fillCellsLiteral(picture, r.scaleMin, r.scaleMax, grid);
         } else {
-            FillCells(picture, r.scaleMin, r.scaleMax, grid);
+            fillCells(picture, r.scaleMin, r.scaleMax, grid);
         }
     }
     if (r.items.contourLines) {
         const bool grey = r.items.colorFill;
         if (literal) {
-            DrawContourLinesLiteral(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
+            drawContourLinesLiteral(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
         } else {
-            DrawContourLines(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
+            drawContourLines(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
         }
     }
-    DrawFrameAndScales(picture, area, kind, kFrameColor, !r.items.values);
-    if (r.items.points) DrawPoints(picture, grid, kPointColor);
-    if (r.items.values) DrawValues(picture, grid, kValueColor);
-    DrawTitle(picture, area, kind, TitleText(kind, r.title), kTitleColor);
-    if (r.items.legend) DrawLegend(picture, initial, area, kind, r.scaleMin, r.scaleMax);
+    drawFrameAndScales(picture, area, kind, kFrameColor, !r.items.values);
+    if (r.items.points) drawPoints(picture, grid, kPointColor);
+    if (r.items.values) drawValues(picture, grid, kValueColor);
+    drawTitle(picture, area, kind, titleText(kind, r.title), kTitleColor);
+    if (r.items.legend) drawLegend(picture, initial, area, kind, r.scaleMin, r.scaleMax);
     return true;
 }
 

@@ -23,7 +23,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The number of a field as wholeTextNumber reads it (blanks around it, the whole rest a number). The
 // form the conversion writes (a sign, digits with at most one point, an exponent of at most three digits
 // after E or e) is read at once; anything else goes to wholeTextNumber, which gives the same value for it.
-std::optional<double> FieldNumber(std::string_view field) {
+std::optional<double> fieldNumber(std::string_view field) {
     const char* first = field.data();
     const char* last = first + field.size();
     while (first < last && *first == ' ') ++first;
@@ -47,7 +47,7 @@ std::optional<double> FieldNumber(std::string_view field) {
     }
     if (plain && p == last) {
         double value = 0.0;
-        if (ReadShortDecimal(first, last, value)) return value;
+        if (readShortDecimal(first, last, value)) return value;
         const auto result = std::from_chars(first, last, value);
         if (result.ec == std::errc() && result.ptr == last) return value;
     }
@@ -55,13 +55,13 @@ std::optional<double> FieldNumber(std::string_view field) {
 }
 
 // One data line: exactly four numbers separated by commas (X, Y, Z, value).
-bool ReadDataLine(std::string_view line, std::array<double, 4>& fields) {
+bool readDataLine(std::string_view line, std::array<double, 4>& fields) {
     std::size_t fieldStart = 0;
     for (int f = 0; f < 4; ++f) {
         const std::size_t comma = line.find(',', fieldStart);
         if ((f < 3) == (comma == std::string_view::npos)) return false;  // three commas exactly
         const std::string_view field = line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
-        const std::optional<double> value = FieldNumber(field);
+        const std::optional<double> value = fieldNumber(field);
         if (!value || !std::isfinite(*value)) return false;
         fields[static_cast<std::size_t>(f)] = *value;
         fieldStart = comma + 1;
@@ -89,13 +89,13 @@ void ForEachLine(std::string_view text, std::size_t begin, std::size_t end, Line
     }
 }
 
-bool IsDataLine(std::string_view line) { return line.empty() || line.front() != '#'; }
+bool isDataLine(std::string_view line) { return line.empty() || line.front() != '#'; }
 
 // The data lines of the file, read on several threads (each takes the lines that begin in its part of
 // the bytes: counted first, then read into their places), or nothing when one of them is not four
 // numbers or there are more than kMaxGridPoints.
-std::optional<DataColumns> ReadDataLines(std::string_view text, std::size_t verticalField) {
-    const int parts = RowThreads(text.size(), kBytesPerThread);
+std::optional<DataColumns> readDataLines(std::string_view text, std::size_t verticalField) {
+    const int parts = rowThreads(text.size(), kBytesPerThread);
     // Part k holds the lines that begin in [start[k], start[k + 1]).
     std::vector<std::size_t> start(static_cast<std::size_t>(parts) + 1, text.size());
     start[0] = 0;
@@ -105,8 +105,8 @@ std::optional<DataColumns> ReadDataLines(std::string_view text, std::size_t vert
         start[static_cast<std::size_t>(k)] = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
     }
     std::vector<std::size_t> counts(static_cast<std::size_t>(parts), 0);
-    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
-        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) { counts[k] += IsDataLine(line); });
+    forEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
+        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) { counts[k] += isDataLine(line); });
     });
     std::vector<std::size_t> first(static_cast<std::size_t>(parts) + 1, 0);
     for (std::size_t k = 0; k < counts.size(); ++k) first[k + 1] = first[k] + counts[k];
@@ -117,12 +117,12 @@ std::optional<DataColumns> ReadDataLines(std::string_view text, std::size_t vert
     data.v.resize(first.back());
     data.values.resize(first.back());
     std::atomic<bool> refused{false};
-    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
+    forEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
         std::size_t n = first[k];
         std::array<double, 4> fields{};
         ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) {
-            if (!IsDataLine(line) || refused.load(std::memory_order_relaxed)) return;
-            if (!ReadDataLine(line, fields)) {
+            if (!isDataLine(line) || refused.load(std::memory_order_relaxed)) return;
+            if (!readDataLine(line, fields)) {
                 refused.store(true);
                 return;
             }
@@ -136,10 +136,10 @@ std::optional<DataColumns> ReadDataLines(std::string_view text, std::size_t vert
     return data;
 }
 
-std::vector<double> CoarseValues(const std::vector<FixedPoint4>& coarse, int count) {
+std::vector<double> coarseValues(const std::vector<FixedPoint4>& coarse, int count) {
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) values.push_back(coarse[static_cast<std::size_t>(i)].ToDouble());
+    for (int i = 0; i < count; ++i) values.push_back(coarse[static_cast<std::size_t>(i)].toDouble());
     return values;
 }
 
@@ -151,7 +151,7 @@ CsvGridLoad Failure(CsvGridProblem problem) {
 
 }  // namespace
 
-void GetMinMax(double& minimum, double& maximum, const std::vector<double>& values) {
+void getMinMax(double& minimum, double& maximum, const std::vector<double>& values) {
     if (values.empty()) return;
     minimum = values[0];
     maximum = values[0];
@@ -161,7 +161,7 @@ void GetMinMax(double& minimum, double& maximum, const std::vector<double>& valu
     }
 }
 
-CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int s) {
+CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int s) {
     const bool plan = section.Kind == SectionKind::Plan;
     if (!plan && section.Kind != SectionKind::Vertical) return Failure(CsvGridProblem::WrongShape);
     const int columns = section.ColumnCount;
@@ -180,7 +180,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
         expectedLines = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
         plottedY = static_cast<long>(rows - 1) * s + 1;
     } else {
-        layout = BuildVerticalRowLayout(section, s);
+        layout = buildVerticalRowLayout(section, s);
         if (layout.depthsPerLayer == 0 ||
             rows != static_cast<long>(layout.depthsPerLayer) * section.LayerCount) {
             return Failure(CsvGridProblem::WrongShape);
@@ -193,7 +193,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
         return Failure(CsvGridProblem::TooLarge);
     }
 
-    std::optional<DataColumns> lines = ReadDataLines(text, plan ? 1 : 2);
+    std::optional<DataColumns> lines = readDataLines(text, plan ? 1 : 2);
     if (!lines || lines->values.empty() || lines->values.size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
     if (plottedY < 2) return Failure(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
     const std::vector<double>& h = lines->h;
@@ -201,11 +201,11 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     std::vector<double> values = std::move(lines->values);
 
     PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY), PlotGrid::UnwrittenValues{});
-    GetMinMax(grid.PlotXMin, grid.PlotXMax, h);
-    GetMinMax(grid.PlotYMin, grid.PlotYMax, v);
-    GetMinMax(grid.DataMin, grid.DataMax, values);
+    getMinMax(grid.PlotXMin, grid.PlotXMax, h);
+    getMinMax(grid.PlotYMin, grid.PlotYMax, v);
+    getMinMax(grid.DataMin, grid.DataMax, values);
 
-    const std::vector<double> gridX = SubdivideAxis(CoarseValues(section.CoarseX, columns), s);
+    const std::vector<double> gridX = subdivideAxis(coarseValues(section.CoarseX, columns), s);
     for (int i = 1; i <= grid.PlottedCountX(); ++i) grid.GridX(i) = gridX[static_cast<std::size_t>(i - 1)];
 
     // The computed rows' values (the coarse values of the refinement) and the bands of cells between them.
@@ -213,7 +213,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     std::vector<RefinementBand> bands;
     std::vector<double> coarse;
     if (plan) {
-        const std::vector<double> gridY = SubdivideAxis(CoarseValues(section.CoarseY, rows), s);
+        const std::vector<double> gridY = subdivideAxis(coarseValues(section.CoarseY, rows), s);
         for (int j = 1; j <= grid.PlottedCountY(); ++j) grid.GridY(j) = gridY[static_cast<std::size_t>(j - 1)];
         coarse = std::move(values);  // row by row, all columns of the first Y first
         for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
@@ -223,7 +223,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
     } else {
         coarse.reserve(values.size());
         const auto addRow = [&](int layer, int depth) {
-            for (int c = 1; c <= columns; ++c) coarse.push_back(values[VerticalDataIndex(layout, columns, layer, depth, c)]);
+            for (int c = 1; c <= columns; ++c) coarse.push_back(values[verticalDataIndex(layout, columns, layer, depth, c)]);
             return coarse.size() / static_cast<std::size_t>(columns) - 1;
         };
         std::size_t upper = 0;
@@ -244,7 +244,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
             upper = lower;
         }
     }
-    RefineBands(grid, bands, std::move(coarse), columns, s);
+    refineBands(grid, bands, std::move(coarse), columns, s);
 
     CsvGridLoad load;
     load.grid = std::move(grid);
@@ -254,7 +254,7 @@ CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int 
 CsvGridLoad LoadCsvGrid(const std::filesystem::path& file, const SectionGrid& section, int steps) {
     const std::optional<std::string> bytes = readFileBytes(file);
     if (!bytes) return Failure(CsvGridProblem::Unreadable);
-    return ParseCsvGrid(*bytes, section, steps);
+    return parseCsvGrid(*bytes, section, steps);
 }
 
 }  // namespace torvi::graphics

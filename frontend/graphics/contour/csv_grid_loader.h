@@ -34,11 +34,11 @@ struct CsvGridLoad {
 
 // The smallest and largest of values(1..n): both start at values(1) and change only on a strictly
 // smaller or larger value. Nothing changes for an empty list.
-void GetMinMax(double& minimum, double& maximum, const std::vector<double>& values);
+void getMinMax(double& minimum, double& maximum, const std::vector<double>& values);
 
 // The plot grid of the CSV text for the section grid (its Kind decides the layout), `steps` plotted
 // steps per coarse step.
-CsvGridLoad ParseCsvGrid(std::string_view text, const SectionGrid& section, int steps = kRefinementSteps);
+CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int steps = kRefinementSteps);
 CsvGridLoad LoadCsvGrid(const std::filesystem::path& file, const SectionGrid& section,
                         int steps = kRefinementSteps);
 

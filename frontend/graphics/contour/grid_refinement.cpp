@@ -10,7 +10,7 @@ namespace torvi::graphics {
 namespace {
 
 struct CellCorners {
-    double z11, z21, z22, z12;  // lower-left, lower-right, upper-right, upper-left as RefineCell names them
+    double z11, z21, z22, z12;  // lower-left, lower-right, upper-right, upper-left as refineCell names them
 };
 
 // Along a plotted row of a cell: its value at the cell's left and right edge. A cell without height
@@ -19,7 +19,7 @@ struct RowEnds {
     double left, right;
 };
 
-inline RowEnds EndsOfRow(const CellCorners& z, double h, int dq, int s) {
+inline RowEnds endsOfRow(const CellCorners& z, double h, int dq, int s) {
     const double dy = dq * h / s;
     const double left = h != 0.0 ? z.z11 + dy * (z.z12 - z.z11) / h : z.z11;
     const double right = h != 0.0 ? z.z21 + dy * (z.z22 - z.z21) / h : z.z21;
@@ -27,15 +27,15 @@ inline RowEnds EndsOfRow(const CellCorners& z, double h, int dq, int s) {
 }
 
 // The value dx along the row; a cell without width takes the value of its first column.
-inline double AlongRow(const RowEnds& e, double w, double dx) {
+inline double alongRow(const RowEnds& e, double w, double dx) {
     return w != 0.0 ? e.left + dx * (e.right - e.left) / w : e.left;
 }
 
-inline double StepOf(int dp, double w, int s) { return dp * w / s; }
+inline double stepOf(int dp, double w, int s) { return dp * w / s; }
 
-// AlongRow at steps[0 .. last] of one cell's row, into node[0 .. last]: the same operations, two nodes
+// alongRow at steps[0 .. last] of one cell's row, into node[0 .. last]: the same operations, two nodes
 // at a time.
-inline void FillAlongRow(double* node, const RowEnds& e, double w, const double* steps, int last) {
+inline void fillAlongRow(double* node, const RowEnds& e, double w, const double* steps, int last) {
     if (w == 0.0) {
         for (int dp = 0; dp <= last; ++dp) node[dp] = e.left;
         return;
@@ -49,14 +49,14 @@ inline void FillAlongRow(double* node, const RowEnds& e, double w, const double*
         const Two value = e.left + dx * difference / w;
         std::memcpy(node + dp, &value, sizeof value);
     }
-    for (; dp <= last; ++dp) node[dp] = AlongRow(e, w, steps[dp]);
+    for (; dp <= last; ++dp) node[dp] = alongRow(e, w, steps[dp]);
 }
 
 constexpr std::size_t kBandsPerThread = 8;
 
 }  // namespace
 
-std::vector<double> SubdivideAxis(const std::vector<double>& c, int s) {
+std::vector<double> subdivideAxis(const std::vector<double>& c, int s) {
     std::vector<double> g;
     if (c.size() < 2 || s < 1) return g;
     g.reserve((c.size() - 1) * static_cast<std::size_t>(s) + 1);
@@ -67,35 +67,35 @@ std::vector<double> SubdivideAxis(const std::vector<double>& c, int s) {
     return g;
 }
 
-void RefineCell(PlotGrid& grid, int i1, int j1, int s) {
+void refineCell(PlotGrid& grid, int i1, int j1, int s) {
     const int i2 = i1 + s;
     const int j2 = j1 + s;
     const double w = grid.GridX(i2) - grid.GridX(i1);
     const double h = grid.GridY(j2) - grid.GridY(j1);
     const CellCorners z{grid.Value(i1, j1), grid.Value(i2, j1), grid.Value(i2, j2), grid.Value(i1, j2)};
     for (int q = j1; q <= j2; ++q) {
-        const RowEnds ends = EndsOfRow(z, h, q - j1, s);
-        for (int p = i1; p <= i2; ++p) grid.Value(p, q) = AlongRow(ends, w, StepOf(p - i1, w, s));
+        const RowEnds ends = endsOfRow(z, h, q - j1, s);
+        for (int p = i1; p <= i2; ++p) grid.Value(p, q) = alongRow(ends, w, stepOf(p - i1, w, s));
     }
 }
 
-void RefineGridPlan(PlotGrid& grid, int columnCount, int rowCount, int s) {
+void refineGridPlan(PlotGrid& grid, int columnCount, int rowCount, int s) {
     for (int cellRow = 1; cellRow <= rowCount - 1; ++cellRow) {
         for (int cellColumn = 1; cellColumn <= columnCount - 1; ++cellColumn) {
-            RefineCell(grid, (cellColumn - 1) * s + 1, (cellRow - 1) * s + 1, s);
+            refineCell(grid, (cellColumn - 1) * s + 1, (cellRow - 1) * s + 1, s);
         }
     }
 }
 
-void RefineGridVertical(PlotGrid& grid, const VerticalRowLayout& layout, int columnCount, int s) {
+void refineGridVertical(PlotGrid& grid, const VerticalRowLayout& layout, int columnCount, int s) {
     for (const PlacedSubInterval& p : layout.subIntervals) {
         for (int cellColumn = 1; cellColumn <= columnCount - 1; ++cellColumn) {
-            RefineCell(grid, (cellColumn - 1) * s + 1, p.firstRow, s);
+            refineCell(grid, (cellColumn - 1) * s + 1, p.firstRow, s);
         }
     }
 }
 
-void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse,
+void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse,
                  int columnCount, int s) {
     if (columnCount < 2 || s < 1 || bands.empty()) return;
     const std::size_t columns = static_cast<std::size_t>(columnCount);
@@ -107,7 +107,7 @@ void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
     for (std::size_t c = 0; c < cells; ++c) {
         const int i1 = static_cast<int>(c) * s + 1;
         widths[c] = grid.GridX(i1 + s) - grid.GridX(i1);
-        for (int dp = 0; dp <= s; ++dp) steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)] = StepOf(dp, widths[c], s);
+        for (int dp = 0; dp <= s; ++dp) steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)] = stepOf(dp, widths[c], s);
     }
     const auto step = [&](std::size_t c, int dp) { return steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)]; };
 
@@ -127,12 +127,12 @@ void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
             for (std::size_t c = 0; c < cells; ++c) {
                 const CellCorners z{upper[c], upper[c + 1], lower[c + 1], lower[c]};
                 corners[b * cells + c] = z;
-                const RowEnds top = EndsOfRow(z, h, 0, s);
-                const RowEnds bottom = EndsOfRow(z, h, s, s);
-                upper[c] = AlongRow(top, widths[c], step(c, 0));
-                upper[c + 1] = AlongRow(top, widths[c], step(c, s));
-                lower[c] = AlongRow(bottom, widths[c], step(c, 0));
-                lower[c + 1] = AlongRow(bottom, widths[c], step(c, s));
+                const RowEnds top = endsOfRow(z, h, 0, s);
+                const RowEnds bottom = endsOfRow(z, h, s, s);
+                upper[c] = alongRow(top, widths[c], step(c, 0));
+                upper[c + 1] = alongRow(top, widths[c], step(c, s));
+                lower[c] = alongRow(bottom, widths[c], step(c, 0));
+                lower[c + 1] = alongRow(bottom, widths[c], step(c, s));
             }
             known.store(b + 1, std::memory_order_release);
         }
@@ -148,14 +148,14 @@ void RefineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
                 double* row = grid.Row(band.firstRow + dq);
                 for (std::size_t c = 0; c < cells; ++c) {
                     const int lastDp = c + 1 < cells ? s - 1 : s;
-                    FillAlongRow(row + c * static_cast<std::size_t>(s), EndsOfRow(corners[b * cells + c], h, dq, s),
+                    fillAlongRow(row + c * static_cast<std::size_t>(s), endsOfRow(corners[b * cells + c], h, dq, s),
                                  widths[c], &steps[c * static_cast<std::size_t>(s + 1)], lastDp);
                 }
             }
         }
     };
-    const int parts = RowThreads(bands.size(), kBandsPerThread);
-    ForEachRowRange(static_cast<std::size_t>(parts), parts, [&](int part, std::size_t, std::size_t) {
+    const int parts = rowThreads(bands.size(), kBandsPerThread);
+    forEachRowRange(static_cast<std::size_t>(parts), parts, [&](int part, std::size_t, std::size_t) {
         if (part == 0) workOutCorners();
         fillBands();
     });

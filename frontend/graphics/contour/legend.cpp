@@ -10,7 +10,7 @@
 namespace torvi::graphics {
 namespace {
 
-void SetLabelFont(PictureBox& p) {
+void setLabelFont(PictureBox& p) {
     p.ForeColor = kLegendLabelColor;
     p.FontBold = true;
     p.FontItalic = true;
@@ -18,38 +18,38 @@ void SetLabelFont(PictureBox& p) {
 }
 
 // The value shown at user position t of the bar.
-std::optional<double> BarValue(const LegendGeometry& g, SectionKind kind, double t, double zmin, double zmax) {
-    if (kind == SectionKind::Plan) return LinearMap(t, g.barTop, zmax, g.barBottom, zmin);
-    return LinearMap(t, g.barBottom, zmin, g.barTop, zmax);
+std::optional<double> barValue(const LegendGeometry& g, SectionKind kind, double t, double zmin, double zmax) {
+    if (kind == SectionKind::Plan) return linearMap(t, g.barTop, zmax, g.barBottom, zmin);
+    return linearMap(t, g.barBottom, zmin, g.barTop, zmax);
 }
 
 }  // namespace
 
-LegendLabels LegendLabelTexts(double zmin, double zmax) {
-    return {ValueLabelText(zmax), ValueLabelText(0.5 * (zmin + zmax)), ValueLabelText(zmin)};
+LegendLabels legendLabelTexts(double zmin, double zmax) {
+    return {valueLabelText(zmax), valueLabelText(0.5 * (zmin + zmax)), valueLabelText(zmin)};
 }
 
-void DrawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind, double zmin,
+void drawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind, double zmin,
                 double zmax) {
-    SetLabelFont(p);
+    setLabelFont(p);
     const QString sample = QStringLiteral("0");
-    const std::optional<LegendGeometry> g = LegendPlacement(initial, area, kind, p.TextHeight(sample));
+    const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.TextHeight(sample));
     if (!g) return;
 
     const double low = std::min(zmin, zmax), high = std::max(zmin, zmax);
-    const auto [firstRow, lastRow] = PictureBox::PixelSpan(p.DeviceY(g->barTop), p.DeviceY(g->barBottom));
-    const long long x0 = PictureBox::PixelOf(p.DeviceX(g->barLeft));
-    const long long x1 = PictureBox::PixelOf(p.DeviceX(g->barLeft + g->barWidth));
+    const auto [firstRow, lastRow] = PictureBox::pixelSpan(p.DeviceY(g->barTop), p.DeviceY(g->barBottom));
+    const long long x0 = PictureBox::pixelOf(p.DeviceX(g->barLeft));
+    const long long x1 = PictureBox::pixelOf(p.DeviceX(g->barLeft + g->barWidth));
     const long long from = std::max<long long>(firstRow, 0);
     const long long to = std::min<long long>(lastRow, p.HeightPixels() - 1);
     for (long long row = from; row <= to; ++row) {
-        const std::optional<double> z = BarValue(*g, kind, p.UserY(static_cast<double>(row) + 0.5), zmin, zmax);
+        const std::optional<double> z = barValue(*g, kind, p.userY(static_cast<double>(row) + 0.5), zmin, zmax);
         const double shown = z ? std::clamp(*z, low, high) : zmin;
-        p.PixelRun(row, x0, x1, ColorSet(shown, zmin, zmax));
+        p.pixelRun(row, x0, x1, colorSet(shown, zmin, zmax));
     }
 
-    SetLabelFont(p);
-    const LegendLabels labels = LegendLabelTexts(zmin, zmax);
+    setLabelFont(p);
+    const LegendLabels labels = legendLabelTexts(zmin, zmax);
     auto print = [&](double y, const std::string& text) {
         p.CurrentX = g->labelX;
         p.CurrentY = y;
@@ -60,16 +60,16 @@ void DrawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area
     print(g->middleLabelY, labels.middle);
 }
 
-void DrawLegendBarLiteral(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind,
+void drawLegendBarLiteral(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind,
                           double zmin, double zmax) {
-    SetLabelFont(p);
-    const std::optional<LegendGeometry> g = LegendPlacement(initial, area, kind, p.TextHeight(QStringLiteral("0")));
+    setLabelFont(p);
+    const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.TextHeight(QStringLiteral("0")));
     if (!g) return;
     const double lower = std::min(g->barTop, g->barBottom), upper = std::max(g->barTop, g->barBottom);
     if (!(upper - lower < 1e9)) return;
     for (double t = lower; t <= upper; t += 0.01) {
-        const std::optional<double> z = BarValue(*g, kind, t, zmin, zmax);
-        p.Line(g->barLeft, t, g->barLeft + g->barWidth, t, ColorSet(z.value_or(zmin), zmin, zmax));
+        const std::optional<double> z = barValue(*g, kind, t, zmin, zmax);
+        p.Line(g->barLeft, t, g->barLeft + g->barWidth, t, colorSet(z.value_or(zmin), zmin, zmax));
     }
 }
 

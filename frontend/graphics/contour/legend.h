@@ -15,16 +15,16 @@ inline constexpr ColorValue kLegendLabelColor = Rgb(255, 255, 255);
 struct LegendLabels {
     std::string max, middle, min;
 };
-LegendLabels LegendLabelTexts(double zmin, double zmax);
+LegendLabels legendLabelTexts(double zmin, double zmax);
 
 // The bar is drawn one line per device pixel row, each in the colour of the value at the row's centre,
 // kept between the limits so that the bar's ends are never black.
-void DrawLegend(PictureBox& picture, const PictureScale& initial, const PlotArea& area, SectionKind kind,
+void drawLegend(PictureBox& picture, const PictureScale& initial, const PlotArea& area, SectionKind kind,
                 double zmin, double zmax);
 
 // The bar as the procedure states it: one line every 0.01 user units from the lower end upwards (on the
 // screen), a running position accumulating the step. Kept for the benchmark.
-void DrawLegendBarLiteral(PictureBox& picture, const PictureScale& initial, const PlotArea& area,
+void drawLegendBarLiteral(PictureBox& picture, const PictureScale& initial, const PlotArea& area,
                           SectionKind kind, double zmin, double zmax);
 
 }  // namespace torvi::graphics

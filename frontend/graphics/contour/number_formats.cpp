@@ -16,7 +16,7 @@ struct Digits {
     bool zero = true;
 };
 
-Digits DecimalDigits(double value) {
+Digits decimalDigits(double value) {
     Digits d;
     d.digits.assign(kSignificantDigits, '0');
     if (value == 0.0) return d;
@@ -34,7 +34,7 @@ Digits DecimalDigits(double value) {
 
 // Keeps the first `keep` digits, rounding half away from zero on the next one. The digits may grow by one
 // in front ("999" -> "1000"), which moves the point one place to the right.
-void RoundDigits(std::string& digits, int& pointPosition, int keep) {
+void roundDigits(std::string& digits, int& pointPosition, int keep) {
     if (keep < 0) {
         digits.clear();
         return;
@@ -61,24 +61,24 @@ void RoundDigits(std::string& digits, int& pointPosition, int keep) {
     }
 }
 
-std::string NotFinite(double value) {
+std::string notFinite(double value) {
     if (std::isnan(value)) return "NaN";
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals) {
-    if (!std::isfinite(value)) return NotFinite(value);
+std::string formatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) return notFinite(value);
     if (decimals < 0) decimals = 0;
-    Digits d = DecimalDigits(value);
+    Digits d = decimalDigits(value);
     std::string digits = d.digits;
     int point = d.pointPosition;
     if (d.zero) {
         digits.clear();
         point = 0;
     } else {
-        RoundDigits(digits, point, point + decimals);
+        roundDigits(digits, point, point + decimals);
     }
     // digits now stands for 0.digits x 10^point, with exactly point + decimals digits (or none).
     std::string integerPart;
@@ -98,17 +98,17 @@ std::string FormatFixed(double value, int decimals) {
     return out;
 }
 
-std::string FormatScientific(double value, int decimals, ExponentForm form) {
-    if (!std::isfinite(value)) return NotFinite(value);
+std::string formatScientific(double value, int decimals, ExponentForm form) {
+    if (!std::isfinite(value)) return notFinite(value);
     if (decimals < 0) decimals = 0;
-    Digits d = DecimalDigits(value);
+    Digits d = decimalDigits(value);
     std::string digits = d.digits;
     int point = d.pointPosition;
     int exponent = 0;
     if (d.zero) {
         digits.assign(static_cast<std::size_t>(decimals) + 1, '0');
     } else {
-        RoundDigits(digits, point, decimals + 1);
+        roundDigits(digits, point, decimals + 1);
         digits.resize(static_cast<std::size_t>(decimals) + 1);  // a carry added a digit in front
         exponent = point - 1;
     }

@@ -11,30 +11,30 @@
 namespace torvi::graphics {
 
 // Fixed point with the given number of decimals and at least one digit before the point:
-// FormatFixed(-1.25, 1) = "-1.3", FormatFixed(0.5, 2) = "0.50", FormatFixed(-0.04, 1) = "-0.0".
-std::string FormatFixed(double value, int decimals);
+// formatFixed(-1.25, 1) = "-1.3", formatFixed(0.5, 2) = "0.50", formatFixed(-0.04, 1) = "-0.0".
+std::string formatFixed(double value, int decimals);
 
 enum class ExponentForm {
     SignedTwoDigits,  // "E+04", "E-04": sign always, at least two digits
     MinusOnly,        // "E4", "E-4": minus sign only, no leading zeros
 };
 
-// One digit before the point, decimals after it, then the exponent: FormatScientific(-0.000123456, 2,
-// ExponentForm::SignedTwoDigits) = "-1.23E-04"; FormatScientific(12345, 2, ExponentForm::MinusOnly) =
+// One digit before the point, decimals after it, then the exponent: formatScientific(-0.000123456, 2,
+// ExponentForm::SignedTwoDigits) = "-1.23E-04"; formatScientific(12345, 2, ExponentForm::MinusOnly) =
 // "1.23E4". Zero is "0.00E+00" or "0.00E0".
-std::string FormatScientific(double value, int decimals, ExponentForm form);
+std::string formatScientific(double value, int decimals, ExponentForm form);
 
 // The patterns by their use.
-inline std::string ScaleLabelText(double v) { return FormatFixed(v, 1); }   // frame scales, "0.0"
-inline std::string RangeLabelText(double v) { return FormatFixed(v, 2); }   // range labels, "0.00"
-inline std::string LimitBoxText(double v) {                                 // MIN./MAX. VALUE, "0.00E+00"
-    return FormatScientific(v, 2, ExponentForm::SignedTwoDigits);
+inline std::string scaleLabelText(double v) { return formatFixed(v, 1); }   // frame scales, "0.0"
+inline std::string rangeLabelText(double v) { return formatFixed(v, 2); }   // range labels, "0.00"
+inline std::string limitBoxText(double v) {                                 // MIN./MAX. VALUE, "0.00E+00"
+    return formatScientific(v, 2, ExponentForm::SignedTwoDigits);
 }
-inline std::string ValueLabelText(double v) {                               // legend and values, "0.00E-0"
-    return FormatScientific(v, 2, ExponentForm::MinusOnly);
+inline std::string valueLabelText(double v) {                               // legend and values, "0.00E-0"
+    return formatScientific(v, 2, ExponentForm::MinusOnly);
 }
-inline std::string ReadoutText(double v) {                                  // value read-out, "0.0E-0"
-    return FormatScientific(v, 1, ExponentForm::MinusOnly);
+inline std::string readoutText(double v) {                                  // value read-out, "0.0E-0"
+    return formatScientific(v, 1, ExponentForm::MinusOnly);
 }
 
 }  // namespace torvi::graphics

@@ -6,7 +6,7 @@
 namespace torvi::graphics {
 namespace {
 
-void PrintAt(PictureBox& p, double x, double y, const QString& text) {
+void printAt(PictureBox& p, double x, double y, const QString& text) {
     p.CurrentX = x;
     p.CurrentY = y;
     p.Print(text);
@@ -18,22 +18,22 @@ constexpr double kSmallestScaleFontSize = 5.0;
 constexpr double kEdgePixels = 1.0;
 constexpr double kFramePixels = 3.0;
 
-double Pixels(const PictureBox& p, double pixels) { return pixels * p.ScaleWidth() / p.WidthPixels(); }
+double Pixels(const PictureBox& p, double pixels) { return pixels * p.scaleWidth() / p.WidthPixels(); }
 
 }  // namespace
 
-ScaleLabelPlace LeftScaleLabelPlace(PictureBox& p, double xMin, const QString& label) {
+ScaleLabelPlace leftScaleLabelPlace(PictureBox& p, double xMin, const QString& label) {
     const double given = p.FontSize;
     ScaleLabelPlace place;
     p.FontSize = kScaleFontSize;
-    double width = p.TextWidth(label);
+    double width = p.textWidth(label);
     place.x = xMin - 1.25 * width;
-    if (place.x < p.ScaleLeft()) {
-        const double leftEdge = p.ScaleLeft() + Pixels(p, kEdgePixels);
+    if (place.x < p.scaleLeft()) {
+        const double leftEdge = p.scaleLeft() + Pixels(p, kEdgePixels);
         const double room = xMin - Pixels(p, kFramePixels) - leftEdge;
         while (width > room && p.FontSize > kSmallestScaleFontSize) {
             p.FontSize -= 0.5;
-            width = p.TextWidth(label);
+            width = p.textWidth(label);
         }
         place.x = leftEdge;
         place.fontSize = p.FontSize;
@@ -42,29 +42,29 @@ ScaleLabelPlace LeftScaleLabelPlace(PictureBox& p, double xMin, const QString& l
     return place;
 }
 
-double BottomScaleLabelX(const PictureBox& p, double x, const QString& label) {
-    const double width = p.TextWidth(label);
-    const double right = p.ScaleLeft() + p.ScaleWidth();
+double bottomScaleLabelX(const PictureBox& p, double x, const QString& label) {
+    const double width = p.textWidth(label);
+    const double right = p.scaleLeft() + p.scaleWidth();
     double left = x - 0.5 * width;
     if (left + width > right) left = right - Pixels(p, kEdgePixels) - width;
-    if (left < p.ScaleLeft()) left = p.ScaleLeft() + Pixels(p, kEdgePixels);
+    if (left < p.scaleLeft()) left = p.scaleLeft() + Pixels(p, kEdgePixels);
     return left;
 }
 
-std::array<double, 5> ScaleMarks(double min, double max) {
+std::array<double, 5> scaleMarks(double min, double max) {
     const double step = 0.25 * (max - min);
     std::array<double, 5> marks{};
     for (int k = 0; k <= 4; ++k) marks[static_cast<std::size_t>(k)] = min + k * step;
     return marks;
 }
 
-void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, ColorValue color, bool withScales) {
+void drawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, ColorValue color, bool withScales) {
     p.FontItalic = false;
     p.ForeColor = color;
     p.DrawWidth = 2;
     p.Box(a.xMin, a.yMax, a.xMax, a.yMin, color);
-    const std::array<double, 5> xs = ScaleMarks(a.xMin, a.xMax);
-    const std::array<double, 5> ys = ScaleMarks(a.yMin, a.yMax);
+    const std::array<double, 5> xs = scaleMarks(a.xMin, a.xMax);
+    const std::array<double, 5> ys = scaleMarks(a.yMin, a.yMax);
     const bool plan = kind == SectionKind::Plan;
     if (withScales) {
         const QString tick = QStringLiteral("I");
@@ -75,15 +75,15 @@ void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, Colo
                 p.FontSize = 10;
                 p.FontBold = true;
                 const double th = p.TextHeight(tick);
-                const double cx = x - 0.5 * p.TextWidth(tick);
-                PrintAt(p, cx, plan ? a.yMin - 0.75 * th : a.yMin - 0.25 * th, tick);
-                PrintAt(p, cx, plan ? a.yMax - 0.25 * th : a.yMax - 0.75 * th, tick);
+                const double cx = x - 0.5 * p.textWidth(tick);
+                printAt(p, cx, plan ? a.yMin - 0.75 * th : a.yMin - 0.25 * th, tick);
+                printAt(p, cx, plan ? a.yMax - 0.25 * th : a.yMax - 0.75 * th, tick);
             }
             p.FontSize = kScaleFontSize;
             p.FontBold = false;
-            const QString label = QString::fromStdString(ScaleLabelText(x));
+            const QString label = QString::fromStdString(scaleLabelText(x));
             const double th = p.TextHeight(label);
-            PrintAt(p, BottomScaleLabelX(p, x, label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
+            printAt(p, bottomScaleLabelX(p, x, label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
         }
         for (int k = 0; k <= 4; ++k) {
             const double y = ys[static_cast<std::size_t>(k)];
@@ -91,20 +91,20 @@ void DrawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, Colo
                 p.FontSize = 20;
                 p.FontBold = false;
                 const double cy = y - 0.6 * p.TextHeight(dash);
-                PrintAt(p, a.xMin, cy, dash);
-                PrintAt(p, a.xMax - p.TextWidth(dash), cy, dash);
+                printAt(p, a.xMin, cy, dash);
+                printAt(p, a.xMax - p.textWidth(dash), cy, dash);
             }
             p.FontBold = false;
-            const QString label = QString::fromStdString(ScaleLabelText(y));
-            const ScaleLabelPlace place = LeftScaleLabelPlace(p, a.xMin, label);
+            const QString label = QString::fromStdString(scaleLabelText(y));
+            const ScaleLabelPlace place = leftScaleLabelPlace(p, a.xMin, label);
             p.FontSize = place.fontSize;
-            PrintAt(p, place.x, y - 0.5 * p.TextHeight(label), label);
+            printAt(p, place.x, y - 0.5 * p.TextHeight(label), label);
         }
     }
     p.DrawWidth = 1;
 }
 
-QString TitleText(SectionKind kind, const TitleInputs& in) {
+QString titleText(SectionKind kind, const TitleInputs& in) {
     QString component;
     if (in.component == OutputComponentId::EpsX) component = QStringLiteral("EPSx");
     if (in.component == OutputComponentId::EpsZ) component = QStringLiteral("EPSz");
@@ -113,22 +113,22 @@ QString TitleText(SectionKind kind, const TitleInputs& in) {
     if (kind == SectionKind::Plan) {
         const QString layer = in.layerOfInterest ? QString::number(*in.layerOfInterest) : QString();
         return component + QStringLiteral("  Section: X-Y  Z=") + position + QStringLiteral("cm") +
-               QStringLiteral("  Layer#=") + layer + QStringLiteral("  ") + ProgramTitle(1);
+               QStringLiteral("  Layer#=") + layer + QStringLiteral("  ") + programTitle(1);
     }
     if (kind == SectionKind::Vertical) {
         return component + QStringLiteral("  Section: X-Z  Y=") + position + QStringLiteral("cm") +
-               QStringLiteral("  ") + ProgramTitle(1);
+               QStringLiteral("  ") + programTitle(1);
     }
     return {};
 }
 
-void DrawTitle(PictureBox& p, const PlotArea& a, SectionKind kind, const QString& title, ColorValue color) {
+void drawTitle(PictureBox& p, const PlotArea& a, SectionKind kind, const QString& title, ColorValue color) {
     p.ForeColor = color;
     p.FontSize = 10;
     p.FontItalic = false;
     p.FontBold = true;
     const double top = kind == SectionKind::Plan ? a.yMax : a.yMin;
-    PrintAt(p, a.xMax - p.TextWidth(title), top - 1.1 * p.TextHeight(title), title);
+    printAt(p, a.xMax - p.textWidth(title), top - 1.1 * p.TextHeight(title), title);
 }
 
 }  // namespace torvi::graphics

@@ -16,13 +16,13 @@ inline constexpr ColorValue kTitleColor = Rgb(255, 255, 255);
 
 // The five places of an axis' scale labels: min + k (max - min) / 4 for k = 0..4, counted, so that the
 // last one is never lost to a running sum that rounds past the maximum.
-std::array<double, 5> ScaleMarks(double min, double max);
+std::array<double, 5> scaleMarks(double min, double max);
 
 // The frame (2 pixels wide) and, when withScales, the scales: labels "0.0" left of and below the frame at
 // the minimum, the three quarter points and the maximum of each axis (always five, at min + k (max - min)
 // / 4), ticks "I" on the upper and lower edges and "-" inside the left and right edges at the three inner
 // quarter points. Every label stands whole inside the picture (see the places below). Leaves DrawWidth 1.
-void DrawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color,
+void drawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color,
                         bool withScales);
 
 // Where a label of the vertical scale is printed: its left end and its font size (points). Its designed
@@ -33,11 +33,11 @@ struct ScaleLabelPlace {
     double x = 0.0;
     double fontSize = 10.0;
 };
-ScaleLabelPlace LeftScaleLabelPlace(PictureBox& picture, double xMin, const QString& label);
+ScaleLabelPlace leftScaleLabelPlace(PictureBox& picture, double xMin, const QString& label);
 
 // The left end of a label of the horizontal scale centred on x (in the current font), moved inwards as far
 // as it would reach past the picture's left or right edge.
-double BottomScaleLabelX(const PictureBox& picture, double x, const QString& label);
+double bottomScaleLabelX(const PictureBox& picture, double x, const QString& label);
 
 // What the title line says.
 struct TitleInputs {
@@ -47,10 +47,10 @@ struct TitleInputs {
 };
 // "EPSx  Section: X-Y  Z=10cm  Layer#=2  <TORVI Ver2.3>", "EPSz  Section: X-Z  Y=0cm  <TORVI Ver2.3>";
 // empty for a component or section that is not chosen.
-QString TitleText(SectionKind kind, const TitleInputs& inputs);
+QString titleText(SectionKind kind, const TitleInputs& inputs);
 
 // The title, bold, ending at the plot area's right edge, its lower edge a tenth of its height above the
 // frame.
-void DrawTitle(PictureBox& picture, const PlotArea& area, SectionKind kind, const QString& title, ColorValue color);
+void drawTitle(PictureBox& picture, const PlotArea& area, SectionKind kind, const QString& title, ColorValue color);
 
 }  // namespace torvi::graphics

@@ -21,7 +21,7 @@ inline constexpr double kBottomMargin = 600.0;
 struct PlotArea {
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
 };
-inline PlotArea PlotAreaOf(const PlotGrid& g) { return {g.PlotXMin, g.PlotXMax, g.PlotYMin, g.PlotYMax}; }
+inline PlotArea plotAreaOf(const PlotGrid& g) { return {g.PlotXMin, g.PlotXMax, g.PlotYMin, g.PlotYMax}; }
 
 // User coordinates of the picture's edges.
 struct UserRectangle {
@@ -32,7 +32,7 @@ struct UserRectangle {
 // left edge and xMax 450 from the right; in a plan yMax lies 600 below the top (Y upwards), in a vertical
 // section yMin does (depth downwards). No rectangle for a plot area without width or height, or a
 // picture too small for its margins.
-std::optional<UserRectangle> PlotUserRectangle(const PictureScale& s, const PlotArea& area, SectionKind kind);
+std::optional<UserRectangle> plotUserRectangle(const PictureScale& s, const PlotArea& area, SectionKind kind);
 
 // The legend: a colour bar near the plot area's upper-left corner, as if the plot area filled the whole
 // picture 400 twips in from its edges, and its three labels to the right of it.
@@ -44,7 +44,7 @@ struct LegendGeometry {
     double maxLabelY = 0.0, middleLabelY = 0.0, minLabelY = 0.0;  // their top edges
 };
 // textHeight: the height of a label in user units (negative in a plan, whose Y axis points up).
-std::optional<LegendGeometry> LegendPlacement(const PictureScale& s, const PlotArea& area, SectionKind kind,
+std::optional<LegendGeometry> legendPlacement(const PictureScale& s, const PlotArea& area, SectionKind kind,
                                               double textHeight);
 
 struct PlotNode {
@@ -53,6 +53,6 @@ struct PlotNode {
 };
 // The plotted nodes of the computed points in drawing order: a plan row by row, a vertical section
 // column by column, each layer's depths from the top (an interface twice, once for each layer).
-std::vector<PlotNode> ComputedNodes(const PlotGrid& grid);
+std::vector<PlotNode> computedNodes(const PlotGrid& grid);
 
 }  // namespace torvi::graphics

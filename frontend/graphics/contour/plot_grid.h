@@ -38,8 +38,8 @@ public:
     double GridX(int i) const { return gridX_[static_cast<std::size_t>(i - 1)]; }
     double& GridY(int j) { return gridY_[static_cast<std::size_t>(j - 1)]; }
     double GridY(int j) const { return gridY_[static_cast<std::size_t>(j - 1)]; }
-    const std::vector<double>& GridXs() const { return gridX_; }
-    const std::vector<double>& GridYs() const { return gridY_; }
+    const std::vector<double>& gridXs() const { return gridX_; }
+    const std::vector<double>& gridYs() const { return gridY_; }
 
     // Value at plotted node (i, j), 1-based.
     double& Value(int i, int j) { return values_[Offset(i, j)]; }

@@ -9,22 +9,22 @@
 
 namespace torvi::graphics {
 
-void DrawPoints(PictureBox& p, const PlotGrid& g, ColorValue color) {
+void drawPoints(PictureBox& p, const PlotGrid& g, ColorValue color) {
     p.FontSize = 10;
     p.FontBold = true;
     p.FontItalic = false;
     p.ForeColor = color;
     const QString mark = QStringLiteral("X");
-    const double halfWidth = 0.5 * p.TextWidth(mark), halfHeight = 0.5 * p.TextHeight(mark);
-    const PictureBox::TextStamp stamp = p.MakeStamp(mark);  // the same marker everywhere
-    for (const PlotNode& n : ComputedNodes(g)) {
+    const double halfWidth = 0.5 * p.textWidth(mark), halfHeight = 0.5 * p.TextHeight(mark);
+    const PictureBox::TextStamp stamp = p.makeStamp(mark);  // the same marker everywhere
+    for (const PlotNode& n : computedNodes(g)) {
         p.CurrentX = g.GridX(n.i) - halfWidth;
         p.CurrentY = g.GridY(n.j) - halfHeight;
-        p.PrintStamp(stamp);
+        p.printStamp(stamp);
     }
 }
 
-void DrawValues(PictureBox& p, const PlotGrid& g, ColorValue color) {
+void drawValues(PictureBox& p, const PlotGrid& g, ColorValue color) {
     p.FontSize = 7;
     p.FontBold = false;
     p.FontItalic = false;
@@ -33,16 +33,16 @@ void DrawValues(PictureBox& p, const PlotGrid& g, ColorValue color) {
     const double th = p.TextHeight(QStringLiteral("0"));
     // Three significant digits repeat often over a grid: each label text is rendered once.
     std::unordered_map<std::string, std::pair<double, PictureBox::TextStamp>> labels;
-    for (const PlotNode& n : ComputedNodes(g)) {
-        const std::string text = ValueLabelText(g.Value(n.i, n.j));
+    for (const PlotNode& n : computedNodes(g)) {
+        const std::string text = valueLabelText(g.Value(n.i, n.j));
         auto found = labels.find(text);
         if (found == labels.end()) {
             const QString label = QString::fromStdString(text);
-            found = labels.emplace(text, std::make_pair(p.TextWidth(label), p.MakeStamp(label))).first;
+            found = labels.emplace(text, std::make_pair(p.textWidth(label), p.makeStamp(label))).first;
         }
         p.CurrentX = g.GridX(n.i) - 0.5 * found->second.first;
         p.CurrentY = plan ? g.GridY(n.j) + 0.5 * th : g.GridY(n.j) - 0.5 * th;
-        p.PrintStamp(found->second.second);
+        p.printStamp(found->second.second);
     }
 }
 

@@ -11,7 +11,7 @@ namespace torvi::graphics {
 inline constexpr ColorValue kPointColor = Rgb(255, 204, 0);
 inline constexpr ColorValue kValueColor = Rgb(255, 100, 100);
 
-void DrawPoints(PictureBox& picture, const PlotGrid& grid, ColorValue color);
-void DrawValues(PictureBox& picture, const PlotGrid& grid, ColorValue color);
+void drawPoints(PictureBox& picture, const PlotGrid& grid, ColorValue color);
+void drawValues(PictureBox& picture, const PlotGrid& grid, ColorValue color);
 
 }  // namespace torvi::graphics

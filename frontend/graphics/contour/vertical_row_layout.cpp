@@ -11,7 +11,7 @@ constexpr std::int64_t kSkippedTicks = 10;
 
 }  // namespace
 
-VerticalRowLayout BuildVerticalRowLayout(const SectionGrid& section, int steps) {
+VerticalRowLayout buildVerticalRowLayout(const SectionGrid& section, int steps) {
     VerticalRowLayout layout;
     const double divisions = std::nearbyint(section.DivisionsY);
     if (!(divisions >= 1.0) || divisions > 1000.0 || section.LayerCount < 1 || steps < 1) return layout;
@@ -37,8 +37,8 @@ VerticalRowLayout BuildVerticalRowLayout(const SectionGrid& section, int steps) 
             p.firstRow = layerStarted ? rows : rows + 1;
             rows += layerStarted ? steps : steps + 1;
             p.lastRow = rows;
-            p.top = top.ToDouble();
-            p.bottom = bottom.ToDouble();
+            p.top = top.toDouble();
+            p.bottom = bottom.toDouble();
             layout.subIntervals.push_back(p);
             layerStarted = true;
         }

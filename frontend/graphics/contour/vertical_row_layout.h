@@ -36,11 +36,11 @@ struct VerticalRowLayout {
 // The layout of the section grid's depths for `steps` plotted steps per sub-interval. Reads LayerCount,
 // DivisionsY and CoarseY; CoarseY must hold LayerCount x depthsPerLayer depths (an empty layout
 // otherwise).
-VerticalRowLayout BuildVerticalRowLayout(const SectionGrid& section, int steps);
+VerticalRowLayout buildVerticalRowLayout(const SectionGrid& section, int steps);
 
 // Index, counted from 0 in the CSV grid file's data lines, of the value at depth `depth` (1-based) of
 // layer `layer` (1-based) and coarse column `column` (1-based).
-inline std::size_t VerticalDataIndex(const VerticalRowLayout& layout, int columnCount, int layer, int depth,
+inline std::size_t verticalDataIndex(const VerticalRowLayout& layout, int columnCount, int layer, int depth,
                                      int column) {
     const std::size_t depthRow = static_cast<std::size_t>(layer - 1) * static_cast<std::size_t>(layout.depthsPerLayer) +
                                  static_cast<std::size_t>(depth - 1);

@@ -7,23 +7,23 @@
 
 namespace torvi::graphics {
 
-LoadedScaleLimits ScaleLimitsAfterLoad(const PlotGrid& grid) {
+LoadedScaleLimits scaleLimitsAfterLoad(const PlotGrid& grid) {
     LoadedScaleLimits limits;
-    limits.minText = LimitBoxText(grid.DataMin);
-    limits.maxText = LimitBoxText(grid.DataMax);
-    limits.min = LimitFromText(limits.minText);
-    limits.max = LimitFromText(limits.maxText);
+    limits.minText = limitBoxText(grid.DataMin);
+    limits.maxText = limitBoxText(grid.DataMax);
+    limits.min = limitFromText(limits.minText);
+    limits.max = limitFromText(limits.maxText);
     return limits;
 }
 
-RangeLabels RangeLabelsOf(const PlotGrid& grid) {
-    return {RangeLabelText(grid.PlotXMin), RangeLabelText(grid.PlotXMax), RangeLabelText(grid.PlotYMin),
-            RangeLabelText(grid.PlotYMax)};
+RangeLabels rangeLabelsOf(const PlotGrid& grid) {
+    return {rangeLabelText(grid.PlotXMin), rangeLabelText(grid.PlotXMax), rangeLabelText(grid.PlotYMin),
+            rangeLabelText(grid.PlotYMax)};
 }
 
-double LimitFromText(std::string_view text) { return cellNumericValue(text); }
+double limitFromText(std::string_view text) { return cellNumericValue(text); }
 
-std::int16_t ContourLineCountFromText(std::string_view text) {
+std::int16_t contourLineCountFromText(std::string_view text) {
     const double value = std::nearbyint(cellNumericValue(text));  // halves to even
     if (std::isnan(value)) return 0;
     if (value >= 32767.0) return 32767;

@@ -16,20 +16,20 @@ struct LoadedScaleLimits {
     std::string minText, maxText;
     double min = 0.0, max = 0.0;
 };
-LoadedScaleLimits ScaleLimitsAfterLoad(const PlotGrid& grid);
+LoadedScaleLimits scaleLimitsAfterLoad(const PlotGrid& grid);
 
 // The four range labels: smallest and largest horizontal and vertical coordinate, "0.00".
 struct RangeLabels {
     std::string xMin, xMax, yMin, yMax;
 };
-RangeLabels RangeLabelsOf(const PlotGrid& grid);
+RangeLabels rangeLabelsOf(const PlotGrid& grid);
 
 // A limit box's number: the leading number of its text, 0 when there is none.
-double LimitFromText(std::string_view text);
+double limitFromText(std::string_view text);
 
 // The contour-line count of its box: the leading number of the text rounded to the nearest integer
 // (halves to even), 0 when the text does not begin with a number, and kept inside the 16-bit range
 // ("1e9" gives 32767) instead of overflowing.
-std::int16_t ContourLineCountFromText(std::string_view text);
+std::int16_t contourLineCountFromText(std::string_view text);
 
 }  // namespace torvi::graphics

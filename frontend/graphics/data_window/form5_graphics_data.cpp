@@ -76,11 +76,11 @@ void Form5::createControls() {
         s->setFocusPolicy(Qt::StrongFocus);
     }
     VScroll2->setRange(0, graphics::kMaxGraphicsLoads);
-    MSFlexGrid1->SetCols(data_entry::dataColumnCount(data_entry::DataGrid::Layers) + 1);
-    MSFlexGrid2->SetCols(data_entry::dataColumnCount(data_entry::DataGrid::Loads) + 1);
+    MSFlexGrid1->setCols(data_entry::dataColumnCount(data_entry::DataGrid::Layers) + 1);
+    MSFlexGrid2->setCols(data_entry::dataColumnCount(data_entry::DataGrid::Loads) + 1);
     // The design's one data row, which the set-up removes.
-    MSFlexGrid1->SetRows(2);
-    MSFlexGrid2->SetRows(2);
+    MSFlexGrid1->setRows(2);
+    MSFlexGrid2->setRows(2);
 
     // Keyboard order: the options, OPEN FILE, the scroll bars, the name box, the grids, the buttons.
     QWidget* order[] = {Option1,     Option2,  Command1, VScroll1, VScroll2, Text3,    MSFlexGrid1, MSFlexGrid2,
@@ -92,50 +92,50 @@ void Form5::createControls() {
 }
 
 void Form5::applyAppearance() {
-    ApplyDesignFont(*this, 9.75, true);
-    SetDesignColor(*this, QPalette::Window, kDesignLightOrange);
-    StyleWindowTitle(*Label1, 18);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) StyleDesignFrame(*f);
+    applyDesignFont(*this, 9.75, true);
+    setDesignColor(*this, QPalette::Window, kDesignLightOrange);
+    styleWindowTitle(*Label1, 18);
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) styleDesignFrame(*f);
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(Label3)})
-        StyleOptionCaption(*w);
-    for (QLabel* l : {Label4, Label5}) StyleCountBox(*l, palette().color(QPalette::Base));
-    Text3->setFont(ArialBold(12));
+        styleOptionCaption(*w);
+    for (QLabel* l : {Label4, Label5}) styleCountBox(*l, palette().color(QPalette::Base));
+    Text3->setFont(arialBold(12));
     Text3->setAlignment(Qt::AlignCenter);
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
-        g->setFont(DesignFont(9.75, true));
-        SetDesignColor(*g, QPalette::Text, Qt::black);
+        g->setFont(designFont(9.75, true));
+        setDesignColor(*g, QPalette::Text, Qt::black);
     }
     for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
-        StyleCommandButton(*b);
+        styleCommandButton(*b);
 }
 
 void Form5::connectSignals() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onNewData(); });
+        if (on) runGuarded(this, [&] { onNewData(); });
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onImportFromFile(); });
+        if (on) runGuarded(this, [&] { onImportFromFile(); });
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onOpenFile(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onClearForm(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onDataOk(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onSaveData(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onToGraphics(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
-    connect(Command9, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onOpenFile(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onClearForm(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onDataOk(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onSaveData(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onToGraphics(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
+    connect(Command9, &QPushButton::clicked, this, [] { endProgram(); });
     connect(VScroll1, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Layers, v); }); });
+            [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Layers, v); }); });
     connect(VScroll2, &QScrollBar::valueChanged, this,
-            [this](int v) { RunGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
+            [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
 }
 
 void Form5::load() {
-    BeginDataWindowLoad(*this, context_);
+    beginDataWindowLoad(*this, context_);
     setCaptions();
-    SetOptionValue(*Option1, false);
-    SetOptionValue(*Option2, false);
+    setOptionValue(*Option1, false);
+    setOptionValue(*Option2, false);
     applyWorkflow(DataEvent::WindowLoaded);
     // The counts' first captions reduce both grids to their header rows.
     setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
@@ -165,20 +165,20 @@ void Form5::setCaptions() {
     Command7->setText(text(graphics::text::kToGraphics));
     Command8->setText(text(35));
     Command9->setText(text(36));
-    FitCaptionToWidth(*Label2, 11.25);
-    FitCaptionToWidth(*Label3, 11.25);
+    fitCaptionToWidth(*Label2, 11.25);
+    fitCaptionToWidth(*Label3, 11.25);
 }
 
 QString Form5::workingFolder() const { return context_.shownWorkingFolder(); }
 
 int Form5::unitSystem() const { return context_.chosenUnitSystem(); }
 
-data_entry::Language Form5::language() const { return data_entry::WindowLanguage(*this); }
+data_entry::Language Form5::language() const { return data_entry::windowLanguage(*this); }
 
 clsFlexGridEdit* Form5::cellEditor() const { return editors_->Editor(); }
 
 QString Form5::failureMessage(data_entry::Failure failure, const std::string& detail) const {
-    return data_entry::WindowFailureMessage(*this, failure, detail);
+    return data_entry::windowFailureMessage(*this, failure, detail);
 }
 
 void Form5::onNewData() {
@@ -187,7 +187,7 @@ void Form5::onNewData() {
     setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString::fromLatin1(graphics::kDefaultGraphicsName));
     setGridHeaders();
-    data_entry::EnterWorkingFolder(*this, workingFolder());
+    data_entry::enterWorkingFolder(*this, workingFolder());
 }
 
 void Form5::onImportFromFile() {
@@ -199,8 +199,8 @@ void Form5::onImportFromFile() {
 }
 
 void Form5::onClearForm() {
-    SetOptionValue(*Option1, false);
-    SetOptionValue(*Option2, false);
+    setOptionValue(*Option1, false);
+    setOptionValue(*Option2, false);
     applyWorkflow(DataEvent::ClearForm);
     setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
@@ -211,22 +211,22 @@ void Form5::onClearForm() {
     clearGridHeaders();
 }
 
-void Form5::onPrevious() { GoToPreviousWindow(*this, context_); }
+void Form5::onPrevious() { goToPreviousWindow(*this, context_); }
 
 void Form5::onToGraphics() {
     QWidget* next = context_.graphicsWindow ? context_.graphicsWindow() : nullptr;
     if (!next) {
-        MsgBox(this, WindowNotAvailableText(languageBase() == kJapaneseBase), MsgStyle::Exclamation);
+        msgBox(this, windowNotAvailableText(languageBase() == kJapaneseBase), MsgStyle::Exclamation);
         return;
     }
-    GoForward(*this, *next);
+    goForward(*this, *next);
 }
 
-void Form5::onHelp() { data_entry::ShowHelpContents(*this); }
+void Form5::onHelp() { data_entry::showHelpContents(*this); }
 
 void Form5::returnFromGraphics(bool unlockInputs) {
     applyWorkflow(unlockInputs ? DataEvent::GraphicsAnsweredYes : DataEvent::GraphicsAnsweredNo);
-    ShowAndRaise(*this);
+    showAndRaise(*this);
 }
 
 ControlGroups<DataControl> Form5::workflowControls() const {
@@ -234,8 +234,8 @@ ControlGroups<DataControl> Form5::workflowControls() const {
              {Command8, Command9}, {Text3}, {VScroll1, VScroll2}, {MSFlexGrid1, MSFlexGrid2}}};
 }
 
-graphics::DataWorkflowState Form5::workflowState() const { return EnablingOfControls<DataControl>(workflowControls()); }
+graphics::DataWorkflowState Form5::workflowState() const { return enablingOfControls<DataControl>(workflowControls()); }
 
-void Form5::applyWorkflow(DataEvent event) { ApplyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
+void Form5::applyWorkflow(DataEvent event) { applyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
 
 }  // namespace torvi

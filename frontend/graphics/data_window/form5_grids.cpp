@@ -37,7 +37,7 @@ void Form5::onScrollChanged(DataGrid which, int value) {
 void Form5::onCountChanged(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    data_entry::ShowRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
+    data_entry::showRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
@@ -46,24 +46,24 @@ void Form5::setGridHeaders() {
     if (unit < 1 || unit > 3) return;
     for (DataGrid which : kBothGrids) {
         FlexGrid& g = grid(which);
-        data_entry::ShowHeaders(g, which, unit, [this](int k) { return text(k); });
+        data_entry::showHeaders(g, which, unit, [this](int k) { return text(k); });
         CA_AutosizeCols(g, -1, -1, false);
     }
 }
 
 void Form5::clearGridHeaders() {
-    for (DataGrid which : kBothGrids) data_entry::ClearHeaders(grid(which));
+    for (DataGrid which : kBothGrids) data_entry::clearHeaders(grid(which));
 }
 
 void Form5::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {
     // The cells keep the grid's font, the one measured in.
     (void)checkFont;
-    AutosizeRowLabelColumn(g, firstRow, lastRow);
+    autosizeRowLabelColumn(g, firstRow, lastRow);
 }
 
 void Form5::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool checkFont) {
     (void)checkFont;
-    AutosizeColumnsToHeaders(g, firstCol, lastCol);
+    autosizeColumnsToHeaders(g, firstCol, lastCol);
 }
 
 }  // namespace torvi

@@ -25,9 +25,9 @@ graphics::GraphicsProblem Form5::problemFromControls() const {
     graphics::GraphicsProblem p;
     p.layerCountCaption = Label4->text().toStdString();
     p.loadCountCaption = Label5->text().toStdString();
-    p.fileName = NameBytes(Text3->text());
-    p.layerRows = GridCells<4>(*MSFlexGrid1, RowsOfCountCaption(Label4->text(), *MSFlexGrid1));
-    p.loadRows = GridCells<6>(*MSFlexGrid2, RowsOfCountCaption(Label5->text(), *MSFlexGrid2));
+    p.fileName = nameBytes(Text3->text());
+    p.layerRows = gridCells<4>(*MSFlexGrid1, rowsOfCountCaption(Label4->text(), *MSFlexGrid1));
+    p.loadRows = gridCells<6>(*MSFlexGrid2, rowsOfCountCaption(Label5->text(), *MSFlexGrid2));
     return p;
 }
 
@@ -38,30 +38,30 @@ void Form5::fillFromProblem(const graphics::GraphicsProblem& p) {
     setCountCaption(data_entry::DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     VScroll1->setValue(static_cast<int>(p.layerRows.size()));
     VScroll2->setValue(static_cast<int>(p.loadRows.size()));
-    Text3->setText(NameText(p.fileName));
+    Text3->setText(nameText(p.fileName));
     // A cell the file leaves empty keeps what the grid holds.
-    SetGridCells(*MSFlexGrid1, p.layerRows, EmptyCells::Skip);
-    SetGridCells(*MSFlexGrid2, p.loadRows, EmptyCells::Skip);
+    setGridCells(*MSFlexGrid1, p.layerRows, EmptyCells::Skip);
+    setGridCells(*MSFlexGrid2, p.loadRows, EmptyCells::Skip);
 }
 
 void Form5::onDataOk() {
     const graphics::GraphicsCheckOutcome outcome = graphics::checkGraphicsInput(problemFromControls());
     if (!outcome.passed()) {
-        ReportInputErrorK(this, languageBase(), outcome.refusal->messageId);
+        reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         const int id = outcome.refusal->messageId;
         applyWorkflow(id == entry_text::kInitialSettingError || id == entry_text::kInOutputFileError
                           ? DataEvent::DataOkRefusedCountsOrName
                           : DataEvent::DataOkRefusedRow);
         return;
     }
-    Text3->setText(NameText(outcome.normalName));
+    Text3->setText(nameText(outcome.normalName));
     applyWorkflow(DataEvent::DataOkPassed);
 }
 
 void Form5::onSaveData() {
     const graphics::GraphicsProblem problem = problemFromControls();
-    const std::filesystem::path file = NamePath(workingFolder()) / problem.fileName;
-    if (!data_entry::MayWriteInputFile(*this, file)) {
+    const std::filesystem::path file = namePath(workingFolder()) / problem.fileName;
+    if (!data_entry::mayWriteInputFile(*this, file)) {
         applyWorkflow(DataEvent::SaveNotWritten);
         return;
     }
@@ -69,7 +69,7 @@ void Form5::onSaveData() {
                                                                [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written and an existing file is whole; a new name or another try follows DATA OK!.
-        MsgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
+        msgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
         applyWorkflow(DataEvent::SaveNotWritten);
         return;
     }
@@ -78,16 +78,16 @@ void Form5::onSaveData() {
 
 void Form5::onOpenFile() {
     const std::optional<data_entry::ChosenInputFile> chosen =
-        data_entry::ChooseInputFile(*this, workingFolder(), QString::fromLatin1(kGraphicsFileFilter));
+        data_entry::chooseInputFile(*this, workingFolder(), QString::fromLatin1(kGraphicsFileFilter));
     if (!chosen) return;
 
     const graphics::GraphicsOpenOutcome outcome = graphics::openGraphicsInputFile(chosen->path);
     switch (outcome.kind) {
         case graphics::GraphicsOpenOutcome::Kind::Failed:
-            data_entry::ReportReadFailure(*this, outcome.failure, chosen->name);
+            data_entry::reportReadFailure(*this, outcome.failure, chosen->name);
             return;
         case graphics::GraphicsOpenOutcome::Kind::Refused:
-            ReportInputErrorK(this, languageBase(), outcome.refusal.messageId);
+            reportInputErrorK(this, languageBase(), outcome.refusal.messageId);
             Command9->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::GraphicsOpenOutcome::Kind::Loaded:
@@ -97,7 +97,7 @@ void Form5::onOpenFile() {
     graphics::GraphicsProblem problem = outcome.problem;
     problem.fileName = chosen->name;
     fillFromProblem(problem);
-    const bool edit = MsgBox(this, text(entry_text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool edit = msgBox(this, text(entry_text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
     applyWorkflow(edit ? DataEvent::OpenFileAnsweredYes : DataEvent::OpenFileAnsweredNo);
 }
 

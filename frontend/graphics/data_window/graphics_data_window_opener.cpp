@@ -24,7 +24,7 @@ struct GraphicsDataWindowSlot : GraphicsDataWindowHolder {
 
 }  // namespace
 
-GraphicsDataWindowHolder& RegisterGraphicsDataWindow(ProgramWindows& windows) {
+GraphicsDataWindowHolder& registerGraphicsDataWindow(ProgramWindows& windows) {
     auto slot = std::make_shared<GraphicsDataWindowSlot>(windows);
     windows.setGraphicsDataWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
     return *slot;

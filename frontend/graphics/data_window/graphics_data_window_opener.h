@@ -29,6 +29,6 @@ struct GraphicsDataWindowHolder {
 // Registers the graphics data window's opener with the program's windows, which then own the window.
 // The window as the program holds it is returned (the graphics window is registered with it; tests
 // look at the window and unload it).
-GraphicsDataWindowHolder& RegisterGraphicsDataWindow(ProgramWindows& windows);
+GraphicsDataWindowHolder& registerGraphicsDataWindow(ProgramWindows& windows);
 
 }  // namespace torvi

@@ -27,6 +27,6 @@ const EnablingRow<DataControl, DataEvent> kRows[] = {
 
 }  // namespace
 
-DataStep dataStep(DataEvent event) { return FindEnablingStep(kRows, event); }
+DataStep dataStep(DataEvent event) { return findEnablingStep(kRows, event); }
 
 }  // namespace torvi::graphics

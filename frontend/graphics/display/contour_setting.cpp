@@ -2,7 +2,7 @@
 
 namespace torvi::graphics {
 
-std::optional<int> BoundedContourLineCount(int contourLineCount) {
+std::optional<int> boundedContourLineCount(int contourLineCount) {
     if (contourLineCount < kFewestContourLines) return kFewestContourLines;
     if (contourLineCount > kMostContourLines) return kMostContourLines;
     return std::nullopt;
@@ -19,7 +19,7 @@ ContourSettingToggle ToggleContourSetting(int frameOpen, int contourLineCount) {
     }
     t.frameOpen = 0;
     t.showFrame = false;
-    t.boundedCount = BoundedContourLineCount(contourLineCount);
+    t.boundedCount = boundedContourLineCount(contourLineCount);
     t.redrawEnabled = true;
     t.focusCountBox = false;
     return t;

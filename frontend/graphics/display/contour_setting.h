@@ -13,7 +13,7 @@ inline constexpr int kFewestContourLines = 5;
 inline constexpr int kMostContourLines = 200;
 
 // The count brought into 5 .. 200; nothing when it lies there already.
-std::optional<int> BoundedContourLineCount(int contourLineCount);
+std::optional<int> boundedContourLineCount(int contourLineCount);
 
 struct ContourSettingToggle {
     int frameOpen = 0;                 // ContourFrameOpen after the toggle

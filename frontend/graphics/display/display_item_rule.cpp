@@ -2,7 +2,7 @@
 
 namespace torvi::graphics {
 
-DisplayItemOutcome ApplyDisplayItemRule(const DisplayTicks& ticks) {
+DisplayItemOutcome applyDisplayItemRule(const DisplayTicks& ticks) {
     DisplayItemOutcome out;
     out.ticks = ticks;
     if (ticks[kValuesItem] && (ticks[kLegendItem] || !ticks[kPointsItem])) {

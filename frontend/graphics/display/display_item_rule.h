@@ -33,6 +33,6 @@ struct DisplayItemOutcome {
 };
 
 // The rule for the ticks as a click (or a change made by the window) left them.
-DisplayItemOutcome ApplyDisplayItemRule(const DisplayTicks& ticks);
+DisplayItemOutcome applyDisplayItemRule(const DisplayTicks& ticks);
 
 }  // namespace torvi::graphics

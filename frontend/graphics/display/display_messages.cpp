@@ -5,11 +5,11 @@
 
 namespace torvi::graphics {
 
-std::string LimitsRefusedText(bool japanese) {
+std::string limitsRefusedText(bool japanese) {
     return japanese ? "最大値は最小値より大きくして下さい" : "MAX. VALUE MUST BE ABOVE MIN. VALUE";
 }
 
-std::string DrawingFailedText(bool japanese, std::exception_ptr failure) {
+std::string drawingFailedText(bool japanese, std::exception_ptr failure) {
     std::string text = japanese ? "図を描けませんでした。" : "THE PICTURE COULD NOT BE DRAWN.";
     std::string reason;
     try {
@@ -24,12 +24,12 @@ std::string DrawingFailedText(bool japanese, std::exception_ptr failure) {
     return text;
 }
 
-std::string PictureNotSavedText(bool japanese, const std::string& detail) {
+std::string pictureNotSavedText(bool japanese, const std::string& detail) {
     if (japanese) return "画像を保存できませんでした。\n" + detail;
     return "Error: " + detail;
 }
 
-std::string SaveDialogFailedDetail(bool japanese, int errorNumber) {
+std::string saveDialogFailedDetail(bool japanese, int errorNumber) {
     const std::string number = std::to_string(errorNumber);
     return japanese ? "保存のダイアログが失敗しました（" + number + "）" : "the save dialog failed (" + number + ")";
 }

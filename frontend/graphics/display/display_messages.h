@@ -9,17 +9,17 @@
 namespace torvi::graphics {
 
 // RE-DRAW with MAX. VALUE not above MIN. VALUE.
-std::string LimitsRefusedText(bool japanese);
+std::string limitsRefusedText(bool japanese);
 
 // A drawing (or the loading before it) that failed: the headline, then the reason on a line of its own
 // ("NOT ENOUGH MEMORY" for an allocation that failed, else the failure's own text when it has one).
-std::string DrawingFailedText(bool japanese, std::exception_ptr failure);
+std::string drawingFailedText(bool japanese, std::exception_ptr failure);
 
 // SAVE PICTURE failed: English "Error: " and the detail (the file and the system's reason), Japanese a
 // headline and the detail on a line of its own.
-std::string PictureNotSavedText(bool japanese, const std::string& detail);
+std::string pictureNotSavedText(bool japanese, const std::string& detail);
 
 // The detail of a save dialog that failed with its error number (and no description of its own).
-std::string SaveDialogFailedDetail(bool japanese, int errorNumber);
+std::string saveDialogFailedDetail(bool japanese, int errorNumber);
 
 }  // namespace torvi::graphics

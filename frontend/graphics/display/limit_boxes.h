@@ -9,6 +9,6 @@ namespace torvi::graphics {
 // "!" to "*", ",", "/", ":" to "C", "F" to "c" and "f" to the delete code. Everything else passes: the
 // digits, "+", "-", ".", "D", "E", "d", "e", the blank, Backspace and the other control codes (so the
 // clipboard keys work), codes from 128 on and the negative codes of double-byte characters.
-std::int16_t FilterLimitKey(std::int16_t code);
+std::int16_t filterLimitKey(std::int16_t code);
 
 }  // namespace torvi::graphics

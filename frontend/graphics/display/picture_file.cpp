@@ -21,14 +21,14 @@ WriteReport Failure(const std::filesystem::path& file, int error) {
 
 }  // namespace
 
-QString PictureFileName(const QString& chosenPath) {
+QString pictureFileName(const QString& chosenPath) {
     const QString dotted = QLatin1Char('.') + kBitmapExtension;
     if (chosenPath.endsWith(dotted, Qt::CaseInsensitive)) return chosenPath;
     if (QFileInfo(chosenPath).fileName().endsWith(QLatin1Char('.'))) return chosenPath + kBitmapExtension;
     return chosenPath + dotted;
 }
 
-WriteReport SavePictureAsBitmap(const QImage& image, const std::filesystem::path& file) {
+WriteReport savePictureAsBitmap(const QImage& image, const std::filesystem::path& file) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -21,9 +21,9 @@ inline const QString kBitmapExtension = QStringLiteral("bmp");
 
 // The chosen path, ending in ".bmp" (of any case): "plot" -> "plot.bmp", "plot." -> "plot.bmp",
 // "pic2.png" -> "pic2.png.bmp"; "plot.bmp" and "plot.BMP" stay as they are.
-QString PictureFileName(const QString& chosenPath);
+QString pictureFileName(const QString& chosenPath);
 
 // Writes the image as a Windows bitmap. On failure the report carries the file's name and the reason.
-WriteReport SavePictureAsBitmap(const QImage& image, const std::filesystem::path& file);
+WriteReport savePictureAsBitmap(const QImage& image, const std::filesystem::path& file);
 
 }  // namespace torvi::graphics

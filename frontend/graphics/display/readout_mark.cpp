@@ -4,19 +4,19 @@
 
 namespace torvi::graphics {
 
-void DrawReadoutMark(PictureBox& picture, double x, double y, double value) {
+void drawReadoutMark(PictureBox& picture, double x, double y, double value) {
     picture.ForeColor = kReadoutColor;
     picture.FontItalic = false;
     picture.FontBold = false;
     picture.FontSize = 10;
     const QString plus = QStringLiteral("+");
-    picture.CurrentX = x - 0.5 * picture.TextWidth(plus);
+    picture.CurrentX = x - 0.5 * picture.textWidth(plus);
     picture.CurrentY = y - 0.5 * picture.TextHeight(plus);
     picture.Print(plus);
 
     picture.FontSize = 8;
-    const QString text = QString::fromStdString(ReadoutText(value));
-    picture.CurrentX = x - 0.5 * picture.TextWidth(text);
+    const QString text = QString::fromStdString(readoutText(value));
+    picture.CurrentX = x - 0.5 * picture.textWidth(text);
     picture.CurrentY = y + 0.5 * picture.TextHeight(text);
     picture.Print(text);
 }

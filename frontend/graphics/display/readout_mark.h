@@ -10,6 +10,6 @@ namespace torvi::graphics {
 
 inline constexpr ColorValue kReadoutColor = Rgb(250, 250, 250);
 
-void DrawReadoutMark(PictureBox& picture, double x, double y, double value);
+void drawReadoutMark(PictureBox& picture, double x, double y, double value);
 
 }  // namespace torvi::graphics

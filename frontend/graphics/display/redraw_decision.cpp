@@ -4,12 +4,12 @@
 
 namespace torvi::graphics {
 
-bool GridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen) {
+bool gridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen) {
     return gridState == 1 && loaded.kind != SectionKind::None && loaded.kind == chosen;
 }
 
-RedrawAction DecideRedraw(const RedrawInputs& in) {
-    if (!GridBelongsToChosenSection(in.gridState, in.loaded, in.chosenSection)) return RedrawAction::NotOffered;
+RedrawAction decideRedraw(const RedrawInputs& in) {
+    if (!gridBelongsToChosenSection(in.gridState, in.loaded, in.chosenSection)) return RedrawAction::NotOffered;
     if (in.minText.empty() || in.maxText.empty()) return RedrawAction::Reread;
     if (!(cellNumericValue(in.maxText) > cellNumericValue(in.minText))) return RedrawAction::RefuseLimits;
     if (in.chosenComponent != in.loaded.component) return RedrawAction::RereadKeepingLimits;

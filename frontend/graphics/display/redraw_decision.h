@@ -31,7 +31,7 @@ struct LoadedGridRecord {
 
 // The loaded grid can be drawn for the section now chosen: a grid is loaded (GridState 1) and it belongs
 // to that section kind.
-bool GridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen);
+bool gridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen);
 
 enum class RedrawAction {
     NotOffered,           // no grid of the chosen section is loaded: nothing happens
@@ -50,6 +50,6 @@ struct RedrawInputs {
     OutputComponentId chosenComponent = OutputComponentId::None;
 };
 
-RedrawAction DecideRedraw(const RedrawInputs& in);
+RedrawAction decideRedraw(const RedrawInputs& in);
 
 }  // namespace torvi::graphics

@@ -25,7 +25,7 @@ struct ReadoutPoint {
 // PlotXMin .. PlotYMax. Nothing when the press is not the left button alone, no grid is loaded (gridState
 // 0), the point lies outside the plot area or on a plotted grid line.
 template <class Grid>
-std::optional<double> ReadoutValue(const Grid& g, int gridState, const ReadoutPoint& p) {
+std::optional<double> readoutValue(const Grid& g, int gridState, const ReadoutPoint& p) {
     if (p.button != kLeftButtonOnly || gridState != 1) return std::nullopt;
     if (!(g.PlotXMin <= p.x && p.x <= g.PlotXMax && g.PlotYMin <= p.y && p.y <= g.PlotYMax)) return std::nullopt;
     int ix = 0;

@@ -19,16 +19,16 @@ namespace torvi::graphics {
 // One blank before a number that is not negative (a minus sign before a negative one), the number in
 // its default text form (at most 15 significant digits, "." as the decimal point, E and a signed
 // exponent of at least two digits for very small or large magnitudes), then one blank. -0 is " 0 ".
-std::string PlainPrintForm(double value);
+std::string plainPrintForm(double value);
 
 // The three header lines.
-std::string CsvGridFileHeader(OutputComponentId component);
+std::string csvGridFileHeader(OutputComponentId component);
 
 // The whole file.
-std::string CsvGridFileBytes(const std::vector<GridResultRow>& rows, OutputComponentId component);
+std::string csvGridFileBytes(const std::vector<GridResultRow>& rows, OutputComponentId component);
 
 // The same bytes in pieces to be written one after the other: the header, then the point lines in
 // parts formed on several threads.
-std::vector<std::string> CsvGridFilePieces(const std::vector<GridResultRow>& rows, OutputComponentId component);
+std::vector<std::string> csvGridFilePieces(const std::vector<GridResultRow>& rows, OutputComponentId component);
 
 }  // namespace torvi::graphics

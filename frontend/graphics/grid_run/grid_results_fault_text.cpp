@@ -20,7 +20,7 @@ std::string Point(const std::array<double, 3>& xyz) {
 
 }  // namespace
 
-std::string GridResultsFaultText(const GridResultsFault& fault, data_entry::Language language) {
+std::string gridResultsFaultText(const GridResultsFault& fault, data_entry::Language language) {
     const bool japanese = language == data_entry::Language::Japanese;
     const std::string line = Count(fault.line);
     const std::string row = Count(fault.row);

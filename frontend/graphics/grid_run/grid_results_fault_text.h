@@ -11,6 +11,6 @@ namespace torvi::graphics {
 
 // UTF-8; empty for a file without a fault. Coordinates are written with two decimals, as the report
 // writes them.
-std::string GridResultsFaultText(const GridResultsFault& fault, data_entry::Language language);
+std::string gridResultsFaultText(const GridResultsFault& fault, data_entry::Language language);
 
 }  // namespace torvi::graphics

@@ -38,7 +38,7 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-bool IsBlankLine(std::string_view line) {
+bool isBlankLine(std::string_view line) {
     for (const char c : line) {
         if (!IsBlank(c)) return false;
     }
@@ -49,20 +49,20 @@ bool IsBlankLine(std::string_view line) {
 constexpr bool kKept[kNumbersPerRow] = {true, true, true, false, false, false, false, false, false,
                                         false, false, false, true, false, true, false, false, false};
 
-bool ParseNumber(const char* first, const char* last, double& value) {
+bool parseNumber(const char* first, const char* last, double& value) {
     if (first != last && *first == '+') ++first;
     const auto result = std::from_chars(first, last, value);
     return result.ec == std::errc() && result.ptr == last && std::isfinite(value);
 }
 
 // The first 18 blank-separated numbers of a row; those not kept are only checked to be numbers.
-bool ParseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDecimal (&texts)[kNumbersPerRow]) {
+bool parseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDecimal (&texts)[kNumbersPerRow]) {
     const char* p = line.data();
     const char* const end = p + line.size();
     for (int count = 0; count < kNumbersPerRow; ++count) {
         while (p < end && (*p == ' ' || *p == '\t')) ++p;
         if (p == end) return false;
-        if (const char* const quick = ScanShortDecimal(p, end, kKept[count] ? &numbers[count] : nullptr,
+        if (const char* const quick = scanShortDecimal(p, end, kKept[count] ? &numbers[count] : nullptr,
                                                         kKept[count] ? &texts[count] : nullptr)) {
             p = quick;
             continue;
@@ -70,7 +70,7 @@ bool ParseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDec
         texts[count] = ShortDecimal();
         const char* const start = p;
         while (p < end && *p != ' ' && *p != '\t') ++p;
-        if (!ParseNumber(start, p, numbers[count])) return false;
+        if (!parseNumber(start, p, numbers[count])) return false;
     }
     return true;
 }
@@ -79,14 +79,14 @@ bool Near(double found, double expected) { return std::fabs(found - expected) <=
 
 }  // namespace
 
-int LinesBeforeLayerRows(const GridResultsLayout& layout) {
+int linesBeforeLayerRows(const GridResultsLayout& layout) {
     int lines = 5;
     if (layout.language == data_entry::Language::English && layout.unitSystem == 1) ++lines;
     if (layout.hasVersionLine) ++lines;
     return lines;
 }
 
-bool StartsWithVersionLine(std::string_view bytes) {
+bool startsWithVersionLine(std::string_view bytes) {
     std::string_view line;
     LineCursor cursor(bytes);
     if (!cursor.next(line)) return false;
@@ -94,7 +94,7 @@ bool StartsWithVersionLine(std::string_view bytes) {
     return line == std::string_view(version.constData(), static_cast<std::size_t>(version.size()));
 }
 
-GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& layout,
+GridResults readGridResults(std::string_view bytes, const GridResultsLayout& layout,
                             const SectionPointCoordinates& points) {
     GridResults results;
     GridResultsFault& fault = results.fault;
@@ -105,7 +105,7 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
     LineCursor cursor(bytes);
     std::string_view line;
     const std::size_t headLines =
-        static_cast<std::size_t>(std::max(0, LinesBeforeLayerRows(layout) + std::max(0, layout.layerCount) + kLinesAfterLayerRows));
+        static_cast<std::size_t>(std::max(0, linesBeforeLayerRows(layout) + std::max(0, layout.layerCount) + kLinesAfterLayerRows));
     for (std::size_t i = 0; i < headLines; ++i) {
         if (!cursor.next(line)) {
             fault.kind = GridResultsFault::Kind::TooFewRows;
@@ -116,7 +116,7 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
     // The lines after it, in parts of the bytes, each part taking the lines that begin in it: counted
     // first (and where the last that holds more than blanks is), then read.
     const std::string_view body = cursor.rest();
-    const int parts = RowThreads(body.size(), kBytesPerThread);
+    const int parts = rowThreads(body.size(), kBytesPerThread);
     const std::size_t partCount = static_cast<std::size_t>(parts);
     std::vector<std::size_t> start(partCount + 1, body.size());
     start[0] = 0;
@@ -135,10 +135,10 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> counts(partCount, 0);
     std::vector<std::size_t> lastWritten(partCount, kNone);  // local index of the last line not blank
-    ForEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
+    forEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
         forEachLine(k, [&](std::size_t i, std::string_view l) {
             ++counts[k];
-            if (!IsBlankLine(l)) lastWritten[k] = i;
+            if (!isBlankLine(l)) lastWritten[k] = i;
             return true;
         });
     });
@@ -155,7 +155,7 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
     results.rows.resize(rowsRead);
     std::vector<GridResultsFault> partFaults(partCount);
     std::vector<std::size_t> firstMore(partCount, kNone);
-    ForEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
+    forEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
         double n[kNumbersPerRow];
         ShortDecimal t[kNumbersPerRow];
         const std::size_t columns = points.columnX.size();
@@ -163,7 +163,7 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
         forEachLine(k, [&](std::size_t i, std::string_view l) {
             const std::size_t g = first[k] + i;
             if (g >= rowsRead) {
-                if (g >= pointCount && !IsBlankLine(l)) {
+                if (g >= pointCount && !isBlankLine(l)) {
                     firstMore[k] = g;
                     return false;
                 }
@@ -171,7 +171,7 @@ GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& lay
             }
             const std::size_t column = g % columns;
             const std::size_t row = g / columns;
-            if (!ParseRow(l, n, t)) {
+            if (!parseRow(l, n, t)) {
                 f.kind = GridResultsFault::Kind::NotARow;
             } else if (!Near(n[0], points.columnX[column]) || !Near(n[1], points.rowY[row]) ||
                        !Near(n[2], points.rowZ[row])) {

@@ -40,10 +40,10 @@ struct GridResultsLayout {
 
 // Lines before the layer rows: 5, one more for the English report of unit system 1 (three header
 // lines), one more when the version line is on top.
-int LinesBeforeLayerRows(const GridResultsLayout& layout);
+int linesBeforeLayerRows(const GridResultsLayout& layout);
 
 // True when the first line of the file is the front-end's version line.
-bool StartsWithVersionLine(std::string_view bytes);
+bool startsWithVersionLine(std::string_view bytes);
 
 // How far a coordinate of a result row may lie from its point's: half a hundredth (the report rounds
 // to two decimals) and a little for the conversion to metres and back.
@@ -75,7 +75,7 @@ struct GridResults {
 };
 
 // The rows of the file for the grid's points. Numbers are read without the process locale.
-GridResults ReadGridResults(std::string_view bytes, const GridResultsLayout& layout,
+GridResults readGridResults(std::string_view bytes, const GridResultsLayout& layout,
                             const SectionPointCoordinates& points);
 
 }  // namespace torvi::graphics

@@ -16,7 +16,7 @@
 
 namespace torvi::graphics {
 
-GridRunReport RunGridSolver(const GridRunRequest& request) {
+GridRunReport runGridSolver(const GridRunRequest& request) {
     GridRunReport report;
     const std::filesystem::path& folder = request.workingFolder;
     std::error_code error;

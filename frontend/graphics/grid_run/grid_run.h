@@ -55,7 +55,7 @@ struct GridRunReport {
     std::string solverMessage;
 };
 
-GridRunReport RunGridSolver(const GridRunRequest& request);
+GridRunReport runGridSolver(const GridRunRequest& request);
 
 struct ConversionRequest {
     std::filesystem::path workingFolder;
@@ -82,6 +82,6 @@ struct ConversionReport {
 // Reads the results file once; its rows are read and the CSV grid file's lines formed on several
 // threads, while the results file with its version line is written beside it, to take its place only
 // when the rows fit the grid.
-ConversionReport ConvertGridResults(const ConversionRequest& request);
+ConversionReport convertGridResults(const ConversionRequest& request);
 
 }  // namespace torvi::graphics

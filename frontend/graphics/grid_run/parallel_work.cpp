@@ -20,14 +20,14 @@ namespace {
 constexpr int kMostThreads = 16;
 std::atomic<int> gThreads{0};
 
-int CoresOfTheProcess() {
+int coresOfTheProcess() {
     cpu_set_t set;
     CPU_ZERO(&set);
     if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Threads kept for the parts of ForEachRowRange once started (starting threads anew for every call
+// Threads kept for the parts of forEachRowRange once started (starting threads anew for every call
 // costs more than many a part's work): each waits for a part of its own. One caller at a time uses
 // them; another caller meanwhile starts threads of its own. Only the process that started them has
 // them: in a child of fork they are not used.
@@ -110,17 +110,17 @@ private:
 
 }  // namespace
 
-void SetRowThreads(int threads) { gThreads.store(std::max(0, threads)); }
+void setRowThreads(int threads) { gThreads.store(std::max(0, threads)); }
 
-int RowThreads(std::size_t rows, std::size_t rowsPerThread) {
+int rowThreads(std::size_t rows, std::size_t rowsPerThread) {
     const int set = gThreads.load();
     if (set > 0) return static_cast<int>(std::max<std::size_t>(1, std::min(static_cast<std::size_t>(set), rows)));
-    const std::size_t threads = static_cast<std::size_t>(std::min(CoresOfTheProcess(), kMostThreads));
+    const std::size_t threads = static_cast<std::size_t>(std::min(coresOfTheProcess(), kMostThreads));
     const std::size_t byRows = rows / std::max<std::size_t>(rowsPerThread, 1);
     return static_cast<int>(std::max<std::size_t>(1, std::min(threads, byRows)));
 }
 
-void ForEachRowRange(std::size_t rows, int parts,
+void forEachRowRange(std::size_t rows, int parts,
                      const std::function<void(int part, std::size_t begin, std::size_t end)>& work) {
     parts = std::max(parts, 1);
     const auto range = [&](int part) {

@@ -14,18 +14,18 @@ namespace torvi::graphics {
 
 // The number of ranges for `rows` rows of at least `rowsPerThread` rows each (at least 1): the cores the
 // process may run on (its CPU affinity), at most 16.
-int RowThreads(std::size_t rows, std::size_t rowsPerThread);
+int rowThreads(std::size_t rows, std::size_t rowsPerThread);
 
-// threads > 0: RowThreads gives that many ranges, however few rows each holds (never more ranges than
+// threads > 0: rowThreads gives that many ranges, however few rows each holds (never more ranges than
 // rows), so that tests work on several threads on any machine, or on one; 0: back to the cores.
-void SetRowThreads(int threads);
+void setRowThreads(int threads);
 
 // Calls work(part, begin, end) for part = 0 .. parts - 1, the ranges [begin, end) covering [0, rows) in
 // order, each part on a thread of its own (part 0 on the calling thread). The threads are kept, waiting,
 // for the next call; a call made while they are in use (from another thread) starts threads of its own,
 // and a thread that cannot be started leaves its part to the calling thread. Returns when every part
 // has ended; an exception of a part is then rethrown (that of the lowest part).
-void ForEachRowRange(std::size_t rows, int parts,
+void forEachRowRange(std::size_t rows, int parts,
                      const std::function<void(int part, std::size_t begin, std::size_t end)>& work);
 
 // A task run on a thread of its own (or, when no thread can be started, at finish()); finish()

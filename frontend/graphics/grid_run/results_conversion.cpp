@@ -1,5 +1,5 @@
 // The conversion of the grid solver's results file "TORVI_PX.BRE" into the CSV grid file
-// "TORVI_PX.CSV" (ConvertGridResults of grid_run.h): the results file read once, its rows read and
+// "TORVI_PX.CSV" (convertGridResults of grid_run.h): the results file read once, its rows read and
 // checked against the section grid and the CSV grid file's lines formed on several threads, while
 // another thread prepares the results file with its version line beside it.
 #include "frontend/graphics/grid_run/grid_run.h"
@@ -36,10 +36,10 @@ constexpr std::size_t kBytesPerThread = std::size_t{1} << 20;
 // failure.
 int ReadWhole(int fd, std::size_t size, FileBytes& bytes) {
     bytes.resize(size + 1);
-    const std::size_t parts = static_cast<std::size_t>(RowThreads(size, kBytesPerThread));
+    const std::size_t parts = static_cast<std::size_t>(rowThreads(size, kBytesPerThread));
     std::vector<int> errors(parts, 0);
     std::vector<char> whole(parts, 1);
-    ForEachRowRange(parts, static_cast<int>(parts), [&](int, std::size_t part, std::size_t) {
+    forEachRowRange(parts, static_cast<int>(parts), [&](int, std::size_t part, std::size_t) {
         const std::size_t begin = size * part / parts;
         const std::size_t end = size * (part + 1) / parts;
         for (std::size_t at = begin; at < end;) {
@@ -74,14 +74,14 @@ int ReadWhole(int fd, std::size_t size, FileBytes& bytes) {
 }
 
 // The file's first line, as far as the version line could reach.
-bool BeginsWithVersionLine(int fd) {
+bool beginsWithVersionLine(int fd) {
     char head[64];
     const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    return n > 0 && StartsWithVersionLine(std::string_view(head, static_cast<std::size_t>(n)));
+    return n > 0 && startsWithVersionLine(std::string_view(head, static_cast<std::size_t>(n)));
 }
 
 // True when, within [begin, end) of bytes, every LF follows a CR and every CR is followed by LF.
-bool CrLfOnlyBetween(std::string_view bytes, std::size_t begin, std::size_t end) {
+bool crLfOnlyBetween(std::string_view bytes, std::size_t begin, std::size_t end) {
     const char* const all = bytes.data();
     for (const char* p = all + begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(all + end - p)))); ++p) {
         if (p == all || p[-1] != '\r') return false;
@@ -92,13 +92,13 @@ bool CrLfOnlyBetween(std::string_view bytes, std::size_t begin, std::size_t end)
     return true;
 }
 
-// HasCrLfLinesOnly, looked at on several threads.
-bool HasCrLfLinesOnlyEverywhere(std::string_view bytes) {
+// hasCrLfLinesOnly, looked at on several threads.
+bool hasCrLfLinesOnlyEverywhere(std::string_view bytes) {
     if (!bytes.empty() && bytes.back() != '\n') return false;
-    const std::size_t parts = static_cast<std::size_t>(RowThreads(bytes.size(), kBytesPerThread));
+    const std::size_t parts = static_cast<std::size_t>(rowThreads(bytes.size(), kBytesPerThread));
     std::vector<char> good(parts, 0);
-    ForEachRowRange(parts, static_cast<int>(parts), [&](int, std::size_t part, std::size_t) {
-        good[part] = CrLfOnlyBetween(bytes, bytes.size() * part / parts, bytes.size() * (part + 1) / parts);
+    forEachRowRange(parts, static_cast<int>(parts), [&](int, std::size_t part, std::size_t) {
+        good[part] = crLfOnlyBetween(bytes, bytes.size() * part / parts, bytes.size() * (part + 1) / parts);
     });
     return std::all_of(good.begin(), good.end(), [](char g) { return g != 0; });
 }
@@ -139,7 +139,7 @@ private:
 
 }  // namespace
 
-ConversionReport ConvertGridResults(const ConversionRequest& request) {
+ConversionReport convertGridResults(const ConversionRequest& request) {
     ConversionReport report;
     const std::filesystem::path results = request.workingFolder / kGridResultsFile;
     report.csvFile = request.workingFolder / kGridCsvFile;
@@ -155,7 +155,7 @@ ConversionReport ConvertGridResults(const ConversionRequest& request) {
     layout.language = request.language;
     layout.unitSystem = request.unitSystem;
     layout.layerCount = request.grid.LayerCount;
-    layout.hasVersionLine = BeginsWithVersionLine(source.get());
+    layout.hasVersionLine = beginsWithVersionLine(source.get());
 
     // The results file with its version line is prepared beside it by another thread, the file's bytes
     // copied by the system, while this thread reads the rows; it takes the results file's place once
@@ -167,7 +167,7 @@ ConversionReport ConvertGridResults(const ConversionRequest& request) {
     WriteReport versioned{true, {}};
     if (!layout.hasVersionLine) {
         versionLine.start([&] {
-            PreparedReplacement prepared = PrepareVersionLineCopying(results, source.get(), mode);
+            PreparedReplacement prepared = prepareVersionLineCopying(results, source.get(), mode);
             if (verdict.await()) versioned = commitReplacement(prepared);
             discardReplacement(prepared);
             source.close();
@@ -177,25 +177,25 @@ ConversionReport ConvertGridResults(const ConversionRequest& request) {
     FileBytes file;
     const int readError = ReadWhole(source.get(), static_cast<std::size_t>(status.st_size), file);
     const std::string_view bytes(file.data(), readError == 0 ? file.size() : 0);
-    const bool copiedAsItStands = !layout.hasVersionLine && HasCrLfLinesOnlyEverywhere(bytes);
-    const GridResults read = readError == 0 ? ReadGridResults(bytes, layout, PointCoordinates(request.grid)) : GridResults{};
+    const bool copiedAsItStands = !layout.hasVersionLine && hasCrLfLinesOnlyEverywhere(bytes);
+    const GridResults read = readError == 0 ? readGridResults(bytes, layout, pointCoordinates(request.grid)) : GridResults{};
     const bool fits = readError == 0 && read.fault.kind == GridResultsFault::Kind::None;
     verdict.tell(fits && copiedAsItStands);
     if (!fits) {
         versionLine.finish();
         report.outcome = ConversionOutcome::Uncompleted;
-        if (readError == 0) report.reason = GridResultsFaultText(read.fault, request.language);
+        if (readError == 0) report.reason = gridResultsFaultText(read.fault, request.language);
         return report;
     }
 
     // The CSV grid file is prepared meanwhile; it is put in place after the results file.
-    const std::vector<std::string> csv = CsvGridFilePieces(read.rows, request.component);
+    const std::vector<std::string> csv = csvGridFilePieces(read.rows, request.component);
     const std::vector<std::string_view> pieces(csv.begin(), csv.end());
     PreparedReplacement csvFile = prepareReplacement(report.csvFile, pieces.data(), pieces.size());
     versionLine.finish();
     if (!layout.hasVersionLine && !copiedAsItStands) {
         // Lines not all ended by CR LF: the version line over the lines rewritten.
-        PreparedReplacement rewritten = PrepareVersionLine(results, bytes, mode);
+        PreparedReplacement rewritten = prepareVersionLine(results, bytes, mode);
         versioned = commitReplacement(rewritten);
     }
     if (!versioned.ok) {

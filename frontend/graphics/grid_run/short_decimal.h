@@ -6,7 +6,7 @@
 //
 // Such a number has at most 15 significant digits, so the double read from it, written again with 15
 // significant digits (generalNumberText), gives its digits back: the CSV grid file's text of it can be
-// written from its digits alone (WriteShortDecimal), without formatting the double.
+// written from its digits alone (writeShortDecimal), without formatting the double.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,7 @@ private:
 // sign, digits, optionally a point and digits, optionally E or e, a sign and digits. Returns the end of
 // the token, and its value in *value unless value is null (then the token is only looked at); nullptr
 // (value untouched) for any other token or a number outside the quick read.
-inline const char* ScanShortDecimal(const char* p, const char* last, double* value, ShortDecimal* decimal = nullptr) {
+inline const char* scanShortDecimal(const char* p, const char* last, double* value, ShortDecimal* decimal = nullptr) {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
@@ -76,16 +76,16 @@ inline const char* ScanShortDecimal(const char* p, const char* last, double* val
 
 // [first, last) whole as such a number (it holds no blank or tab). True with its value; false (value
 // untouched) for any other text or a number outside the quick read.
-inline bool ReadShortDecimal(const char* first, const char* last, double& value) {
+inline bool readShortDecimal(const char* first, const char* last, double& value) {
     for (const char* p = first; p < last; ++p) {
         if (*p == ' ' || *p == '\t') return false;
     }
-    return ScanShortDecimal(first, last, &value) == last;
+    return scanShortDecimal(first, last, &value) == last;
 }
 
 // generalNumberText of the number's double, written at out from its digits (at most 24 bytes); returns
 // the end of the text. Zero, also -0, is "0".
-inline char* WriteShortDecimal(char* out, const ShortDecimal& number) {
+inline char* writeShortDecimal(char* out, const ShortDecimal& number) {
     std::uint64_t digits = number.digits();
     int scale = number.scale();
     if (digits == 0) {

@@ -11,8 +11,8 @@ constexpr ColorValue Rgb(int red, int green, int blue) {
     return static_cast<ColorValue>(red & 0xFF) | (static_cast<ColorValue>(green & 0xFF) << 8) |
            (static_cast<ColorValue>(blue & 0xFF) << 16);
 }
-constexpr int RedOf(ColorValue c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorValue c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColorValue c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(ColorValue c) { return static_cast<int>(c & 0xFF); }
+constexpr int greenOf(ColorValue c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int blueOf(ColorValue c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 }  // namespace torvi::graphics

@@ -15,7 +15,7 @@ constexpr double kEdgeTolerance = 1e-6;
 
 // Clips the segment to the rectangle [xmin, xmax] x [ymin, ymax] (Cohen-Sutherland, each cut computed
 // from the edge it lies on, so that far-away ends keep the line's position); false when nothing is left.
-bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, double ymin, double xmax, double ymax) {
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, double ymin, double xmax, double ymax) {
     auto code = [&](double x, double y) {
         return (x < xmin ? 1 : 0) | (x > xmax ? 2 : 0) | (y < ymin ? 4 : 0) | (y > ymax ? 8 : 0);
     };
@@ -53,12 +53,12 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, do
 
 PictureBox::PictureBox(int widthPixels, int heightPixels)
     : image_(std::max(widthPixels, 1), std::max(heightPixels, 1), QImage::Format_RGB32) {
-    const PictureScale s = InitialScale();
-    SetScale(s.left, s.top, s.left + s.width, s.top + s.height);
+    const PictureScale s = initialScale();
+    setScale(s.left, s.top, s.left + s.width, s.top + s.height);
     Cls();
 }
 
-PictureScale PictureBox::InitialScale() const {
+PictureScale PictureBox::initialScale() const {
     return {0.0, 0.0, image_.width() * kPictureTwipsPerPixel, image_.height() * kPictureTwipsPerPixel};
 }
 
@@ -67,7 +67,7 @@ ColorValue PictureBox::PixelColor(int x, int y) const {
     return Rgb(qRed(p), qGreen(p), qBlue(p));
 }
 
-std::string PictureBox::BitmapBytes() const {
+std::string PictureBox::bitmapBytes() const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -75,15 +75,15 @@ std::string PictureBox::BitmapBytes() const {
     return bytes.toStdString();
 }
 
-WriteReport PictureBox::SaveBitmap(const std::filesystem::path& file) const { return writeFileSafely(file, BitmapBytes()); }
+WriteReport PictureBox::saveBitmap(const std::filesystem::path& file) const { return writeFileSafely(file, bitmapBytes()); }
 
 void PictureBox::Cls() {
-    image_.fill(ToPixel(BackColor));
+    image_.fill(toPixel(BackColor));
     CurrentX = left_;
     CurrentY = top_;
 }
 
-void PictureBox::SetScale(double left, double top, double right, double bottom) {
+void PictureBox::setScale(double left, double top, double right, double bottom) {
     left_ = left;
     top_ = top;
     width_ = right - left;
@@ -92,14 +92,14 @@ void PictureBox::SetScale(double left, double top, double right, double bottom) 
     pixelsPerUnitY_ = image_.height() / height_;
 }
 
-long long PictureBox::PixelOf(double device) {
+long long PictureBox::pixelOf(double device) {
     const double p = std::floor(device + kEdgeTolerance);
     if (!(p > -1e15)) return static_cast<long long>(-1e15);
     if (p > 1e15) return static_cast<long long>(1e15);
     return static_cast<long long>(p);
 }
 
-std::pair<long long, long long> PictureBox::PixelSpan(double a, double b) {
+std::pair<long long, long long> PictureBox::pixelSpan(double a, double b) {
     if (a > b) std::swap(a, b);
     // centre k + 0.5 in [a, b]
     const double first = std::ceil(a - 0.5);
@@ -108,17 +108,17 @@ std::pair<long long, long long> PictureBox::PixelSpan(double a, double b) {
     return {static_cast<long long>(std::max(first, -1e15)), static_cast<long long>(std::min(last, 1e15))};
 }
 
-void PictureBox::PixelRun(long long y, long long xFirst, long long xLast, ColorValue color) {
+void PictureBox::pixelRun(long long y, long long xFirst, long long xLast, ColorValue color) {
     if (y < 0 || y >= image_.height()) return;
     xFirst = std::max<long long>(xFirst, 0);
     xLast = std::min<long long>(xLast, image_.width() - 1);
     if (xFirst > xLast) return;
     QRgb* row = ScanLine(static_cast<int>(y));
-    std::fill(row + xFirst, row + xLast + 1, ToPixel(color));
+    std::fill(row + xFirst, row + xLast + 1, toPixel(color));
 }
 
-void PictureBox::PixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width) {
-    const QRgb pixel = ToPixel(color);
+void PictureBox::pixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width) {
+    const QRgb pixel = toPixel(color);
     const long long w = image_.width(), h = image_.height();
     const int below = (std::max(width, 1) - 1) / 2;  // a wide line's extra pixels: below before, the rest after
     const int above = std::max(width, 1) / 2;
@@ -153,8 +153,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, ColorValue col
     double dx1 = DeviceX(x1), dy1 = DeviceY(y1), dx2 = DeviceX(x2), dy2 = DeviceY(y2);
     if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2)) return;
     const double margin = DrawWidth + 2.0;
-    if (!ClipSegment(dx1, dy1, dx2, dy2, -margin, -margin, image_.width() + margin, image_.height() + margin)) return;
-    PixelLine(PixelOf(dx1), PixelOf(dy1), PixelOf(dx2), PixelOf(dy2), color, DrawWidth);
+    if (!clipSegment(dx1, dy1, dx2, dy2, -margin, -margin, image_.width() + margin, image_.height() + margin)) return;
+    pixelLine(pixelOf(dx1), pixelOf(dy1), pixelOf(dx2), pixelOf(dy2), color, DrawWidth);
 }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, ColorValue color) {
@@ -164,14 +164,14 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, ColorValue colo
     Line(x1, y2, x1, y1, color);
 }
 
-void PictureBox::FilledBox(double x1, double y1, double x2, double y2, ColorValue color) {
-    const auto [xFirst, xLast] = PixelSpan(DeviceX(x1), DeviceX(x2));
-    const auto [yFirst, yLast] = PixelSpan(DeviceY(y1), DeviceY(y2));
+void PictureBox::filledBox(double x1, double y1, double x2, double y2, ColorValue color) {
+    const auto [xFirst, xLast] = pixelSpan(DeviceX(x1), DeviceX(x2));
+    const auto [yFirst, yLast] = pixelSpan(DeviceY(y1), DeviceY(y2));
     const long long top = std::max<long long>(yFirst, 0), bottom = std::min<long long>(yLast, image_.height() - 1);
-    for (long long y = top; y <= bottom; ++y) PixelRun(y, xFirst, xLast, color);
+    for (long long y = top; y <= bottom; ++y) pixelRun(y, xFirst, xLast, color);
 }
 
-const QFont& PictureBox::CurrentFont() const {
+const QFont& PictureBox::currentFont() const {
     if (!font_ || fontName_ != FontName || fontSize_ != FontSize || fontBold_ != FontBold || fontItalic_ != FontItalic) {
         QFont font(FontName);
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(FontSize * 96.0 / 72.0))));
@@ -188,39 +188,39 @@ const QFont& PictureBox::CurrentFont() const {
     return *font_;
 }
 
-const QFontMetrics& PictureBox::CurrentMetrics() const {
-    CurrentFont();
+const QFontMetrics& PictureBox::currentMetrics() const {
+    currentFont();
     return *metrics_;
 }
 
-double PictureBox::TextWidth(const QString& text) const {
-    return CurrentMetrics().horizontalAdvance(text) / pixelsPerUnitX_;
+double PictureBox::textWidth(const QString& text) const {
+    return currentMetrics().horizontalAdvance(text) / pixelsPerUnitX_;
 }
 
-double PictureBox::TextHeight(const QString&) const { return CurrentMetrics().height() / pixelsPerUnitY_; }
+double PictureBox::TextHeight(const QString&) const { return currentMetrics().height() / pixelsPerUnitY_; }
 
 void PictureBox::Print(const QString& text) {
-    const QFont& font = CurrentFont();
+    const QFont& font = currentFont();
     if (!text.isEmpty()) {
         const double x = DeviceX(CurrentX), y = DeviceY(CurrentY);
         if (std::fabs(x) < 1e6 && std::fabs(y) < 1e6) {
             QPainter painter(&image_);
             painter.setFont(font);
-            painter.setPen(QColor(RedOf(ForeColor), GreenOf(ForeColor), BlueOf(ForeColor)));
+            painter.setPen(QColor(redOf(ForeColor), greenOf(ForeColor), blueOf(ForeColor)));
             painter.drawText(
-                QPoint(static_cast<int>(PixelOf(x)), static_cast<int>(PixelOf(y)) + CurrentMetrics().ascent()), text);
+                QPoint(static_cast<int>(pixelOf(x)), static_cast<int>(pixelOf(y)) + currentMetrics().ascent()), text);
         }
     }
     CurrentY += TextHeight(text);
     CurrentX = left_;
 }
 
-PictureBox::TextStamp PictureBox::MakeStamp(const QString& text) const {
+PictureBox::TextStamp PictureBox::makeStamp(const QString& text) const {
     TextStamp stamp;
     stamp.height = TextHeight(text);
     if (text.isEmpty()) return stamp;
-    const QFont& font = CurrentFont();
-    const QFontMetrics& metrics = CurrentMetrics();
+    const QFont& font = currentFont();
+    const QFontMetrics& metrics = currentMetrics();
     const int pad = metrics.height();  // room for glyphs reaching beyond their advance
     QImage mask(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad, QImage::Format_ARGB32);
     mask.fill(Qt::transparent);
@@ -239,11 +239,11 @@ PictureBox::TextStamp PictureBox::MakeStamp(const QString& text) const {
     return stamp;
 }
 
-void PictureBox::PrintStamp(const TextStamp& stamp) {
+void PictureBox::printStamp(const TextStamp& stamp) {
     const double x = DeviceX(CurrentX), y = DeviceY(CurrentY);
     if (std::fabs(x) < 1e6 && std::fabs(y) < 1e6) {
-        const int left = static_cast<int>(PixelOf(x)), top = static_cast<int>(PixelOf(y));
-        const QRgb pixel = ToPixel(ForeColor);
+        const int left = static_cast<int>(pixelOf(x)), top = static_cast<int>(pixelOf(y));
+        const QRgb pixel = toPixel(ForeColor);
         for (const QPoint& p : stamp.pixels) {
             const int px = left + p.x(), py = top + p.y();
             if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height()) ScanLine(py)[px] = pixel;

@@ -36,64 +36,64 @@ public:
 
     int WidthPixels() const { return image_.width(); }
     int HeightPixels() const { return image_.height(); }
-    PictureScale InitialScale() const;
+    PictureScale initialScale() const;
     const QImage& Image() const { return image_; }
     // The colour of a pixel (tests, read-out).
     ColorValue PixelColor(int x, int y) const;
 
     // The image as a Windows bitmap file (24 bits per pixel), and that file written safely (a temporary
     // file renamed over the target when whole: a failed write leaves an existing file as it was).
-    std::string BitmapBytes() const;
-    WriteReport SaveBitmap(const std::filesystem::path& file) const;
+    std::string bitmapBytes() const;
+    WriteReport saveBitmap(const std::filesystem::path& file) const;
 
     // Fills the picture with BackColor; the current position goes to the top-left corner.
     void Cls();
     // User coordinates: (left, top) at the top-left corner of the picture, (right, bottom) at its
     // bottom-right corner. Until the first call: twips.
-    void SetScale(double left, double top, double right, double bottom);
-    double ScaleLeft() const { return left_; }
-    double ScaleTop() const { return top_; }
-    double ScaleWidth() const { return width_; }
-    double ScaleHeight() const { return height_; }
+    void setScale(double left, double top, double right, double bottom);
+    double scaleLeft() const { return left_; }
+    double scaleTop() const { return top_; }
+    double scaleWidth() const { return width_; }
+    double scaleHeight() const { return height_; }
 
     double DeviceX(double x) const { return (x - left_) * pixelsPerUnitX_; }
     double DeviceY(double y) const { return (y - top_) * pixelsPerUnitY_; }
-    double UserX(double deviceX) const { return left_ + deviceX / pixelsPerUnitX_; }
-    double UserY(double deviceY) const { return top_ + deviceY / pixelsPerUnitY_; }
+    double userX(double deviceX) const { return left_ + deviceX / pixelsPerUnitX_; }
+    double userY(double deviceY) const { return top_ + deviceY / pixelsPerUnitY_; }
 
     // The pixel holding a device position (a position within rounding error of a pixel's left or top
     // edge counts as inside it).
-    static long long PixelOf(double device);
+    static long long pixelOf(double device);
     // The pixels whose centres lie between two device positions, both included: first > last when none.
-    static std::pair<long long, long long> PixelSpan(double a, double b);
+    static std::pair<long long, long long> pixelSpan(double a, double b);
 
     // A straight line in ForeColor's place: colour, DrawWidth pixels wide, both end points included.
     void Line(double x1, double y1, double x2, double y2, ColorValue color);
     // The outline of a box (DrawWidth wide) and a filled box, given by two opposite corners.
     void Box(double x1, double y1, double x2, double y2, ColorValue color);
-    void FilledBox(double x1, double y1, double x2, double y2, ColorValue color);
+    void filledBox(double x1, double y1, double x2, double y2, ColorValue color);
 
     // Device-level drawing for the fast paths: a line between pixels, and the pixels xFirst..xLast of
     // row y (none when xFirst > xLast).
-    void PixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width);
-    void PixelRun(long long y, long long xFirst, long long xLast, ColorValue color);
+    void pixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width);
+    void pixelRun(long long y, long long xFirst, long long xLast, ColorValue color);
     // Row y of the image as 32-bit pixels (0xffRRGGBB), for filling; y must lie in the picture.
     QRgb* ScanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
-    static QRgb ToPixel(ColorValue c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+    static QRgb toPixel(ColorValue c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
 
     // Prints text at the current position in ForeColor and the current font; the position then moves to
     // the start of the next line.
     void Print(const QString& text);
-    double TextWidth(const QString& text) const;
+    double textWidth(const QString& text) const;
 
     // One text in the current font, rendered once and then printed at many places, as Print would
-    // print it (ForeColor at the time of printing); PrintStamp leaves the current position as Print.
+    // print it (ForeColor at the time of printing); printStamp leaves the current position as Print.
     struct TextStamp {
         std::vector<QPoint> pixels;  // set pixels relative to the text's top-left corner
         double height = 0.0;         // TextHeight of the text
     };
-    TextStamp MakeStamp(const QString& text) const;
-    void PrintStamp(const TextStamp& stamp);
+    TextStamp makeStamp(const QString& text) const;
+    void printStamp(const TextStamp& stamp);
     double TextHeight(const QString& text) const;
 
     // Drawing attributes.
@@ -108,8 +108,8 @@ public:
     bool FontItalic = false;
 
 private:
-    const QFont& CurrentFont() const;
-    const QFontMetrics& CurrentMetrics() const;
+    const QFont& currentFont() const;
+    const QFontMetrics& currentMetrics() const;
 
     QImage image_;
     double left_ = 0.0, top_ = 0.0, width_ = 1.0, height_ = 1.0;

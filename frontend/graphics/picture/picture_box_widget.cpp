@@ -10,7 +10,7 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBoxWidget::FitPictureToWidget() {
+void PictureBoxWidget::fitPictureToWidget() {
     if (picture_->WidthPixels() != std::max(width(), 1) || picture_->HeightPixels() != std::max(height(), 1)) {
         picture_ = std::make_unique<PictureBox>(std::max(width(), 1), std::max(height(), 1));
     }
@@ -21,16 +21,16 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, Picture().Image());
 }
 
-void PictureBoxWidget::resizeEvent(QResizeEvent*) { FitPictureToWidget(); }
+void PictureBoxWidget::resizeEvent(QResizeEvent*) { fitPictureToWidget(); }
 
-int MouseButtonCode(Qt::MouseButtons buttons) {
+int mouseButtonCode(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) + (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
     if (!onMouseDown) return;
     const QPointF at = event->position();
-    onMouseDown(MouseButtonCode(event->buttons()), Picture().UserX(at.x()), Picture().UserY(at.y()));
+    onMouseDown(mouseButtonCode(event->buttons()), Picture().userX(at.x()), Picture().userY(at.y()));
 }
 
 }  // namespace torvi::graphics

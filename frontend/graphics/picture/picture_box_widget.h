@@ -18,7 +18,7 @@ public:
     // The picture, as large as the widget. A new size (the window's scaling at load) gives a new, cleared
     // picture of that size; the picture's initial scale is read after it.
     PictureBox& Picture() {
-        FitPictureToWidget();
+        fitPictureToWidget();
         return *picture_;
     }
 
@@ -31,12 +31,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void FitPictureToWidget();
+    void fitPictureToWidget();
 
     std::unique_ptr<PictureBox> picture_;
 };
 
 // The button code of a mouse press: 1 left, 2 right, 4 middle, added up.
-int MouseButtonCode(Qt::MouseButtons buttons);
+int mouseButtonCode(Qt::MouseButtons buttons);
 
 }  // namespace torvi::graphics

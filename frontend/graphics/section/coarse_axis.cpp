@@ -5,7 +5,7 @@
 
 namespace torvi::graphics {
 
-std::vector<FixedPoint4> BuildCoarseAxis(const std::vector<LoadOnAxis>& loads) {
+std::vector<FixedPoint4> buildCoarseAxis(const std::vector<LoadOnAxis>& loads) {
     std::vector<double> keys;
     keys.reserve(3 * loads.size() + 2);
     for (const LoadOnAxis& load : loads) {
@@ -23,8 +23,8 @@ std::vector<FixedPoint4> BuildCoarseAxis(const std::vector<LoadOnAxis>& loads) {
         const double gap = keys[j + 1] - keys[j];
         if (!(gap > kSmallestGap)) continue;
         const double step = gap / kAxisDivisions;
-        if (j == 0) axis.push_back(FixedPoint4::FromDouble(keys[0]));
-        for (int m = 1; m <= steps; ++m) axis.push_back(FixedPoint4::FromDouble(keys[j] + m * step));
+        if (j == 0) axis.push_back(FixedPoint4::fromDouble(keys[0]));
+        for (int m = 1; m <= steps; ++m) axis.push_back(FixedPoint4::fromDouble(keys[j] + m * step));
     }
     return axis;
 }

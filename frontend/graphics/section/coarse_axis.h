@@ -20,6 +20,6 @@ struct LoadOnAxis {
 };
 
 // The coordinates, ascending, each kept to four decimals (1 + 6 x the gaps wider than 0.01 of them).
-std::vector<FixedPoint4> BuildCoarseAxis(const std::vector<LoadOnAxis>& loads);
+std::vector<FixedPoint4> buildCoarseAxis(const std::vector<LoadOnAxis>& loads);
 
 }  // namespace torvi::graphics

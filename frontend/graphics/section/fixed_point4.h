@@ -15,20 +15,20 @@ class FixedPoint4 {
   constexpr FixedPoint4() = default;
 
   // The nearest ten-thousandth, halves to even (0.03125 -> 0.0312, 0.09375 -> 0.0938).
-  static FixedPoint4 FromDouble(double value) {
-    return FromTicks(static_cast<std::int64_t>(std::nearbyint(value * static_cast<double>(kScale))));
+  static FixedPoint4 fromDouble(double value) {
+    return fromTicks(static_cast<std::int64_t>(std::nearbyint(value * static_cast<double>(kScale))));
   }
-  static constexpr FixedPoint4 FromTicks(std::int64_t ticks) {
+  static constexpr FixedPoint4 fromTicks(std::int64_t ticks) {
     FixedPoint4 f;
     f.ticks_ = ticks;
     return f;
   }
 
   constexpr std::int64_t Ticks() const { return ticks_; }
-  double ToDouble() const { return static_cast<double>(ticks_) / static_cast<double>(kScale); }
+  double toDouble() const { return static_cast<double>(ticks_) / static_cast<double>(kScale); }
 
-  constexpr FixedPoint4 operator+(FixedPoint4 other) const { return FromTicks(ticks_ + other.ticks_); }
-  constexpr FixedPoint4 operator-(FixedPoint4 other) const { return FromTicks(ticks_ - other.ticks_); }
+  constexpr FixedPoint4 operator+(FixedPoint4 other) const { return fromTicks(ticks_ + other.ticks_); }
+  constexpr FixedPoint4 operator-(FixedPoint4 other) const { return fromTicks(ticks_ - other.ticks_); }
   constexpr FixedPoint4& operator+=(FixedPoint4 other) {
     ticks_ += other.ticks_;
     return *this;

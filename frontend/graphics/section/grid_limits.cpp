@@ -2,9 +2,9 @@
 
 namespace torvi::graphics {
 
-bool WithinPointLimit(std::int64_t pointCount) { return pointCount <= kMaxGridPoints; }
+bool withinPointLimit(std::int64_t pointCount) { return pointCount <= kMaxGridPoints; }
 
-std::optional<PlotCapacityExcess> CheckPlotCapacity(SectionKind kind, int columns, int rows, int layers) {
+std::optional<PlotCapacityExcess> checkPlotCapacity(SectionKind kind, int columns, int rows, int layers) {
     if (kind == SectionKind::Plan) {
         if (columns > kMaxCoarseLines || rows > kMaxCoarseLines) return PlotCapacityExcess::PlanLines;
         return std::nullopt;

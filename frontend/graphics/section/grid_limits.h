@@ -11,7 +11,7 @@
 namespace torvi::graphics {
 
 // True for at most kMaxGridPoints points.
-bool WithinPointLimit(std::int64_t pointCount);
+bool withinPointLimit(std::int64_t pointCount);
 
 enum class PlotCapacityExcess {
     PlanLines,       // more than 300 coarse columns or rows in a plan section
@@ -20,6 +20,6 @@ enum class PlotCapacityExcess {
 };
 
 // Empty when the grid can be drawn. columns and rows: coarse counts; layers: the vertical section's.
-std::optional<PlotCapacityExcess> CheckPlotCapacity(SectionKind kind, int columns, int rows, int layers);
+std::optional<PlotCapacityExcess> checkPlotCapacity(SectionKind kind, int columns, int rows, int layers);
 
 }  // namespace torvi::graphics

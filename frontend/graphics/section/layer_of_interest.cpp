@@ -2,7 +2,7 @@
 
 namespace torvi::graphics {
 
-std::optional<int> ChooseLayerOfInterest(double z, int layerCount, const std::vector<double>& thicknesses,
+std::optional<int> chooseLayerOfInterest(double z, int layerCount, const std::vector<double>& thicknesses,
                                          const AskLayer& ask) {
     if (z == 0.0) return 1;
     if (z > 0.0) {

@@ -22,7 +22,7 @@ using AskLayer = std::function<bool(int layer, LayerQuestion question)>;
 // depth with only a subgrade give the subgrade (layerCount). The search stops at the first layer
 // chosen, and the top of a layer is the bottom of the one above it (so a Yes is never overridden by a
 // later layer that floating-point sums would make match again). Empty when both questions got No.
-std::optional<int> ChooseLayerOfInterest(double z, int layerCount, const std::vector<double>& thicknesses,
+std::optional<int> chooseLayerOfInterest(double z, int layerCount, const std::vector<double>& thicknesses,
                                          const AskLayer& ask);
 
 }  // namespace torvi::graphics

@@ -5,7 +5,7 @@
 
 namespace torvi::graphics {
 
-std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,
+std::string sectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,
                                   const std::vector<GridPoint>& points, int unitSystem,
                                   const data_entry::TextSource& texts) {
     data_entry::InputFileHead head;
@@ -27,7 +27,7 @@ std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data
     return out;
 }
 
-WriteReport WriteSectionInputFile(const std::filesystem::path& workingFolder, const std::string& bytes) {
+WriteReport writeSectionInputFile(const std::filesystem::path& workingFolder, const std::string& bytes) {
     return writeFileSafely(workingFolder / kGridInputFile, bytes);
 }
 

@@ -19,11 +19,11 @@
 namespace torvi::graphics {
 
 // unitSystem 1-3 (0: no header lines); texts: the window's texts k in UTF-8.
-std::string SectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,
+std::string sectionInputFileBytes(SectionKind kind, const GraphicsDataView& data, int layerCount, int loadCount,
                                   const std::vector<GridPoint>& points, int unitSystem,
                                   const data_entry::TextSource& texts);
 
 // Writes the file into the working folder through a temporary file and a rename.
-WriteReport WriteSectionInputFile(const std::filesystem::path& workingFolder, const std::string& bytes);
+WriteReport writeSectionInputFile(const std::filesystem::path& workingFolder, const std::string& bytes);
 
 }  // namespace torvi::graphics

@@ -14,7 +14,7 @@ double At(const std::vector<double>& v, int index1) {
 
 }  // namespace
 
-std::vector<GridPoint> PlanSectionPoints(const SectionGrid& grid, std::int16_t layer, double z) {
+std::vector<GridPoint> planSectionPoints(const SectionGrid& grid, std::int16_t layer, double z) {
     std::vector<GridPoint> points;
     points.reserve(grid.CoarseX.size() * grid.CoarseY.size());
     for (const FixedPoint4& y : grid.CoarseY) {
@@ -31,7 +31,7 @@ std::vector<double> DrawnThicknesses(const std::vector<double>& thicknesses, int
     return h;
 }
 
-std::vector<GridPoint> VerticalSectionPoints(SectionGrid& grid, const std::vector<double>& thicknesses, double y) {
+std::vector<GridPoint> verticalSectionPoints(SectionGrid& grid, const std::vector<double>& thicknesses, double y) {
     const std::vector<double> h = DrawnThicknesses(thicknesses, grid.LayerCount);
     const int depths = static_cast<int>(std::nearbyint(grid.DivisionsY)) + 1;
     std::vector<GridPoint> points;
@@ -40,12 +40,12 @@ std::vector<GridPoint> VerticalSectionPoints(SectionGrid& grid, const std::vecto
     double top = 0.0;
     for (int layer = 1; layer <= grid.LayerCount; ++layer) {
         top += At(h, layer - 1);
-        const FixedPoint4 step = FixedPoint4::FromDouble(At(h, layer) / grid.DivisionsY);
-        FixedPoint4 d = FixedPoint4::FromDouble(top);
+        const FixedPoint4 step = FixedPoint4::fromDouble(At(h, layer) / grid.DivisionsY);
+        FixedPoint4 d = FixedPoint4::fromDouble(top);
         for (int m = 1; m <= depths; ++m) {
             if (m > 1) d += step;
             const double z = Round(d, 2);
-            grid.CoarseY.push_back(FixedPoint4::FromDouble(z));
+            grid.CoarseY.push_back(FixedPoint4::fromDouble(z));
             for (const FixedPoint4& x : grid.CoarseX) {
                 points.push_back({static_cast<std::int16_t>(layer), Round(x, 2), y, z});
             }
@@ -55,7 +55,7 @@ std::vector<GridPoint> VerticalSectionPoints(SectionGrid& grid, const std::vecto
     return points;
 }
 
-SectionPointCoordinates PointCoordinates(const SectionGrid& grid) {
+SectionPointCoordinates pointCoordinates(const SectionGrid& grid) {
     SectionPointCoordinates points;
     if (grid.Kind == SectionKind::None) return points;
     const bool plan = grid.Kind == SectionKind::Plan;
@@ -63,7 +63,7 @@ SectionPointCoordinates PointCoordinates(const SectionGrid& grid) {
     for (const FixedPoint4& row : grid.CoarseY) {
         // A vertical section's depths are stored rounded already.
         points.rowY.push_back(plan ? Round(row, 2) : grid.Position);
-        points.rowZ.push_back(plan ? grid.Position : row.ToDouble());
+        points.rowZ.push_back(plan ? grid.Position : row.toDouble());
     }
     return points;
 }
@@ -78,7 +78,7 @@ std::vector<double> LayerTopDepths(const std::vector<double>& thicknesses, int e
     return tops;
 }
 
-std::optional<std::size_t> FirstRefusedPoint(const std::vector<GridPoint>& points, int layerCount,
+std::optional<std::size_t> firstRefusedPoint(const std::vector<GridPoint>& points, int layerCount,
                                              const std::vector<double>& tops) {
     for (std::size_t k = 0; k < points.size(); ++k) {
         const int layer = points[k].layer;

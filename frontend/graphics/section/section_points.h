@@ -19,14 +19,14 @@ struct GridPoint {
 
 // Plan section: rows of ascending Y, within a row ascending X, every point in layer at depth z; the
 // coordinates rounded to two decimals.
-std::vector<GridPoint> PlanSectionPoints(const SectionGrid& grid, std::int16_t layer, double z);
+std::vector<GridPoint> planSectionPoints(const SectionGrid& grid, std::int16_t layer, double z);
 
 // Vertical section: fills grid.RowCount and grid.CoarseY with the depths, seven per layer from its top
 // to its bottom (an interface twice, once with each layer's number), each rounded to two decimals after
 // the steps of the layer were added in four decimals; within a depth every X of grid.CoarseX at
 // position y. thicknesses: layers 1 .. LayerCount - 1; the subgrade is drawn as thick as the layer above
 // it, or 60 cm when it is the only layer.
-std::vector<GridPoint> VerticalSectionPoints(SectionGrid& grid, const std::vector<double>& thicknesses, double y);
+std::vector<GridPoint> verticalSectionPoints(SectionGrid& grid, const std::vector<double>& thicknesses, double y);
 
 inline constexpr double kLoneSubgradeThickness = 60.0;
 
@@ -42,8 +42,8 @@ struct SectionPointCoordinates {
 };
 
 // The coordinates of the points of the grid's last START ANALYSIS (coarse coordinates rounded to two
-// decimals, as PlanSectionPoints and VerticalSectionPoints give them). Empty for a grid of no kind.
-SectionPointCoordinates PointCoordinates(const SectionGrid& grid);
+// decimals, as planSectionPoints and verticalSectionPoints give them). Empty for a grid of no kind.
+SectionPointCoordinates pointCoordinates(const SectionGrid& grid);
 
 // The tops of the layers 1 .. entries (top of layer 1 is 0), from the thicknesses of layers 1, 2, ...;
 // a thickness beyond the list counts as 0.
@@ -55,7 +55,7 @@ std::vector<double> DrawnThicknesses(const std::vector<double>& thicknesses, int
 // The first point (0-based) that does not lie in its layer within 1e-10 cm: a layer number outside 0 ..
 // layerCount, a depth above its layer's top, or, above the subgrade, below its bottom. tops holds the
 // tops of layers 1, 2, ... (at least layerCount entries; one more gives the bottom of the last layer).
-std::optional<std::size_t> FirstRefusedPoint(const std::vector<GridPoint>& points, int layerCount,
+std::optional<std::size_t> firstRefusedPoint(const std::vector<GridPoint>& points, int layerCount,
                                              const std::vector<double>& tops);
 
 }  // namespace torvi::graphics

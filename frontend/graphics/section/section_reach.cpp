@@ -26,29 +26,29 @@ bool withinReach(double magnitude) { return std::isfinite(magnitude) && magnitud
 
 }  // namespace
 
-std::optional<double> SectionPosition(const std::string& text) {
+std::optional<double> sectionPosition(const std::string& text) {
     if (!beginsWithNumber(text)) return std::nullopt;
-    const double value = PositionValue(text);
+    const double value = positionValue(text);
     if (!withinReach(std::fabs(value))) return std::nullopt;
     return value;
 }
 
-bool LoadsWithinReach(const GraphicsDataView& data, int loadCount) {
+bool loadsWithinReach(const GraphicsDataView& data, int loadCount) {
     for (int i = 1; i <= loadCount; ++i) {
-        const double radius = std::fabs(LoadCellValue(data, i, 2));
-        const double x = std::fabs(LoadCellValue(data, i, 3));
-        const double y = std::fabs(LoadCellValue(data, i, 4));
+        const double radius = std::fabs(loadCellValue(data, i, 2));
+        const double x = std::fabs(loadCellValue(data, i, 3));
+        const double y = std::fabs(loadCellValue(data, i, 4));
         if (!withinReach(x + radius) || !withinReach(y + radius)) return false;
     }
     return true;
 }
 
-bool DrawnDepthWithinReach(const std::vector<double>& drawnThicknesses) {
+bool drawnDepthWithinReach(const std::vector<double>& drawnThicknesses) {
     double depth = 0.0;
     for (double h : drawnThicknesses) depth += std::fabs(h);
     return withinReach(depth);
 }
 
-std::string PositionTitleText(double position) { return generalNumberText(position); }
+std::string positionTitleText(double position) { return generalNumberText(position); }
 
 }  // namespace torvi::graphics

@@ -25,18 +25,18 @@ inline constexpr double kMaxSectionReach = 99000.0;  // cm
 // Empty when the text does not begin with a number ("abc", "", "cm5", "-") or when the number lies
 // beyond kMaxSectionReach either way (an infinity included). A negative depth is a number: the point
 // check of the plan section refuses it as the layers' range, an X-Z section takes a negative Y.
-std::optional<double> SectionPosition(const std::string& text);
+std::optional<double> sectionPosition(const std::string& text);
 
 // True when every load of rows 1 .. loadCount keeps its circle within kMaxSectionReach of the origin on
 // both axes: |X| + |a| <= 99000 and |Y| + |a| <= 99000 (values by the leading-number rule).
-bool LoadsWithinReach(const GraphicsDataView& data, int loadCount);
+bool loadsWithinReach(const GraphicsDataView& data, int loadCount);
 
 // True when the layers drawn in an X-Z section (their thicknesses, the subgrade included) end within
 // kMaxSectionReach of the surface.
-bool DrawnDepthWithinReach(const std::vector<double>& drawnThicknesses);
+bool drawnDepthWithinReach(const std::vector<double>& drawnThicknesses);
 
 // The position as the picture's title shows it: the number used, in its general text form ("10" for a
 // box holding "1e1", "5" for " 5cm").
-std::string PositionTitleText(double position);
+std::string positionTitleText(double position);
 
 }  // namespace torvi::graphics

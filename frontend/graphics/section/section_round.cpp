@@ -17,12 +17,12 @@ double Round(FixedPoint4 x, int s) {
     if (s >= 0) {
         // t = |x| * p in ten-thousandths; no fractional part: x already has at most s decimals.
         const __int128 t = static_cast<__int128>(magnitude) * p;
-        if (t % scale == 0) return x.ToDouble();
+        if (t % scale == 0) return x.toDouble();
         const __int128 halfUp = (t + scale / 2) / scale;  // floor(t + 0.5)
         return sign * static_cast<double>(halfUp) / static_cast<double>(p);
     }
     // q = |x| / p, computed in floating point and kept to four decimals.
-    const FixedPoint4 q = FixedPoint4::FromDouble(static_cast<double>(magnitude) / scale / static_cast<double>(p));
+    const FixedPoint4 q = FixedPoint4::fromDouble(static_cast<double>(magnitude) / scale / static_cast<double>(p));
     const std::int64_t floorQ = q.Ticks() / scale;
     const bool onMultiple = magnitude <= floorQ * p * scale;
     const std::int64_t multiple = onMultiple ? floorQ : (q.Ticks() + scale / 2) / scale;

@@ -12,7 +12,7 @@ namespace torvi::graphics {
 namespace {
 
 template <typename Rows>
-double CellValue(const Rows& rows, int row, int column) {
+double cellValue(const Rows& rows, int row, int column) {
     if (row < 1 || static_cast<std::size_t>(row) > rows.size()) return 0.0;
     const auto& cells = rows[static_cast<std::size_t>(row - 1)];
     if (column < 1 || static_cast<std::size_t>(column) > cells.size()) return 0.0;
@@ -21,13 +21,13 @@ double CellValue(const Rows& rows, int row, int column) {
 
 std::vector<double> Thicknesses(const GraphicsDataView& data, int layerCount) {
     std::vector<double> h;
-    for (int i = 1; i <= layerCount - 1; ++i) h.push_back(LayerCellValue(data, i, 3));
+    for (int i = 1; i <= layerCount - 1; ++i) h.push_back(layerCellValue(data, i, 3));
     return h;
 }
 
-std::vector<LoadOnAxis> LoadsOnAxis(const GraphicsDataView& data, int loadCount, int centreColumn) {
+std::vector<LoadOnAxis> loadsOnAxis(const GraphicsDataView& data, int loadCount, int centreColumn) {
     std::vector<LoadOnAxis> loads;
-    for (int i = 1; i <= loadCount; ++i) loads.push_back({LoadCellValue(data, i, centreColumn), LoadCellValue(data, i, 2)});
+    for (int i = 1; i <= loadCount; ++i) loads.push_back({loadCellValue(data, i, centreColumn), loadCellValue(data, i, 2)});
     return loads;
 }
 
@@ -37,27 +37,27 @@ int CountFromCaption(const std::string& caption) {
     return static_cast<int>(std::clamp<std::int64_t>(countFromCaption(caption), 0, 32767));
 }
 
-double LayerCellValue(const GraphicsDataView& data, int row, int column) { return CellValue(data.layerRows, row, column); }
-double LoadCellValue(const GraphicsDataView& data, int row, int column) { return CellValue(data.loadRows, row, column); }
-double PositionValue(const std::string& text) { return cellNumericValue(text); }
+double layerCellValue(const GraphicsDataView& data, int row, int column) { return cellValue(data.layerRows, row, column); }
+double loadCellValue(const GraphicsDataView& data, int row, int column) { return cellValue(data.loadRows, row, column); }
+double positionValue(const std::string& text) { return cellNumericValue(text); }
 
-SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {
+SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {
     SectionStartReport report;
     const bool plan = request.kind == SectionKind::Plan;
     const int layerCount = CountFromCaption(request.data.layerCountCaption);
     const std::vector<double> thicknesses = Thicknesses(request.data, layerCount);
-    const std::optional<double> positionRead = SectionPosition(request.positionText);
+    const std::optional<double> positionRead = sectionPosition(request.positionText);
     if (!positionRead) {
         report.outcome = SectionStartOutcome::PositionRefused;
         return report;
     }
     const double position = *positionRead;
     const int loadCount = CountFromCaption(request.data.loadCountCaption);
-    if (!LoadsWithinReach(request.data, loadCount)) {
+    if (!loadsWithinReach(request.data, loadCount)) {
         report.outcome = SectionStartOutcome::LoadsBeyondReach;
         return report;
     }
-    if (!plan && !DrawnDepthWithinReach(DrawnThicknesses(thicknesses, layerCount))) {
+    if (!plan && !drawnDepthWithinReach(DrawnThicknesses(thicknesses, layerCount))) {
         report.outcome = SectionStartOutcome::LayersBeyondReach;
         return report;
     }
@@ -65,7 +65,7 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
 
     std::optional<int> layerOfInterest;
     if (plan) {
-        layerOfInterest = ChooseLayerOfInterest(position, layerCount, thicknesses, request.askLayer);
+        layerOfInterest = chooseLayerOfInterest(position, layerCount, thicknesses, request.askLayer);
         if (!layerOfInterest) {
             report.outcome = SectionStartOutcome::LayerUndecided;
             return report;
@@ -75,12 +75,12 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
 
     grid.DivisionsX = kAxisDivisions;
     grid.DivisionsY = kAxisDivisions;
-    grid.CoarseX = BuildCoarseAxis(LoadsOnAxis(request.data, loadCount, 3));
+    grid.CoarseX = buildCoarseAxis(loadsOnAxis(request.data, loadCount, 3));
     grid.ColumnCount = static_cast<std::int16_t>(grid.CoarseX.size());
     std::int64_t pointCount = 0;
     int rows = 0;
     if (plan) {
-        grid.CoarseY = BuildCoarseAxis(LoadsOnAxis(request.data, loadCount, 4));
+        grid.CoarseY = buildCoarseAxis(loadsOnAxis(request.data, loadCount, 4));
         grid.RowCount = static_cast<std::int16_t>(grid.CoarseY.size());
         rows = grid.RowCount;
         pointCount = static_cast<std::int64_t>(grid.RowCount) * grid.ColumnCount;
@@ -88,11 +88,11 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
         pointCount = static_cast<std::int64_t>(kDepthsPerLayer) * layerCount * grid.ColumnCount;
     }
     grid.GridPointCount = static_cast<std::int32_t>(pointCount);
-    if (!WithinPointLimit(pointCount)) {
+    if (!withinPointLimit(pointCount)) {
         report.outcome = SectionStartOutcome::TooManyPoints;
         return report;
     }
-    if (const auto excess = CheckPlotCapacity(request.kind, grid.ColumnCount, rows, layerCount)) {
+    if (const auto excess = checkPlotCapacity(request.kind, grid.ColumnCount, rows, layerCount)) {
         report.outcome = SectionStartOutcome::BeyondPlotCapacity;
         report.excess = excess;
         return report;
@@ -101,24 +101,24 @@ SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartReq
     std::vector<GridPoint> points;
     std::vector<double> tops;
     if (plan) {
-        points = PlanSectionPoints(grid, static_cast<std::int16_t>(*layerOfInterest), position);
+        points = planSectionPoints(grid, static_cast<std::int16_t>(*layerOfInterest), position);
         tops = LayerTopDepths(thicknesses, layerCount);
     } else {
-        points = VerticalSectionPoints(grid, thicknesses, position);
+        points = verticalSectionPoints(grid, thicknesses, position);
         tops = LayerTopDepths(DrawnThicknesses(thicknesses, layerCount), layerCount + 1);
     }
     grid.Kind = request.kind;
     grid.Position = position;
 
     const std::string bytes =
-        SectionInputFileBytes(request.kind, request.data, layerCount, loadCount, points, request.unitSystem, request.texts);
-    const WriteReport written = WriteSectionInputFile(request.workingFolder, bytes);
+        sectionInputFileBytes(request.kind, request.data, layerCount, loadCount, points, request.unitSystem, request.texts);
+    const WriteReport written = writeSectionInputFile(request.workingFolder, bytes);
     if (!written.ok) {
         report.outcome = SectionStartOutcome::FileNotWritten;
         report.error = written.error;
         return report;
     }
-    if (FirstRefusedPoint(points, layerCount, tops)) {
+    if (firstRefusedPoint(points, layerCount, tops)) {
         report.outcome = SectionStartOutcome::PointRefused;
         return report;
     }

@@ -46,14 +46,14 @@ struct SectionStartReport {
     std::string error;                         // for FileNotWritten
 };
 
-SectionStartReport StartSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request);
+SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request);
 
 // The counts and values of the graphics data window as a run takes them: a count is the caption's
 // leading number rounded to an integer (halves to even), limited to 0 .. 32767; a value the cell's
 // leading number (0 when the text does not begin with a number, or when the row is missing).
 int CountFromCaption(const std::string& caption);
-double LayerCellValue(const GraphicsDataView& data, int row, int column);  // row, column 1-based
-double LoadCellValue(const GraphicsDataView& data, int row, int column);
-double PositionValue(const std::string& text);
+double layerCellValue(const GraphicsDataView& data, int row, int column);  // row, column 1-based
+double loadCellValue(const GraphicsDataView& data, int row, int column);
+double positionValue(const std::string& text);
 
 }  // namespace torvi::graphics

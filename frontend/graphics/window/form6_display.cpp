@@ -47,9 +47,9 @@ namespace {
 // replaced.
 constexpr std::int32_t kSavePictureFlags = 6144 | static_cast<std::int32_t>(OpenFlag::OverwritePrompt);
 
-QString FromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-int PressedButtons(Qt::MouseButtons buttons) {
+int pressedButtons(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
@@ -58,21 +58,21 @@ int PressedButtons(Qt::MouseButtons buttons) {
 
 void Form6::connectDisplaySignals() {
     for (QCheckBox* item : Check1) {
-        connect(item, &QCheckBox::toggled, this, [this] { RunGuarded(this, [&] { onDisplayItemClicked(); }); });
+        connect(item, &QCheckBox::toggled, this, [this] { runGuarded(this, [&] { onDisplayItemClicked(); }); });
     }
-    connect(Text14, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onContourCountChanged(); }); });
-    connect(Text14, &QLineEdit::returnPressed, this, [this] { RunGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(Text3, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onLimitChanged(true); }); });
-    connect(Text4, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onLimitChanged(false); }); });
+    connect(Text14, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
+    connect(Text14, &QLineEdit::returnPressed, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(Text3, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(true); }); });
+    connect(Text4, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(false); }); });
     Text3->installEventFilter(this);
     Text4->installEventFilter(this);
     Picture1->installEventFilter(this);
-    connect(Command5, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { redraw(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { savePicture(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { clearForm(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onPrevious(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onQuit(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { redraw(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { savePicture(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { clearForm(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(Command9, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onQuit(); }); });
 }
 
 // Keys typed into the limit boxes and mouse presses on the picture.
@@ -80,7 +80,7 @@ bool Form6::displayEventFilter(QObject* watched, QEvent* event) {
     if ((watched == Text3 || watched == Text4) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            RunGuarded(this, [&] { onLimitEnter(watched == Text3); });
+            runGuarded(this, [&] { onLimitEnter(watched == Text3); });
             return true;
         }
         // Keys that type no character are left to the box: Tab moves the focus, Delete deletes (its event
@@ -89,15 +89,15 @@ bool Form6::displayEventFilter(QObject* watched, QEvent* event) {
         const QString typed = key->text();
         if (typed.isEmpty()) return false;
         const auto code = static_cast<std::int16_t>(typed.at(0).unicode());
-        return graphics::FilterLimitKey(code) == 0;
+        return graphics::filterLimitKey(code) == 0;
     }
     if (watched == Picture1 && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // The press is taken at the centre of the pixel under the pointer.
-        const double x = picture_->UserX(mouse->position().x() + 0.5);
-        const double y = picture_->UserY(mouse->position().y() + 0.5);
-        const int buttons = PressedButtons(mouse->buttons() | mouse->button());
-        RunGuarded(this, [&] { pictureMouseDown(buttons, x, y); });
+        const double x = picture_->userX(mouse->position().x() + 0.5);
+        const double y = picture_->userY(mouse->position().y() + 0.5);
+        const int buttons = pressedButtons(mouse->buttons() | mouse->button());
+        runGuarded(this, [&] { pictureMouseDown(buttons, x, y); });
         return true;
     }
     return false;
@@ -116,15 +116,15 @@ graphics::DisplayTicks Form6::displayTicks() const {
 }
 
 void Form6::offerRedraw(bool wanted) {
-    Command5->setEnabled(wanted && graphics::GridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
+    Command5->setEnabled(wanted && graphics::gridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
 }
 
 // The display-item rule, once for each change of an item, the user's or the window's. The corrections
 // it makes to the ticks do not run it again, so its notice comes once per click.
 void Form6::onDisplayItemClicked() {
     if (applyingDisplayRule_) return;
-    const graphics::DisplayItemOutcome outcome = graphics::ApplyDisplayItemRule(displayTicks());
-    if (outcome.notice) MsgBox(this, text(text::kValuesNeedPoints), MsgStyle::Ok + MsgStyle::Exclamation);
+    const graphics::DisplayItemOutcome outcome = graphics::applyDisplayItemRule(displayTicks());
+    if (outcome.notice) msgBox(this, text(text::kValuesNeedPoints), MsgStyle::Ok + MsgStyle::Exclamation);
     applyingDisplayRule_ = true;
     for (std::size_t i = 0; i < outcome.ticks.size(); ++i) Check1[i]->setChecked(outcome.ticks[i]);
     applyingDisplayRule_ = false;
@@ -133,7 +133,7 @@ void Form6::onDisplayItemClicked() {
 }
 
 void Form6::onContourCountChanged() {
-    state_.ContourLineCount = graphics::ContourLineCountFromText(Text14->text().toStdString());
+    state_.ContourLineCount = graphics::contourLineCountFromText(Text14->text().toStdString());
 }
 
 void Form6::toggleContourSetting() {
@@ -157,7 +157,7 @@ void Form6::toggleContourSetting() {
 }
 
 void Form6::onLimitChanged(bool minimum) {
-    const double limit = graphics::LimitFromText((minimum ? Text3 : Text4)->text().toStdString());
+    const double limit = graphics::limitFromText((minimum ? Text3 : Text4)->text().toStdString());
     (minimum ? limits_.ScaleMin : limits_.ScaleMax) = limit;
     offerRedraw(true);
 }
@@ -165,11 +165,11 @@ void Form6::onLimitChanged(bool minimum) {
 // Enter: the box shows its limit to three significant digits, and the limit becomes that number.
 void Form6::onLimitEnter(bool minimum) {
     const double stored = minimum ? limits_.ScaleMin : limits_.ScaleMax;
-    (minimum ? Text3 : Text4)->setText(FromStd(graphics::LimitBoxText(stored)));
+    (minimum ? Text3 : Text4)->setText(fromStd(graphics::limitBoxText(stored)));
 }
 
 void Form6::boundContourLineCount() {
-    if (const std::optional<int> bounded = graphics::BoundedContourLineCount(state_.ContourLineCount)) {
+    if (const std::optional<int> bounded = graphics::boundedContourLineCount(state_.ContourLineCount)) {
         state_.ContourLineCount = *bounded;
         Text14->setText(QString::number(*bounded));
     }
@@ -181,30 +181,30 @@ bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
         load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
     } catch (...) {
         dropLoadedGrid();
-        MsgBox(this, FromStd(graphics::DrawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        msgBox(this, fromStd(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
         return false;
     }
     if (!load.grid) {
         dropLoadedGrid();
-        MsgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
+        msgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
         return false;
     }
     plotGrid_ = std::move(*load.grid);
     const SectionKind kind = handOver.grid->Kind;
     loadedTitle_.component = handOver.component;
-    loadedTitle_.positionText = graphics::PositionTitleText(handOver.grid->Position);  // the number the run used
+    loadedTitle_.positionText = graphics::positionTitleText(handOver.grid->Position);  // the number the run used
     loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
 
-    const graphics::RangeLabels ranges = graphics::RangeLabelsOf(*plotGrid_);
-    Label17->setText(FromStd(ranges.xMin));
-    Label18->setText(FromStd(ranges.xMax));
-    Label20->setText(FromStd(ranges.yMin));
-    Label21->setText(FromStd(ranges.yMax));
-    const graphics::LoadedScaleLimits shown = graphics::ScaleLimitsAfterLoad(*plotGrid_);
-    Text3->setText(FromStd(shown.minText));
+    const graphics::RangeLabels ranges = graphics::rangeLabelsOf(*plotGrid_);
+    Label17->setText(fromStd(ranges.xMin));
+    Label18->setText(fromStd(ranges.xMax));
+    Label20->setText(fromStd(ranges.yMin));
+    Label21->setText(fromStd(ranges.yMax));
+    const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(*plotGrid_);
+    Text3->setText(fromStd(shown.minText));
     limits_.ScaleMin = shown.min;
     limits_.LoadedScaleMin = shown.min;
-    Text4->setText(FromStd(shown.maxText));
+    Text4->setText(fromStd(shown.maxText));
     limits_.ScaleMax = shown.max;
     limits_.LoadedScaleMax = shown.max;
     if (keptLimitTexts_) {
@@ -255,12 +255,12 @@ void Form6::drawContourPlot() {
 // user can change the display (fewer contour lines, say) and draw again.
 void Form6::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
-    MsgBox(this, FromStd(graphics::DrawingFailedText(japanese(), failure)), MsgStyle::Critical);
+    msgBox(this, fromStd(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
     Text3->setEnabled(true);
     Text4->setEnabled(true);
     setDisplayItemsEnabled(true);
     for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
-    const graphics::DisplayItemOutcome rule = graphics::ApplyDisplayItemRule(displayTicks());
+    const graphics::DisplayItemOutcome rule = graphics::applyDisplayItemRule(displayTicks());
     offerRedraw(rule.redrawWanted);
     Command6->setEnabled(rule.contourToggleEnabled);
 }
@@ -275,7 +275,7 @@ void Form6::dropLoadedGrid() {
 void Form6::redraw() {
     const std::string minText = Text3->text().toStdString();
     const std::string maxText = Text4->text().toStdString();
-    const graphics::RedrawAction action = graphics::DecideRedraw(
+    const graphics::RedrawAction action = graphics::decideRedraw(
         {minText, maxText, state_.GridState, loadedGrid(), chosenSection(), state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
@@ -283,7 +283,7 @@ void Form6::redraw() {
             return;
         case graphics::RedrawAction::RefuseLimits:
             // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
-            MsgBox(this, FromStd(graphics::LimitsRefusedText(japanese())), MsgStyle::Exclamation);
+            msgBox(this, fromStd(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
             Command5->setEnabled(false);
             Text4->setFocus(Qt::OtherFocusReason);
             return;
@@ -308,7 +308,7 @@ void Form6::redraw() {
     try {
         loaded = convertAndLoad();
     } catch (...) {
-        MsgBox(this, FromStd(graphics::DrawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        msgBox(this, fromStd(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
     }
     keptLimitTexts_.reset();
     if (loaded) return;
@@ -319,9 +319,9 @@ void Form6::redraw() {
 
 void Form6::pictureMouseDown(int buttons, double x, double y) {
     if (!plotGrid_) return;
-    const std::optional<double> value = graphics::ReadoutValue(*plotGrid_, state_.GridState, {buttons, x, y});
+    const std::optional<double> value = graphics::readoutValue(*plotGrid_, state_.GridState, {buttons, x, y});
     if (!value) return;
-    graphics::DrawReadoutMark(*picture_, x, y, *value);
+    graphics::drawReadoutMark(*picture_, x, y, *value);
     refreshPicture();
 }
 
@@ -340,19 +340,19 @@ void Form6::savePicture() {
     dlg.FilterIndex = 1;
     dlg.Filename = QStringLiteral("*.bmp");
     try {
-        dlg.ShowSave();
+        dlg.showSave();
     } catch (const ShellError& e) {
         if (e.number() == kErrorUserCancelled) return;
-        const std::string reason = e.description().isEmpty() ? graphics::SaveDialogFailedDetail(japanese(), e.number())
+        const std::string reason = e.description().isEmpty() ? graphics::saveDialogFailedDetail(japanese(), e.number())
                                                              : e.description().toStdString();
-        MsgBox(this, FromStd(graphics::PictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
-    const QString file = graphics::PictureFileName(dlg.Filename);
+    const QString file = graphics::pictureFileName(dlg.Filename);
     const WriteReport report =
-        graphics::SavePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
+        graphics::savePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
     if (!report.ok) {
-        MsgBox(this, FromStd(graphics::PictureNotSavedText(japanese(), report.error)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), report.error)), MsgStyle::Ok + MsgStyle::Exclamation);
     }
 }
 
@@ -370,7 +370,7 @@ void Form6::clearForm() {
 }
 
 void Form6::onPrevious() {
-    const bool unlockInputs = MsgBox(this, text(text::kUpdateInputData), MsgStyle::YesNo) != MsgAnswer::No;
+    const bool unlockInputs = msgBox(this, text(text::kUpdateInputData), MsgStyle::YesNo) != MsgAnswer::No;
     if (context_.previous) {
         context_.previous(unlockInputs);
     } else {
@@ -379,8 +379,8 @@ void Form6::onPrevious() {
 }
 
 void Form6::onQuit() {
-    if (MsgBox(this, text(text::kQuitQuestion), MsgStyle::OkCancel + MsgStyle::Information) == MsgAnswer::Ok) {
-        EndProgram();
+    if (msgBox(this, text(text::kQuitQuestion), MsgStyle::OkCancel + MsgStyle::Information) == MsgAnswer::Ok) {
+        endProgram();
     }
 }
 

@@ -37,7 +37,7 @@ constexpr int kLegend = 2;
 // A caption wider than its control is shown in a smaller size of its font, so that the control keeps
 // its designed place and the whole caption stays readable. room: pixels the control needs besides the
 // text (a check box's box).
-void FitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
+void fitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
     QFont font = w.font();
     while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(caption) + room > w.width()) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
@@ -108,9 +108,9 @@ void Form6::createControls() {
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
-    Image2->setPixmap(graphics::SectionSketch(graphics::SketchPlane::Horizontal));
-    Image1->setPixmap(graphics::SectionSketch(graphics::SketchPlane::Front));
-    Image3->setPixmap(graphics::SectionSketch(graphics::SketchPlane::Lengthwise));
+    Image2->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Horizontal));
+    Image1->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Front));
+    Image3->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Lengthwise));
     for (QLabel* image : {Image1, Image2, Image3}) image->setScaledContents(true);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Frame4->raise();
@@ -122,49 +122,49 @@ void Form6::createControls() {
 }
 
 void Form6::applyAppearance() {
-    ApplyDesignFont(*this, 9.75, false);
-    SetDesignColor(*this, QPalette::Window, kDesignLightOrange);
+    applyDesignFont(*this, 9.75, false);
+    setDesignColor(*this, QPalette::Window, kDesignLightOrange);
     for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
-        StyleDesignFrame(*f);
+        styleDesignFrame(*f);
         // The caption colour is the frame's own; the controls in the frame keep black text.
         for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->setFont(DesignFont(9.75));
-            SetDesignColor(*child, QPalette::WindowText, Qt::black);
+            child->setFont(designFont(9.75));
+            setDesignColor(*child, QPalette::WindowText, Qt::black);
         }
     }
-    Combo1->setFont(DesignFont(11.25));
+    Combo1->setFont(designFont(11.25));
     for (QLabel* l : {Label17, Label18, Label20, Label21}) {
-        l->setFont(DesignFont(11.25));
+        l->setFont(designFont(11.25));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setFrameShadow(QFrame::Plain);
-        SetDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
+        setDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
     }
-    for (QLineEdit* t : {Text3, Text4}) t->setFont(DesignFont(11.25));
+    for (QLineEdit* t : {Text3, Text4}) t->setFont(designFont(11.25));
     for (QLineEdit* t : {Text3, Text4, Text14}) t->setAlignment(Qt::AlignCenter);
     for (QLabel* l : {Label14, Label15}) l->setAlignment(Qt::AlignCenter);
-    QFont busy = DesignFont(27.75, true);
+    QFont busy = designFont(27.75, true);
     Label24->setFont(busy);
     Label24->setAlignment(Qt::AlignCenter);
     Label24->setMargin(6);
-    SetDesignColor(*Label24, QPalette::Window, Qt::black);
-    SetDesignColor(*Label24, QPalette::WindowText, Qt::white);
+    setDesignColor(*Label24, QPalette::Window, Qt::black);
+    setDesignColor(*Label24, QPalette::WindowText, Qt::white);
 }
 
 void Form6::connectSignals() {
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { RunGuarded(this, [&] { onComponentChosen(i); }); });
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { runGuarded(this, [&] { onComponentChosen(i); }); });
     // The list takes the focus for its text field and hands typed keys straight to it, past the text
     // field's filters: the type-ahead watches both.
     Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onPlanSectionChosen(); });
+        if (on) runGuarded(this, [&] { onPlanSectionChosen(); });
     });
     connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { onVerticalSectionChosen(); });
+        if (on) runGuarded(this, [&] { onVerticalSectionChosen(); });
     });
-    connect(Text1, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command1); }); });
-    connect(Text2, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [&] { onPositionChanged(*Command10); }); });
+    connect(Text1, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onPositionChanged(*Command1); }); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onPositionChanged(*Command10); }); });
     // Typing a position makes that section's START ANALYSIS the default button: Enter in the box presses it.
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
         if (Command1->isEnabled()) Command1->click();
@@ -173,10 +173,10 @@ void Form6::connectSignals() {
         if (Command10->isEnabled()) Command10->click();
     });
     connect(Command1, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
+            [this] { runGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
     connect(Command10, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [&] { startAnalysis(graphics::SectionKind::Vertical); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
+            [this] { runGuarded(this, [&] { startAnalysis(graphics::SectionKind::Vertical); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
     connectDisplaySignals();
 }
 
@@ -184,7 +184,7 @@ void Form6::load() {
     DataWindowContext begin;
     begin.languageBase = context_.languageBase;
     begin.scaleWindow = context_.scaleWindow;
-    BeginDataWindowLoad(*this, begin);
+    beginDataWindowLoad(*this, begin);
 
     Text3->setEnabled(false);
     Text4->setEnabled(false);
@@ -225,7 +225,7 @@ void Form6::load() {
 
     picture_ = std::make_unique<graphics::PictureBox>(Picture1->width(), Picture1->height());
     clearPicture();
-    const graphics::PictureScale scale = picture_->InitialScale();
+    const graphics::PictureScale scale = picture_->initialScale();
     state_.PictureScaleLeft = scale.left;
     state_.PictureScaleTop = scale.top;
     state_.PictureScaleWidth = scale.width;
@@ -241,13 +241,13 @@ void Form6::load() {
     Frame4->hide();
     Label23->setText(text(text::kContourLineCount));
     Label5->setText(QStringLiteral("(5 - 200)"));
-    FitCaptionToWidth(*Label23, Label23->text());
-    for (QCheckBox* c : Check1) FitCaptionToWidth(*c, c->text(), 22);
+    fitCaptionToWidth(*Label23, Label23->text());
+    for (QCheckBox* c : Check1) fitCaptionToWidth(*c, c->text(), 22);
     Text14->setText(QString::number(state_.ContourLineCount));
     Check1[kColorFill]->setChecked(true);
     Check1[kLegend]->setChecked(true);
     for (QPushButton* b : {Command5, Command6, Command7, Command8}) b->setEnabled(false);
-    ClearOptionGroup(*Frame5);
+    clearOptionGroup(*Frame5);
     placeBusyNotice();
     Label24->hide();
 }
@@ -257,10 +257,10 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.isEmpty()) return false;
         int key = typed.at(0).unicode();
-        ComboAutoComplete(*Combo1, key, kCompareText);
+        comboAutoComplete(*Combo1, key, kCompareText);
         if (key != 0) return false;  // left to the list's own editing
         const int chosen = Combo1->findText(Combo1->lineEdit()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (chosen >= 0) RunGuarded(this, [&] { onComponentChosen(chosen); });
+        if (chosen >= 0) runGuarded(this, [&] { onComponentChosen(chosen); });
         return true;
     }
     if (displayEventFilter(watched, event)) return true;
@@ -358,7 +358,7 @@ void Form6::withdrawSection(bool offerSections) {
     }
     Option3->setEnabled(offerSections);
     Option4->setEnabled(offerSections);
-    ClearOptionGroup(*Frame5);
+    clearOptionGroup(*Frame5);
     clearReadOuts();
     for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
     for (QLabel* l : {Label16, Label19, Label22}) l->hide();
@@ -396,7 +396,7 @@ void Form6::chooseSection(bool plan) {
     box->setFocus(Qt::OtherFocusReason);
     Command5->setEnabled(false);
     caption->setText(text(plan ? text::kPositionZ : text::kPositionY));
-    FitCaptionToWidth(*caption, caption->text());
+    fitCaptionToWidth(*caption, caption->text());
     if (!plan) Command10->setText(text(text::kStartAnalysis));
     start->setEnabled(false);
     Text3->setEnabled(false);
@@ -432,7 +432,7 @@ void Form6::enablePictureControls() {
 }
 
 void Form6::onHelp() {
-    data_entry::ShowHelpContents(*this);
+    data_entry::showHelpContents(*this);
 }
 
 QString Form6::workingFolder() const {

@@ -66,38 +66,38 @@ void Form6::startAnalysis(SectionKind kind) {
     request.workingFolder = workingFolderPath();
     request.askLayer = [this](int layer, graphics::LayerQuestion question) {
         const bool first = question == graphics::LayerQuestion::Upper;
-        const int answer = MsgBox(this, QString::number(layer), MsgStyle::YesNo + MsgStyle::Question,
+        const int answer = msgBox(this, QString::number(layer), MsgStyle::YesNo + MsgStyle::Question,
                                   first ? text(text::kLayerOfInterest) : kSecondLayerQuestionTitle);
         if (answer != MsgAnswer::Yes) return false;
         Text1->setFocus(Qt::OtherFocusReason);
         return true;
     };
 
-    const graphics::SectionStartReport report = graphics::StartSectionAnalysis(grid_, request);
+    const graphics::SectionStartReport report = graphics::startSectionAnalysis(grid_, request);
     switch (report.outcome) {
         case graphics::SectionStartOutcome::Ready:
             runSection(kind, lock.descriptor());
             return;
         case graphics::SectionStartOutcome::LayerUndecided:
-            MsgBox(this, text(text::kDecideLayerOfInterest), MsgStyle::Critical, kProgramName);
+            msgBox(this, text(text::kDecideLayerOfInterest), MsgStyle::Critical, kProgramName);
             break;
         case graphics::SectionStartOutcome::TooManyPoints:
-            MsgBox(this, text(text::kTooManyPoints), MsgStyle::Ok);
-            MsgBox(this, text(text::kPointsBelowLimit), MsgStyle::Ok);
+            msgBox(this, text(text::kTooManyPoints), MsgStyle::Ok);
+            msgBox(this, text(text::kPointsBelowLimit), MsgStyle::Ok);
             break;
         case graphics::SectionStartOutcome::BeyondPlotCapacity:
             // Within the point limit: only the limit of the drawing applies, and only it is named.
-            MsgBox(this, FromUtf8(graphics::PlotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
+            msgBox(this, FromUtf8(graphics::plotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
             break;
         case graphics::SectionStartOutcome::PositionRefused:
         case graphics::SectionStartOutcome::LoadsBeyondReach:
         case graphics::SectionStartOutcome::LayersBeyondReach:
-            MsgBox(this, FromUtf8(graphics::ReachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
-            MsgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
+            msgBox(this, FromUtf8(graphics::reachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
+            msgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
             break;
         case graphics::SectionStartOutcome::PointRefused:
-            MsgBox(this, text(text::kMeasurementPointError), MsgStyle::Exclamation);
-            MsgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
+            msgBox(this, text(text::kMeasurementPointError), MsgStyle::Exclamation);
+            msgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
             break;
         case graphics::SectionStartOutcome::FileNotWritten:
             showFailure(RunFailure::GridFileNotWritten, report.error);
@@ -120,7 +120,7 @@ void Form6::runSection(SectionKind kind, int folderLock) {
 
     const QString folder = workingFolder();
     const QString program = context_.gridSolverProgram.isEmpty()
-                                ? ProgramFolderFile(QString::fromLatin1(kGridSolverProgram))
+                                ? programFolderFile(QString::fromLatin1(kGridSolverProgram))
                                 : context_.gridSolverProgram;
     graphics::GridRunRequest request;
     request.workingFolder = workingFolderPath();
@@ -129,10 +129,10 @@ void Form6::runSection(SectionKind kind, int folderLock) {
     request.runSolver = [&] {
         // The solver works in the current directory.
         if (!QDir::setCurrent(folder)) return graphics::GridSolverStart{false, ENOENT};
-        const ProgramRun run = RunProgramFileLive(program, ProgramStartOptions{folderLock});
+        const ProgramRun run = runProgramFileLive(program, ProgramStartOptions{folderLock});
         return graphics::GridSolverStart{run.started, run.startError, run.console};
     };
-    const graphics::GridRunReport run = graphics::RunGridSolver(request);
+    const graphics::GridRunReport run = graphics::runGridSolver(request);
     Label24->hide();
 
     switch (run.outcome) {
@@ -140,7 +140,7 @@ void Form6::runSection(SectionKind kind, int folderLock) {
             if (convertAndLoad(run.solverMessage)) return;
             break;
         case graphics::GridRunOutcome::InputFileMissing:
-            MsgBox(this, text(text::kInputFileMissing), MsgStyle::Critical);
+            msgBox(this, text(text::kInputFileMissing), MsgStyle::Critical);
             break;
         case graphics::GridRunOutcome::StaleFilesRemain:
             showFailure(RunFailure::EarlierResultsRemain, run.error);
@@ -164,7 +164,7 @@ bool Form6::convertAndLoad(const std::string& solverMessage) {
     request.unitSystem = unitSystem();
     request.grid = grid_;
     request.component = state_.OutputComponent;
-    const graphics::ConversionReport report = graphics::ConvertGridResults(request);
+    const graphics::ConversionReport report = graphics::convertGridResults(request);
     switch (report.outcome) {
         case graphics::ConversionOutcome::Converted: {
             state_.ConvertedSection = grid_.Kind;
@@ -179,8 +179,8 @@ bool Form6::convertAndLoad(const std::string& solverMessage) {
             return loadCsvGrid(handOver);
         }
         case graphics::ConversionOutcome::Uncompleted:
-            MsgBox(this,
-                   FromUtf8(graphics::UncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
+            msgBox(this,
+                   FromUtf8(graphics::uncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
                                                          report.reason)),
                    MsgStyle::Critical);
             break;
@@ -201,7 +201,7 @@ void Form6::restoreAfterStoppedRun(SectionKind kind) {
 }
 
 void Form6::showFailure(RunFailure failure, const std::string& detail) {
-    MsgBox(this, FromUtf8(graphics::RunFailureText(failure, japanese(), detail)), MsgStyle::Critical);
+    msgBox(this, FromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);
 }
 
 }  // namespace torvi

@@ -23,7 +23,7 @@ constexpr FailureHeadline<RunFailure> kHeadlines[] = {
 
 }  // namespace
 
-std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese) {
+std::string plotCapacityText(PlotCapacityExcess excess, bool japanese) {
     switch (excess) {
         case PlotCapacityExcess::PlanLines:
             return japanese ? "描画できる格子線は各軸300本までです（荷重を近づけるか減らして下さい）"
@@ -37,7 +37,7 @@ std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese) {
     return {};
 }
 
-std::string ReachRefusalText(SectionStartOutcome outcome, bool japanese) {
+std::string reachRefusalText(SectionStartOutcome outcome, bool japanese) {
     switch (outcome) {
         case SectionStartOutcome::PositionRefused:
             return japanese ? "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"
@@ -54,11 +54,11 @@ std::string ReachRefusalText(SectionStartOutcome outcome, bool japanese) {
     return {};
 }
 
-std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail) {
-    return FailureMessageText(kHeadlines, failure, japanese, detail);
+std::string runFailureText(RunFailure failure, bool japanese, const std::string& detail) {
+    return failureMessageText(kHeadlines, failure, japanese, detail);
 }
 
-std::string UncompletedRunText(const std::string& headline, const std::string& solverMessage,
+std::string uncompletedRunText(const std::string& headline, const std::string& solverMessage,
                                const std::string& conversionReason) {
     const std::string& why = solverMessage.empty() ? conversionReason : solverMessage;
     return why.empty() ? headline : headline + "\n\n" + why;

@@ -12,11 +12,11 @@ namespace torvi::graphics {
 
 // The one message of a grid within the point limit that has more lines or layers than can be drawn
 // (a grid beyond the point limit gets "ERROR! TOO MUCH POINTS" and "POINTS SHOULD BE < 100000").
-std::string PlotCapacityText(PlotCapacityExcess excess, bool japanese);
+std::string plotCapacityText(PlotCapacityExcess excess, bool japanese);
 
 // The specific message of a START ANALYSIS refused for the reach of its grid (PositionRefused,
 // LoadsBeyondReach, LayersBeyondReach); "ANALYSIS STOPPED - CHECK INPUT DATA" follows it.
-std::string ReachRefusalText(SectionStartOutcome outcome, bool japanese);
+std::string reachRefusalText(SectionStartOutcome outcome, bool japanese);
 
 enum class RunFailure {
     GridFileNotWritten,     // TORVI_PX.EVA
@@ -29,11 +29,11 @@ enum class RunFailure {
 };
 
 // The headline, then detail (the file or program and the system's reason) on a line of its own.
-std::string RunFailureText(RunFailure failure, bool japanese, const std::string& detail);
+std::string runFailureText(RunFailure failure, bool japanese, const std::string& detail);
 
 // A run that left no results: the headline (text 173 "ANALYSIS UNCOMPLETED"), then after an empty line
 // the solver's own message when it wrote one, else the conversion's reason when it gave one.
-std::string UncompletedRunText(const std::string& headline, const std::string& solverMessage,
+std::string uncompletedRunText(const std::string& headline, const std::string& solverMessage,
                                const std::string& conversionReason);
 
 }  // namespace torvi::graphics

@@ -32,7 +32,7 @@ struct GraphicsWindowSlot : GraphicsWindowHolder {
 
 }  // namespace
 
-GraphicsWindowHolder& RegisterGraphicsWindow(GraphicsDataWindowHolder& data, ProgramWindows& windows) {
+GraphicsWindowHolder& registerGraphicsWindow(GraphicsDataWindowHolder& data, ProgramWindows& windows) {
     auto slot = std::make_shared<GraphicsWindowSlot>(data, windows);
     data.graphicsWindowOpener = [slot]() -> QWidget* { return &slot->window.get(); };
     return *slot;

@@ -25,6 +25,6 @@ struct GraphicsWindowHolder {
 };
 
 // Registers the graphics window as the road on from the graphics data window (its TO GRAPHICS).
-GraphicsWindowHolder& RegisterGraphicsWindow(GraphicsDataWindowHolder& data, ProgramWindows& windows);
+GraphicsWindowHolder& registerGraphicsWindow(GraphicsDataWindowHolder& data, ProgramWindows& windows);
 
 }  // namespace torvi

@@ -5,7 +5,7 @@
 
 namespace torvi::graphics {
 
-QPixmap SectionSketch(SketchPlane plane, int size) {
+QPixmap sectionSketch(SketchPlane plane, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

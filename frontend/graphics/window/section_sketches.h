@@ -10,6 +10,6 @@ namespace torvi::graphics {
 enum class SketchPlane { Horizontal, Front, Lengthwise };
 
 // A sketch of the given size in pixels (drawn at 52 x 52 and stretched by the picture control).
-QPixmap SectionSketch(SketchPlane plane, int size = 52);
+QPixmap sectionSketch(SketchPlane plane, int size = 52);
 
 }  // namespace torvi::graphics

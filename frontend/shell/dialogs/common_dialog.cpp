@@ -22,7 +22,7 @@ GCommonDialog& cCommonDialog::dialogLayer() {
     return *layer_;
 }
 
-QString cCommonDialog::ErrorSource() {
+QString cCommonDialog::errorSource() {
     QString program = QStringLiteral("TORVI_WIN");
     if (QCoreApplication::instance()) {
         const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -31,7 +31,7 @@ QString cCommonDialog::ErrorSource() {
     return program + QStringLiteral(".cCommonDialog");
 }
 
-void cCommonDialog::ShowOpen() {
+void cCommonDialog::showOpen() {
     fileDialogMark_ = true;
     const bool fileMustExist = hasAll(flags, OpenFlag::FileMustExist);
     const bool multiSelect = hasAll(flags, OpenFlag::AllowMultiSelect);
@@ -40,18 +40,18 @@ void cCommonDialog::ShowOpen() {
     if (hasAll(flags, OpenFlag::EnableTemplate) && hInstance < 1)
         flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
     if (FilterIndex == 0) FilterIndex = 1;
-    const bool chosen = dialogLayer().ApiGetOpenFileName2(Filename, FileTitle, fileMustExist, multiSelect, readOnly,
+    const bool chosen = dialogLayer().apiGetOpenFileName2(Filename, FileTitle, fileMustExist, multiSelect, readOnly,
                                                           hideReadOnly, Filter, FilterIndex, InitDir, DialogTitle,
                                                           DefaultExt, hwnd, flags, hInstance, TemplateName);
     if (!chosen) reportNothingChosen();
 }
 
-void cCommonDialog::ShowSave() {
+void cCommonDialog::showSave() {
     fileDialogMark_ = true;
     const bool overwritePrompt = hasAll(flags, OpenFlag::OverwritePrompt);
     if (hasAll(flags, OpenFlag::EnableTemplate) && hInstance < 1)
         flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
-    const bool chosen = dialogLayer().ApiGetSaveFileName2(Filename, FileTitle, overwritePrompt, Filter, FilterIndex,
+    const bool chosen = dialogLayer().apiGetSaveFileName2(Filename, FileTitle, overwritePrompt, Filter, FilterIndex,
                                                           InitDir, DialogTitle, DefaultExt, hwnd, flags, hInstance,
                                                           TemplateName);
     if (!chosen) reportNothingChosen();
@@ -61,18 +61,18 @@ void cCommonDialog::reportNothingChosen() {
     const std::uint32_t extended = dialogLayer().ExtendedError();
     if (extended != 0) {
         throw ShellError(static_cast<int>(extended | static_cast<std::uint32_t>(kErrorDialogFailureBase)),
-                         ErrorSource(), QString());
+                         errorSource(), QString());
     }
     if (CancelError)
-        throw ShellError(kErrorUserCancelled, ErrorSource(), QString::fromLatin1(kTextUserCancelled));
+        throw ShellError(kErrorUserCancelled, errorSource(), QString::fromLatin1(kTextUserCancelled));
 }
 
 void cCommonDialog::ShowHelp() {
     fileDialogMark_ = false;
     if (HelpCommand == HelpCommandCode::MultiKey || HelpCommand == HelpCommandCode::SetWinPos)
-        throw ShellError(kErrorInvalidHelpCommand, ErrorSource(), QString::fromLatin1(kTextInvalidHelpCommand));
-    const DialogBackend::HelpOutcome outcome = CurrentDialogBackend().showHelp(hwnd, HelpFile, HelpCommand, 0);
-    if (!outcome.ok) throw ShellError(outcome.lastError, ErrorSource(), SystemErrorText(outcome.lastError));
+        throw ShellError(kErrorInvalidHelpCommand, errorSource(), QString::fromLatin1(kTextInvalidHelpCommand));
+    const DialogBackend::HelpOutcome outcome = currentDialogBackend().showHelp(hwnd, HelpFile, HelpCommand, 0);
+    if (!outcome.ok) throw ShellError(outcome.lastError, errorSource(), systemErrorText(outcome.lastError));
 }
 
 }  // namespace torvi

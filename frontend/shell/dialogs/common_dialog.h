@@ -1,17 +1,17 @@
 // cCommonDialog: the windows' one road to the file-open and file-save dialogs and to the help viewer.
-// A handler makes a new object for one action, sets the properties, calls ShowOpen, ShowSave or
+// A handler makes a new object for one action, sets the properties, calls showOpen, showSave or
 // ShowHelp and reads the results. Failures and cancellation are thrown as ShellError with the source
 // "<program name>.cCommonDialog".
 //
 //   cCommonDialog dlg;
-//   dlg.DialogTitle = UiText(base, 55);
+//   dlg.DialogTitle = uiText(base, 55);
 //   dlg.CancelError = true;
 //   dlg.hwnd = this;
 //   dlg.flags = 6144;
 //   dlg.InitDir = workingFolder;
 //   dlg.Filter = kAnalysisFileFilter;
 //   dlg.FilterIndex = 1;
-//   dlg.ShowOpen();              // throws ShellError 20001 when cancelled
+//   dlg.showOpen();              // throws ShellError 20001 when cancelled
 //   use(dlg.FileTitle);
 #pragma once
 
@@ -33,7 +33,7 @@ public:
     cCommonDialog& operator=(const cCommonDialog&) = delete;
 
     // Properties. A text never set is null and reaches the dialog as "no text".
-    bool CancelError = false;         // true: a cancelled ShowOpen/ShowSave throws 20001
+    bool CancelError = false;         // true: a cancelled showOpen/showSave throws 20001
     QString Filter;                   // "description|pattern|description|pattern..."
     std::int32_t FilterIndex = 1;     // 1-based entry shown first; after a choice, the entry chosen
     QString Filename;                 // name offered; after a choice, the chosen full path
@@ -52,10 +52,10 @@ public:
     // The modal open dialog (flags decoded: 0x1000 file must exist, 0x200 several files, 0x1 read-only
     // ticked, 0x4 read-only box hidden). On a choice the chosen file's folder becomes the current
     // directory.
-    void ShowOpen();
+    void showOpen();
     // The modal save dialog (flags decoded: 0x2 asks before overwriting); the current directory
     // stays. A name typed without extension comes back without one unless DefaultExt is set.
-    void ShowSave();
+    void showSave();
     // The help viewer on HelpFile with HelpCommand and data 0. Commands 513 and 515 throw 13705;
     // a viewer that cannot open the file throws the errno with the system's message text.
     void ShowHelp();
@@ -66,7 +66,7 @@ public:
 
     // Source of the thrown errors: the program file's name without folder and extension, then
     // ".cCommonDialog".
-    static QString ErrorSource();
+    static QString errorSource();
 
 private:
     void reportNothingChosen();

@@ -10,13 +10,13 @@ std::shared_ptr<DialogBackend>& installed() {
 }
 }  // namespace
 
-std::shared_ptr<DialogBackend> SetDialogBackend(std::shared_ptr<DialogBackend> backend) {
+std::shared_ptr<DialogBackend> setDialogBackend(std::shared_ptr<DialogBackend> backend) {
     auto previous = installed();
     installed() = std::move(backend);
     return previous;
 }
 
-DialogBackend& CurrentDialogBackend() {
+DialogBackend& currentDialogBackend() {
     if (!installed()) installed() = std::make_shared<QtDialogBackend>();
     return *installed();
 }

@@ -77,7 +77,7 @@ public:
 };
 
 // Installs a backend (nullptr: back to the Qt backend); returns the one installed before.
-std::shared_ptr<DialogBackend> SetDialogBackend(std::shared_ptr<DialogBackend> backend);
-DialogBackend& CurrentDialogBackend();
+std::shared_ptr<DialogBackend> setDialogBackend(std::shared_ptr<DialogBackend> backend);
+DialogBackend& currentDialogBackend();
 
 }  // namespace torvi

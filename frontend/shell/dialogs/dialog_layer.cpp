@@ -26,7 +26,7 @@ QString upToNul(const QString& buffer) {
 
 }  // namespace
 
-QString ConvertDialogFilter(const QString& filter) {
+QString convertDialogFilter(const QString& filter) {
     if (filter.isNull()) return QString();
     QString out;
     out.reserve(filter.size() + 2);
@@ -36,7 +36,7 @@ QString ConvertDialogFilter(const QString& filter) {
     return out;
 }
 
-QString ChosenFilterEntry(const QString& convertedFilter, int index) {
+QString chosenFilterEntry(const QString& convertedFilter, int index) {
     if (convertedFilter.isEmpty() || index < 1) return QStringLiteral("");
     // Entries are description, NUL, pattern, NUL; the list ends at an empty description.
     const QStringList parts = convertedFilter.split(kNul);
@@ -48,7 +48,7 @@ QString ChosenFilterEntry(const QString& convertedFilter, int index) {
     return QStringLiteral("");
 }
 
-bool GCommonDialog::ApiGetOpenFileName2(QString& fileName, QString& fileTitle, bool fileMustExist,
+bool GCommonDialog::apiGetOpenFileName2(QString& fileName, QString& fileTitle, bool fileMustExist,
                                         bool multiSelect, bool& readOnly, bool hideReadOnly, QString& filter,
                                         std::int32_t& filterIndex, const QString& initDir,
                                         const QString& dialogTitle, const QString& defaultExt, QWidget* owner,
@@ -64,7 +64,7 @@ bool GCommonDialog::ApiGetOpenFileName2(QString& fileName, QString& fileTitle, b
     return chosen;
 }
 
-bool GCommonDialog::ApiGetSaveFileName2(QString& fileName, QString& fileTitle, bool overwritePrompt,
+bool GCommonDialog::apiGetSaveFileName2(QString& fileName, QString& fileTitle, bool overwritePrompt,
                                         QString& filter, std::int32_t& filterIndex, const QString& initDir,
                                         const QString& dialogTitle, const QString& defaultExt, QWidget* owner,
                                         std::int32_t& flags, std::intptr_t hInstance, std::int32_t templateName) {
@@ -84,7 +84,7 @@ bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool m
     FileDialogRecord record;
     record.save = save;
     record.owner = owner;
-    record.filter = ConvertDialogFilter(filter);
+    record.filter = convertDialogFilter(filter);
     record.filterIndex = filterIndex;
     const int size = multiSelect ? kMultiFileBufferSize : kFileBufferSize;
     record.fileBuffer = padded(fileName, size);
@@ -102,7 +102,7 @@ bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool m
     }
     record.flags = sentFlags;
 
-    DialogBackend& backend = CurrentDialogBackend();
+    DialogBackend& backend = currentDialogBackend();
     const bool chosen = save ? backend.getSaveFileName(record) : backend.getOpenFileName(record);
     apiReturn_ = chosen ? 1u : 0u;
 
@@ -127,7 +127,7 @@ bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool m
     }
     flags = static_cast<std::int32_t>(record.flags);
     filterIndex = record.filterIndex;
-    filter = ChosenFilterEntry(record.filter, record.filterIndex);
+    filter = chosenFilterEntry(record.filter, record.filterIndex);
 
     if (!save) {
         // As the platform's open dialog did: the chosen file's folder becomes the current directory.

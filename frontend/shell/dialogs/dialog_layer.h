@@ -14,9 +14,9 @@ inline constexpr int kFileBufferSize = 260;
 inline constexpr int kMultiFileBufferSize = 8192;
 
 // "|" and ":" become NUL, two NULs are appended; a null filter stays null.
-QString ConvertDialogFilter(const QString& filter);
+QString convertDialogFilter(const QString& filter);
 // Entry index (from 1) of a converted filter as description, NUL, pattern; empty when out of range.
-QString ChosenFilterEntry(const QString& convertedFilter, int index);
+QString chosenFilterEntry(const QString& convertedFilter, int index);
 
 class GCommonDialog {
 public:
@@ -25,14 +25,14 @@ public:
 
     // The open dialog. In-out: fileName, fileTitle, readOnly, filter, filterIndex, flags.
     // True when a file was chosen; then the current directory is the chosen file's folder.
-    bool ApiGetOpenFileName2(QString& fileName, QString& fileTitle, bool fileMustExist, bool multiSelect,
+    bool apiGetOpenFileName2(QString& fileName, QString& fileTitle, bool fileMustExist, bool multiSelect,
                              bool& readOnly, bool hideReadOnly, QString& filter, std::int32_t& filterIndex,
                              const QString& initDir, const QString& dialogTitle, const QString& defaultExt,
                              QWidget* owner, std::int32_t& flags, std::intptr_t hInstance,
                              std::int32_t templateName);
     // The save dialog. In-out: fileName, fileTitle, filter, filterIndex, flags. The current
     // directory is left as it was.
-    bool ApiGetSaveFileName2(QString& fileName, QString& fileTitle, bool overwritePrompt, QString& filter,
+    bool apiGetSaveFileName2(QString& fileName, QString& fileTitle, bool overwritePrompt, QString& filter,
                              std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
                              const QString& defaultExt, QWidget* owner, std::int32_t& flags,
                              std::intptr_t hInstance, std::int32_t templateName);

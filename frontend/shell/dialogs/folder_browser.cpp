@@ -5,7 +5,7 @@
 namespace torvi {
 
 std::optional<QString> BrowseForFolder(QWidget* owner, const QString& title, std::uint32_t flags) {
-    return CurrentDialogBackend().browseForFolder(owner, title, flags);
+    return currentDialogBackend().browseForFolder(owner, title, flags);
 }
 
 }  // namespace torvi

@@ -29,7 +29,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     resize(720, 560);
 }
 
-QString JoinJapaneseLines(const QString& html) {
+QString joinJapaneseLines(const QString& html) {
     QString out;
     out.reserve(html.size());
     for (qsizetype i = 0; i < html.size(); ++i) {
@@ -61,7 +61,7 @@ int HelpViewer::openFile(const QString& path) {
     if (QFileInfo(path).isDir()) return EISDIR;
     file_ = path;
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
-    browser_->setHtml(JoinJapaneseLines(QString::fromUtf8(content)));
+    browser_->setHtml(joinJapaneseLines(QString::fromUtf8(content)));
     setWindowTitle(QFileInfo(path).fileName());
     return 0;
 }

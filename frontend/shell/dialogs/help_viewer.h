@@ -11,7 +11,7 @@ namespace torvi {
 // The help text as HTML shows it: a line break becomes a blank, which a Japanese sentence has none of.
 // Drops the line breaks (with the blanks around them) that follow a Japanese character, or that come
 // before one after anything but an ASCII letter or digit.
-QString JoinJapaneseLines(const QString& html);
+QString joinJapaneseLines(const QString& html);
 
 class HelpViewer : public QWidget {
     Q_OBJECT

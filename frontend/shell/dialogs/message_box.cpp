@@ -39,31 +39,31 @@ public:
 
 }  // namespace
 
-int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
-    return CurrentMessageBoxLayer().show(parent, text, style, title.isNull() ? ProgramTitle(3) : title);
+int msgBox(QWidget* parent, const QString& text, int style, const QString& title) {
+    return currentMessageBoxLayer().show(parent, text, style, title.isNull() ? programTitle(3) : title);
 }
 
-void ReportInputError(QWidget* parent, int languageBase, const QString& errorText) {
-    MsgBox(parent, errorText, MsgStyle::Exclamation);
-    MsgBox(parent, UiText(languageBase, 57), MsgStyle::Critical);
+void reportInputError(QWidget* parent, int languageBase, const QString& errorText) {
+    msgBox(parent, errorText, MsgStyle::Exclamation);
+    msgBox(parent, uiText(languageBase, 57), MsgStyle::Critical);
 }
 
-void ReportInputErrorK(QWidget* parent, int languageBase, int k) {
-    ReportInputError(parent, languageBase, UiText(languageBase, k));
+void reportInputErrorK(QWidget* parent, int languageBase, int k) {
+    reportInputError(parent, languageBase, uiText(languageBase, k));
 }
 
-std::shared_ptr<MessageBoxLayer> SetMessageBoxLayer(std::shared_ptr<MessageBoxLayer> layer) {
+std::shared_ptr<MessageBoxLayer> setMessageBoxLayer(std::shared_ptr<MessageBoxLayer> layer) {
     auto previous = installed();
     installed() = std::move(layer);
     return previous;
 }
 
-MessageBoxLayer& CurrentMessageBoxLayer() {
+MessageBoxLayer& currentMessageBoxLayer() {
     if (!installed()) installed() = std::make_shared<QtMessageBoxes>();
     return *installed();
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, int style, const QString& title) {
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, int style, const QString& title) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title);
     box->setText(text);
@@ -98,7 +98,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
     return box;
 }
 
-int MessageBoxAnswer(int result) {
+int messageBoxAnswer(int result) {
     switch (result) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -108,8 +108,8 @@ int MessageBoxAnswer(int result) {
 }
 
 int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const QString& title) {
-    const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, text, style, title);
-    return MessageBoxAnswer(box->exec());
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text, style, title);
+    return messageBoxAnswer(box->exec());
 }
 
 int ScriptedMessageBoxes::show(QWidget*, const QString& text, int style, const QString& title) {
@@ -124,8 +124,8 @@ int ScriptedMessageBoxes::show(QWidget*, const QString& text, int style, const Q
 }
 
 ScopedScriptedMessageBoxes::ScopedScriptedMessageBoxes()
-    : boxes_(std::make_shared<ScriptedMessageBoxes>()), previous_(SetMessageBoxLayer(boxes_)) {}
+    : boxes_(std::make_shared<ScriptedMessageBoxes>()), previous_(setMessageBoxLayer(boxes_)) {}
 
-ScopedScriptedMessageBoxes::~ScopedScriptedMessageBoxes() { SetMessageBoxLayer(previous_); }
+ScopedScriptedMessageBoxes::~ScopedScriptedMessageBoxes() { setMessageBoxLayer(previous_); }
 
 }  // namespace torvi

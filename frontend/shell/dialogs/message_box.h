@@ -1,4 +1,4 @@
-// The one message-box layer of the front-end. Windows call MsgBox; the program shows a QMessageBox,
+// The one message-box layer of the front-end. Windows call msgBox; the program shows a QMessageBox,
 // tests install ScriptedMessageBoxes, which records every box and answers from a script.
 #pragma once
 
@@ -37,27 +37,27 @@ public:
     virtual int show(QWidget* parent, const QString& text, int style, const QString& title) = 0;
 };
 
-// Shows a box through the installed layer; title defaults to ProgramTitle(3).
-int MsgBox(QWidget* parent, const QString& text, int style = MsgStyle::Ok, const QString& title = QString());
+// Shows a box through the installed layer; title defaults to programTitle(3).
+int msgBox(QWidget* parent, const QString& text, int style = MsgStyle::Ok, const QString& title = QString());
 
 // The input error report: the specific text with the exclamation icon, then text k 57
 // ("ANALYSIS STOPPED - CHECK INPUT DATA") of the language with the critical icon.
-void ReportInputError(QWidget* parent, int languageBase, const QString& errorText);
+void reportInputError(QWidget* parent, int languageBase, const QString& errorText);
 // The same with the specific text taken as text k of the table.
-void ReportInputErrorK(QWidget* parent, int languageBase, int k);
+void reportInputErrorK(QWidget* parent, int languageBase, int k);
 
 // Installs a layer (nullptr: back to the Qt message boxes). Returns the layer that was installed.
-std::shared_ptr<MessageBoxLayer> SetMessageBoxLayer(std::shared_ptr<MessageBoxLayer> layer);
-MessageBoxLayer& CurrentMessageBoxLayer();
+std::shared_ptr<MessageBoxLayer> setMessageBoxLayer(std::shared_ptr<MessageBoxLayer> layer);
+MessageBoxLayer& currentMessageBoxLayer();
 
 // The program's box for a style: the style's icon and buttons, wide enough for its whole title. A
 // Yes/No question is answered only by its two buttons: it has no close button, and a close request of
 // the window system and the Esc key are ignored.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, int style, const QString& title);
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, int style, const QString& title);
 // The answer (MsgAnswer) that a finished box's result stands for.
-int MessageBoxAnswer(int result);
+int messageBoxAnswer(int result);
 
-// The program's layer: MakeMessageBox's box, shown modally.
+// The program's layer: makeMessageBox's box, shown modally.
 class QtMessageBoxes : public MessageBoxLayer {
 public:
     int show(QWidget* parent, const QString& text, int style, const QString& title) override;

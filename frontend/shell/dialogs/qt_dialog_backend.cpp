@@ -18,7 +18,7 @@ QString upToNul(const QString& buffer) {
 
 }  // namespace
 
-QStringList QtNameFilters(const QString& convertedFilter) {
+QStringList qtNameFilters(const QString& convertedFilter) {
     QStringList filters;
     const QStringList parts = convertedFilter.split(kNul);
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -58,7 +58,7 @@ bool QtDialogBackend::run(FileDialogRecord& record) {
             dialog.setFileMode(QFileDialog::AnyFile);
     }
     if (!record.defaultExt.isEmpty()) dialog.setDefaultSuffix(record.defaultExt);
-    const QStringList filters = QtNameFilters(record.filter);
+    const QStringList filters = qtNameFilters(record.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         if (record.filterIndex >= 1 && record.filterIndex <= filters.size())

@@ -10,7 +10,7 @@ namespace torvi {
 
 // The Qt name filters of a converted dialog filter ("description (patterns)", patterns separated by
 // blanks), in entry order.
-QStringList QtNameFilters(const QString& convertedFilter);
+QStringList qtNameFilters(const QString& convertedFilter);
 
 class QtDialogBackend : public DialogBackend {
 public:

@@ -48,8 +48,8 @@ std::optional<QString> ScriptedDialogBackend::browseForFolder(QWidget*, const QS
 }
 
 ScopedScriptedDialogs::ScopedScriptedDialogs()
-    : backend_(std::make_shared<ScriptedDialogBackend>()), previous_(SetDialogBackend(backend_)) {}
+    : backend_(std::make_shared<ScriptedDialogBackend>()), previous_(setDialogBackend(backend_)) {}
 
-ScopedScriptedDialogs::~ScopedScriptedDialogs() { SetDialogBackend(previous_); }
+ScopedScriptedDialogs::~ScopedScriptedDialogs() { setDialogBackend(previous_); }
 
 }  // namespace torvi

@@ -13,21 +13,21 @@ int charLength(unsigned char b) {
 
 }  // namespace
 
-std::optional<QByteArray> ToCp932(const QString& text) {
+std::optional<QByteArray> toCp932(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     auto out = utf8ToCp932(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
     if (!out) return std::nullopt;
     return QByteArray(out->data(), static_cast<qsizetype>(out->size()));
 }
 
-std::optional<QString> FromCp932(const QByteArray& bytes) {
+std::optional<QString> fromCp932(const QByteArray& bytes) {
     auto out = cp932ToUtf8(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!out) return std::nullopt;
     return QString::fromUtf8(out->data(), static_cast<qsizetype>(out->size()));
 }
 
-QString FromCp932Lenient(const QByteArray& bytes) {
-    if (auto whole = FromCp932(bytes)) return *whole;
+QString fromCp932Lenient(const QByteArray& bytes) {
+    if (auto whole = fromCp932(bytes)) return *whole;
     // Convert character by character; ASCII runs are taken as they are.
     QString text;
     text.reserve(bytes.size());
@@ -40,7 +40,7 @@ QString FromCp932Lenient(const QByteArray& bytes) {
             continue;
         }
         const qsizetype n = std::min<qsizetype>(charLength(b), bytes.size() - i);
-        if (auto one = FromCp932(bytes.mid(i, n))) {
+        if (auto one = fromCp932(bytes.mid(i, n))) {
             text.append(*one);
             i += n;
         } else {

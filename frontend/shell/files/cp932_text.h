@@ -9,12 +9,12 @@
 namespace torvi {
 
 // Text to code page 932 bytes; empty optional when a character has no code page 932 form.
-std::optional<QByteArray> ToCp932(const QString& text);
+std::optional<QByteArray> toCp932(const QString& text);
 
 // Code page 932 bytes to text; empty optional when the bytes are not valid code page 932.
-std::optional<QString> FromCp932(const QByteArray& bytes);
+std::optional<QString> fromCp932(const QByteArray& bytes);
 
 // Code page 932 bytes to text, never failing: a byte sequence without a mapping becomes U+FFFD.
-QString FromCp932Lenient(const QByteArray& bytes);
+QString fromCp932Lenient(const QByteArray& bytes);
 
 }  // namespace torvi

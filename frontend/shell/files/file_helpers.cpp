@@ -18,7 +18,7 @@ namespace {
 const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 }
 
-bool FileExists(const QString& path) {
+bool fileExists(const QString& path) {
     if (path.isEmpty()) return false;
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
@@ -32,24 +32,24 @@ int ReadFileBytes(const QString& path, QByteArray& content) {
     return 0;
 }
 
-QString ReadWholeFile(const QString& path) {
+QString readWholeFile(const QString& path) {
     QByteArray content;
     if (const int error = ReadFileBytes(path, content)) return QString::number(error);
-    return FromCp932Lenient(content);
+    return fromCp932Lenient(content);
 }
 
-bool IsWritableFolder(const QString& path) {
+bool isWritableFolder(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (path.isEmpty()) throw ShellError(ENOENT, kSource, SystemErrorText(ENOENT));
+    if (path.isEmpty()) throw ShellError(ENOENT, kSource, systemErrorText(ENOENT));
     if (::stat(name.constData(), &st) != 0) {
         const int error = errno;
-        throw ShellError(error, kSource, SystemErrorText(error));
+        throw ShellError(error, kSource, systemErrorText(error));
     }
     return S_ISDIR(st.st_mode) && ::access(name.constData(), W_OK) == 0;
 }
 
-bool IsSameFolder(const QString& a, const QString& b) {
+bool isSameFolder(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     auto normal = [](const QString& path) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -73,7 +73,7 @@ QList<QByteArray> SplitLines(const QByteArray& content) {
     return lines;
 }
 
-QByteArray JoinLinesCrLf(const QList<QByteArray>& lines) {
+QByteArray joinLinesCrLf(const QList<QByteArray>& lines) {
     QByteArray out;
     for (const QByteArray& line : lines) {
         out.append(line);

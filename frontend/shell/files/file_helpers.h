@@ -9,7 +9,7 @@ namespace torvi {
 
 // True when the length of the entry named by path can be read: an empty file and an existing folder
 // count as present; a missing path or a bad name gives false. Never raises.
-bool FileExists(const QString& path);
+bool fileExists(const QString& path);
 
 // Reads the whole file as bytes into content. Returns 0, or the error number (errno) when the file
 // cannot be opened or read; an empty path gives ENOENT.
@@ -17,17 +17,17 @@ int ReadFileBytes(const QString& path, QByteArray& content);
 
 // The whole file decoded from code page 932. When it cannot be read the result is the error number
 // (errno) written as decimal digits and nothing else.
-QString ReadWholeFile(const QString& path);
+QString readWholeFile(const QString& path);
 
 // True when path is a folder that can be written to (the platform's read-only attribute is taken as
 // "no write access"); false for a file or a read-only folder. Throws ShellError (errno) when the path
 // cannot be examined, for example when it does not exist.
-bool IsWritableFolder(const QString& path);
+bool isWritableFolder(const QString& path);
 
 // True when two paths name the same folder. Existing folders are compared by their canonical paths
 // (symbolic links resolved, as the current directory is reported); others by their cleaned absolute
 // paths.
-bool IsSameFolder(const QString& a, const QString& b);
+bool isSameFolder(const QString& a, const QString& b);
 
 // Writes bytes to path through a temporary file in the same folder, renamed over path only when
 // complete. Throws ShellError on failure; the old file is then left whole.
@@ -38,6 +38,6 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes);
 QList<QByteArray> SplitLines(const QByteArray& content);
 
 // Joins lines, each ended by CR LF.
-QByteArray JoinLinesCrLf(const QList<QByteArray>& lines);
+QByteArray joinLinesCrLf(const QList<QByteArray>& lines);
 
 }  // namespace torvi

@@ -4,10 +4,10 @@
 
 namespace torvi {
 
-std::string NameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
+std::string nameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
-QString NameText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString nameText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
-std::filesystem::path NamePath(const QString& name) { return std::filesystem::path(NameBytes(name)); }
+std::filesystem::path namePath(const QString& name) { return std::filesystem::path(nameBytes(name)); }
 
 }  // namespace torvi

@@ -7,9 +7,9 @@
 
 namespace torvi {
 
-std::string NameBytes(const QString& name);
-QString NameText(const std::string& bytes);
+std::string nameBytes(const QString& name);
+QString nameText(const std::string& bytes);
 // A file or folder name of a window (a name box, a dialog's choice) as a path.
-std::filesystem::path NamePath(const QString& name);
+std::filesystem::path namePath(const QString& name);
 
 }  // namespace torvi

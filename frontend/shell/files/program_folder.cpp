@@ -12,20 +12,20 @@ QString& overrideFolder() {
 }
 }  // namespace
 
-QString ProgramFolder() {
+QString programFolder() {
     if (!overrideFolder().isEmpty()) return overrideFolder();
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
-void SetProgramFolder(const QString& folder) {
+void setProgramFolder(const QString& folder) {
     QString f = folder;
     while (f.size() > 1 && f.endsWith(QLatin1Char('/'))) f.chop(1);
     overrideFolder() = f;
 }
 
-QString ProgramFolderFile(const QString& name) {
-    return ProgramFolder() + QLatin1Char('/') + name;
+QString programFolderFile(const QString& name) {
+    return programFolder() + QLatin1Char('/') + name;
 }
 
 }  // namespace torvi

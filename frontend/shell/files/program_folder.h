@@ -6,12 +6,12 @@
 namespace torvi {
 
 // The folder of the running program file, without a trailing slash. A folder set with
-// SetProgramFolder (tests) takes its place.
-QString ProgramFolder();
+// setProgramFolder (tests) takes its place.
+QString programFolder();
 // Replaces the program folder; an empty text returns to the running program's own folder.
-void SetProgramFolder(const QString& folder);
+void setProgramFolder(const QString& folder);
 
-// A file of the program folder: ProgramFolder() + "/" + name.
-QString ProgramFolderFile(const QString& name);
+// A file of the program folder: programFolder() + "/" + name.
+QString programFolderFile(const QString& name);
 
 }  // namespace torvi

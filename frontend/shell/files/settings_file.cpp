@@ -16,7 +16,7 @@ namespace {
 
 // A whole number written with blanks around it, read without the locale. A number that is not whole
 // or does not fit an int gives 0, which no option has.
-std::optional<int> ParseStoredNumber(const QByteArray& line) {
+std::optional<int> parseStoredNumber(const QByteArray& line) {
     const QByteArray t = line.trimmed();
     if (t.isEmpty()) return std::nullopt;
     const char* first = t.constData();
@@ -31,24 +31,24 @@ std::optional<int> ParseStoredNumber(const QByteArray& line) {
 
 }  // namespace
 
-std::optional<StoredSettings> ParseSettings(const QByteArray& content) {
+std::optional<StoredSettings> parseSettings(const QByteArray& content) {
     const QList<QByteArray> lines = SplitLines(content);
     if (lines.size() < 3) return std::nullopt;
-    const std::optional<QString> folder = FromCp932(lines[0]);
-    const std::optional<int> unit = ParseStoredNumber(lines[1]);
-    const std::optional<int> objective = ParseStoredNumber(lines[2]);
+    const std::optional<QString> folder = fromCp932(lines[0]);
+    const std::optional<int> unit = parseStoredNumber(lines[1]);
+    const std::optional<int> objective = parseStoredNumber(lines[2]);
     if (!folder || !unit || !objective) return std::nullopt;
     return StoredSettings{*folder, *unit, *objective};
 }
 
-std::optional<StoredSettings> ReadSettingsFile(const QString& path) {
-    if (!FileExists(path)) return std::nullopt;
+std::optional<StoredSettings> readSettingsFile(const QString& path) {
+    if (!fileExists(path)) return std::nullopt;
     QByteArray content;
     if (ReadFileBytes(path, content) != 0) return std::nullopt;
-    return ParseSettings(content);
+    return parseSettings(content);
 }
 
-AcceptedSettings AcceptSettings(const std::optional<StoredSettings>& stored) {
+AcceptedSettings acceptSettings(const std::optional<StoredSettings>& stored) {
     AcceptedSettings a;
     if (!stored || stored->folder.isEmpty() || !QFileInfo(stored->folder).isDir()) return a;
     a.accepted = true;
@@ -58,15 +58,15 @@ AcceptedSettings AcceptSettings(const std::optional<StoredSettings>& stored) {
     return a;
 }
 
-std::optional<QByteArray> SettingsFileBytes(const QString& folder, int unitSystem, int objective) {
-    const std::optional<QByteArray> line1 = ToCp932(folder);
+std::optional<QByteArray> settingsFileBytes(const QString& folder, int unitSystem, int objective) {
+    const std::optional<QByteArray> line1 = toCp932(folder);
     if (!line1) return std::nullopt;
     auto number = [](int n) { return QByteArray(" ") + QByteArray::number(n) + QByteArray(" "); };
-    return JoinLinesCrLf({*line1, number(unitSystem), number(objective)});
+    return joinLinesCrLf({*line1, number(unitSystem), number(objective)});
 }
 
-void WriteSettingsFile(const QString& path, const QString& folder, int unitSystem, int objective) {
-    const std::optional<QByteArray> bytes = SettingsFileBytes(folder, unitSystem, objective);
+void writeSettingsFile(const QString& path, const QString& folder, int unitSystem, int objective) {
+    const std::optional<QByteArray> bytes = settingsFileBytes(folder, unitSystem, objective);
     if (!bytes) {
         throw ShellError(0, QStringLiteral("TORVI_WIN.Form2"),
                          QStringLiteral("The folder name has a character that the settings file cannot hold: ") + folder);

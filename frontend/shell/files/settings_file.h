@@ -18,8 +18,8 @@ struct StoredSettings {
 // The settings read back. Nothing when the file is absent or cannot be read as one line of text and
 // two whole numbers (fewer than three lines, a line 2 or 3 that is not a number, bytes that are not
 // code page 932). Line 1 is read whole: commas and leading blanks belong to the folder.
-std::optional<StoredSettings> ParseSettings(const QByteArray& content);
-std::optional<StoredSettings> ReadSettingsFile(const QString& path);
+std::optional<StoredSettings> parseSettings(const QByteArray& content);
+std::optional<StoredSettings> readSettingsFile(const QString& path);
 
 // What the window takes from the settings at load.
 struct AcceptedSettings {
@@ -30,22 +30,22 @@ struct AcceptedSettings {
 };
 // A stored folder is accepted only when it names an existing folder (a file or a missing path is
 // not); a unit system or objective outside its range counts as none chosen.
-AcceptedSettings AcceptSettings(const std::optional<StoredSettings>& stored);
+AcceptedSettings acceptSettings(const std::optional<StoredSettings>& stored);
 
 // The file's bytes; nothing when the folder has no code page 932 form.
-std::optional<QByteArray> SettingsFileBytes(const QString& folder, int unitSystem, int objective);
+std::optional<QByteArray> settingsFileBytes(const QString& folder, int unitSystem, int objective);
 // Writes the file through a temporary file and a rename. Throws ShellError on failure (the old file
 // stays whole).
-void WriteSettingsFile(const QString& path, const QString& folder, int unitSystem, int objective);
+void writeSettingsFile(const QString& path, const QString& folder, int unitSystem, int objective);
 
 // NEXT can lead somewhere only when a unit system and an objective are both chosen.
-inline bool NextAllowed(int unitSystem, int objective) {
+inline bool nextAllowed(int unitSystem, int objective) {
     return unitSystem >= 1 && unitSystem <= 3 && objective >= 1 && objective <= 2;
 }
 
 // Where NEXT goes: the analysis window for objective 1, the graphics data window for objective 2.
 enum class NextWindow { None, Analysis, GraphicsData };
-inline NextWindow RouteOfObjective(int objective) {
+inline NextWindow routeOfObjective(int objective) {
     return objective == 1 ? NextWindow::Analysis : objective == 2 ? NextWindow::GraphicsData : NextWindow::None;
 }
 

@@ -4,7 +4,7 @@
 
 namespace torvi {
 
-QString SystemErrorText(int errnoValue) {
+QString systemErrorText(int errnoValue) {
     char buffer[256];
     // The GNU strerror_r returns the message, which may or may not be the buffer.
     const char* text = strerror_r(errnoValue, buffer, sizeof buffer);

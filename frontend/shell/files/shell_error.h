@@ -24,6 +24,6 @@ private:
 };
 
 // The system's message text for an errno value (C locale wording).
-QString SystemErrorText(int errnoValue);
+QString systemErrorText(int errnoValue);
 
 }  // namespace torvi

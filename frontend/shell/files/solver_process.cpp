@@ -21,7 +21,7 @@ namespace torvi {
 namespace {
 
 // An unnamed file in the temporary folder (gone when closed), or -1.
-int UnnamedTemporaryFile() {
+int unnamedTemporaryFile() {
     const char* dir = std::getenv("TMPDIR");
     const std::string folder = dir && *dir ? dir : "/tmp";
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -33,7 +33,7 @@ int UnnamedTemporaryFile() {
 }
 
 // The first kConsoleKept bytes of the file; closes it.
-std::string TakeContent(int fd) {
+std::string takeContent(int fd) {
     std::string content;
     if (fd < 0) return content;
     if (::lseek(fd, 0, SEEK_SET) == 0) {
@@ -52,7 +52,7 @@ std::string TakeContent(int fd) {
 
 // The environment of the program: ours without the lock variable, and with it naming the handed-over
 // descriptor when there is one.
-std::vector<std::string> ProgramEnvironment(bool withLock) {
+std::vector<std::string> programEnvironment(bool withLock) {
     const std::string prefix = std::string(kFolderLockVariable) + "=";
     std::vector<std::string> entries;
     for (char** e = environ; e && *e; ++e) {
@@ -64,7 +64,7 @@ std::vector<std::string> ProgramEnvironment(bool withLock) {
 
 }  // namespace
 
-std::optional<int> WaitForChildBlocking(pid_t pid) {
+std::optional<int> waitForChildBlocking(pid_t pid) {
     int status = 0;
     for (;;) {
         const pid_t r = ::waitpid(pid, &status, 0);
@@ -73,7 +73,7 @@ std::optional<int> WaitForChildBlocking(pid_t pid) {
     }
 }
 
-ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions& options, const ChildWait& wait) {
+ProgramRun runProgramFile(const QString& programPath, const ProgramStartOptions& options, const ChildWait& wait) {
     ProgramRun run;
     const QByteArray path = QFile::encodeName(programPath);
     if (path.isEmpty() || ::access(path.constData(), X_OK) != 0) {
@@ -84,8 +84,8 @@ ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions&
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const int out = UnnamedTemporaryFile();
-    const int err = UnnamedTemporaryFile();
+    const int out = unnamedTemporaryFile();
+    const int err = unnamedTemporaryFile();
     for (const auto& [fd, target] : {std::pair{out, STDOUT_FILENO}, std::pair{err, STDERR_FILENO}}) {
         if (fd >= 0)
             posix_spawn_file_actions_adddup2(&actions, fd, target);
@@ -97,7 +97,7 @@ ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions&
     const int lockCopy = options.folderLock >= 0 ? ::fcntl(options.folderLock, F_DUPFD_CLOEXEC, 10) : -1;
     if (lockCopy >= 0) posix_spawn_file_actions_adddup2(&actions, lockCopy, kInheritedLockDescriptor);
 
-    std::vector<std::string> environment = ProgramEnvironment(lockCopy >= 0);
+    std::vector<std::string> environment = programEnvironment(lockCopy >= 0);
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -109,26 +109,26 @@ ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions&
     if (lockCopy >= 0) ::close(lockCopy);
     if (error != 0) {
         run.startError = error;
-        TakeContent(out);
-        TakeContent(err);
+        takeContent(out);
+        takeContent(err);
         return run;
     }
     run.started = true;
 
-    const std::optional<int> status = wait ? wait(pid) : WaitForChildBlocking(pid);
+    const std::optional<int> status = wait ? wait(pid) : waitForChildBlocking(pid);
     if (status && WIFEXITED(*status)) run.exitStatus = WEXITSTATUS(*status);
-    run.console = TakeContent(out);
-    std::string errors = TakeContent(err);
+    run.console = takeContent(out);
+    std::string errors = takeContent(err);
     if (run.console.find_first_not_of(" \r\n") == std::string::npos) run.console = std::move(errors);
     return run;
 }
 
-ProgramRun RunProgramFileAndWait(const QString& programPath, const ProgramStartOptions& options) {
-    return RunProgramFile(programPath, options, WaitForChildBlocking);
+ProgramRun runProgramFileAndWait(const QString& programPath, const ProgramStartOptions& options) {
+    return runProgramFile(programPath, options, waitForChildBlocking);
 }
 
-ProgramRun RunProgramAndWait(const QString& programName) {
-    return RunProgramFileAndWait(ProgramFolderFile(programName));
+ProgramRun runProgramAndWait(const QString& programName) {
+    return runProgramFileAndWait(programFolderFile(programName));
 }
 
 }  // namespace torvi

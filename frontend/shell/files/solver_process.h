@@ -32,18 +32,18 @@ struct ProgramStartOptions {
 using ChildWait = std::function<std::optional<int>(pid_t pid)>;
 
 // The blocking wait: the calling thread sleeps in waitpid until the child ends.
-std::optional<int> WaitForChildBlocking(pid_t pid);
+std::optional<int> waitForChildBlocking(pid_t pid);
 
 // Starts the program file with no arguments, in the current directory, standard input from /dev/null,
 // and waits for it to end through wait, without a time limit. Its standard output and standard error go
 // to two unnamed temporary files (nothing is left in an unread pipe, and nothing in the working folder),
 // read once it has ended.
-ProgramRun RunProgramFile(const QString& programPath, const ProgramStartOptions& options, const ChildWait& wait);
+ProgramRun runProgramFile(const QString& programPath, const ProgramStartOptions& options, const ChildWait& wait);
 
-// RunProgramFile with the blocking wait, for callers without windows.
-ProgramRun RunProgramFileAndWait(const QString& programPath, const ProgramStartOptions& options = {});
+// runProgramFile with the blocking wait, for callers without windows.
+ProgramRun runProgramFileAndWait(const QString& programPath, const ProgramStartOptions& options = {});
 
 // The same for a program file name of the program folder.
-ProgramRun RunProgramAndWait(const QString& programName);
+ProgramRun runProgramAndWait(const QString& programName);
 
 }  // namespace torvi

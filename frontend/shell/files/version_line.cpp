@@ -14,11 +14,11 @@ namespace {
 
 const QString kSource = QStringLiteral("TORVI_WIN.Module1");
 
-[[noreturn]] void fail(int error) { throw ShellError(error, kSource, SystemErrorText(error)); }
+[[noreturn]] void fail(int error) { throw ShellError(error, kSource, systemErrorText(error)); }
 
 }  // namespace
 
-bool HasCrLfLinesOnly(std::string_view content) {
+bool hasCrLfLinesOnly(std::string_view content) {
     if (content.empty()) return true;
     if (content.back() != '\n') return false;
     const char* const begin = content.data();
@@ -33,11 +33,11 @@ bool HasCrLfLinesOnly(std::string_view content) {
 }
 
 QByteArray VersionLine() {
-    return QByteArrayLiteral("   ") + ProgramTitle(1).toLatin1();
+    return QByteArrayLiteral("   ") + programTitle(1).toLatin1();
 }
 
-std::string_view LinesAfterVersionLine(std::string_view content, std::string& rewritten) {
-    if (HasCrLfLinesOnly(content)) return content;
+std::string_view linesAfterVersionLine(std::string_view content, std::string& rewritten) {
+    if (hasCrLfLinesOnly(content)) return content;
     rewritten.clear();
     rewritten.reserve(content.size() + content.size() / 16 + 2);
     for (const std::string_view line : splitLines(content, LoneCr::EndsLine)) {
@@ -47,14 +47,14 @@ std::string_view LinesAfterVersionLine(std::string_view content, std::string& re
     return rewritten;
 }
 
-PreparedReplacement PrepareVersionLine(const std::filesystem::path& file, std::string_view content, int mode) {
+PreparedReplacement prepareVersionLine(const std::filesystem::path& file, std::string_view content, int mode) {
     const std::string head = VersionLine().toStdString() + "\r\n";
     std::string rewritten;
-    const std::string_view pieces[] = {head, LinesAfterVersionLine(content, rewritten)};
+    const std::string_view pieces[] = {head, linesAfterVersionLine(content, rewritten)};
     return prepareReplacement(file, pieces, 2, mode);
 }
 
-PreparedReplacement PrepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode) {
+PreparedReplacement prepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode) {
     const std::string head = VersionLine().toStdString() + "\r\n";
     return prepareReplacementCopying(file, head, sourceFd, mode);
 }
@@ -66,7 +66,7 @@ void PrependVersionLine(const QString& file) {
     if (S_ISDIR(st.st_mode)) fail(EISDIR);
     std::string content;
     if (const int error = readFileBytes(path, content)) fail(error);
-    PreparedReplacement prepared = PrepareVersionLine(path, content, static_cast<int>(st.st_mode & 07777));
+    PreparedReplacement prepared = prepareVersionLine(path, content, static_cast<int>(st.st_mode & 07777));
     const WriteReport report = commitReplacement(prepared);
     if (!report.ok) fail(report.errorNumber);
 }

@@ -11,7 +11,7 @@
 
 namespace torvi {
 
-// Three blanks followed by ProgramTitle(1): "   <TORVI Ver2.3>" (without line end).
+// Three blanks followed by programTitle(1): "   <TORVI Ver2.3>" (without line end).
 QByteArray VersionLine();
 
 // What follows the version line in the rewritten file: the former content's lines, each ended by CR
@@ -19,22 +19,22 @@ QByteArray VersionLine();
 // stays empty. A content whose lines all end with CR LF already (the solvers' reports) is returned as
 // it stands, without a copy; otherwise the lines are written into `rewritten` and a view of it is
 // returned.
-std::string_view LinesAfterVersionLine(std::string_view content, std::string& rewritten);
+std::string_view linesAfterVersionLine(std::string_view content, std::string& rewritten);
 
 // True when every CR is followed by LF, every LF follows a CR and content is empty or ends with LF:
-// LinesAfterVersionLine gives content as it stands.
-bool HasCrLfLinesOnly(std::string_view content);
+// linesAfterVersionLine gives content as it stands.
+bool hasCrLfLinesOnly(std::string_view content);
 
 // The first step of the version line for a caller that has read the result file already: writes the
-// version line, its CR LF and LinesAfterVersionLine(content) into a fresh temporary file beside file
+// version line, its CR LF and linesAfterVersionLine(content) into a fresh temporary file beside file
 // (with the permission bits mode), durable; commitReplacement puts it in file's place. A failure names
 // file and the system's reason.
-PreparedReplacement PrepareVersionLine(const std::filesystem::path& file, std::string_view content, int mode);
+PreparedReplacement prepareVersionLine(const std::filesystem::path& file, std::string_view content, int mode);
 
-// The same for a result file open as sourceFd whose content HasCrLfLinesOnly (the caller checks it, and
+// The same for a result file open as sourceFd whose content hasCrLfLinesOnly (the caller checks it, and
 // discards the prepared file otherwise): its bytes are copied by the system, so that the caller may
 // read them at the same time.
-PreparedReplacement PrepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode);
+PreparedReplacement prepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode);
 
 // Puts the version line in front of the lines of file, through a temporary file of a fresh name
 // beside it that is renamed over file only when complete: a failure at any point leaves file as it

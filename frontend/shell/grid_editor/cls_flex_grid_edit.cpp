@@ -19,17 +19,17 @@ enum Direction { kAlongRow = 1, kDown = 2, kUp = 3 };
 
 }  // namespace
 
-bool IsRefusedCharacter(int code) {
+bool isRefusedCharacter(int code) {
   return (code >= 33 && code <= 42) || code == 44 || code == 47 || (code >= 58 && code <= 67) ||
          (code >= 70 && code <= 99) || (code >= 102 && code <= 126);
 }
 
 clsFlexGridEdit::clsFlexGridEdit(QObject* parent) : QObject(parent), savedTabStops_(1) {}
 
-clsFlexGridEdit::~clsFlexGridEdit() { RemoveEditBox(); }
+clsFlexGridEdit::~clsFlexGridEdit() { removeEditBox(); }
 
-void clsFlexGridEdit::FlexGridControl(FlexGrid* grid) {
-  RemoveEditBox();
+void clsFlexGridEdit::flexGridControl(FlexGrid* grid) {
+  removeEditBox();
   if (!grid) return;
   fg_ = grid;
   ControlSite* site = ControlSite::Of(grid);
@@ -50,40 +50,40 @@ void clsFlexGridEdit::FlexGridControl(FlexGrid* grid) {
   boxName_ = name;
   tb_ = box;
   tb_->hide();
-  tb_->SetBorderStyle(borderStyle_);
+  tb_->setBorderStyle(borderStyle_);
   tb_->setFont(grid->font());
   tb_->raise();
 
-  connect(grid, &FlexGrid::KeyDown, this, &clsFlexGridEdit::OnGridKeyDown);
-  connect(grid, &FlexGrid::KeyPress, this, &clsFlexGridEdit::OnGridKeyPress);
-  connect(grid, &FlexGrid::DblClick, this, &clsFlexGridEdit::OnGridDblClick);
-  connect(grid, &FlexGrid::LeaveCell, this, &clsFlexGridEdit::OnGridLeaveCell);
-  connect(grid, &FlexGrid::EnterCell, this, &clsFlexGridEdit::OnGridEnterCell);
-  connect(grid, &FlexGrid::Scroll, this, &clsFlexGridEdit::OnGridScroll);
-  connect(tb_, &FlexEditBox::KeyDown, this, &clsFlexGridEdit::OnBoxKeyDown);
-  connect(tb_, &FlexEditBox::KeyPress, this, &clsFlexGridEdit::OnBoxKeyPress);
-  connect(tb_, &FlexEditBox::LostFocus, this, &clsFlexGridEdit::OnBoxLostFocus);
+  connect(grid, &FlexGrid::KeyDown, this, &clsFlexGridEdit::onGridKeyDown);
+  connect(grid, &FlexGrid::keyPress, this, &clsFlexGridEdit::onGridKeyPress);
+  connect(grid, &FlexGrid::dblClick, this, &clsFlexGridEdit::onGridDblClick);
+  connect(grid, &FlexGrid::leaveCell, this, &clsFlexGridEdit::onGridLeaveCell);
+  connect(grid, &FlexGrid::enterCell, this, &clsFlexGridEdit::onGridEnterCell);
+  connect(grid, &FlexGrid::Scroll, this, &clsFlexGridEdit::onGridScroll);
+  connect(tb_, &FlexEditBox::KeyDown, this, &clsFlexGridEdit::onBoxKeyDown);
+  connect(tb_, &FlexEditBox::keyPress, this, &clsFlexGridEdit::onBoxKeyPress);
+  connect(tb_, &FlexEditBox::lostFocus, this, &clsFlexGridEdit::onBoxLostFocus);
 }
 
-void clsFlexGridEdit::EditBoxBorderStyle(int style) {
+void clsFlexGridEdit::editBoxBorderStyle(int style) {
   borderStyle_ = style;
-  if (tb_) tb_->SetBorderStyle(style);
+  if (tb_) tb_->setBorderStyle(style);
 }
 
-void clsFlexGridEdit::EnterKeyBehaviour(int value) { enterValue_ = value; }
+void clsFlexGridEdit::enterKeyBehaviour(int value) { enterValue_ = value; }
 
-void clsFlexGridEdit::TabKeyBehaviour(bool on) {
-  if (!on && tabFlag_ != 0) RestoreTabStops();
+void clsFlexGridEdit::tabKeyBehaviour(bool on) {
+  if (!on && tabFlag_ != 0) restoreTabStops();
   tabFlag_ = on ? 1 : 0;
 }
 
-void clsFlexGridEdit::RemoveEditBox() {
+void clsFlexGridEdit::removeEditBox() {
   if (!fg_ && !tb_) return;
   if (fg_) disconnect(fg_, nullptr, this, nullptr);
   if (tb_) {
     disconnect(tb_, nullptr, this, nullptr);
     boxShown_ = false;
-    if (ControlSite* site = ControlSite::Of(tb_)) site->RemoveControl(boxName_);
+    if (ControlSite* site = ControlSite::Of(tb_)) site->removeControl(boxName_);
     tb_->hide();
     tb_->deleteLater();  // the box may be inside one of its own events
   }
@@ -96,31 +96,31 @@ void clsFlexGridEdit::Commit() {
   if (fg_ && tb_) fg_->SetText(tb_->text());
 }
 
-void clsFlexGridEdit::GridTakesFocus() {
+void clsFlexGridEdit::gridTakesFocus() {
   if (fg_) fg_->setFocus(Qt::OtherFocusReason);
 }
 
-void clsFlexGridEdit::HideBox() {
+void clsFlexGridEdit::hideBox() {
   boxShown_ = false;
   if (!tb_) return;
-  if (tb_->hasFocus()) GridTakesFocus();  // hiding a focused box would hand the focus to another control
+  if (tb_->hasFocus()) gridTakesFocus();  // hiding a focused box would hand the focus to another control
   if (tb_) tb_->hide();
 }
 
-void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
+void clsFlexGridEdit::beginEdit(int& code, const QString& typed) {
   if (!fg_) return;
   QPointer<clsFlexGridEdit> self(this);
   // The header row and the label column are the window's own texts, never edited or emptied: a key
   // typed while one of them is the current cell goes to the nearest data cell, or nowhere when the grid
   // has no data cell.
-  if (fg_->Row() < fg_->FixedRows() || fg_->Col() < fg_->FixedCols()) {
-    if (fg_->Rows() <= fg_->FixedRows() || fg_->Cols() <= fg_->FixedCols()) {
+  if (fg_->Row() < fg_->fixedRows() || fg_->Col() < fg_->fixedCols()) {
+    if (fg_->Rows() <= fg_->fixedRows() || fg_->Cols() <= fg_->fixedCols()) {
       code = 0;
       return;
     }
-    fg_->SetRow(std::max(fg_->Row(), fg_->FixedRows()));
+    fg_->setRow(std::max(fg_->Row(), fg_->fixedRows()));
     if (!self || !fg_) return;
-    fg_->SetCol(std::max(fg_->Col(), fg_->FixedCols()));
+    fg_->setCol(std::max(fg_->Col(), fg_->fixedCols()));
     if (!self || !fg_) return;
   }
   if (code == 127) {
@@ -131,16 +131,16 @@ void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
   // caret keys then move inside the text.
   if ((code >= 0 && code <= 7) || (code >= 9 && code <= 32)) {
     if (tb_) tb_->setText(fg_->Text());
-    GridTakesFocus();
+    gridTakesFocus();
     if (!self || !tb_) return;
     tb_->selectAll();
   } else if (code == 8) {
     fg_->SetText(QString());
     if (tb_) tb_->setText(QString());
-    GridTakesFocus();
+    gridTakesFocus();
     if (!self || !tb_) return;
     tb_->setCursorPosition(0);
-  } else if (IsRefusedCharacter(code)) {
+  } else if (isRefusedCharacter(code)) {
     code = 0;
     if (tb_) {
       tb_->setText(fg_->Text());
@@ -154,61 +154,61 @@ void clsFlexGridEdit::BeginEdit(int& code, const QString& typed) {
     }
   }
   if (!fg_ || !tb_) return;
-  const int left = fg_->x() * kTwipsPerPixel + fg_->CellLeft();
+  const int left = fg_->x() * kTwipsPerPixel + fg_->cellLeft();
   if (!self || !fg_ || !tb_) return;
-  const int top = fg_->y() * kTwipsPerPixel + fg_->CellTop();
+  const int top = fg_->y() * kTwipsPerPixel + fg_->cellTop();
   if (!self || !fg_ || !tb_) return;
-  tb_->Move(left, top, fg_->CellWidth(), fg_->CellHeight());
+  tb_->Move(left, top, fg_->cellWidth(), fg_->cellHeight());
   tb_->show();
   tb_->raise();
   boxShown_ = true;
   tb_->setFocus(Qt::OtherFocusReason);
   if (tabFlag_ != 0) {
-    RestoreTabStops();
-    DisableOtherTabStops();
+    restoreTabStops();
+    disableOtherTabStops();
   }
 }
 
-void clsFlexGridEdit::MoveToNextCell(int direction) {
+void clsFlexGridEdit::moveToNextCell(int direction) {
   if (!fg_) return;
   QPointer<clsFlexGridEdit> self(this);
   Commit();
-  GridTakesFocus();
+  gridTakesFocus();
   if (!self || !fg_) return;
   FlexGrid& g = *fg_;
   const int row = g.Row(), col = g.Col(), rows = g.Rows(), cols = g.Cols();
   switch (direction) {
     case kAlongRow:
       if (col < cols - 1) {
-        g.SetCol(col + 1);
+        g.setCol(col + 1);
       } else if (row < rows - 1) {
-        g.SetRow(row + 1);
-        g.SetCol(1);
+        g.setRow(row + 1);
+        g.setCol(1);
       } else {
-        g.SetRow(1);
-        g.SetCol(1);
+        g.setRow(1);
+        g.setCol(1);
       }
       break;
     case kDown:
       if (row + 1 < rows) {
-        g.SetRow(row + 1);
+        g.setRow(row + 1);
       } else if (col + 1 < cols) {
-        g.SetCol(col + 1);
-        g.SetRow(1);
+        g.setCol(col + 1);
+        g.setRow(1);
       } else {
-        g.SetRow(1);
-        g.SetCol(1);
+        g.setRow(1);
+        g.setCol(1);
       }
       break;
     case kUp:
-      if (row > g.FixedRows()) {
-        g.SetRow(row - 1);
+      if (row > g.fixedRows()) {
+        g.setRow(row - 1);
       } else if (col < cols - 1) {
-        g.SetCol(col + 1);
-        g.SetRow(rows - 1);
+        g.setCol(col + 1);
+        g.setRow(rows - 1);
       } else if (row == rows - 1 && col == cols - 1) {
-        g.SetRow(1);
-        g.SetCol(1);
+        g.setRow(1);
+        g.setCol(1);
       }
       break;
     default:
@@ -216,10 +216,10 @@ void clsFlexGridEdit::MoveToNextCell(int direction) {
   }
   if (!self) return;
   int code = 0;
-  BeginEdit(code, QString());
+  beginEdit(code, QString());
 }
 
-void clsFlexGridEdit::DisableOtherTabStops() {
+void clsFlexGridEdit::disableOtherTabStops() {
   if (!fg_) return;
   ControlSite* site = ControlSite::Of(fg_);
   if (!site) return;
@@ -237,7 +237,7 @@ void clsFlexGridEdit::DisableOtherTabStops() {
   }
 }
 
-void clsFlexGridEdit::RestoreTabStops() {
+void clsFlexGridEdit::restoreTabStops() {
   if (!fg_) return;
   if (ControlSite* site = ControlSite::Of(fg_)) {
     for (size_t i = 1; i < savedTabStops_.size(); ++i) {
@@ -253,40 +253,40 @@ void clsFlexGridEdit::RestoreTabStops() {
 
 // --- grid events ---
 
-void clsFlexGridEdit::OnGridKeyDown(int& keyCode, int) {
+void clsFlexGridEdit::onGridKeyDown(int& keyCode, int) {
   if (keyCode == kKeyDelete) {
     int code = 127;
-    BeginEdit(code, QString());
+    beginEdit(code, QString());
   }
 }
 
-void clsFlexGridEdit::OnGridKeyPress(int& keyAscii, const QString& text) { BeginEdit(keyAscii, text); }
+void clsFlexGridEdit::onGridKeyPress(int& keyAscii, const QString& text) { beginEdit(keyAscii, text); }
 
-void clsFlexGridEdit::OnGridDblClick() {
+void clsFlexGridEdit::onGridDblClick() {
   int code = 32;
-  BeginEdit(code, QString());
+  beginEdit(code, QString());
 }
 
-void clsFlexGridEdit::OnGridLeaveCell() {
+void clsFlexGridEdit::onGridLeaveCell() {
   if (!boxShown_) return;
   Commit();
-  HideBox();
+  hideBox();
 }
 
-void clsFlexGridEdit::OnGridEnterCell() { HideBox(); }
+void clsFlexGridEdit::onGridEnterCell() { hideBox(); }
 
-void clsFlexGridEdit::OnGridScroll() {
+void clsFlexGridEdit::onGridScroll() {
   if (!boxShown_ || !fg_ || !tb_) return;
   QPointer<clsFlexGridEdit> self(this);
   FlexGrid& g = *fg_;
-  if (g.RowIsVisible(g.Row()) && g.ColIsVisible(g.Col())) {
-    const int left = static_cast<int>(std::lround(g.x() * kTwipsPerPixel + g.CellLeftInView()));
-    const int top = static_cast<int>(std::lround(g.y() * kTwipsPerPixel + g.CellTopInView()));
-    GridTakesFocus();  // the box commits and hides on losing the focus
+  if (g.rowIsVisible(g.Row()) && g.colIsVisible(g.Col())) {
+    const int left = static_cast<int>(std::lround(g.x() * kTwipsPerPixel + g.cellLeftInView()));
+    const int top = static_cast<int>(std::lround(g.y() * kTwipsPerPixel + g.cellTopInView()));
+    gridTakesFocus();  // the box commits and hides on losing the focus
     if (!self || !tb_) return;
     tb_->Move(left, top, tb_->Width(), tb_->Height());
   } else {
-    GridTakesFocus();
+    gridTakesFocus();
     if (!self || !tb_) return;
     tb_->Move(-tb_->Width(), -tb_->Height(), tb_->Width(), tb_->Height());
   }
@@ -294,28 +294,28 @@ void clsFlexGridEdit::OnGridScroll() {
 
 // --- box events ---
 
-void clsFlexGridEdit::OnBoxKeyDown(int& keyCode, int) {
+void clsFlexGridEdit::onBoxKeyDown(int& keyCode, int) {
   if (!fg_ || !tb_) return;
   QPointer<clsFlexGridEdit> self(this);
   if (tb_->Left() < 0 || tb_->Top() < 0) {
-    fg_->CellTop();
+    fg_->cellTop();
     if (!self || !fg_) return;
-    fg_->CellLeft();
+    fg_->cellLeft();
     if (!self || !fg_) return;
   }
   switch (keyCode) {
-    case kKeyReturn: MoveToNextCell(kAlongRow); break;
+    case kKeyReturn: moveToNextCell(kAlongRow); break;
     case kKeyEscape:
-      HideBox();
-      GridTakesFocus();
+      hideBox();
+      gridTakesFocus();
       break;
-    case kKeyUp: MoveToNextCell(kUp); break;
-    case kKeyDown: MoveToNextCell(kDown); break;
+    case kKeyUp: moveToNextCell(kUp); break;
+    case kKeyDown: moveToNextCell(kDown); break;
     default: break;
   }
 }
 
-void clsFlexGridEdit::OnBoxKeyPress(int& keyAscii) {
+void clsFlexGridEdit::onBoxKeyPress(int& keyAscii) {
   const int k = keyAscii;
   if (k == 9 || k == 13 || k == 27 || (k >= 32 && k <= 42) || k == 44 || k == 47 || (k >= 58 && k <= 67) ||
       (k >= 70 && k <= 99) || (k >= 102 && k <= 127)) {
@@ -323,11 +323,11 @@ void clsFlexGridEdit::OnBoxKeyPress(int& keyAscii) {
   }
 }
 
-void clsFlexGridEdit::OnBoxLostFocus() {
+void clsFlexGridEdit::onBoxLostFocus() {
   if (!boxShown_) return;
   Commit();
-  HideBox();
-  RestoreTabStops();
+  hideBox();
+  restoreTabStops();
 }
 
 }  // namespace torvi

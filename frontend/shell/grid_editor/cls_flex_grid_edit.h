@@ -10,7 +10,7 @@
 // box (Enter and the arrows moving on, a double click, space, Ctrl+A, a swallowed character) shows the
 // cell's text selected, so that typing replaces it, while Left, Right, Home and End move the caret.
 //
-// One object edits one grid. The object may be released at any time after FlexGridControl; the owner
+// One object edits one grid. The object may be released at any time after flexGridControl; the owner
 // of an editor that may be replaced while its own handlers run uses deleteLater (GridEditorHolder).
 #include <QObject>
 #include <QPointer>
@@ -29,19 +29,19 @@ class clsFlexGridEdit : public QObject {
   ~clsFlexGridEdit() override;
 
   // The public members, all write-only.
-  void FlexGridControl(FlexGrid* grid);
-  void EditBoxBorderStyle(int style);
-  void EnterKeyBehaviour(int value);
-  void TabKeyBehaviour(bool on);
+  void flexGridControl(FlexGrid* grid);
+  void editBoxBorderStyle(int style);
+  void enterKeyBehaviour(int value);
+  void tabKeyBehaviour(bool on);
 
   // Detaches from the grid and removes the edit box from the window (also done on destruction).
-  void RemoveEditBox();
+  void removeEditBox();
 
   // For the window that owns the editor, and for tests.
   FlexGrid* Grid() const { return fg_; }
-  FlexEditBox* EditBox() const { return tb_; }
-  const QString& BoxName() const { return boxName_; }
-  bool IsEditing() const { return boxShown_; }
+  FlexEditBox* editBox() const { return tb_; }
+  const QString& boxName() const { return boxName_; }
+  bool isEditing() const { return boxShown_; }
 
  private:
   struct SavedTabStop {
@@ -51,23 +51,23 @@ class clsFlexGridEdit : public QObject {
     bool tabStop = false;
   };
 
-  void BeginEdit(int& code, const QString& typed);
-  void MoveToNextCell(int direction);
-  void DisableOtherTabStops();
-  void RestoreTabStops();
+  void beginEdit(int& code, const QString& typed);
+  void moveToNextCell(int direction);
+  void disableOtherTabStops();
+  void restoreTabStops();
   void Commit();
-  void HideBox();
-  void GridTakesFocus();
+  void hideBox();
+  void gridTakesFocus();
 
-  void OnGridKeyDown(int& keyCode, int shift);
-  void OnGridKeyPress(int& keyAscii, const QString& text);
-  void OnGridDblClick();
-  void OnGridLeaveCell();
-  void OnGridEnterCell();
-  void OnGridScroll();
-  void OnBoxKeyDown(int& keyCode, int shift);
-  void OnBoxKeyPress(int& keyAscii);
-  void OnBoxLostFocus();
+  void onGridKeyDown(int& keyCode, int shift);
+  void onGridKeyPress(int& keyAscii, const QString& text);
+  void onGridDblClick();
+  void onGridLeaveCell();
+  void onGridEnterCell();
+  void onGridScroll();
+  void onBoxKeyDown(int& keyCode, int shift);
+  void onBoxKeyPress(int& keyAscii);
+  void onBoxLostFocus();
 
   QPointer<FlexGrid> fg_;
   QPointer<FlexEditBox> tb_;
@@ -81,6 +81,6 @@ class clsFlexGridEdit : public QObject {
 
 // True for the character codes that a number cannot contain and that the editor swallows:
 // 33-42, 44, 47, 58-67, 70-99, 102-126.
-bool IsRefusedCharacter(int code);
+bool isRefusedCharacter(int code);
 
 }  // namespace torvi

@@ -24,11 +24,11 @@ void FlexEditBox::Move(int left, int top, int width, int height) {
   setGeometry(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
 }
 
-void FlexEditBox::SetBorderStyle(int style) { setFrame(style != 0); }
+void FlexEditBox::setBorderStyle(int style) { setFrame(style != 0); }
 
 void FlexEditBox::keyPressEvent(QKeyEvent* e) {
   QPointer<FlexEditBox> alive(this);
-  int code = KeyCodeOf(*e);
+  int code = keyCodeOf(*e);
   int shift = 0;
   if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
   if (e->modifiers() & Qt::ControlModifier) shift |= 2;
@@ -46,12 +46,12 @@ void FlexEditBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  int ch = CharCodeOf(*e);
+  int ch = charCodeOf(*e);
   if (ch < 0) {
     QLineEdit::keyPressEvent(e);  // caret movement, Delete and the like
     return;
   }
-  emit KeyPress(ch);
+  emit keyPress(ch);
   if (!alive) return;
   if (ch == 0) {
     e->accept();
@@ -64,7 +64,7 @@ void FlexEditBox::keyPressEvent(QKeyEvent* e) {
 void FlexEditBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   // Switching to another application or opening a menu is no loss of the focus to the program.
-  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit LostFocus();
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit lostFocus();
 }
 
 }  // namespace torvi

@@ -10,7 +10,7 @@
 
 namespace torvi {
 
-int KeyCodeOf(const QKeyEvent& e) {
+int keyCodeOf(const QKeyEvent& e) {
   const int key = e.key();
   switch (key) {
     case Qt::Key_Backspace: return kKeyBack;
@@ -41,7 +41,7 @@ int KeyCodeOf(const QKeyEvent& e) {
   return 0;
 }
 
-int CharCodeOf(const QKeyEvent& e) {
+int charCodeOf(const QKeyEvent& e) {
   switch (e.key()) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
@@ -64,7 +64,7 @@ int CharCodeOf(const QKeyEvent& e) {
 
 namespace {
 
-int ShiftStateOf(const QKeyEvent& e) {
+int shiftStateOf(const QKeyEvent& e) {
   int shift = 0;
   if (e.modifiers() & Qt::ShiftModifier) shift |= 1;
   if (e.modifiers() & Qt::ControlModifier) shift |= 2;
@@ -72,7 +72,7 @@ int ShiftStateOf(const QKeyEvent& e) {
   return shift;
 }
 
-QTableWidgetItem* EmptyHeaderItem() { return new QTableWidgetItem(QString()); }
+QTableWidgetItem* emptyHeaderItem() { return new QTableWidgetItem(QString()); }
 
 }  // namespace
 
@@ -99,54 +99,54 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setFixedWidth(64);
 
   connect(this, &QTableWidget::currentCellChanged, this,
-          [this](int row, int col, int, int) { OnTableCurrentChanged(row, col); });
+          [this](int row, int col, int, int) { onTableCurrentChanged(row, col); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
-  connect(qApp, &QApplication::focusChanged, this, &FlexGrid::OnFocusChanged);
+  connect(qApp, &QApplication::focusChanged, this, &FlexGrid::onFocusChanged);
 }
 
-void FlexGrid::SetRows(int rows) {
+void FlexGrid::setRows(int rows) {
   rows = std::max(rows, 1);
   const int before = rowCount();
   setRowCount(rows - 1);
-  for (int r = before; r < rows - 1; ++r) setVerticalHeaderItem(r, EmptyHeaderItem());
+  for (int r = before; r < rows - 1; ++r) setVerticalHeaderItem(r, emptyHeaderItem());
   if (row_ >= rows) {
     row_ = rows - 1;
-    SyncTableCurrent();
+    syncTableCurrent();
   }
 }
 
-void FlexGrid::SetCols(int cols) {
+void FlexGrid::setCols(int cols) {
   cols = std::max(cols, 1);
   const int before = columnCount();
   setColumnCount(cols - 1);
-  for (int c = before; c < cols - 1; ++c) setHorizontalHeaderItem(c, EmptyHeaderItem());
+  for (int c = before; c < cols - 1; ++c) setHorizontalHeaderItem(c, emptyHeaderItem());
   if (col_ >= cols) {
     col_ = cols - 1;
-    SyncTableCurrent();
+    syncTableCurrent();
   }
 }
 
-void FlexGrid::SetRow(int row) {
+void FlexGrid::setRow(int row) {
   if (row < 0 || row >= Rows()) return;
   MoveTo(row, col_);
 }
 
-void FlexGrid::SetCol(int col) {
+void FlexGrid::setCol(int col) {
   if (col < 0 || col >= Cols()) return;
   MoveTo(row_, col);
 }
 
 void FlexGrid::MoveTo(int row, int col) {
   if (row == row_ && col == col_) return;
-  emit LeaveCell();
+  emit leaveCell();
   row_ = row;
   col_ = col;
-  SyncTableCurrent();
-  emit EnterCell();
+  syncTableCurrent();
+  emit enterCell();
 }
 
-void FlexGrid::SyncTableCurrent() {
+void FlexGrid::syncTableCurrent() {
   syncing_ = true;
   if (row_ >= 1 && col_ >= 1 && row_ < Rows() && col_ < Cols()) {
     setCurrentCell(row_ - 1, col_ - 1);
@@ -157,17 +157,17 @@ void FlexGrid::SyncTableCurrent() {
   syncing_ = false;
 }
 
-void FlexGrid::OnTableCurrentChanged(int row, int col) {
+void FlexGrid::onTableCurrentChanged(int row, int col) {
   if (syncing_ || row < 0 || col < 0) return;
   MoveTo(row + 1, col + 1);
 }
 
-void FlexGrid::OnFocusChanged(QWidget* old, QWidget* now) {
-  if (old == this && now != this) emit LostFocus();
-  if (now == this && old != this) emit GotFocus(old);
+void FlexGrid::onFocusChanged(QWidget* old, QWidget* now) {
+  if (old == this && now != this) emit lostFocus();
+  if (now == this && old != this) emit gotFocus(old);
 }
 
-QTableWidgetItem* FlexGrid::ItemAt(int row, int col) const {
+QTableWidgetItem* FlexGrid::itemAt(int row, int col) const {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
   if (row == 0 && col == 0) return nullptr;
   if (row == 0) return horizontalHeaderItem(col - 1);
@@ -175,19 +175,19 @@ QTableWidgetItem* FlexGrid::ItemAt(int row, int col) const {
   return item(row - 1, col - 1);
 }
 
-QString FlexGrid::TextMatrix(int row, int col) const {
+QString FlexGrid::textMatrix(int row, int col) const {
   if (row == 0 && col == 0) return corner_;
-  const QTableWidgetItem* it = ItemAt(row, col);
+  const QTableWidgetItem* it = itemAt(row, col);
   return it ? it->text() : QString();
 }
 
-void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
   if (row == 0 && col == 0) {
     corner_ = text;
     return;
   }
-  if (QTableWidgetItem* it = ItemAt(row, col)) {
+  if (QTableWidgetItem* it = itemAt(row, col)) {
     it->setText(text);
     return;
   }
@@ -202,12 +202,12 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   }
 }
 
-int FlexGrid::ColWidth(int col) const {
+int FlexGrid::colWidth(int col) const {
   if (col == 0) return verticalHeader()->width() * kTwipsPerPixel;
   return columnWidth(col - 1) * kTwipsPerPixel;
 }
 
-void FlexGrid::SetColWidth(int col, int twips) {
+void FlexGrid::setColWidth(int col, int twips) {
   const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   if (col == 0) {
     verticalHeader()->setFixedWidth(px);
@@ -230,55 +230,55 @@ void FlexGrid::SetRowHeight(int row, int twips) {
   }
 }
 
-int FlexGrid::CellLeft() {
+int FlexGrid::cellLeft() {
   if (row_ >= 1 && col_ >= 1) scrollTo(model()->index(row_ - 1, col_ - 1));
-  return CellLeftInView();
+  return cellLeftInView();
 }
 
-int FlexGrid::CellTop() {
+int FlexGrid::cellTop() {
   if (row_ >= 1 && col_ >= 1) scrollTo(model()->index(row_ - 1, col_ - 1));
-  return CellTopInView();
+  return cellTopInView();
 }
 
-int FlexGrid::CellLeftInView() const {
+int FlexGrid::cellLeftInView() const {
   if (col_ == 0) return verticalHeader()->geometry().x() * kTwipsPerPixel;
   return (viewport()->geometry().x() + columnViewportPosition(col_ - 1)) * kTwipsPerPixel;
 }
 
-int FlexGrid::CellTopInView() const {
+int FlexGrid::cellTopInView() const {
   if (row_ == 0) return horizontalHeader()->geometry().y() * kTwipsPerPixel;
   return (viewport()->geometry().y() + rowViewportPosition(row_ - 1)) * kTwipsPerPixel;
 }
 
-int FlexGrid::CellWidth() const { return ColWidth(col_); }
-int FlexGrid::CellHeight() const { return RowHeight(row_); }
+int FlexGrid::cellWidth() const { return colWidth(col_); }
+int FlexGrid::cellHeight() const { return RowHeight(row_); }
 
-bool FlexGrid::RowIsVisible(int row) const {
+bool FlexGrid::rowIsVisible(int row) const {
   if (row == 0) return true;
   if (row < 0 || row >= Rows()) return false;
   const int y = rowViewportPosition(row - 1);
   return y + rowHeight(row - 1) > 0 && y < viewport()->height();
 }
 
-bool FlexGrid::ColIsVisible(int col) const {
+bool FlexGrid::colIsVisible(int col) const {
   if (col == 0) return true;
   if (col < 0 || col >= Cols()) return false;
   const int x = columnViewportPosition(col - 1);
   return x + columnWidth(col - 1) > 0 && x < viewport()->width();
 }
 
-void FlexGrid::SetFocusRectStyle(FocusRect style) {
+void FlexGrid::setFocusRectStyle(FocusRect style) {
   focusRect_ = style;
   viewport()->update();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
-  int code = KeyCodeOf(*e);
-  emit KeyDown(code, ShiftStateOf(*e));
-  int ch = CharCodeOf(*e);
+  int code = keyCodeOf(*e);
+  emit KeyDown(code, shiftStateOf(*e));
+  int ch = charCodeOf(*e);
   if (ch >= 0) {
-    // A typed character goes to the KeyPress handlers only: the grid neither searches nor edits.
-    emit KeyPress(ch, e->text());
+    // A typed character goes to the keyPress handlers only: the grid neither searches nor edits.
+    emit keyPress(ch, e->text());
     e->accept();
     return;
   }
@@ -287,36 +287,36 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   QTableWidget::mouseDoubleClickEvent(e);
-  emit DblClick();
+  emit dblClick();
 }
 
 namespace {
 
 // Width of a text in twips, in a font.
-int TextWidthTwips(const QFont& font, const QString& text) {
+int textWidthTwips(const QFont& font, const QString& text) {
   return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * kTwipsPerPixel));
 }
 
 }  // namespace
 
-void AutosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow) {
+void autosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow) {
   const int first = firstRow == -1 ? 1 : firstRow;
   const int last = lastRow == -1 ? grid.Rows() - 1 : lastRow;
   const QFont font = grid.font();
   int widest = 0;
   for (int r = first; r <= last; ++r) {
-    widest = std::max(widest, TextWidthTwips(font, grid.TextMatrix(r, 0)));
-    grid.SetColWidth(0, widest + TextWidthTwips(font, QStringLiteral("J")));
+    widest = std::max(widest, textWidthTwips(font, grid.textMatrix(r, 0)));
+    grid.setColWidth(0, widest + textWidthTwips(font, QStringLiteral("J")));
   }
 }
 
-void AutosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol) {
+void autosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol) {
   const int first = firstCol == -1 ? 1 : firstCol;
   const int last = lastCol == -1 ? grid.Cols() - 1 : lastCol;
   const QFont font = grid.font();
   for (int c = first; c <= last; ++c) {
-    const int w = TextWidthTwips(font, grid.TextMatrix(0, c));
-    grid.SetColWidth(c, w + TextWidthTwips(font, QStringLiteral("J")));
+    const int w = textWidthTwips(font, grid.textMatrix(0, c));
+    grid.setColWidth(c, w + textWidthTwips(font, QStringLiteral("J")));
   }
 }
 

@@ -8,10 +8,10 @@
 //  - The current cell (Row, Col) is the grid's own: the program may put it into the fixed row or column
 //    (Text then reads and writes that header cell).
 //  - Cell positions and sizes, column widths and row heights are in twips (15 per pixel), relative to
-//    the grid's own top left corner; reading CellLeft or CellTop scrolls the current cell into view.
-//  - Notifications: KeyDown (key code) and KeyPress (character code, may be set to 0 by a handler);
-//    DblClick; LeaveCell, sent while Row/Col still name the cell being left, and EnterCell after the
-//    move; Scroll; GotFocus (with the widget that had the focus before) and LostFocus.
+//    the grid's own top left corner; reading cellLeft or cellTop scrolls the current cell into view.
+//  - Notifications: KeyDown (key code) and keyPress (character code, may be set to 0 by a handler);
+//    dblClick; leaveCell, sent while Row/Col still name the cell being left, and enterCell after the
+//    move; Scroll; gotFocus (with the widget that had the focus before) and lostFocus.
 //  - A typed key never moves the current cell by searching for the key in the cells, and the table
 //    opens no editor of its own.
 #include <QString>
@@ -39,14 +39,14 @@ enum KeyCode : int {
 
 // The key code of a key event: the codes above for the keys they name, the upper-case letter or digit
 // for letter and digit keys, 0 for keys that have none of these.
-int KeyCodeOf(const QKeyEvent& e);
+int keyCodeOf(const QKeyEvent& e);
 
-// The character code of a key event as a KeyPress notification gives it: 8 Backspace, 9 Tab,
+// The character code of a key event as a keyPress notification gives it: 8 Backspace, 9 Tab,
 // 13 Enter, 27 Esc, the ASCII code of a printable or control character, the Unicode value (above 127)
 // of any other character; -1 when the key types no character (arrows, Delete, function keys). Ctrl with
 // a letter gives its control character (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22) whatever text the platform sends
 // with it, so that the edit box lets the Ctrl combinations through.
-int CharCodeOf(const QKeyEvent& e);
+int charCodeOf(const QKeyEvent& e);
 
 class FlexGrid : public QTableWidget {
   Q_OBJECT
@@ -56,49 +56,49 @@ class FlexGrid : public QTableWidget {
   explicit FlexGrid(QWidget* parent = nullptr);
 
   int Rows() const { return rowCount() + 1; }
-  void SetRows(int rows);  // at least 1 (the fixed row); new rows are empty, removed rows lose their cells
+  void setRows(int rows);  // at least 1 (the fixed row); new rows are empty, removed rows lose their cells
   int Cols() const { return columnCount() + 1; }
-  void SetCols(int cols);
-  int FixedRows() const { return 1; }
-  int FixedCols() const { return 1; }
+  void setCols(int cols);
+  int fixedRows() const { return 1; }
+  int fixedCols() const { return 1; }
 
   int Row() const { return row_; }
   int Col() const { return col_; }
-  void SetRow(int row);  // LeaveCell, move, EnterCell (nothing when the row does not change)
-  void SetCol(int col);
+  void setRow(int row);  // leaveCell, move, enterCell (nothing when the row does not change)
+  void setCol(int col);
 
-  QString Text() const { return TextMatrix(row_, col_); }
-  void SetText(const QString& text) { SetTextMatrix(row_, col_, text); }
-  QString TextMatrix(int row, int col) const;
-  void SetTextMatrix(int row, int col, const QString& text);
+  QString Text() const { return textMatrix(row_, col_); }
+  void SetText(const QString& text) { setTextMatrix(row_, col_, text); }
+  QString textMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
 
-  int ColWidth(int col) const;  // twips
-  void SetColWidth(int col, int twips);
+  int colWidth(int col) const;  // twips
+  void setColWidth(int col, int twips);
   int RowHeight(int row) const;
   void SetRowHeight(int row, int twips);
 
   // Position and size of the current cell in twips, relative to the grid.
-  int CellLeft();  // scrolls the current cell into view first
-  int CellTop();   // likewise
-  int CellLeftInView() const;  // the same without scrolling
-  int CellTopInView() const;
-  int CellWidth() const;
-  int CellHeight() const;
-  bool RowIsVisible(int row) const;
-  bool ColIsVisible(int col) const;
+  int cellLeft();  // scrolls the current cell into view first
+  int cellTop();   // likewise
+  int cellLeftInView() const;  // the same without scrolling
+  int cellTopInView() const;
+  int cellWidth() const;
+  int cellHeight() const;
+  bool rowIsVisible(int row) const;
+  bool colIsVisible(int col) const;
 
-  FocusRect FocusRectStyle() const { return focusRect_; }
-  void SetFocusRectStyle(FocusRect style);
+  FocusRect focusRectStyle() const { return focusRect_; }
+  void setFocusRectStyle(FocusRect style);
 
  signals:
   void KeyDown(int& keyCode, int shift);
-  void KeyPress(int& keyAscii, const QString& text);
-  void DblClick();
-  void LeaveCell();
-  void EnterCell();
+  void keyPress(int& keyAscii, const QString& text);
+  void dblClick();
+  void leaveCell();
+  void enterCell();
   void Scroll();
-  void GotFocus(QWidget* previous);
-  void LostFocus();
+  void gotFocus(QWidget* previous);
+  void lostFocus();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -107,10 +107,10 @@ class FlexGrid : public QTableWidget {
 
  private:
   void MoveTo(int row, int col);
-  void OnTableCurrentChanged(int row, int col);
-  void OnFocusChanged(QWidget* old, QWidget* now);
-  void SyncTableCurrent();
-  QTableWidgetItem* ItemAt(int row, int col) const;  // header item for the fixed cells
+  void onTableCurrentChanged(int row, int col);
+  void onFocusChanged(QWidget* old, QWidget* now);
+  void syncTableCurrent();
+  QTableWidgetItem* itemAt(int row, int col) const;  // header item for the fixed cells
 
   int row_ = 0;
   int col_ = 0;
@@ -123,7 +123,7 @@ class FlexGrid : public QTableWidget {
 // the label column as wide as the widest row label of rows first..last plus the width of "J" (-1, -1:
 // rows 1 to the last; with no rows it keeps its width); each column first..last as wide as its header
 // plus the width of "J" (-1, -1: columns 1 to the last; column 0 untouched).
-void AutosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow);
-void AutosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol);
+void autosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow);
+void autosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol);
 
 }  // namespace torvi

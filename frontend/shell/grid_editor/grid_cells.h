@@ -14,33 +14,33 @@
 namespace torvi {
 
 // The number of data rows a count caption names, as many as the grid holds.
-std::size_t RowsOfCountCaption(const QString& caption, const FlexGrid& grid);
+std::size_t rowsOfCountCaption(const QString& caption, const FlexGrid& grid);
 
 // Data rows 1..rowCount, columns 1..N; a cell the grid does not have reads empty.
 template <std::size_t N>
-std::vector<std::array<std::string, N>> GridCells(const FlexGrid& grid, std::size_t rowCount) {
+std::vector<std::array<std::string, N>> gridCells(const FlexGrid& grid, std::size_t rowCount) {
     std::vector<std::array<std::string, N>> rows(rowCount);
     for (std::size_t r = 0; r < rowCount; ++r) {
         for (std::size_t c = 0; c < N; ++c) {
             const int row = static_cast<int>(r) + 1;
             const int col = static_cast<int>(c) + 1;
-            if (row < grid.Rows() && col < grid.Cols()) rows[r][c] = grid.TextMatrix(row, col).toStdString();
+            if (row < grid.Rows() && col < grid.Cols()) rows[r][c] = grid.textMatrix(row, col).toStdString();
         }
     }
     return rows;
 }
 
-// What SetGridCells does with an empty text: writes it (the cell is emptied) or skips it (the cell
+// What setGridCells does with an empty text: writes it (the cell is emptied) or skips it (the cell
 // keeps what it holds).
 enum class EmptyCells { Write, Skip };
 
 // Writes rows into data rows 1.., columns 1..N.
 template <std::size_t N>
-void SetGridCells(FlexGrid& grid, const std::vector<std::array<std::string, N>>& rows, EmptyCells empty) {
+void setGridCells(FlexGrid& grid, const std::vector<std::array<std::string, N>>& rows, EmptyCells empty) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < N; ++c) {
             if (empty == EmptyCells::Skip && rows[r][c].empty()) continue;
-            grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, QString::fromStdString(rows[r][c]));
+            grid.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, QString::fromStdString(rows[r][c]));
         }
     }
 }

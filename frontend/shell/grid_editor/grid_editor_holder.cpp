@@ -6,19 +6,19 @@
 namespace torvi {
 
 void GridEditorHolder::Track(FlexGrid* grid) {
-  connect(grid, &FlexGrid::GotFocus, this, [this, grid](QWidget* previous) { OnGotFocus(grid, previous); });
-  connect(grid, &FlexGrid::LostFocus, this, [grid] { grid->SetFocusRectStyle(FlexGrid::FocusRect::Light); });
+  connect(grid, &FlexGrid::gotFocus, this, [this, grid](QWidget* previous) { onGotFocus(grid, previous); });
+  connect(grid, &FlexGrid::lostFocus, this, [grid] { grid->setFocusRectStyle(FlexGrid::FocusRect::Light); });
 }
 
-void GridEditorHolder::OnGotFocus(FlexGrid* grid, QWidget* previous) {
-  grid->SetFocusRectStyle(FlexGrid::FocusRect::None);
-  if (editor_ && editor_->Grid() == grid && previous && previous == editor_->EditBox()) return;
+void GridEditorHolder::onGotFocus(FlexGrid* grid, QWidget* previous) {
+  grid->setFocusRectStyle(FlexGrid::FocusRect::None);
+  if (editor_ && editor_->Grid() == grid && previous && previous == editor_->editBox()) return;
   if (editor_) {
-    editor_->RemoveEditBox();
+    editor_->removeEditBox();
     editor_->deleteLater();
   }
   editor_ = new clsFlexGridEdit(this);
-  editor_->FlexGridControl(grid);
+  editor_->flexGridControl(grid);
 }
 
 }  // namespace torvi

@@ -24,7 +24,7 @@ class GridEditorHolder : public QObject {
   clsFlexGridEdit* Editor() const { return editor_; }
 
  private:
-  void OnGotFocus(FlexGrid* grid, QWidget* previous);
+  void onGotFocus(FlexGrid* grid, QWidget* previous);
 
   QPointer<clsFlexGridEdit> editor_;
 };

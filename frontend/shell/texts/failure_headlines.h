@@ -16,7 +16,7 @@ struct FailureHeadline {
 };
 
 template <class Failure, std::size_t N>
-std::string FailureMessageText(const FailureHeadline<Failure> (&headlines)[N], Failure failure, bool japanese,
+std::string failureMessageText(const FailureHeadline<Failure> (&headlines)[N], Failure failure, bool japanese,
                                const std::string& detail) {
     std::string text;
     for (const FailureHeadline<Failure>& h : headlines) {

@@ -2,15 +2,15 @@
 
 namespace torvi {
 
-QString VersionWindowCaption(bool japanese) {
+QString versionWindowCaption(bool japanese) {
     return japanese ? QStringLiteral("TORVI のﾊﾞｰｼﾞｮﾝ情報") : QStringLiteral("Version Information for TORVI");
 }
 
-QString UpdateHistoryHeading(bool japanese) {
+QString updateHistoryHeading(bool japanese) {
     return japanese ? QStringLiteral("更新履歴") : QStringLiteral("UPDATE HISTORY");
 }
 
-QStringList UpdateHistoryLines(bool japanese) {
+QStringList updateHistoryLines(bool japanese) {
     if (japanese) {
         return {
             QStringLiteral("[ Ver2.2 -> Ver2.3 ]"),
@@ -85,13 +85,13 @@ QStringList UpdateHistoryLines(bool japanese) {
     };
 }
 
-QString UpdateHistoryText(bool japanese) {
+QString updateHistoryText(bool japanese) {
     QString text = QStringLiteral("\r\n");
-    for (const QString& line : UpdateHistoryLines(japanese)) text += line + QStringLiteral("\r\n");
+    for (const QString& line : updateHistoryLines(japanese)) text += line + QStringLiteral("\r\n");
     return text;
 }
 
-QString WindowNotAvailableText(bool japanese) {
+QString windowNotAvailableText(bool japanese) {
     return japanese ? QString::fromUtf8("この目的の画面はまだ用意されていません。")
                     : QStringLiteral("THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
 }

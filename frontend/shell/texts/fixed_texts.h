@@ -41,16 +41,16 @@ inline constexpr const char* kCaptionVersion = "Version";
 inline constexpr const char* kCaptionHomePage = "Home Page";
 inline constexpr const char* kCaptionEmail = "E-mail";
 inline constexpr const char* kCaptionOk = "OK";
-QString VersionWindowCaption(bool japanese);   // "TORVI のﾊﾞｰｼﾞｮﾝ情報" / "Version Information for TORVI"
-QString UpdateHistoryHeading(bool japanese);   // "更新履歴" / "UPDATE HISTORY"
+QString versionWindowCaption(bool japanese);   // "TORVI のﾊﾞｰｼﾞｮﾝ情報" / "Version Information for TORVI"
+QString updateHistoryHeading(bool japanese);   // "更新履歴" / "UPDATE HISTORY"
 
 // What a button says when the window it leads to is not part of the program.
-QString WindowNotAvailableText(bool japanese);
+QString windowNotAvailableText(bool japanese);
 
 // The update history, line by line, newest block first; empty entries are the empty lines between
 // the blocks (the text's own leading empty line is not in the list).
-QStringList UpdateHistoryLines(bool japanese);
+QStringList updateHistoryLines(bool japanese);
 // The history as the version window shows it: CR LF, then every line followed by CR LF.
-QString UpdateHistoryText(bool japanese);
+QString updateHistoryText(bool japanese);
 
 }  // namespace torvi

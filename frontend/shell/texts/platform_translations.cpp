@@ -7,7 +7,7 @@
 
 namespace torvi {
 
-bool UsePlatformTranslations(bool japanese) {
+bool usePlatformTranslations(bool japanese) {
     static QPointer<QTranslator> installed;
     if (installed) {
         QCoreApplication::removeTranslator(installed);

@@ -8,6 +8,6 @@ namespace torvi {
 // Installs Qt's Japanese translations for the application (japanese) or removes them (English).
 // Returns false when Japanese is asked for and the translations are not installed: Qt's texts then
 // stay English.
-bool UsePlatformTranslations(bool japanese);
+bool usePlatformTranslations(bool japanese);
 
 }  // namespace torvi

@@ -2,7 +2,7 @@
 
 namespace torvi {
 
-QString ProgramTitle(int mode) {
+QString programTitle(int mode) {
     const QString version = QString::fromLatin1(kProgramVersion);
     switch (mode) {
     case 0: return version;

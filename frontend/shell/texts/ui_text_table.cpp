@@ -4,7 +4,7 @@
 
 namespace torvi {
 
-QString LoadText(int id) {
+QString loadText(int id) {
     if (id > kJapaneseBase && id <= kJapaneseBase + kUiTextCount)
         return QString::fromUtf8(kUiTextRows[id - kJapaneseBase - 1].japanese);
     if (id > kEnglishBase && id <= kEnglishBase + kUiTextCount)

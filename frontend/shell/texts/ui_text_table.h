@@ -21,9 +21,9 @@ struct UiTextRow {
 extern const UiTextRow kUiTextRows[kUiTextCount];
 
 // The text of an id of the table; an empty text for an id outside 101-446.
-QString LoadText(int id);
+QString loadText(int id);
 
-// Text k of a window with language base base: LoadText(base + k).
-inline QString UiText(int base, int k) { return LoadText(base + k); }
+// Text k of a window with language base base: loadText(base + k).
+inline QString uiText(int base, int k) { return loadText(base + k); }
 
 }  // namespace torvi

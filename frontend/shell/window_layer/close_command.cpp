@@ -25,8 +25,8 @@ public:
 
 }  // namespace
 
-void RemoveCloseCommand(QWidget& window) {
-    if (IsCloseCommandRemoved(window)) return;
+void removeCloseCommand(QWidget& window) {
+    if (isCloseCommandRemoved(window)) return;
     const bool wasVisible = window.isVisible();
     Qt::WindowFlags flags = window.windowFlags();
     flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -39,15 +39,15 @@ void RemoveCloseCommand(QWidget& window) {
     if (wasVisible) window.show();
 }
 
-bool IsCloseCommandRemoved(const QWidget& window) {
+bool isCloseCommandRemoved(const QWidget& window) {
     return window.findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
-void ConfigureApplication(QApplication& app) {
+void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
 }
 
-void EndProgram() { QCoreApplication::exit(0); }
+void endProgram() { QCoreApplication::exit(0); }
 
 }  // namespace torvi

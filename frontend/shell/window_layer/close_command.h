@@ -10,14 +10,14 @@ namespace torvi {
 // the window system (the close button, the window menu, Alt+F4) is refused. Closes made by the
 // program itself (QWidget::close, QApplication::closeAllWindows) still go through, so quitting works.
 // Call it while the window is being set up, before it is first shown.
-void RemoveCloseCommand(QWidget& window);
-bool IsCloseCommandRemoved(const QWidget& window);
+void removeCloseCommand(QWidget& window);
+bool isCloseCommandRemoved(const QWidget& window);
 
 // Application set-up of TORVI_WIN: the program does not end when its last visible window closes
 // (windows stay loaded while hidden), and the design fonts resolve to the installed fonts.
-void ConfigureApplication(QApplication& app);
+void configureApplication(QApplication& app);
 
 // QUIT: ends the whole program at once, without questions.
-void EndProgram();
+void endProgram();
 
 }  // namespace torvi

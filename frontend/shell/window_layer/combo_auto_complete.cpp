@@ -8,7 +8,7 @@
 namespace torvi {
 namespace {
 
-bool IsEpsilon(QChar c) { return c.unicode() == 0x03B5 || c.unicode() == 0x0395; }
+bool isEpsilon(QChar c) { return c.unicode() == 0x03B5 || c.unicode() == 0x0395; }
 
 // A full-width form of a printable ASCII character as that character.
 QChar Narrow(QChar c) {
@@ -18,8 +18,8 @@ QChar Narrow(QChar c) {
 
 // The ways a character of the candidate may have been typed: an epsilon as any beginning of its
 // spelling, longest first; any other character as itself.
-QStringList Typings(QChar c) {
-    if (IsEpsilon(c)) return {QStringLiteral("eps"), QStringLiteral("ep"), QStringLiteral("e")};
+QStringList typings(QChar c) {
+    if (isEpsilon(c)) return {QStringLiteral("eps"), QStringLiteral("ep"), QStringLiteral("e")};
     return {QString(Narrow(c))};
 }
 
@@ -28,10 +28,10 @@ struct Spelled {
     std::vector<int> itemChar;  // for each character of text: the item's character it spells
 };
 
-Spelled Spell(const QString& item) {
+Spelled spell(const QString& item) {
     Spelled s;
     for (int i = 0; i < item.size(); ++i) {
-        const QString part = IsEpsilon(item[i]) ? QStringLiteral("eps") : QString(Narrow(item[i]));
+        const QString part = isEpsilon(item[i]) ? QStringLiteral("eps") : QString(Narrow(item[i]));
         s.text += part;
         s.itemChar.insert(s.itemChar.end(), static_cast<std::size_t>(part.size()), i);
     }
@@ -41,7 +41,7 @@ Spelled Spell(const QString& item) {
 // The length of item's spelling that candidate[from..] matches from position at, or -1.
 int Match(const Spelled& item, const QString& candidate, int from, int at, Qt::CaseSensitivity cs) {
     if (from == candidate.size()) return at;
-    for (const QString& typed : Typings(candidate[from])) {
+    for (const QString& typed : typings(candidate[from])) {
         if (at + typed.size() > item.text.size()) continue;
         if (QStringView(item.text).sliced(at, typed.size()).compare(typed, cs) != 0) continue;
         const int matched = Match(item, candidate, from + 1, at + static_cast<int>(typed.size()), cs);
@@ -52,15 +52,15 @@ int Match(const Spelled& item, const QString& candidate, int from, int at, Qt::C
 
 }  // namespace
 
-std::optional<int> TypedBeginning(const QString& item, const QString& candidate, Qt::CaseSensitivity cs) {
-    const Spelled spelled = Spell(item);
+std::optional<int> typedBeginning(const QString& item, const QString& candidate, Qt::CaseSensitivity cs) {
+    const Spelled spelled = spell(item);
     const int matched = Match(spelled, candidate, 0, 0, cs);
     if (matched < 0) return std::nullopt;
     if (matched == 0) return 0;
     return spelled.itemChar[static_cast<std::size_t>(matched - 1)] + 1;
 }
 
-void ComboAutoComplete(QComboBox& combo, int& key, int compare) {
+void comboAutoComplete(QComboBox& combo, int& key, int compare) {
     if (key < 33) return;
     QLineEdit* edit = combo.lineEdit();
     const QString text = combo.currentText();
@@ -77,7 +77,7 @@ void ComboAutoComplete(QComboBox& combo, int& key, int compare) {
     int found = -1;
     int covered = static_cast<int>(candidate.size());
     for (int i = 0; i < combo.count(); ++i) {
-        if (const std::optional<int> beginning = TypedBeginning(combo.itemText(i), candidate, cs)) {
+        if (const std::optional<int> beginning = typedBeginning(combo.itemText(i), candidate, cs)) {
             found = i;
             covered = *beginning;
             break;

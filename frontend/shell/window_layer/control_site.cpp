@@ -28,7 +28,7 @@ class ChildWidgetSite final : public QObject, public ControlSite {
     return true;
   }
 
-  void RemoveControl(const QString& name) override {
+  void removeControl(const QString& name) override {
     if (QWidget* w = window_->findChild<QWidget*>(name)) w->setObjectName(QString());
   }
 

@@ -24,7 +24,7 @@ class ControlSite {
   virtual QList<Control> Controls() const = 0;
   // Adds widget (already a child of its container) under name; false when the name is taken.
   virtual bool AddControl(const QString& name, QWidget* widget) = 0;
-  virtual void RemoveControl(const QString& name) = 0;
+  virtual void removeControl(const QString& name) = 0;
 
   QWidget* Find(const QString& name, int index = -1) const;
 

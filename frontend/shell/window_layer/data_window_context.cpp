@@ -15,19 +15,19 @@ int DataWindowContext::chosenUnitSystem() const { return unitSystem ? unitSystem
 
 QString DataWindowContext::shownWorkingFolder() const { return workingFolder ? workingFolder() : QString(); }
 
-void BeginDataWindowLoad(DesignedWindow& window, const DataWindowContext& context) {
+void beginDataWindowLoad(DesignedWindow& window, const DataWindowContext& context) {
     window.applyWindowCaption();
-    RemoveCloseCommand(window);
+    removeCloseCommand(window);
     if (context.scaleWindow) {
         context.scaleWindow(window);
     } else {
-        ScaleWindowToScreen(window);
+        scaleWindowToScreen(window);
     }
     const int base = context.chosenLanguageBase();
     window.computeLanguageBase(base == kJapaneseBase, base == kEnglishBase);
 }
 
-void GoToPreviousWindow(QWidget& window, const DataWindowContext& context) {
+void goToPreviousWindow(QWidget& window, const DataWindowContext& context) {
     if (context.previous) {
         context.previous();
     } else {

@@ -33,9 +33,9 @@ struct DataWindowContext {
 };
 
 // The first load steps of a data window: its caption, no close command, its scaling and its language.
-void BeginDataWindowLoad(DesignedWindow& window, const DataWindowContext& context);
+void beginDataWindowLoad(DesignedWindow& window, const DataWindowContext& context);
 
 // PREVIOUS: the context's road back, or the window hidden when it has none.
-void GoToPreviousWindow(QWidget& window, const DataWindowContext& context);
+void goToPreviousWindow(QWidget& window, const DataWindowContext& context);
 
 }  // namespace torvi

@@ -8,44 +8,44 @@
 
 namespace torvi {
 
-QFont ArialBold(double pointSize) {
+QFont arialBold(double pointSize) {
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(pointSize);
     arial.setBold(true);
     return arial;
 }
 
-void StyleWindowTitle(QLabel& title, double pointSize) {
-    title.setFont(DesignFont(pointSize, true));
+void styleWindowTitle(QLabel& title, double pointSize) {
+    title.setFont(designFont(pointSize, true));
     title.setAlignment(Qt::AlignCenter);
-    SetDesignColor(title, QPalette::Window, kDesignLightOrange);
-    SetDesignColor(title, QPalette::WindowText, kDesignNavy);
+    setDesignColor(title, QPalette::Window, kDesignLightOrange);
+    setDesignColor(title, QPalette::WindowText, kDesignNavy);
 }
 
-void StyleDesignFrame(QGroupBox& frame, const QColor& caption) {
-    frame.setFont(DesignFont(12, true));
-    SetDesignColor(frame, QPalette::Window, kDesignLightOrange);
-    SetDesignColor(frame, QPalette::WindowText, caption);
+void styleDesignFrame(QGroupBox& frame, const QColor& caption) {
+    frame.setFont(designFont(12, true));
+    setDesignColor(frame, QPalette::Window, kDesignLightOrange);
+    setDesignColor(frame, QPalette::WindowText, caption);
 }
 
-void StyleOptionCaption(QWidget& control) {
-    control.setFont(DesignFont(11.25, true));
-    SetDesignColor(control, QPalette::Window, kDesignLightOrange);
-    SetDesignColor(control, QPalette::WindowText, Qt::black);
+void styleOptionCaption(QWidget& control) {
+    control.setFont(designFont(11.25, true));
+    setDesignColor(control, QPalette::Window, kDesignLightOrange);
+    setDesignColor(control, QPalette::WindowText, Qt::black);
 }
 
-void StyleCountBox(QLabel& count, const QColor& background) {
-    count.setFont(ArialBold(12));
+void styleCountBox(QLabel& count, const QColor& background) {
+    count.setFont(arialBold(12));
     count.setAlignment(Qt::AlignCenter);
     count.setFrameShape(QFrame::Box);
     count.setFrameShadow(QFrame::Plain);
-    SetDesignColor(count, QPalette::Window, background);
-    SetDesignColor(count, QPalette::WindowText, Qt::black);
+    setDesignColor(count, QPalette::Window, background);
+    setDesignColor(count, QPalette::WindowText, Qt::black);
 }
 
-void StyleCommandButton(QPushButton& button) {
-    button.setFont(DesignFont(9.75, false));
-    SetDesignColor(button, QPalette::ButtonText, Qt::black);
+void styleCommandButton(QPushButton& button) {
+    button.setFont(designFont(9.75, false));
+    setDesignColor(button, QPalette::ButtonText, Qt::black);
 }
 
 }  // namespace torvi

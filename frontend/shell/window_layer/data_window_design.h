@@ -15,16 +15,16 @@ class QWidget;
 namespace torvi {
 
 // Arial, bold, at the point size (counts and the graphics file's name).
-QFont ArialBold(double pointSize);
+QFont arialBold(double pointSize);
 // The window's title: bold at the point size, centred, navy on light orange.
-void StyleWindowTitle(QLabel& title, double pointSize);
+void styleWindowTitle(QLabel& title, double pointSize);
 // A frame: bold 12 points, its caption in the colour on light orange.
-void StyleDesignFrame(QGroupBox& frame, const QColor& caption = kDesignFrameCaption);
+void styleDesignFrame(QGroupBox& frame, const QColor& caption = kDesignFrameCaption);
 // An option button or a caption beside one: bold 11.25 points, black on light orange.
-void StyleOptionCaption(QWidget& control);
+void styleOptionCaption(QWidget& control);
 // A count shown in a plain box: Arial bold 12 points, centred, black on the background.
-void StyleCountBox(QLabel& count, const QColor& background);
+void styleCountBox(QLabel& count, const QColor& background);
 // A command button: 9.75 points, black text.
-void StyleCommandButton(QPushButton& button);
+void styleCommandButton(QPushButton& button);
 
 }  // namespace torvi

@@ -4,7 +4,7 @@
 
 namespace torvi {
 
-void SetDesignColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+void setDesignColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
     QPalette p = widget.palette();
     const bool text = role == QPalette::WindowText || role == QPalette::ButtonText || role == QPalette::Text;
     if (text) {

@@ -18,6 +18,6 @@ inline const QColor kDesignNavy(0, 0, 128);             // window titles
 // Sets one colour role of a widget. Text roles (WindowText, ButtonText, Text) are set for the active
 // and inactive states and leave the disabled state to the platform; background roles (Window, Button,
 // Base) hold in every state, and the widget then fills its background with them.
-void SetDesignColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
+void setDesignColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
 }  // namespace torvi

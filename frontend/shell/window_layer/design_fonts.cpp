@@ -6,7 +6,7 @@
 
 namespace torvi {
 
-void InstallFontSubstitutions() {
+void installFontSubstitutions() {
     const QStringList proportionalGothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                                          QStringLiteral("IPAGothic")};
     // The fixed-pitch Gothic shows result tables: VL Gothic, whose full stop and comma differ at the
@@ -23,18 +23,18 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
 }
 
-QFont DesignFont(double pointSize, bool bold) {
+QFont designFont(double pointSize, bool bold) {
     QFont font(QString::fromUtf8(kJapaneseGothicFamily));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
 }
 
-void ApplyDesignFont(QWidget& widget, double pointSize, bool bold) {
-    widget.setFont(DesignFont(pointSize, bold));
+void applyDesignFont(QWidget& widget, double pointSize, bool bold) {
+    widget.setFont(designFont(pointSize, bold));
 }
 
-void FitCaptionToWidth(QLabel& label, double designPointSize) {
+void fitCaptionToWidth(QLabel& label, double designPointSize) {
     QFont font = label.font();
     font.setPointSizeF(designPointSize);
     while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {

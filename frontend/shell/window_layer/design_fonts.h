@@ -12,16 +12,16 @@ namespace torvi {
 
 inline constexpr const char* kJapaneseGothicFamily = "ＭＳ Ｐゴシック";
 
-// Maps the design's font names onto the installed fonts; called once by ConfigureApplication.
-void InstallFontSubstitutions();
+// Maps the design's font names onto the installed fonts; called once by configureApplication.
+void installFontSubstitutions();
 
 // The Japanese proportional Gothic at a point size.
-QFont DesignFont(double pointSize, bool bold = false);
+QFont designFont(double pointSize, bool bold = false);
 // Gives a widget (and its children that take the parent's font) the design font.
-void ApplyDesignFont(QWidget& widget, double pointSize, bool bold = false);
+void applyDesignFont(QWidget& widget, double pointSize, bool bold = false);
 // A caption wider than its label is shown in a smaller size of the label's font (from the design size
 // down, at most to 6 points), so that the label keeps its designed place and the whole caption stays
 // readable.
-void FitCaptionToWidth(QLabel& label, double designPointSize);
+void fitCaptionToWidth(QLabel& label, double designPointSize);
 
 }  // namespace torvi

@@ -46,7 +46,7 @@ struct EnablingRow {
 
 // The step of the event's row; a step that leaves every group as it is when the table has no row.
 template <class Group, class Event, std::size_t N>
-EnablingStep<Group> FindEnablingStep(const EnablingRow<Group, Event> (&rows)[N], Event event) {
+EnablingStep<Group> findEnablingStep(const EnablingRow<Group, Event> (&rows)[N], Event event) {
     for (const EnablingRow<Group, Event>& row : rows) {
         if (row.event == event) return EnablingStep<Group>{row.set, row.focus};
     }
@@ -57,7 +57,7 @@ EnablingStep<Group> FindEnablingStep(const EnablingRow<Group, Event> (&rows)[N],
 
 // The state after a step; the groups it leaves keep their state.
 template <class Group>
-EnablingState<Group> ApplyEnablingStep(EnablingState<Group> state, const EnablingStep<Group>& step) {
+EnablingState<Group> applyEnablingStep(EnablingState<Group> state, const EnablingStep<Group>& step) {
     for (std::size_t g = 0; g < kGroupCount<Group>; ++g) {
         if (step.set[g] != kLeaveEnabling) state.enabled[g] = step.set[g] == 1;
     }
@@ -70,7 +70,7 @@ using ControlGroups = std::array<std::vector<QWidget*>, kGroupCount<Group>>;
 
 // The state as the controls show it: a group is enabled when all its controls are.
 template <class Group>
-EnablingState<Group> EnablingOfControls(const ControlGroups<Group>& groups) {
+EnablingState<Group> enablingOfControls(const ControlGroups<Group>& groups) {
     EnablingState<Group> state;
     for (std::size_t g = 0; g < kGroupCount<Group>; ++g) {
         bool on = true;
@@ -82,7 +82,7 @@ EnablingState<Group> EnablingOfControls(const ControlGroups<Group>& groups) {
 
 // Enables or disables every group's controls as the state says.
 template <class Group>
-void EnableControls(const ControlGroups<Group>& groups, const EnablingState<Group>& state) {
+void enableControls(const ControlGroups<Group>& groups, const EnablingState<Group>& state) {
     for (std::size_t g = 0; g < kGroupCount<Group>; ++g) {
         for (QWidget* w : groups[g]) w->setEnabled(state.enabled[g]);
     }
@@ -90,21 +90,21 @@ void EnableControls(const ControlGroups<Group>& groups, const EnablingState<Grou
 
 // Enables the first control of the group and gives it the focus (nothing when there is no group).
 template <class Group>
-void FocusEnablingGroup(const ControlGroups<Group>& groups, const std::optional<Group>& group) {
+void focusEnablingGroup(const ControlGroups<Group>& groups, const std::optional<Group>& group) {
     if (!group) return;
     const std::vector<QWidget*>& controls = groups[static_cast<std::size_t>(*group)];
-    if (!controls.empty()) EnableAndFocus(*controls.front());
+    if (!controls.empty()) enableAndFocus(*controls.front());
 }
 
 // Applies a step to the controls: the groups it leaves keep their controls exactly as they are (a group
 // may then be partly enabled). The first control of the focus group is enabled and takes the focus.
 template <class Group>
-void ApplyEnablingStepToControls(const ControlGroups<Group>& groups, const EnablingStep<Group>& step) {
+void applyEnablingStepToControls(const ControlGroups<Group>& groups, const EnablingStep<Group>& step) {
     for (std::size_t g = 0; g < kGroupCount<Group>; ++g) {
         if (step.set[g] == kLeaveEnabling) continue;
         for (QWidget* w : groups[g]) w->setEnabled(step.set[g] == 1);
     }
-    FocusEnablingGroup(groups, step.focus);
+    focusEnablingGroup(groups, step.focus);
 }
 
 }  // namespace torvi

@@ -15,12 +15,12 @@ std::int16_t roundHalfEven(double v) { return static_cast<std::int16_t>(std::nea
 
 }  // namespace
 
-void ScaleFormControls(float x, float y, DesignedWindow& window) {
+void scaleFormControls(float x, float y, DesignedWindow& window) {
     for (int i = 0; i < window.controlCount(); ++i) {
         const DesignedControl& c = window.controlAt(i);
         QWidget* w = c.widget.data();
         if (c.kind == ControlKind::NoPosition || !w) continue;
-        const TwipRect r = TwipGeometry(*w);
+        const TwipRect r = twipGeometry(*w);
         if (c.kind == ControlKind::ComboBox) {
             // Three separate assignments; the height stays as the combo box has it.
             const int heightPx = w->height();
@@ -28,10 +28,10 @@ void ScaleFormControls(float x, float y, DesignedWindow& window) {
             moved.left = r.left * x;
             moved.top = r.top * y;
             moved.width = r.width * x;
-            w->setGeometry(TwipsToPixels(moved.left), TwipsToPixels(moved.top), TwipsToPixels(moved.width),
+            w->setGeometry(twipsToPixels(moved.left), twipsToPixels(moved.top), twipsToPixels(moved.width),
                            heightPx);
         } else {
-            SetTwipGeometry(*w, {r.left * x, r.top * y, r.width * x, r.height * y});
+            setTwipGeometry(*w, {r.left * x, r.top * y, r.width * x, r.height * y});
         }
     }
     if (gScaleFormToo) {
@@ -40,7 +40,7 @@ void ScaleFormControls(float x, float y, DesignedWindow& window) {
     }
 }
 
-ScaleFactors ScaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel) {
+ScaleFactors scaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel) {
     gScaleFormToo = true;
     gTwipsPerPixelX = static_cast<std::int16_t>(twipsPerPixel);
     gTwipsPerPixelY = static_cast<std::int16_t>(twipsPerPixel);
@@ -50,11 +50,11 @@ ScaleFactors ScaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int
     gScreenWidthPx = roundHalfEven(screenWidthTwips / gTwipsPerPixelX);
     const ScaleFactors f{static_cast<float>(gScreenWidthPx) / float(kScaledDesignWidthPx),
                          static_cast<float>(gScreenHeightPx) / float(kScaledDesignHeightPx)};
-    ScaleFormControls(f.x, f.y, window);
+    scaleFormControls(f.x, f.y, window);
     return f;
 }
 
-ScaleFactors ScaleWindowToScreen(DesignedWindow& window) {
+ScaleFactors scaleWindowToScreen(DesignedWindow& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     QSize size(kScaledDesignWidthPx, kScaledDesignHeightPx);
     int twipsPerPixel = kTwipsPerPixel;
@@ -63,7 +63,7 @@ ScaleFactors ScaleWindowToScreen(DesignedWindow& window) {
         const double dpi = screen->logicalDotsPerInchX();
         if (dpi > 0) twipsPerPixel = std::max(1, static_cast<int>(std::nearbyint(1440.0 / dpi)));
     }
-    return ScaleWindowToScreenSize(window, size, twipsPerPixel);
+    return scaleWindowToScreenSize(window, size, twipsPerPixel);
 }
 
 }  // namespace torvi

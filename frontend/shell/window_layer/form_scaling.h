@@ -15,7 +15,7 @@ inline constexpr int kScaledDesignHeightPx = 640;
 // top and height by y; a combo box in left, top and width only, each alone), then, when
 // gScaleFormToo is set, the window itself (position and client size). A control without a place,
 // or one whose widget is gone, keeps its place; nothing is raised. Fonts are not changed.
-void ScaleFormControls(float x, float y, DesignedWindow& window);
+void scaleFormControls(float x, float y, DesignedWindow& window);
 
 struct ScaleFactors {
     float x;
@@ -23,10 +23,10 @@ struct ScaleFactors {
 };
 
 // The load-time scaling of a scaled window: fills gTwipsPerPixelX/Y and gScreenWidthPx/HeightPx
-// from the window's screen, sets gScaleFormToo, and calls ScaleFormControls with
+// from the window's screen, sets gScaleFormToo, and calls scaleFormControls with
 // x = width / 810 and y = height / 640. Returns the factors.
-ScaleFactors ScaleWindowToScreen(DesignedWindow& window);
+ScaleFactors scaleWindowToScreen(DesignedWindow& window);
 // The same for a given screen size in pixels and twips per pixel (tests, or a chosen screen).
-ScaleFactors ScaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel);
+ScaleFactors scaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel);
 
 }  // namespace torvi

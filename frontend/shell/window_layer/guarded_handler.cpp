@@ -7,7 +7,7 @@
 
 namespace torvi {
 
-void ReportHandlerFailure(QWidget* parent, std::exception_ptr failure) noexcept {
+void reportHandlerFailure(QWidget* parent, std::exception_ptr failure) noexcept {
     QString text;
     try {
         std::rethrow_exception(failure);
@@ -19,7 +19,7 @@ void ReportHandlerFailure(QWidget* parent, std::exception_ptr failure) noexcept 
         text = QStringLiteral("ERROR");
     }
     try {
-        MsgBox(parent, text, MsgStyle::Critical);
+        msgBox(parent, text, MsgStyle::Critical);
     } catch (...) {
         // Nothing more can be reported.
     }

@@ -8,16 +8,16 @@ class QWidget;
 
 namespace torvi {
 
-// Reports a caught failure with a critical message box titled ProgramTitle(3).
-void ReportHandlerFailure(QWidget* parent, std::exception_ptr failure) noexcept;
+// Reports a caught failure with a critical message box titled programTitle(3).
+void reportHandlerFailure(QWidget* parent, std::exception_ptr failure) noexcept;
 
 // Runs a handler body; any exception is reported and absorbed.
 template <class F>
-void RunGuarded(QWidget* parent, F&& body) noexcept {
+void runGuarded(QWidget* parent, F&& body) noexcept {
     try {
         std::forward<F>(body)();
     } catch (...) {
-        ReportHandlerFailure(parent, std::current_exception());
+        reportHandlerFailure(parent, std::current_exception());
     }
 }
 

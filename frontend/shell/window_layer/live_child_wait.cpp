@@ -20,7 +20,7 @@ namespace {
 // How often the end of the child is looked for where no process descriptor can be had.
 constexpr int kPollMilliseconds = 25;
 
-int OpenProcessDescriptor(pid_t pid) {
+int openProcessDescriptor(pid_t pid) {
 #ifdef SYS_pidfd_open
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 #else
@@ -57,8 +57,8 @@ private:
 
 }  // namespace
 
-std::optional<int> WaitForChildLive(pid_t pid) {
-    if (!QCoreApplication::instance()) return WaitForChildBlocking(pid);
+std::optional<int> waitForChildLive(pid_t pid) {
+    if (!QCoreApplication::instance()) return waitForChildBlocking(pid);
 
     ChildEnd end(pid);
     if (end.reached()) return end.status();
@@ -71,7 +71,7 @@ std::optional<int> WaitForChildLive(pid_t pid) {
     const auto look = [&] {
         if (end.reached()) loop.quit();
     };
-    const int pidfd = OpenProcessDescriptor(pid);
+    const int pidfd = openProcessDescriptor(pid);
     std::unique_ptr<QSocketNotifier> notifier;
     QTimer poll;
     if (pidfd >= 0) {
@@ -95,13 +95,13 @@ std::optional<int> WaitForChildLive(pid_t pid) {
         // The loop ended without the child: the application is ending. The solver removes its
         // temporary files when asked to end.
         ::kill(pid, SIGTERM);
-        return WaitForChildBlocking(pid);
+        return waitForChildBlocking(pid);
     }
     return end.status();
 }
 
-ProgramRun RunProgramFileLive(const QString& programPath, const ProgramStartOptions& options) {
-    return RunProgramFile(programPath, options, WaitForChildLive);
+ProgramRun runProgramFileLive(const QString& programPath, const ProgramStartOptions& options) {
+    return runProgramFile(programPath, options, waitForChildLive);
 }
 
 }  // namespace torvi

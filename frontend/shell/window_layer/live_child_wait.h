@@ -15,9 +15,9 @@ namespace torvi {
 // (pidfd_open), or by polling where the system has none. Should the application end its event loops
 // meanwhile (a termination request), the child is asked to end (SIGTERM) and awaited.
 // Without an application object it is the blocking wait.
-std::optional<int> WaitForChildLive(pid_t pid);
+std::optional<int> waitForChildLive(pid_t pid);
 
-// Starts a solver program as RunProgramFile does and waits for it with WaitForChildLive.
-ProgramRun RunProgramFileLive(const QString& programPath, const ProgramStartOptions& options = {});
+// Starts a solver program as runProgramFile does and waits for it with waitForChildLive.
+ProgramRun runProgramFileLive(const QString& programPath, const ProgramStartOptions& options = {});
 
 }  // namespace torvi

@@ -9,6 +9,6 @@ extern std::int16_t gTwipsPerPixelX;   // horizontal twips per screen pixel (set
 extern std::int16_t gTwipsPerPixelY;   // vertical twips per screen pixel
 extern std::int16_t gScreenWidthPx;    // screen width in pixels
 extern std::int16_t gScreenHeightPx;   // screen height in pixels
-extern bool gScaleFormToo;             // ScaleFormControls also moves and sizes the window itself
+extern bool gScaleFormToo;             // scaleFormControls also moves and sizes the window itself
 
 }  // namespace torvi

@@ -4,7 +4,7 @@
 
 namespace torvi {
 
-bool IsUserInputEvent(QEvent::Type type) {
+bool isUserInputEvent(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -51,7 +51,7 @@ UserInputDrop::~UserInputDrop() {
 }
 
 bool UserInputDrop::eventFilter(QObject*, QEvent* event) {
-    if (!IsUserInputEvent(event->type())) return false;
+    if (!isUserInputEvent(event->type())) return false;
     // A refused close keeps the window; an accepted shortcut override keeps a key from any shortcut.
     if (event->type() == QEvent::Close)
         event->ignore();

@@ -10,7 +10,7 @@ namespace torvi {
 
 // True for the events a user makes: mouse buttons and moves, the wheel, keys and shortcuts, touch,
 // tablet, context menus, input methods, gestures, drag and drop, and the close of a window.
-bool IsUserInputEvent(QEvent::Type type);
+bool isUserInputEvent(QEvent::Type type);
 
 // For its lifetime, an application-wide event filter drops every user-input event for every object
 // (a window's close is refused). Painting, timers, and the desktop's own requests go on.

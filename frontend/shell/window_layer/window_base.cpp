@@ -21,18 +21,18 @@
 
 namespace torvi {
 
-TwipRect TwipGeometry(const QWidget& widget) {
+TwipRect twipGeometry(const QWidget& widget) {
     const QRect g = widget.isWindow() ? QRect(widget.pos(), widget.size()) : widget.geometry();
     return {double(g.x()) * kTwipsPerPixel, double(g.y()) * kTwipsPerPixel,
             double(g.width()) * kTwipsPerPixel, double(g.height()) * kTwipsPerPixel};
 }
 
-void SetTwipGeometry(QWidget& widget, const TwipRect& r) {
-    widget.setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                       TwipsToPixels(r.height));
+void setTwipGeometry(QWidget& widget, const TwipRect& r) {
+    widget.setGeometry(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                       twipsToPixels(r.height));
 }
 
-ControlKind KindOfWidget(const QWidget* w) {
+ControlKind kindOfWidget(const QWidget* w) {
     if (qobject_cast<const QComboBox*>(w)) return ControlKind::ComboBox;
     if (qobject_cast<const QRadioButton*>(w)) return ControlKind::OptionButton;
     if (qobject_cast<const QCheckBox*>(w)) return ControlKind::CheckBox;
@@ -57,7 +57,7 @@ DesignedWindow::DesignedWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 // Enter and Space on a focused command button press it. Outside a dialog an auto-default button is
 // the default only while it has the focus, so Enter in a text box or a grid never presses a button.
-static void PressableByEnter(QWidget* widget) {
+static void pressableByEnter(QWidget* widget) {
     if (auto* button = qobject_cast<QPushButton*>(widget)) button->setAutoDefault(true);
 }
 
@@ -70,13 +70,13 @@ bool DesignedWindow::event(QEvent* e) {
 
 void DesignedWindow::registerControl(const QString& name, QWidget* widget, const TwipRect& twips,
                                      ControlKind kind, int index) {
-    if (kind == ControlKind::Auto) kind = KindOfWidget(widget);
+    if (kind == ControlKind::Auto) kind = kindOfWidget(widget);
     widget->setObjectName(name);
     TwipRect r = twips;
     if (kind == ControlKind::ComboBox && r.height <= 0)
         r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
-    SetTwipGeometry(*widget, r);
-    PressableByEnter(widget);
+    setTwipGeometry(*widget, r);
+    pressableByEnter(widget);
     controls_.push_back({name, kind, widget, index});
 }
 
@@ -127,33 +127,33 @@ QList<ControlSite::Control> DesignedWindow::Controls() const {
 bool DesignedWindow::AddControl(const QString& name, QWidget* widget) {
     if (!widget || hasControl(name)) return false;
     widget->setObjectName(name);
-    PressableByEnter(widget);
-    controls_.push_back({name, KindOfWidget(widget), widget, -1});
+    pressableByEnter(widget);
+    controls_.push_back({name, kindOfWidget(widget), widget, -1});
     return true;
 }
 
-void DesignedWindow::RemoveControl(const QString& name) {
+void DesignedWindow::removeControl(const QString& name) {
     const int i = indexOf(name);
     if (i >= 0) controls_.erase(controls_.begin() + i);
 }
 
-TwipRect DesignedWindow::windowTwips() const { return TwipGeometry(*this); }
+TwipRect DesignedWindow::windowTwips() const { return twipGeometry(*this); }
 
 void DesignedWindow::setWindowTwips(const TwipRect& r) {
-    move(TwipsToPixels(r.left), TwipsToPixels(r.top));
-    setFixedSize(TwipsToPixels(r.width), TwipsToPixels(r.height));
+    move(twipsToPixels(r.left), twipsToPixels(r.top));
+    setFixedSize(twipsToPixels(r.width), twipsToPixels(r.height));
 }
 
 void DesignedWindow::setDesignClientSize(double widthTwips, double heightTwips) {
-    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
-void DesignedWindow::applyWindowCaption() { setWindowTitle(ProgramTitle(2)); }
+void DesignedWindow::applyWindowCaption() { setWindowTitle(programTitle(2)); }
 
 void DesignedWindow::computeLanguageBase(bool japanese, bool english) {
     languageBase_ = LanguageBase(japanese, english);
 }
 
-QString DesignedWindow::text(int k) const { return UiText(languageBase_, k); }
+QString DesignedWindow::text(int k) const { return uiText(languageBase_, k); }
 
 }  // namespace torvi

@@ -1,7 +1,7 @@
 // The base of every designed window: the caption, the language base and the registry of designed
 // controls. A window creates its controls here, in the order of its design, with their twip geometry
 // (15 twips per pixel), placed absolutely inside the window or inside a container (a frame): no
-// layouts. ScaleFormControls and the grid cell editor walk this registry, not Qt's children.
+// layouts. scaleFormControls and the grid cell editor walk this registry, not Qt's children.
 #pragma once
 
 #include "frontend/shell/window_layer/control_site.h"
@@ -23,14 +23,14 @@ enum class ControlKind {
     TextBox,
     Label,
     Frame,
-    ComboBox,       // ScaleFormControls leaves its height alone
+    ComboBox,       // scaleFormControls leaves its height alone
     ListBox,
     ScrollBar,
     Image,
     PictureBox,
     Grid,
     Other,          // a widget of another kind; it has a position
-    NoPosition,     // a control without a place on the window; ScaleFormControls passes it over
+    NoPosition,     // a control without a place on the window; scaleFormControls passes it over
 };
 
 // A rectangle in twips: left, top, width, height (relative to the control's container).
@@ -42,12 +42,12 @@ struct TwipRect {
     friend bool operator==(const TwipRect&, const TwipRect&) = default;
 };
 
-inline int TwipsToPixels(double twips) { return qRound(twips / kTwipsPerPixel); }
+inline int twipsToPixels(double twips) { return qRound(twips / kTwipsPerPixel); }
 
 // The geometry of a widget in twips, read from its pixel geometry (relative to its parent).
-TwipRect TwipGeometry(const QWidget& widget);
+TwipRect twipGeometry(const QWidget& widget);
 // Places a widget at a twip rectangle (rounded to whole pixels).
-void SetTwipGeometry(QWidget& widget, const TwipRect& r);
+void setTwipGeometry(QWidget& widget, const TwipRect& r);
 
 struct DesignedControl {
     QString name;
@@ -57,7 +57,7 @@ struct DesignedControl {
 };
 
 // Kind of a widget from its class (QPushButton a command button, QRadioButton an option button, ...).
-ControlKind KindOfWidget(const QWidget* widget);
+ControlKind kindOfWidget(const QWidget* widget);
 
 // Every designed window shows the keyboard focus on the focused control however the focus got there,
 // and Enter on a focused command button presses it (Enter elsewhere presses no button).
@@ -114,7 +114,7 @@ public:
     // Fixes the client size of the design (for example 12150 x 9600 twips for 810 x 640 pixels).
     void setDesignClientSize(double widthTwips, double heightTwips);
 
-    // Caption of every window: ProgramTitle(2).
+    // Caption of every window: programTitle(2).
     void applyWindowCaption();
 
     // Language base from the start-up window's option states, kept by the window.
@@ -124,10 +124,10 @@ public:
     QString text(int k) const;
 
     // ControlSite: the registry as run-time code sees it. AddControl registers a widget already placed
-    // (false when the name is taken); RemoveControl takes it out of the registry without destroying it.
+    // (false when the name is taken); removeControl takes it out of the registry without destroying it.
     QList<Control> Controls() const override;
     bool AddControl(const QString& name, QWidget* widget) override;
-    void RemoveControl(const QString& name) override;
+    void removeControl(const QString& name) override;
 
 protected:
     bool event(QEvent* e) override;

@@ -11,7 +11,7 @@ namespace {
 const char* const kCentredOnce = "torviCentredOnce";
 }  // namespace
 
-void CentreOnScreen(QWidget& window) {
+void centreOnScreen(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -20,10 +20,10 @@ void CentreOnScreen(QWidget& window) {
                 std::max(area.top(), area.top() + (area.height() - size.height()) / 2));
 }
 
-void ShowAndRaise(QWidget& window) {
+void showAndRaise(QWidget& window) {
     // A window opens in the middle of the screen; shown again, it stays where the user left it.
     if (!window.property(kCentredOnce).toBool()) {
-        CentreOnScreen(window);
+        centreOnScreen(window);
         window.setProperty(kCentredOnce, true);
     }
     window.show();
@@ -31,19 +31,19 @@ void ShowAndRaise(QWidget& window) {
     window.activateWindow();
 }
 
-void GoForward(QWidget& leaving, QWidget& next) {
+void goForward(QWidget& leaving, QWidget& next) {
     leaving.hide();
-    ShowAndRaise(next);
+    showAndRaise(next);
 }
 
-void GoBack(QWidget& earlier) { ShowAndRaise(earlier); }
+void goBack(QWidget& earlier) { showAndRaise(earlier); }
 
-void EnableAndFocus(QWidget& control) {
+void enableAndFocus(QWidget& control) {
     control.setEnabled(true);
     control.setFocus(Qt::OtherFocusReason);
 }
 
-void SetOptionValue(QRadioButton& option, bool on) {
+void setOptionValue(QRadioButton& option, bool on) {
     if (on) {
         option.setChecked(true);
         return;
@@ -55,9 +55,9 @@ void SetOptionValue(QRadioButton& option, bool on) {
     option.setAutoExclusive(exclusive);
 }
 
-void ClearOptionGroup(QWidget& container) {
+void clearOptionGroup(QWidget& container) {
     for (QRadioButton* option : container.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        SetOptionValue(*option, false);
+        setOptionValue(*option, false);
 }
 
 }  // namespace torvi

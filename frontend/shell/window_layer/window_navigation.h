@@ -10,23 +10,23 @@ class QWidget;
 namespace torvi {
 
 // Shows a window and brings it to the front; its first showing places it in the middle of its screen.
-void ShowAndRaise(QWidget& window);
+void showAndRaise(QWidget& window);
 // Places a window in the middle of the screen's available area (its top left corner stays on the screen).
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 // Forward (NEXT, ANALYZE, TO GRAPHICS): hides the window the user leaves, which stays loaded, and
 // shows the next one in front.
-void GoForward(QWidget& leaving, QWidget& next);
+void goForward(QWidget& leaving, QWidget& next);
 // PREVIOUS: shows the earlier window in front; the caller then unloads the window it leaves
 // (LoadedWindow::unload).
-void GoBack(QWidget& earlier);
+void goBack(QWidget& earlier);
 // Enables the control of the next step and gives it the focus.
-void EnableAndFocus(QWidget& control);
+void enableAndFocus(QWidget& control);
 
 // Switches an option button on or off. Switching one off leaves its whole group off when it was the
 // one on (an option group can be all off); toggled fires as for a click.
-void SetOptionValue(QRadioButton& option, bool on);
+void setOptionValue(QRadioButton& option, bool on);
 // Switches off every option button directly inside container.
-void ClearOptionGroup(QWidget& container);
+void clearOptionGroup(QWidget& container);
 
 // A window that is loaded on first use and can be unloaded and loaded again (a fresh instance).
 template <class W>

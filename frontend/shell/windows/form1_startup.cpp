@@ -26,8 +26,8 @@ constexpr int kQuitK = 1;
 constexpr int kNextK = 2;
 constexpr int kVersionInfoK = 155;
 
-QLabel* MakePicture(QLabel* label, const QString& resource) {
-    label->setPixmap(TitlePicture(resource));
+QLabel* makePicture(QLabel* label, const QString& resource) {
+    label->setPixmap(titlePicture(resource));
     label->setScaledContents(true);
     return label;
 }
@@ -42,12 +42,12 @@ Form1::Form1(StartupWindowContext context, QWidget* parent) : DesignedWindow(par
 }
 
 void Form1::createControls() {
-    Image1 = MakePicture(addControl<QLabel>("Image1", {3000, 120, 6165, 1845}), kPictureBanner);
-    Picture1 = MakePicture(addControl<QLabel>("Picture1", {3480, 2640, 5295, 3495}, nullptr, ControlKind::PictureBox),
+    Image1 = makePicture(addControl<QLabel>("Image1", {3000, 120, 6165, 1845}), kPictureBanner);
+    Picture1 = makePicture(addControl<QLabel>("Picture1", {3480, 2640, 5295, 3495}, nullptr, ControlKind::PictureBox),
                            kPictureGeneralTitle);
-    Picture3 = MakePicture(addControl<QLabel>("Picture3", {240, 2160, 11535, 4695}, nullptr, ControlKind::PictureBox),
+    Picture3 = makePicture(addControl<QLabel>("Picture3", {240, 2160, 11535, 4695}, nullptr, ControlKind::PictureBox),
                            kPictureJapaneseTitle);
-    Picture2 = MakePicture(addControl<QLabel>("Picture2", {240, 2160, 11535, 4575}, nullptr, ControlKind::PictureBox),
+    Picture2 = makePicture(addControl<QLabel>("Picture2", {240, 2160, 11535, 4575}, nullptr, ControlKind::PictureBox),
                            kPictureEnglishTitle);
     Frame3 = addControl<QGroupBox>("Frame3", {3960, 6960, 4095, 975});
     Frame3->setTitle(QString::fromLatin1(kCaptionPreferredLanguage));
@@ -61,27 +61,27 @@ void Form1::createControls() {
     for (QWidget* w : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
                        static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command1),
                        static_cast<QWidget*>(Command2)}) {
-        ApplyDesignFont(*w, kButtonFontPoints);
+        applyDesignFont(*w, kButtonFontPoints);
     }
 }
 
 void Form1::connectSignals() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { chooseLanguage(true); });
+        if (on) runGuarded(this, [&] { chooseLanguage(true); });
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RunGuarded(this, [&] { chooseLanguage(false); });
+        if (on) runGuarded(this, [&] { chooseLanguage(false); });
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onNext(); }); });
-    connect(Command1, &QPushButton::clicked, this, [] { EndProgram(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onVersionInfo(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onNext(); }); });
+    connect(Command1, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onVersionInfo(); }); });
 }
 
 void Form1::load() {
     applyWindowCaption();
-    RemoveCloseCommand(*this);
-    SetOptionValue(*Option1, false);
-    SetOptionValue(*Option2, false);
+    removeCloseCommand(*this);
+    setOptionValue(*Option1, false);
+    setOptionValue(*Option2, false);
     for (QPushButton* b : {Command1, Command2}) {
         b->hide();
         b->setEnabled(false);
@@ -94,28 +94,28 @@ void Form1::load() {
 
 void Form1::chooseLanguage(bool japanese) {
     const int base = japanese ? kJapaneseBase : kEnglishBase;
-    UsePlatformTranslations(japanese);
+    usePlatformTranslations(japanese);
     for (QPushButton* b : {Command1, Command2}) {
         b->show();
         b->setEnabled(true);
     }
-    Command1->setText(LoadText(base + kQuitK));
-    Command2->setText(LoadText(base + kNextK));
+    Command1->setText(loadText(base + kQuitK));
+    Command2->setText(loadText(base + kNextK));
     Picture1->hide();
     Picture3->setVisible(japanese);
     Picture2->setVisible(!japanese);
     Frame3->hide();
     Command3->show();
-    Command3->setText(LoadText(base + kVersionInfoK));
+    Command3->setText(loadText(base + kVersionInfoK));
     Command2->setFocus();
 }
 
 void Form1::onNext() {
-    if (QWidget* next = context_.initialSetting ? context_.initialSetting() : nullptr) GoForward(*this, *next);
+    if (QWidget* next = context_.initialSetting ? context_.initialSetting() : nullptr) goForward(*this, *next);
 }
 
 void Form1::onVersionInfo() {
-    if (QWidget* info = context_.versionInfo ? context_.versionInfo() : nullptr) ShowAndRaise(*info);
+    if (QWidget* info = context_.versionInfo ? context_.versionInfo() : nullptr) showAndRaise(*info);
 }
 
 }  // namespace torvi

@@ -29,15 +29,15 @@ const QColor kNextBackground(0, 192, 192);
 // Help viewer command of the topics dialog.
 constexpr std::uint32_t kHelpFinder = 11;
 
-QString SettingsFilePath() { return ProgramFolderFile(QString::fromLatin1(kSettingsFileName)); }
+QString settingsFilePath() { return programFolderFile(QString::fromLatin1(kSettingsFileName)); }
 
 // A folder as the window shows it: the root keeps its separator, any other folder has none at the end.
 QString ShownFolder(const QString& path) { return QDir::cleanPath(path); }
 
-bool IsJapanese(int base) { return base == 100; }
+bool isJapanese(int base) { return base == 100; }
 
-QString SettingsWriteFailureText(int base, const QString& reason) {
-    return (IsJapanese(base) ? QString::fromUtf8("設定ファイルを保存できませんでした。\n")
+QString settingsWriteFailureText(int base, const QString& reason) {
+    return (isJapanese(base) ? QString::fromUtf8("設定ファイルを保存できませんでした。\n")
                              : QStringLiteral("THE SETTINGS FILE COULD NOT BE WRITTEN.\n")) +
            reason;
 }
@@ -67,8 +67,8 @@ void Form2::createControls() {
     Command3 = addControl<QPushButton>("Command3", {4080, 7080, 1695, 375});
     Command4 = addControl<QPushButton>("Command4", {6720, 7080, 1575, 375});
 
-    ApplyDesignFont(*this, 10);
-    Label1->setFont(DesignFont(20, true));
+    applyDesignFont(*this, 10);
+    Label1->setFont(designFont(20, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -76,54 +76,54 @@ void Form2::createControls() {
                        static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
                        static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
                        static_cast<QWidget*>(Option5)}) {
-        SetDesignColor(*w, QPalette::Window, kDesignLightOrange);
+        setDesignColor(*w, QPalette::Window, kDesignLightOrange);
     }
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
                        static_cast<QWidget*>(Frame3)}) {
-        SetDesignColor(*w, QPalette::WindowText, kDesignFrameCaption);
+        setDesignColor(*w, QPalette::WindowText, kDesignFrameCaption);
     }
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Option1),
                        static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
                        static_cast<QWidget*>(Option5)}) {
-        SetDesignColor(*w, QPalette::WindowText, Qt::black);
+        setDesignColor(*w, QPalette::WindowText, Qt::black);
     }
-    SetDesignColor(*Command4, QPalette::Button, kNextBackground);
+    setDesignColor(*Command4, QPalette::Button, kNextBackground);
 }
 
 void Form2::connectSignals() {
-    connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onSearch(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onSearch(); }); });
     for (QRadioButton* unit : {Option1, Option2, Option3}) {
         connect(unit, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) RunGuarded(this, [&] { onUnitChosen(); });
+            if (on) runGuarded(this, [&] { onUnitChosen(); });
         });
     }
     for (QRadioButton* goal : {Option4, Option5}) {
         connect(goal, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) RunGuarded(this, [&] { onObjectiveChosen(); });
+            if (on) runGuarded(this, [&] { onObjectiveChosen(); });
         });
     }
-    connect(Command4, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onNext(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded(this, [&] { onHelp(); }); });
-    connect(Command3, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onNext(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
+    connect(Command3, &QPushButton::clicked, this, [] { endProgram(); });
 }
 
 void Form2::load() {
     applyWindowCaption();
-    RemoveCloseCommand(*this);
+    removeCloseCommand(*this);
     const int chosen = context_.languageBase ? context_.languageBase() : 0;
     computeLanguageBase(chosen == kJapaneseBase, chosen == kEnglishBase);
 
-    const AcceptedSettings settings = AcceptSettings(ReadSettingsFile(SettingsFilePath()));
+    const AcceptedSettings settings = acceptSettings(readSettingsFile(settingsFilePath()));
     if (settings.accepted) {
         Label2->setText(settings.folder);
-        if (settings.unitSystem > 0) SetOptionValue(*QList<QRadioButton*>{Option1, Option2, Option3}[settings.unitSystem - 1], true);
-        if (settings.objective > 0) SetOptionValue(settings.objective == 1 ? *Option4 : *Option5, true);
-        Command4->setEnabled(NextAllowed(unitSystem(), objective()));
+        if (settings.unitSystem > 0) setOptionValue(*QList<QRadioButton*>{Option1, Option2, Option3}[settings.unitSystem - 1], true);
+        if (settings.objective > 0) setOptionValue(settings.objective == 1 ? *Option4 : *Option5, true);
+        Command4->setEnabled(nextAllowed(unitSystem(), objective()));
         Command1->setEnabled(true);
     } else {
         for (QRadioButton* o : {Option1, Option2, Option3, Option4, Option5}) {
             o->setEnabled(false);
-            SetOptionValue(*o, false);
+            setOptionValue(*o, false);
         }
         Label2->setText(QString());
         Command4->setEnabled(false);
@@ -173,29 +173,29 @@ void Form2::onUnitChosen() {
     Option4->setEnabled(true);
     Option5->setEnabled(true);
     // A stored objective may be on already: NEXT follows as soon as both choices are made.
-    if (NextAllowed(unitSystem(), objective())) Command4->setEnabled(true);
+    if (nextAllowed(unitSystem(), objective())) Command4->setEnabled(true);
 }
 
 void Form2::onObjectiveChosen() {
-    if (!isVisible()) ShowAndRaise(*this);
-    if (NextAllowed(unitSystem(), objective())) EnableAndFocus(*Command4);
+    if (!isVisible()) showAndRaise(*this);
+    if (nextAllowed(unitSystem(), objective())) enableAndFocus(*Command4);
 }
 
 void Form2::onNext() {
     const int unit = unitSystem();
     const int goal = objective();
     try {
-        WriteSettingsFile(SettingsFilePath(), Label2->text(), unit, goal);
+        writeSettingsFile(settingsFilePath(), Label2->text(), unit, goal);
     } catch (const ShellError& e) {
         // The choices hold for this run all the same; only the next start will not find them.
-        MsgBox(this, SettingsWriteFailureText(languageBase(), e.description()), MsgStyle::Exclamation);
+        msgBox(this, settingsWriteFailureText(languageBase(), e.description()), MsgStyle::Exclamation);
     }
-    QWidget* next = context_.windowAfterSetting ? context_.windowAfterSetting(RouteOfObjective(goal)) : nullptr;
+    QWidget* next = context_.windowAfterSetting ? context_.windowAfterSetting(routeOfObjective(goal)) : nullptr;
     if (!next) {
-        MsgBox(this, WindowNotAvailableText(IsJapanese(languageBase())), MsgStyle::Exclamation);
+        msgBox(this, windowNotAvailableText(isJapanese(languageBase())), MsgStyle::Exclamation);
         return;
     }
-    GoForward(*this, *next);
+    goForward(*this, *next);
 }
 
 void Form2::onHelp() {
@@ -204,9 +204,9 @@ void Form2::onHelp() {
     dlg.hwnd = this;
     dlg.HelpCommand = kHelpFinder;
     if (chosen == kJapaneseBase) {
-        dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(kHelpFileJapanese));
+        dlg.HelpFile = programFolderFile(QString::fromLatin1(kHelpFileJapanese));
     } else if (chosen == kEnglishBase) {
-        dlg.HelpFile = ProgramFolderFile(QString::fromLatin1(kHelpFileEnglish));
+        dlg.HelpFile = programFolderFile(QString::fromLatin1(kHelpFileEnglish));
     }
     dlg.ShowHelp();
 }

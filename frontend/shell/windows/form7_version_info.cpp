@@ -25,7 +25,7 @@ Form7::Form7(VersionWindowContext context, QWidget* parent) : DesignedWindow(par
 
 void Form7::createControls() {
     Image1 = addControl<QLabel>("Image1", {240, 240, 480, 480}, nullptr, ControlKind::Image);
-    Image1->setPixmap(TitlePicture(kPictureIcon));
+    Image1->setPixmap(titlePicture(kPictureIcon));
     Frame1 = addControl<QGroupBox>("Frame1", {960, 60, 8160, 2100});
     Label1 = addControl<QLabel>("Label1", {120, 180, 7900, 300}, Frame1);
     Label2 = addControl<QLabel>("Label2", {120, 480, 7900, 255}, Frame1);
@@ -43,8 +43,8 @@ void Form7::createControls() {
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Command1 = addControl<QPushButton>("Command1", {7920, 4800, 1200, 420});
     Command1->setText(QString::fromLatin1(kCaptionOk));
-    ApplyDesignFont(*this, 9);
-    Label1->setFont(DesignFont(11, true));
+    applyDesignFont(*this, 9);
+    Label1->setFont(designFont(11, true));
 }
 
 void Form7::connectSignals() {
@@ -61,7 +61,7 @@ void Form7::load() {
     Label4->setText(QString::fromLatin1(kCaptionVersion));
     Label5->setText(QString::fromLatin1(kCaptionHomePage));
     Label6->setText(QString::fromLatin1(kCaptionEmail));
-    Label7->setText(ProgramTitle(0));
+    Label7->setText(programTitle(0));
     Label8->setText(QString::fromLatin1(kProductHomePage));
     Label9->setText(QString::fromLatin1(kProductEmail));
     setWindowTitle(QStringLiteral("Form7"));
@@ -69,9 +69,9 @@ void Form7::load() {
     const bool japanese = chosen == kJapaneseBase;
     const bool english = chosen == kEnglishBase;
     if (japanese || english) {
-        history_ = UpdateHistoryText(japanese);
-        setWindowTitle(VersionWindowCaption(japanese));
-        Label10->setText(UpdateHistoryHeading(japanese));
+        history_ = updateHistoryText(japanese);
+        setWindowTitle(versionWindowCaption(japanese));
+        Label10->setText(updateHistoryHeading(japanese));
         QString shown = history_;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         Text1->setPlainText(shown);

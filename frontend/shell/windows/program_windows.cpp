@@ -72,7 +72,7 @@ DataWindowContext ProgramWindows::dataWindowContext(std::function<void()> unload
     context.unitSystem = [this] { return chosenUnitSystem(); };
     context.workingFolder = [this] { return shownWorkingFolder(); };
     context.previous = [this, unload = std::move(unloadWindow)] {
-        GoBack(form2.get());
+        goBack(form2.get());
         unload();
     };
     return context;

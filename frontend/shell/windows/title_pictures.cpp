@@ -1,12 +1,12 @@
 #include "frontend/shell/windows/title_pictures.h"
 
 // The resource file lives in a static library: register it before its first use.
-static void RegisterPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace torvi {
 
-QPixmap TitlePicture(const QString& resource) {
-    static const bool registered = (RegisterPictureResources(), true);
+QPixmap titlePicture(const QString& resource) {
+    static const bool registered = (registerPictureResources(), true);
     (void)registered;
     return QPixmap(resource);
 }

@@ -14,6 +14,6 @@ inline constexpr const char* kPictureEnglishTitle = ":/pictures/title_english.pn
 inline constexpr const char* kPictureIcon = ":/pictures/icon.png";
 
 // The picture of a resource name above (a null pixmap when it is missing).
-QPixmap TitlePicture(const QString& resource);
+QPixmap titlePicture(const QString& resource);
 
 }  // namespace torvi

@@ -67,11 +67,11 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     std::filesystem::create_directories(folder() / "program");
     std::filesystem::create_directories(folder() / "work");
     std::filesystem::create_symlink(TORVI_PROGRAM_DIR "/TORVI_PX12", folder() / "program" / "TORVI_PX12");
-    SetProgramFolder(Q(folder() / "program"));
+    setProgramFolder(Q(folder() / "program"));
     ProgramWindows& windows = *windows_;
-    LoadedWindow<Form3>& analysis = RegisterAnalysisWindow(windows);
+    LoadedWindow<Form3>& analysis = registerAnalysisWindow(windows);
 
-    Form2& setting = test::StartUpToInitialSetting(windows, japanese, *dialogs_, Q(folder() / "work"));
+    Form2& setting = test::startUpToInitialSetting(windows, japanese, *dialogs_, Q(folder() / "work"));
     setting.Option3->click();
     setting.Option4->click();
     setting.Command4->click();
@@ -129,17 +129,17 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     Form4* viewer = f.resultViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->shownText(), FromCp932Lenient(QByteArray::fromStdString(results)));
+    EXPECT_EQ(viewer->shownText(), fromCp932Lenient(QByteArray::fromStdString(results)));
     viewer->Option2->click();
     EXPECT_TRUE(viewer->shownText().contains(QString::fromStdString(point.substr(0, 30 + 36))));
 }
 
 TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadState) {
-    SetProgramFolder(Q(folder()));
+    setProgramFolder(Q(folder()));
     ProgramWindows windows;
-    LoadedWindow<Form3>& analysis = RegisterAnalysisWindow(windows);
+    LoadedWindow<Form3>& analysis = registerAnalysisWindow(windows);
     Form1& start = windows.form1.get();
-    ShowAndRaise(start);
+    showAndRaise(start);
     start.Option2->click();
     start.Command2->click();
     Form2& setting = windows.form2.get();
@@ -151,7 +151,7 @@ TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadSt
     current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
     enterExample();
-    EXPECT_EQ(w().MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
+    EXPECT_EQ(w().MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
 
     w().Command3->click();
     EXPECT_EQ(analysis.ifLoaded(), nullptr);

@@ -73,7 +73,7 @@ protected:
         f.VScroll3->setValue(3);
         for (int r = 2; r <= 3; ++r) {
             const char* point[4] = {"2", "0", "0", r == 2 ? "20" : "40"};
-            for (int c = 0; c < 4; ++c) f.MSFlexGrid3->SetTextMatrix(r, c + 1, QString::fromLatin1(point[c]));
+            for (int c = 0; c < 4; ++c) f.MSFlexGrid3->setTextMatrix(r, c + 1, QString::fromLatin1(point[c]));
         }
         f.Command5->click();
         f.Command6->click();
@@ -108,8 +108,8 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(IsCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
-    EXPECT_TRUE(test::ControlsWithoutDisabledLook(*v).isEmpty()) << test::ControlsWithoutDisabledLook(*v).join(' ').toStdString();
+    EXPECT_TRUE(isCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
+    EXPECT_TRUE(test::controlsWithoutDisabledLook(*v).isEmpty()) << test::controlsWithoutDisabledLook(*v).join(' ').toStdString();
     EXPECT_EQ(v->Frame1->title(), "1. Output File");
     EXPECT_EQ(v->Option2->text(), "VIEW IN SUB-DIVISIONS");
     EXPECT_TRUE(v->Option3->isChecked());
@@ -120,8 +120,8 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_TRUE(v->txtContents->toPlainText().startsWith("   <TORVI Ver2.3>\n"));
     EXPECT_EQ(v->txtContents->lineWrapMode(), QPlainTextEdit::NoWrap);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
-    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(*v).isEmpty())
-        << torvi::test::ButtonsWithoutFocusMark(*v).join(' ').toStdString();
+    EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(*v).isEmpty())
+        << torvi::test::buttonsWithoutFocusMark(*v).join(' ').toStdString();
 }
 
 TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
@@ -219,7 +219,7 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
         Form3& f = open(c.languageBase);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
         enterExample();
-        f.MSFlexGrid1->SetTextMatrix(1, 3, QStringLiteral("1e11"));
+        f.MSFlexGrid1->setTextMatrix(1, 3, QStringLiteral("1e11"));
         f.Command5->click();
         f.Command6->click();
         f.Command7->click();
@@ -264,7 +264,7 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
 TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     // The stand-in marks its start, waits to be let go and writes no results: the window stays, with
     // CLEAR FORM usable after the run.
-    solverCopies("canned/none", test::WaitForReleaseLines());
+    solverCopies("canned/none", test::waitForReleaseLines());
     Form3& f = openWithSolver();
     test::PaintCount paints(f);
     int paintsBefore = -1;
@@ -274,8 +274,8 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
         [&] {
             paintsBefore = paints.paints;
             f.update();
-            test::PostClick(f.Command4);  // CLEAR FORM, greyed during the run
-            test::PostKey(f.Command4, Qt::Key_Space, " ");
+            test::postClick(f.Command4);  // CLEAR FORM, greyed during the run
+            test::postKey(f.Command4, Qt::Key_Space, " ");
         },
         [&] {
             EXPECT_GT(paints.paints, paintsBefore);
@@ -284,7 +284,7 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     runExample(f);
     EXPECT_TRUE(during.checked());
     EXPECT_TRUE(busyShown);
-    test::DeliverPosted();
+    test::deliverPosted();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
     EXPECT_EQ(Enabling(f), kAfterRun);
@@ -293,8 +293,8 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     EXPECT_FALSE(f.Text9->isVisible());
 
     // The same click made now clears the form.
-    test::PostClick(f.Command4);
-    test::DeliverPosted();
+    test::postClick(f.Command4);
+    test::deliverPosted();
     EXPECT_EQ(f.Text7->text(), "");
 }
 

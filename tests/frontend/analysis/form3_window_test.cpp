@@ -91,13 +91,13 @@ TEST_F(Form3Window, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     for (const Placed& p : placed) {
         QWidget* widget = f.control(QString::fromLatin1(p.name));
         ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(TwipGeometry(*widget), p.rect) << p.name;
+        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
         const QWidget* container = widget->parentWidget();
         ASSERT_NE(container, nullptr) << p.name;
         EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
     }
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(IsCloseCommandRemoved(f));
+    EXPECT_TRUE(isCloseCommandRemoved(f));
     EXPECT_EQ(f.Label1->text(), "INITIAL SETTING FOR ANALYSIS ONLY");
     EXPECT_EQ(f.Frame6->title(), "In/Output File");
     EXPECT_EQ(f.Label10->text(), "PRINC. VAL.");
@@ -105,7 +105,7 @@ TEST_F(Form3Window, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     EXPECT_FALSE(f.Text9->isVisible());
     EXPECT_EQ(f.Label7->text(), "0");
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
     EXPECT_FALSE(f.Option1->isChecked());
     EXPECT_FALSE(f.Option2->isChecked());
     EXPECT_EQ(Enabling(f), kLoaded);
@@ -117,9 +117,9 @@ TEST_F(Form3Window, JapaneseCaptionsAndHeaders) {
     EXPECT_EQ(f.Frame3->title(), QString::fromUtf8("３．層　特　性"));
     f.Option1->click();
     f.VScroll1->setValue(1);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 0), QString::fromUtf8("層 1"));
-    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(0, 1), QString::fromUtf8("層番号"));
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 0), QString::fromUtf8("層 1"));
+    EXPECT_EQ(f.MSFlexGrid3->textMatrix(0, 1), QString::fromUtf8("層番号"));
 }
 
 TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
@@ -130,15 +130,15 @@ TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
     EXPECT_EQ(f.Text8->text(), "Untitled.bre");
     EXPECT_EQ(f.Text1->text(), "Untitled.san");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 1), "VERT. LOAD(kN)");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "VERT. LOAD(kN)");
 
     enterExample();
     EXPECT_EQ(f.Label7->text(), " 2");
     EXPECT_EQ(f.Label8->text(), " 1");
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 3);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 0), "LAYER 2");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 2), "0.35");
-    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(1, 4), "5");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 0), "LAYER 2");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 2), "0.35");
+    EXPECT_EQ(f.MSFlexGrid3->textMatrix(1, 4), "5");
     ASSERT_NE(f.cellEditor(), nullptr);
     EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid3);  // one editor, on the grid that last had the focus
 
@@ -152,8 +152,8 @@ TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
     EXPECT_EQ(QApplication::focusWidget(), f.Command7);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
-    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(f).isEmpty())
-        << torvi::test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
+    EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
+        << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
 TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
@@ -247,29 +247,29 @@ TEST_F(Form3Window, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
 TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
     Form3& f = open(273, 1);
     f.Option1->click();
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kgf)");
-    const int headerWidth = f.MSFlexGrid1->ColWidth(1);
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
+    const int headerWidth = f.MSFlexGrid1->colWidth(1);
     const QFontMetricsF metrics(f.MSFlexGrid1->font());
     EXPECT_NEAR(headerWidth, (metrics.horizontalAdvance("MODULUS(kgf/cm2)") + metrics.horizontalAdvance("J")) * 15, 30);
 
     f.VScroll1->setValue(3);
-    for (int r = 1; r <= 3; ++r) f.MSFlexGrid1->SetTextMatrix(r, 1, QString::number(r * 100));
+    for (int r = 1; r <= 3; ++r) f.MSFlexGrid1->setTextMatrix(r, 1, QString::number(r * 100));
     f.VScroll1->setValue(5);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(3, 1), "300");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(5, 0), "LAYER 5");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(5, 1), "");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(3, 1), "300");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 0), "LAYER 5");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 1), "");
     f.VScroll1->setValue(2);
     f.VScroll1->setValue(3);
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(3, 1), "");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(3, 1), "");
 
-    const int narrow = f.MSFlexGrid3->ColWidth(0);
+    const int narrow = f.MSFlexGrid3->colWidth(0);
     f.VScroll3->setValue(f.VScroll3->maximum());
     EXPECT_EQ(f.Label9->text(), " 10000");
     EXPECT_EQ(f.MSFlexGrid3->Rows(), 10001);
-    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(10000, 0), "POINT 10000");
-    EXPECT_GT(f.MSFlexGrid3->ColWidth(0), narrow);
+    EXPECT_EQ(f.MSFlexGrid3->textMatrix(10000, 0), "POINT 10000");
+    EXPECT_GT(f.MSFlexGrid3->colWidth(0), narrow);
     EXPECT_EQ(f.VScroll1->maximum(), 100);
     EXPECT_EQ(f.VScroll2->maximum(), 100);
 }
@@ -285,20 +285,20 @@ TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
         QLabel* count;
     } counts[] = {{f.VScroll1, f.Label7}, {f.VScroll2, f.Label8}, {f.VScroll3, f.Label9}};
     for (const auto& c : counts) {
-        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) torvi::test::PressKey(Qt::Key_Tab, "\t");
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) torvi::test::pressKey(Qt::Key_Tab, "\t");
         ASSERT_EQ(QApplication::focusWidget(), c.bar) << c.bar->objectName().toStdString();
-        torvi::test::PressKey(Qt::Key_Down, {});
-        torvi::test::PressKey(Qt::Key_Down, {});
+        torvi::test::pressKey(Qt::Key_Down, {});
+        torvi::test::pressKey(Qt::Key_Down, {});
         EXPECT_EQ(c.count->text(), " 2");
-        torvi::test::PressKey(Qt::Key_Up, {});
+        torvi::test::pressKey(Qt::Key_Up, {});
         EXPECT_EQ(c.count->text(), " 1");
-        torvi::test::PressKey(Qt::Key_PageDown, {});
+        torvi::test::pressKey(Qt::Key_PageDown, {});
         EXPECT_EQ(c.bar->value(), 2);
-        torvi::test::PressKey(Qt::Key_End, {});
+        torvi::test::pressKey(Qt::Key_End, {});
         EXPECT_EQ(c.bar->value(), c.bar->maximum());
-        torvi::test::PressKey(Qt::Key_Home, {});
+        torvi::test::pressKey(Qt::Key_Home, {});
         EXPECT_EQ(c.count->text(), " 0");
-        torvi::test::PressKey(Qt::Key_Down, {});
+        torvi::test::pressKey(Qt::Key_Down, {});
     }
     EXPECT_EQ(f.MSFlexGrid3->Rows(), 2);
 }
@@ -310,18 +310,18 @@ TEST_F(Form3Window, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     f.VScroll1->setValue(2);
     f.MSFlexGrid1->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    f.MSFlexGrid1->SetRow(0);  // as the headers are written
-    for (QChar c : QStringLiteral("3000")) torvi::test::TypeChar(c);
-    torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), "3000");
+    f.MSFlexGrid1->setRow(0);  // as the headers are written
+    for (QChar c : QStringLiteral("3000")) torvi::test::typeChar(c);
+    torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 1), "3000");
 }
 
 TEST_F(Form3Window, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
     for (int base : {273, 100}) {
         Form3& f = open(base);
-        EXPECT_TRUE(test::ControlsWithoutDisabledLook(f).isEmpty())
-            << test::ControlsWithoutDisabledLook(f).join(' ').toStdString();
+        EXPECT_TRUE(test::controlsWithoutDisabledLook(f).isEmpty())
+            << test::controlsWithoutDisabledLook(f).join(' ').toStdString();
         // Drawn: the darkest pixel of a disabled button's text is lighter than an enabled one's.
         const auto darkest = [](QWidget& w) {
             const QImage image = w.grab().toImage();
@@ -354,7 +354,7 @@ TEST_F(Form3Window, ImportThenClearFormGoesBackToTheLoadState) {
     EXPECT_EQ(Enabling(f), kCleared);
     EXPECT_FALSE(f.Option1->isChecked());
     EXPECT_FALSE(f.Option2->isChecked());
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
     EXPECT_EQ(f.VScroll2->value(), 0);
 }
 
@@ -392,10 +392,10 @@ TEST_F(Form3OpenFile, AnsweredNoAnalysesTheFileUnchanged) {
     EXPECT_EQ(f.Text8->text(), "Untitled.bre");
     EXPECT_EQ(f.Label7->text(), " 2");
     EXPECT_EQ(f.VScroll1->value(), 2);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 2), "0.35");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 3), "");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 2), "15");
-    EXPECT_EQ(f.MSFlexGrid3->TextMatrix(1, 4), "5");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 2), "0.35");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 3), "");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 2), "15");
+    EXPECT_EQ(f.MSFlexGrid3->textMatrix(1, 4), "5");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
 }
 
@@ -425,7 +425,7 @@ TEST_F(Form3OpenFile, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
         boxes_->answer(MsgAnswer::Yes);
         f.Command1->click();
         ASSERT_EQ(Enabling(f), kOpenedEdit);
-        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2, f.MSFlexGrid3}) torvi::test::ExpectGridTypingTable(*grid);
+        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2, f.MSFlexGrid3}) torvi::test::expectGridTypingTable(*grid);
         window_.reset();
     }
 }

@@ -43,8 +43,8 @@ inline Load OneLoad(const std::string& x = "0", const std::string& y = "0", cons
 }
 
 // Texts k of the graphics window in UTF-8, from the program's text table.
-inline data_entry::TextSource WindowTexts(bool japanese) {
-    return [japanese](int k) { return UiText(japanese ? 100 : 273, k).toStdString(); };
+inline data_entry::TextSource windowTexts(bool japanese) {
+    return [japanese](int k) { return uiText(japanese ? 100 : 273, k).toStdString(); };
 }
 
 using torvi::test::crlfLines;

@@ -39,13 +39,13 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         App();
-        SetProgramFolder(programs_.path());
+        setProgramFolder(programs_.path());
     }
     void TearDown() override {
         window_.reset();
         QApplication::processEvents();
         QDir::setCurrent(QDir::tempPath());
-        SetProgramFolder(QString());
+        setProgramFolder(QString());
         ScratchFolder::TearDown();
     }
 
@@ -57,7 +57,7 @@ protected:
         context.unitSystem = [this] { return unit_; };
         context.workingFolder = [this] { return Q(folder()); };
         context.previous = [this] { previousPressed_ = true; };
-        context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+        context.scaleWindow = [](DesignedWindow& w) { scaleWindowToScreenSize(w, QSize(810, 640), 15); };
         return context;
     }
     // Makes the window over the context with the unit system and shows it active.
@@ -65,7 +65,7 @@ protected:
         unit_ = unitSystem;
         window_ = std::make_unique<Window>(std::move(context));
         current_ = window_.get();
-        Activate(*window_);
+        activate(*window_);
         return *window_;
     }
     Window& w() { return *current_; }
@@ -74,10 +74,10 @@ protected:
     void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
         grid.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        grid.SetRow(row);
-        grid.SetCol(col);
-        for (QChar c : text) TypeChar(c);
-        PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        grid.setRow(row);
+        grid.setCol(col);
+        for (QChar c : text) typeChar(c);
+        pressKey(Qt::Key_Return, QStringLiteral("\r"));
         QApplication::processEvents();
     }
 

@@ -15,7 +15,7 @@ namespace torvi::test {
 
 // The body's result (0 .. 255) as the child's exit status; -1 when the child did not end normally.
 template <typename Body>
-int InChildWithFileSizeLimit(std::size_t bytes, Body body) {
+int inChildWithFileSizeLimit(std::size_t bytes, Body body) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {

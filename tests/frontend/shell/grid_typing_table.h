@@ -27,7 +27,7 @@ inline GridKey Typed(const char* text) { return {GridKey::Type, QString::fromLat
 inline GridKey Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {GridKey::Press, QString(), key, modifiers};
 }
-inline GridKey DoubleClickOnCell() { return {GridKey::DoubleClick, QString()}; }
+inline GridKey doubleClickOnCell() { return {GridKey::DoubleClick, QString()}; }
 
 // A sequence typed with cell (1, 1) current; cell and next are the texts of (1, 1) and of the cell to
 // its right (where Enter goes) before the keys and after them.
@@ -40,7 +40,7 @@ struct GridTypingCase {
     const char* nextAfter;
 };
 
-inline std::vector<GridTypingCase> GridTypingCases() {
+inline std::vector<GridTypingCase> gridTypingCases() {
     const Qt::Key enter = Qt::Key_Return;
     return {
         {"digits typed on a cell replace its text", "3000", "0", {Typed("250"), Key(enter)}, "250", "0"},
@@ -54,7 +54,7 @@ inline std::vector<GridTypingCase> GridTypingCases() {
          {Key(enter), Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_A, Qt::ControlModifier), Typed("10"),
           Key(enter)},
          "10", "0"},
-        {"a double click opens the text selected", "0.35", "0", {DoubleClickOnCell(), Typed("0.3"), Key(enter)},
+        {"a double click opens the text selected", "0.35", "0", {doubleClickOnCell(), Typed("0.3"), Key(enter)},
          "0.3", "0"},
         {"a refused letter opens the text selected", "3000", "0", {Typed("x5"), Key(enter)}, "5", "0"},
         {"the caret keys move inside a typed text", "3000", "0",
@@ -68,7 +68,7 @@ inline std::vector<GridTypingCase> GridTypingCases() {
     };
 }
 
-inline void SendGridKey(FlexGrid& grid, const GridKey& k) {
+inline void sendGridKey(FlexGrid& grid, const GridKey& k) {
     switch (k.kind) {
         case GridKey::Type:
             for (QChar c : k.text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
@@ -89,18 +89,18 @@ inline void SendGridKey(FlexGrid& grid, const GridKey& k) {
 
 // Types every case of the table into cells (1, 1) and (1, 2) of a grid of the shown, active window,
 // whose texts are set first as a file would bring them back.
-inline void ExpectGridTypingTable(FlexGrid& grid) {
-    for (const GridTypingCase& c : GridTypingCases()) {
+inline void expectGridTypingTable(FlexGrid& grid) {
+    for (const GridTypingCase& c : gridTypingCases()) {
         SCOPED_TRACE(grid.objectName().toStdString() + ": " + c.name);
         grid.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        grid.SetRow(1);
-        grid.SetCol(1);
-        grid.SetTextMatrix(1, 1, QString::fromLatin1(c.cell));
-        grid.SetTextMatrix(1, 2, QString::fromLatin1(c.next));
-        for (const GridKey& k : c.keys) SendGridKey(grid, k);
-        EXPECT_EQ(grid.TextMatrix(1, 1), QString::fromLatin1(c.cellAfter));
-        EXPECT_EQ(grid.TextMatrix(1, 2), QString::fromLatin1(c.nextAfter));
+        grid.setRow(1);
+        grid.setCol(1);
+        grid.setTextMatrix(1, 1, QString::fromLatin1(c.cell));
+        grid.setTextMatrix(1, 2, QString::fromLatin1(c.next));
+        for (const GridKey& k : c.keys) sendGridKey(grid, k);
+        EXPECT_EQ(grid.textMatrix(1, 1), QString::fromLatin1(c.cellAfter));
+        EXPECT_EQ(grid.textMatrix(1, 2), QString::fromLatin1(c.nextAfter));
     }
 }
 

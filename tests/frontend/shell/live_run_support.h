@@ -17,7 +17,7 @@
 namespace torvi::test {
 
 // Shell lines that make a stand-in wait (at most 20 s) until the file `release` of its folder exists.
-inline std::string WaitForReleaseLines() {
+inline std::string waitForReleaseLines() {
     return "i=0\nwhile [ ! -e release ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n";
 }
 
@@ -71,7 +71,7 @@ protected:
 
 // A left click (press and release) at the widget's centre, and a key (press and release), posted to be
 // delivered by the event loop.
-inline void PostClick(QWidget* w) {
+inline void postClick(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     const QPointF global = w->mapToGlobal(at);
     QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
@@ -80,13 +80,13 @@ inline void PostClick(QWidget* w) {
                                                    Qt::NoButton, Qt::NoModifier));
 }
 
-inline void PostKey(QWidget* w, Qt::Key key, const QString& text = {}) {
+inline void postKey(QWidget* w, Qt::Key key, const QString& text = {}) {
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
 
 // Lets the event loop deliver what is posted.
-inline void DeliverPosted() {
+inline void deliverPosted() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 

@@ -14,10 +14,10 @@
 
 namespace torvi::test {
 
-inline Form2& StartUpToInitialSetting(ProgramWindows& windows, bool japanese, ScriptedDialogBackend& dialogs,
+inline Form2& startUpToInitialSetting(ProgramWindows& windows, bool japanese, ScriptedDialogBackend& dialogs,
                                       const QString& workingFolder) {
     Form1& start = windows.form1.get();
-    ShowAndRaise(start);
+    showAndRaise(start);
     (japanese ? start.Option1 : start.Option2)->click();
     start.Command2->click();
     Form2& setting = windows.form2.get();

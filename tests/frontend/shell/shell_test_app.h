@@ -15,7 +15,7 @@ inline QApplication& App() {
     static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* a = new QApplication(argc, argv);
-        ConfigureApplication(*a);
+        configureApplication(*a);
         return a;
     }();
     return *app;

@@ -14,16 +14,16 @@
 
 namespace torvi::test {
 
-inline void EnsureApplication() { App(); }
+inline void ensureApplication() { App(); }
 
-inline void Activate(QWidget& window) {
+inline void activate(QWidget& window) {
   window.show();
   window.activateWindow();
   QApplication::processEvents();
 }
 
 // Sends one key press to the widget that has the focus (or to target when given).
-inline void PressKey(Qt::Key key, const QString& text = {}, QWidget* target = nullptr) {
+inline void pressKey(Qt::Key key, const QString& text = {}, QWidget* target = nullptr) {
   QWidget* to = target ? target : QApplication::focusWidget();
   if (!to) return;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -33,19 +33,19 @@ inline void PressKey(Qt::Key key, const QString& text = {}, QWidget* target = nu
 }
 
 // Types one character: the key code of its key and the character as text.
-inline void TypeChar(QChar c, QWidget* target = nullptr) {
+inline void typeChar(QChar c, QWidget* target = nullptr) {
   Qt::Key key = Qt::Key_unknown;
   const char16_t u = c.toUpper().unicode();
   if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ') key = static_cast<Qt::Key>(u);
   if (u == '+') key = Qt::Key_Plus;
   if (u == '-') key = Qt::Key_Minus;
   if (u == '.') key = Qt::Key_Period;
-  PressKey(key, QString(c), target);
+  pressKey(key, QString(c), target);
 }
 
 // The buttons, option buttons and labels of a window whose text would look the same disabled as
 // enabled (the disabled look is the platform's greyed text).
-inline QStringList ControlsWithoutDisabledLook(const QWidget& window) {
+inline QStringList controlsWithoutDisabledLook(const QWidget& window) {
   QStringList same;
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)) continue;
@@ -59,8 +59,8 @@ inline QStringList ControlsWithoutDisabledLook(const QWidget& window) {
 // The enabled command buttons of a shown window that would hide where the keyboard is: a button that
 // looks the same with the focus (set by code, as the windows do) as without it, or that Enter on it
 // would not press.
-inline QStringList ButtonsWithoutFocusMark(QWidget& window) {
-  Activate(window);
+inline QStringList buttonsWithoutFocusMark(QWidget& window) {
+  activate(window);
   QStringList missing;
   for (QPushButton* b : window.findChildren<QPushButton*>()) {
     if (!b->isVisibleTo(&window) || !b->isEnabled()) continue;

@@ -84,8 +84,8 @@ Worst check(const std::vector<double>& xs, const std::string& row) {
     for (const double x : xs) {
         const Quad q = x;
         const std::array<Quad, 3> reference{j0q(q), j1q(q), jnq(2, q)};
-        const bessel::J01 j = bessel::J0AndJ1(x);
-        const std::array<double, 3> ours{j.J0, j.J1, bessel::J2From(x, j.J0, j.J1)};
+        const bessel::J01 j = bessel::j0AndJ1(x);
+        const std::array<double, 3> ours{j.J0, j.J1, bessel::j2From(x, j.J0, j.J1)};
         const std::array<double, 3> library{::j0(x), ::j1(x), ::jn(2, x)};
         for (std::size_t f = 0; f < 3; ++f) {
             const double e = inLimits(ours[f], reference[f]);
@@ -191,23 +191,23 @@ TEST(BesselFunctions, StayWithinTheirLimitsAndNoFurtherThanTheCLibrary) {
 // NaN gives NaN.
 TEST(BesselFunctions, KeepTheirSymmetryAndLimits) {
     for (const double x : {1e-9, 0.5, 1.5, 7.25, 15.999, 16.0, 123.4, 3e6, 5e9}) {
-        const bessel::J01 p = bessel::J0AndJ1(x), n = bessel::J0AndJ1(-x);
+        const bessel::J01 p = bessel::j0AndJ1(x), n = bessel::j0AndJ1(-x);
         EXPECT_EQ(n.J0, p.J0) << x;
         EXPECT_EQ(n.J1, -p.J1) << x;
-        EXPECT_EQ(bessel::J2From(-x, n.J0, n.J1), bessel::J2From(x, p.J0, p.J1)) << x;
+        EXPECT_EQ(bessel::j2From(-x, n.J0, n.J1), bessel::j2From(x, p.J0, p.J1)) << x;
     }
-    const bessel::J01 at0 = bessel::J0AndJ1(0.0);
+    const bessel::J01 at0 = bessel::j0AndJ1(0.0);
     EXPECT_EQ(at0.J0, 1.0);
     EXPECT_EQ(at0.J1, 0.0);
-    EXPECT_EQ(bessel::J2From(0.0, at0.J0, at0.J1), 0.0);
+    EXPECT_EQ(bessel::j2From(0.0, at0.J0, at0.J1), 0.0);
     for (const double x : {HUGE_VAL, -HUGE_VAL}) {
-        const bessel::J01 j = bessel::J0AndJ1(x);
+        const bessel::J01 j = bessel::j0AndJ1(x);
         EXPECT_EQ(j.J0, 0.0);
         EXPECT_EQ(j.J1, 0.0);
-        EXPECT_EQ(bessel::J2From(x, j.J0, j.J1), 0.0);
+        EXPECT_EQ(bessel::j2From(x, j.J0, j.J1), 0.0);
     }
-    const bessel::J01 nan = bessel::J0AndJ1(NAN);
-    EXPECT_TRUE(std::isnan(nan.J0) && std::isnan(nan.J1) && std::isnan(bessel::J2From(NAN, nan.J0, nan.J1)));
+    const bessel::J01 nan = bessel::j0AndJ1(NAN);
+    EXPECT_TRUE(std::isnan(nan.J0) && std::isnan(nan.J1) && std::isnan(bessel::j2From(NAN, nan.J0, nan.J1)));
 }
 
 }  // namespace

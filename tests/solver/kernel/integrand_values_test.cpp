@@ -67,9 +67,9 @@ TEST(IntegrandValues, SlipCompliancesAreThoseOfTheLoadOfTheCall) {
         std::vector<std::uint64_t> v;
         for (const double m : {0.5, 3.0, 20.0}) {
             for (ctx.ICV = 1; ctx.ICV <= VerticalLoadResponse::kIntegrals; ++ctx.ICV)
-                v.push_back(std::bit_cast<std::uint64_t>(vertical.F21(ctx, m)));
+                v.push_back(std::bit_cast<std::uint64_t>(vertical.f21(ctx, m)));
             for (ctx.ICH = 1; ctx.ICH <= HorizontalLoadResponse::kIntegrals; ++ctx.ICH)
-                v.push_back(std::bit_cast<std::uint64_t>(horizontal.F11(ctx, m)));
+                v.push_back(std::bit_cast<std::uint64_t>(horizontal.f11(ctx, m)));
         }
         return v;
     };

@@ -6,7 +6,7 @@ namespace torvi::graphics {
 namespace {
 
 // One cell: x 0..1, y 0..2, corner values d(1,1), d(2,1), d(2,2), d(1,2).
-PlotGrid OneCell(double d11, double d21, double d22, double d12) {
+PlotGrid oneCell(double d11, double d21, double d22, double d12) {
     PlotGrid g(SectionKind::Plan, 2, 2);
     g.GridX(1) = 0;
     g.GridX(2) = 1;
@@ -24,7 +24,7 @@ bool Same(const ContourSegment& a, const ContourSegment& b) {
 }
 
 TEST(Conrec, TheOneCellExampleGivesItsSegmentsInLevelColoursOrGrey) {
-    const PlotGrid g = OneCell(0, 1, 1, 0);
+    const PlotGrid g = oneCell(0, 1, 1, 0);
     for (bool grey : {false, true}) {
         const ColorValue blue = grey ? kGreyContourColor : Rgb(0, 0, 255);
         const ColorValue green = grey ? kGreyContourColor : Rgb(0, 255, 0);
@@ -33,7 +33,7 @@ TEST(Conrec, TheOneCellExampleGivesItsSegmentsInLevelColoursOrGrey) {
             {0.5, 1, 0.5, 0, green},   // level 0.5: centre to the lower edge (triangle 1, case 5)
             {0.5, 1, 0.5, 2, green},   // and to the upper edge (triangle 3, case 5)
         };                             // level 1 equals the largest corner: nothing
-        const std::vector<ContourSegment> got = ContourSegments(g, 0, 1, 3, grey);
+        const std::vector<ContourSegment> got = contourSegments(g, 0, 1, 3, grey);
         ASSERT_EQ(got.size(), expected.size()) << "grey " << grey;
         for (std::size_t k = 0; k < got.size(); ++k) {
             EXPECT_TRUE(Same(got[k], expected[k])) << "segment " << k << ": (" << got[k].x1 << ", " << got[k].y1
@@ -49,31 +49,31 @@ TEST(Conrec, CellsAndCountsThatDrawNothing) {
         double zmin, zmax;
         int nc;
     } cases[] = {
-        {"flat cell at a level", OneCell(0.5, 0.5, 0.5, 0.5), 0, 1, 3},
-        {"a corner at 1E37", OneCell(0, 1, 1e37, 0), 0, 1, 3},
-        {"a corner above 1E37", OneCell(0, 1, 2e38, 0), 0, 1, 5},
-        {"cell above the limits", OneCell(5, 6, 7, 8), 0, 1, 3},
-        {"cell below the limits", OneCell(-5, -6, -7, -8), 0, 1, 3},
-        {"one level", OneCell(0, 1, 1, 0), 0, 1, 1},
-        {"no level", OneCell(0, 1, 1, 0), 0, 1, 0},
-        {"a negative count", OneCell(0, 1, 1, 0), 0, 1, -32768},
-        {"equal limits on a flat field", OneCell(2, 2, 2, 2), 2, 2, 20},
-        {"a value that is not a number", OneCell(0, 1, std::nan(""), 0), 0, 1, 3},
+        {"flat cell at a level", oneCell(0.5, 0.5, 0.5, 0.5), 0, 1, 3},
+        {"a corner at 1E37", oneCell(0, 1, 1e37, 0), 0, 1, 3},
+        {"a corner above 1E37", oneCell(0, 1, 2e38, 0), 0, 1, 5},
+        {"cell above the limits", oneCell(5, 6, 7, 8), 0, 1, 3},
+        {"cell below the limits", oneCell(-5, -6, -7, -8), 0, 1, 3},
+        {"one level", oneCell(0, 1, 1, 0), 0, 1, 1},
+        {"no level", oneCell(0, 1, 1, 0), 0, 1, 0},
+        {"a negative count", oneCell(0, 1, 1, 0), 0, 1, -32768},
+        {"equal limits on a flat field", oneCell(2, 2, 2, 2), 2, 2, 20},
+        {"a value that is not a number", oneCell(0, 1, std::nan(""), 0), 0, 1, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(ContourSegments(c.grid, c.zmin, c.zmax, c.nc, false).empty()) << c.what;
+        EXPECT_TRUE(contourSegments(c.grid, c.zmin, c.zmax, c.nc, false).empty()) << c.what;
     }
-    EXPECT_TRUE(ContourSegments(PlotGrid(SectionKind::Plan, 1, 5), 0, 1, 3, false).empty());
+    EXPECT_TRUE(contourSegments(PlotGrid(SectionKind::Plan, 1, 5), 0, 1, 3, false).empty());
 }
 
 TEST(Conrec, LevelsRunFromTheFirstLimitToTheLast) {
-    EXPECT_EQ(ContourLevels(0, 1, 2), (std::vector<double>{0, 1}));
-    EXPECT_EQ(ContourLevels(1, 0, 3), (std::vector<double>{1, 0.5, 0}));
-    EXPECT_EQ(ContourLevels(2, 2, 3), (std::vector<double>{2, 2, 2}));
-    EXPECT_TRUE(ContourLevels(0, 1, 1).empty());
+    EXPECT_EQ(contourLevels(0, 1, 2), (std::vector<double>{0, 1}));
+    EXPECT_EQ(contourLevels(1, 0, 3), (std::vector<double>{1, 0.5, 0}));
+    EXPECT_EQ(contourLevels(2, 2, 3), (std::vector<double>{2, 2, 2}));
+    EXPECT_TRUE(contourLevels(0, 1, 1).empty());
     // Falling levels find the same segments as rising ones, in the order of their own levels.
-    const PlotGrid g = OneCell(0, 1, 1, 0);
-    const std::vector<ContourSegment> falling = ContourSegments(g, 1, 0, 3, true);
+    const PlotGrid g = oneCell(0, 1, 1, 0);
+    const std::vector<ContourSegment> falling = contourSegments(g, 1, 0, 3, true);
     ASSERT_EQ(falling.size(), 3u);
     EXPECT_EQ(falling[0].x1, 0.5);  // level 0.5 comes before level 0
     EXPECT_EQ(falling[2].x1, 0.0);

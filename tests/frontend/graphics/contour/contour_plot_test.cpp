@@ -23,17 +23,17 @@ std::vector<double> Steps(double from, double to, double step) {
     return v;
 }
 
-PlotGrid PlanGrid(const std::function<double(double, double)>& f) {
-    const SectionGrid s = test::PlanSection(Steps(-50, 50, 10), Steps(0, 40, 10));
-    CsvGridLoad load = ParseCsvGrid(test::PlanCsv(s, f), s);
+PlotGrid planGrid(const std::function<double(double, double)>& f) {
+    const SectionGrid s = test::planSection(Steps(-50, 50, 10), Steps(0, 40, 10));
+    CsvGridLoad load = parseCsvGrid(test::planCsv(s, f), s);
     EXPECT_TRUE(load.grid);
     return *load.grid;
 }
 
-PlotGrid VerticalGrid(const std::function<double(double, double)>& f) {
+PlotGrid verticalGrid(const std::function<double(double, double)>& f) {
     const SectionGrid s =
-        test::VerticalSection(Steps(-50, 50, 10), {test::SevenDepths(0, 10), test::SevenDepths(10, 30), test::SevenDepths(30, 50)});
-    CsvGridLoad load = ParseCsvGrid(test::VerticalCsv(s, [&](int, int, int, double x, double z) { return f(x, z); }), s);
+        test::verticalSection(Steps(-50, 50, 10), {test::sevenDepths(0, 10), test::sevenDepths(10, 30), test::sevenDepths(30, 50)});
+    CsvGridLoad load = parseCsvGrid(test::verticalCsv(s, [&](int, int, int, double x, double z) { return f(x, z); }), s);
     EXPECT_TRUE(load.grid);
     return *load.grid;
 }
@@ -44,8 +44,8 @@ DisplayItems Items(bool fill, bool lines, bool legend, bool points, bool values)
 
 struct Rendered {
     PictureBox picture{kDesignWidth, kDesignHeight};
-    int x(double user) const { return static_cast<int>(PictureBox::PixelOf(picture.DeviceX(user))); }
-    int y(double user) const { return static_cast<int>(PictureBox::PixelOf(picture.DeviceY(user))); }
+    int x(double user) const { return static_cast<int>(PictureBox::pixelOf(picture.DeviceX(user))); }
+    int y(double user) const { return static_cast<int>(PictureBox::pixelOf(picture.DeviceY(user))); }
     ColorValue at(int px, int py) const { return picture.PixelColor(px, py); }
 };
 
@@ -63,18 +63,18 @@ Rendered Render(const PlotGrid& g, DisplayItems items, int contourLines = 20) {
 }
 
 ::testing::AssertionResult Near(ColorValue got, ColorValue want, int tolerance = 0) {
-    const bool ok = std::abs(RedOf(got) - RedOf(want)) <= tolerance && std::abs(GreenOf(got) - GreenOf(want)) <= tolerance &&
-                    std::abs(BlueOf(got) - BlueOf(want)) <= tolerance;
+    const bool ok = std::abs(redOf(got) - redOf(want)) <= tolerance && std::abs(greenOf(got) - greenOf(want)) <= tolerance &&
+                    std::abs(blueOf(got) - blueOf(want)) <= tolerance;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << RedOf(got) << ", " << GreenOf(got) << ", " << BlueOf(got) << ") instead of ("
-                                         << RedOf(want) << ", " << GreenOf(want) << ", " << BlueOf(want) << ")";
+    return ::testing::AssertionFailure() << "(" << redOf(got) << ", " << greenOf(got) << ", " << blueOf(got) << ") instead of ("
+                                         << redOf(want) << ", " << greenOf(want) << ", " << blueOf(want) << ")";
 }
 
 constexpr ColorValue kBlue = Rgb(0, 0, 255), kCyan = Rgb(0, 255, 255), kGreen = Rgb(0, 255, 0),
                      kYellow = Rgb(255, 255, 0), kRed = Rgb(255, 0, 0), kBlack = Rgb(0, 0, 0);
 
 TEST(ContourPlotPixels, ARampAlongXRunsFromBlueToRed) {
-    const Rendered r = Render(PlanGrid([](double x, double) { return x; }), Items(true, false, false, false, false));
+    const Rendered r = Render(planGrid([](double x, double) { return x; }), Items(true, false, false, false, false));
     const int row = r.y(20);
     EXPECT_TRUE(Near(r.at(r.x(-50) + 2, row), kBlue, 16));
     EXPECT_TRUE(Near(r.at(r.x(-25), row), kCyan, 16));
@@ -87,10 +87,10 @@ TEST(ContourPlotPixels, ARampAlongXRunsFromBlueToRed) {
 }
 
 TEST(ContourPlotPixels, YIsUpInAPlanAndDepthIsDownInAVerticalSection) {
-    const Rendered plan = Render(PlanGrid([](double, double y) { return y; }), Items(true, false, false, false, false));
+    const Rendered plan = Render(planGrid([](double, double y) { return y; }), Items(true, false, false, false, false));
     EXPECT_TRUE(Near(plan.at(plan.x(10), plan.y(40) + 2), kRed, 16));  // beside the tick at x = 0
     EXPECT_TRUE(Near(plan.at(plan.x(10), plan.y(0) - 2), kBlue, 16));
-    const Rendered vertical = Render(VerticalGrid([](double, double z) { return z; }), Items(true, false, false, false, false));
+    const Rendered vertical = Render(verticalGrid([](double, double z) { return z; }), Items(true, false, false, false, false));
     EXPECT_TRUE(Near(vertical.at(vertical.x(10), vertical.y(0) + 2), kBlue, 16));
     EXPECT_TRUE(Near(vertical.at(vertical.x(10), vertical.y(50) - 2), kRed, 16));
     EXPECT_EQ(vertical.y(0), 40);
@@ -98,7 +98,7 @@ TEST(ContourPlotPixels, YIsUpInAPlanAndDepthIsDownInAVerticalSection) {
 
 TEST(ContourPlotPixels, ContourLinesTakeTheirLevelsColoursOrGreyOverTheFill) {
     // Five levels: -50, -25, 0, 25, 50; on f = x they stand at those x.
-    const PlotGrid g = PlanGrid([](double x, double) { return x; });
+    const PlotGrid g = planGrid([](double x, double) { return x; });
     const Rendered lines = Render(g, Items(false, true, false, false, false), 5);
     const int row = lines.y(20);
     EXPECT_TRUE(Near(lines.at(lines.x(-25), row), kCyan, 1));
@@ -114,15 +114,15 @@ TEST(ContourPlotPixels, ContourLinesTakeTheirLevelsColoursOrGreyOverTheFill) {
 }
 
 TEST(ContourPlotPixels, TheLegendIsRedAtItsTopAndBlueAtItsBottom) {
-    for (const PlotGrid& g : {PlanGrid([](double x, double) { return x; }), VerticalGrid([](double x, double) { return x; })}) {
+    for (const PlotGrid& g : {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
         Rendered r = Render(g, Items(false, false, true, false, false));
         r.picture.FontSize = 10;
         r.picture.FontBold = r.picture.FontItalic = true;
-        const auto legend = LegendPlacement(r.picture.InitialScale(), PlotAreaOf(g), g.Kind(), r.picture.TextHeight("0"));
+        const auto legend = legendPlacement(r.picture.initialScale(), plotAreaOf(g), g.Kind(), r.picture.TextHeight("0"));
         ASSERT_TRUE(legend);
         const int x = r.x(legend->barLeft + 0.5 * legend->barWidth);
-        const int top = static_cast<int>(PictureBox::PixelSpan(r.picture.DeviceY(legend->barTop), r.picture.DeviceY(legend->barBottom)).first);
-        const int bottom = static_cast<int>(PictureBox::PixelSpan(r.picture.DeviceY(legend->barTop), r.picture.DeviceY(legend->barBottom)).second);
+        const int top = static_cast<int>(PictureBox::pixelSpan(r.picture.DeviceY(legend->barTop), r.picture.DeviceY(legend->barBottom)).first);
+        const int bottom = static_cast<int>(PictureBox::pixelSpan(r.picture.DeviceY(legend->barTop), r.picture.DeviceY(legend->barBottom)).second);
         EXPECT_TRUE(Near(r.at(x, top), kRed, 8));
         EXPECT_TRUE(Near(r.at(x, bottom), kBlue, 8));
         EXPECT_TRUE(Near(r.at(x, (top + bottom) / 2), kGreen, 8));
@@ -131,7 +131,7 @@ TEST(ContourPlotPixels, TheLegendIsRedAtItsTopAndBlueAtItsBottom) {
 }
 
 // Non-black pixels in a rectangle of the picture.
-int Lit(const Rendered& r, int x0, int y0, int x1, int y1) {
+int lit(const Rendered& r, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) n += r.at(x, y) != kBlack;
@@ -140,24 +140,24 @@ int Lit(const Rendered& r, int x0, int y0, int x1, int y1) {
 }
 
 TEST(ContourPlotPixels, AnalyticalResultsLeaveTheMarginsEmptyButTheFrame) {
-    PlotGrid g = PlanGrid([](double x, double) { return x; });
+    PlotGrid g = planGrid([](double x, double) { return x; });
     const Rendered withScales = Render(g, Items(false, false, false, false, false));
-    EXPECT_GT(Lit(withScales, 0, 503, kDesignWidth - 1, kDesignHeight - 1), 50);  // the scale labels below
-    EXPECT_GT(Lit(withScales, 0, 45, 47, 495), 50);                               // and to the left
+    EXPECT_GT(lit(withScales, 0, 503, kDesignWidth - 1, kDesignHeight - 1), 50);  // the scale labels below
+    EXPECT_GT(lit(withScales, 0, 45, 47, 495), 50);                               // and to the left
     g.ComputedRows.clear();  // no value labels of their own in the margins
     const Rendered r = Render(g, Items(false, false, false, false, true));
-    EXPECT_EQ(Lit(r, 0, 503, kDesignWidth - 1, kDesignHeight - 1), 0);
-    EXPECT_EQ(Lit(r, 0, 45, 47, 495), 0);
+    EXPECT_EQ(lit(r, 0, 503, kDesignWidth - 1, kDesignHeight - 1), 0);
+    EXPECT_EQ(lit(r, 0, 45, 47, 495), 0);
     EXPECT_TRUE(Near(r.at(r.x(0), r.y(0)), kFrameColor));  // the frame's lower edge is still drawn
     EXPECT_TRUE(Near(r.at(r.x(-50), r.y(20)), kFrameColor));
-    EXPECT_EQ(Lit(r, r.x(-50) + 3, r.y(40) + 3, r.x(50) - 3, r.y(0) - 3), 0);  // no ticks inside
+    EXPECT_EQ(lit(r, r.x(-50) + 3, r.y(40) + 3, r.x(50) - 3, r.y(0) - 3), 0);  // no ticks inside
 }
 
 TEST(ContourPlotPixels, PointsAreMarkedAtTheComputedNodes) {
-    for (const PlotGrid& g : {PlanGrid([](double x, double) { return x; }), VerticalGrid([](double x, double) { return x; })}) {
+    for (const PlotGrid& g : {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
         const Rendered r = Render(g, Items(false, false, false, true, false));
         int marked = 0;
-        const std::vector<PlotNode> nodes = ComputedNodes(g);
+        const std::vector<PlotNode> nodes = computedNodes(g);
         for (const PlotNode& n : nodes) {
             const int cx = r.x(g.GridX(n.i)), cy = r.y(g.GridY(n.j));
             bool found = false;
@@ -174,7 +174,7 @@ TEST(ContourPlotPixels, PointsAreMarkedAtTheComputedNodes) {
 
 TEST(ContourPlotPixels, ATooSmallPictureOrAFlatPlotAreaDrawsNothing) {
     torvi::test::App();
-    PlotGrid g = PlanGrid([](double x, double) { return x; });
+    PlotGrid g = planGrid([](double x, double) { return x; });
     ContourPlotRequest request;
     request.scaleMin = g.DataMin;
     request.scaleMax = g.DataMax;

@@ -14,18 +14,18 @@
 namespace torvi::graphics {
 namespace {
 
-using test::PlanSection;
-using test::SevenDepths;
-using test::VerticalSection;
+using test::planSection;
+using test::sevenDepths;
+using test::verticalSection;
 
 // Value of the vertical fixtures: layer, depth and column can be read off it.
-double Coded(int layer, int depth, int column, double, double) { return layer * 100 + depth * 10 + column; }
+double coded(int layer, int depth, int column, double, double) { return layer * 100 + depth * 10 + column; }
 
 TEST(CsvGridLoader, PlanValuesLandOnTheCoarseNodesAndAreBilinearBetween) {
-    const SectionGrid s = PlanSection({0, 10, 30}, {0, 20});
+    const SectionGrid s = planSection({0, 10, 30}, {0, 20});
     const double values[] = {1, 2, 3, 4, 5, 6};
     int n = 0;
-    const CsvGridLoad load = ParseCsvGrid(test::PlanCsv(s, [&](double, double) { return values[n++]; }), s);
+    const CsvGridLoad load = parseCsvGrid(test::planCsv(s, [&](double, double) { return values[n++]; }), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
     EXPECT_EQ(g.PlottedCountX(), 21);
@@ -46,8 +46,8 @@ TEST(CsvGridLoader, PlanValuesLandOnTheCoarseNodesAndAreBilinearBetween) {
 }
 
 TEST(CsvGridLoader, VerticalLayersTakeSixtyOneRowsAndKeepInterfacesApart) {
-    const SectionGrid s = VerticalSection({0, 10, 20}, {SevenDepths(0, 6), SevenDepths(6, 18), SevenDepths(18, 30)});
-    const CsvGridLoad load = ParseCsvGrid(test::VerticalCsv(s, Coded), s);
+    const SectionGrid s = verticalSection({0, 10, 20}, {sevenDepths(0, 6), sevenDepths(6, 18), sevenDepths(18, 30)});
+    const CsvGridLoad load = parseCsvGrid(test::verticalCsv(s, coded), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
     EXPECT_EQ(g.PlottedCountX(), 21);
@@ -71,17 +71,17 @@ TEST(CsvGridLoader, VerticalLayersTakeSixtyOneRowsAndKeepInterfacesApart) {
 
 // The lines are read on this many threads (the bytes cut into as many parts) while it is in scope.
 struct LineThreads {
-    explicit LineThreads(int n) { SetRowThreads(n); }
-    ~LineThreads() { SetRowThreads(0); }
+    explicit LineThreads(int n) { setRowThreads(n); }
+    ~LineThreads() { setRowThreads(0); }
 };
 
 TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
-    const SectionGrid s = PlanSection({0, 10}, {0, 10});
+    const SectionGrid s = planSection({0, 10}, {0, 10});
     std::string text = "# a\r\n 0 , 0 , 5 , 1 \r\n#\r\n 10 , 0 , 5 , 2 \n 0 , 10 , 5 , 3 \r\n# mid\r\n"
                        " 10 , 10 , 5 , 4 \r\n# end";
     for (int threads : {1, 5, 40}) {
         const LineThreads count(threads);
-        const CsvGridLoad load = ParseCsvGrid(text, s);
+        const CsvGridLoad load = parseCsvGrid(text, s);
         ASSERT_TRUE(load.grid) << threads;
         EXPECT_DOUBLE_EQ(load.grid->Value(1, 1), 1);
         EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
@@ -90,7 +90,7 @@ TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
 }
 
 TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
-    const SectionGrid plan = PlanSection({0, 10}, {0, 10});
+    const SectionGrid plan = planSection({0, 10}, {0, 10});
     const std::string good = " 0 , 0 , 5 , 1 \r\n 10 , 0 , 5 , 2 \r\n 0 , 10 , 5 , 3 \r\n";
     const struct {
         const char* what;
@@ -111,39 +111,39 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
     for (const auto& c : cases) {
         for (int threads : {1, 5}) {
             const LineThreads count(threads);
-            const CsvGridLoad load = ParseCsvGrid(c.text, plan);
+            const CsvGridLoad load = parseCsvGrid(c.text, plan);
             EXPECT_FALSE(load.grid) << c.what << ", threads " << threads;
             EXPECT_EQ(load.problem, CsvGridProblem::WrongShape) << c.what << ", threads " << threads;
         }
     }
     // A vertical section asks for 7 x LayerCount x ColumnCount lines: 3 x 7 x 2 = 42, not 41.
-    const SectionGrid vertical = VerticalSection({0, 10}, {SevenDepths(0, 6), SevenDepths(6, 18), SevenDepths(18, 30)});
-    std::string text = test::VerticalCsv(vertical, Coded);
-    ASSERT_TRUE(ParseCsvGrid(text, vertical).grid);
+    const SectionGrid vertical = verticalSection({0, 10}, {sevenDepths(0, 6), sevenDepths(6, 18), sevenDepths(18, 30)});
+    std::string text = test::verticalCsv(vertical, coded);
+    ASSERT_TRUE(parseCsvGrid(text, vertical).grid);
     text.erase(text.rfind(" 10"));
-    EXPECT_EQ(ParseCsvGrid(text, vertical).problem, CsvGridProblem::WrongShape);
+    EXPECT_EQ(parseCsvGrid(text, vertical).problem, CsvGridProblem::WrongShape);
     // No section chosen, or a file that cannot be read.
-    EXPECT_EQ(ParseCsvGrid(good, SectionGrid{}).problem, CsvGridProblem::WrongShape);
+    EXPECT_EQ(parseCsvGrid(good, SectionGrid{}).problem, CsvGridProblem::WrongShape);
     EXPECT_EQ(LoadCsvGrid("/nonexistent/TORVI_PX.CSV", plan).problem, CsvGridProblem::Unreadable);
 }
 
 TEST(CsvGridLoader, GridsBeyondThePlottedLimitAreRefused) {
     std::vector<double> xs;
     for (int i = 0; i < 301; ++i) xs.push_back(i);
-    EXPECT_EQ(ParseCsvGrid("", PlanSection(xs, {0, 1})).problem, CsvGridProblem::TooLarge);
+    EXPECT_EQ(parseCsvGrid("", planSection(xs, {0, 1})).problem, CsvGridProblem::TooLarge);
     xs.pop_back();  // 300 columns: 2991 plotted, accepted
-    const SectionGrid s = PlanSection(xs, {0, 1});
-    EXPECT_TRUE(ParseCsvGrid(test::PlanCsv(s, [](double x, double) { return x; }), s).grid);
+    const SectionGrid s = planSection(xs, {0, 1});
+    EXPECT_TRUE(parseCsvGrid(test::planCsv(s, [](double x, double) { return x; }), s).grid);
     std::vector<std::vector<double>> layers;
-    for (int l = 0; l < 50; ++l) layers.push_back(SevenDepths(l, l + 1));
-    EXPECT_EQ(ParseCsvGrid("", VerticalSection({0, 1}, layers)).problem, CsvGridProblem::TooLarge);
+    for (int l = 0; l < 50; ++l) layers.push_back(sevenDepths(l, l + 1));
+    EXPECT_EQ(parseCsvGrid("", verticalSection({0, 1}, layers)).problem, CsvGridProblem::TooLarge);
 }
 
 TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
     // Layer 2 has a sub-interval of 0.0005 cm in its middle.
     const std::vector<double> layer2 = {6, 8, 10, 10.0005, 12, 14, 16};
-    const SectionGrid s = VerticalSection({0, 10}, {SevenDepths(0, 6), layer2, SevenDepths(16, 28)});
-    const CsvGridLoad load = ParseCsvGrid(test::VerticalCsv(s, Coded), s);
+    const SectionGrid s = verticalSection({0, 10}, {sevenDepths(0, 6), layer2, sevenDepths(16, 28)});
+    const CsvGridLoad load = parseCsvGrid(test::verticalCsv(s, coded), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
     EXPECT_EQ(g.PlottedCountY(), 61 + 51 + 61);
@@ -154,9 +154,9 @@ TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
     EXPECT_DOUBLE_EQ(g.Value(11, 173), 372);
 
     // A layer without thickness adds no rows; the first sub-interval of a layer may be the thin one.
-    const SectionGrid flat = VerticalSection({0, 10}, {SevenDepths(0, 6), std::vector<double>(7, 6.0),
+    const SectionGrid flat = verticalSection({0, 10}, {sevenDepths(0, 6), std::vector<double>(7, 6.0),
                                                        {6, 6.0005, 8, 10, 12, 14, 16}});
-    const CsvGridLoad flatLoad = ParseCsvGrid(test::VerticalCsv(flat, Coded), flat);
+    const CsvGridLoad flatLoad = parseCsvGrid(test::verticalCsv(flat, coded), flat);
     ASSERT_TRUE(flatLoad.grid);
     EXPECT_EQ(flatLoad.grid->PlottedCountY(), 61 + 51);
     EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 61), 171);
@@ -165,13 +165,13 @@ TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
     EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 72), 331);
 
     // Every layer without thickness: nothing to draw.
-    const SectionGrid none = VerticalSection({0, 10}, {std::vector<double>(7, 0.0)});
-    EXPECT_EQ(ParseCsvGrid(test::VerticalCsv(none, Coded), none).problem, CsvGridProblem::WrongShape);
+    const SectionGrid none = verticalSection({0, 10}, {std::vector<double>(7, 0.0)});
+    EXPECT_EQ(parseCsvGrid(test::verticalCsv(none, coded), none).problem, CsvGridProblem::WrongShape);
 }
 
 // The plot grid of the cell-by-cell refinement: the file's values on the coarse nodes of a grid with the
 // loaded grid's coordinates, then every cell in turn.
-PlotGrid CellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vector<double>& values, int steps) {
+PlotGrid cellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vector<double>& values, int steps) {
     PlotGrid g(s.Kind, loaded.PlottedCountX(), loaded.PlottedCountY());
     for (int i = 1; i <= g.PlottedCountX(); ++i) g.GridX(i) = loaded.GridX(i);
     for (int j = 1; j <= g.PlottedCountY(); ++j) g.GridY(j) = loaded.GridY(j);
@@ -180,17 +180,17 @@ PlotGrid CellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vec
         for (int r = 1; r <= s.RowCount; ++r) {
             for (int c = 1; c <= s.ColumnCount; ++c) g.Value((c - 1) * steps + 1, (r - 1) * steps + 1) = values[n++];
         }
-        RefineGridPlan(g, s.ColumnCount, s.RowCount, steps);
+        refineGridPlan(g, s.ColumnCount, s.RowCount, steps);
     } else {
-        const VerticalRowLayout layout = BuildVerticalRowLayout(s, steps);
+        const VerticalRowLayout layout = buildVerticalRowLayout(s, steps);
         for (const PlacedSubInterval& p : layout.subIntervals) {
             for (int c = 1; c <= s.ColumnCount; ++c) {
                 const int i = (c - 1) * steps + 1;
-                if (p.startsLayer) g.Value(i, p.firstRow) = values[VerticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth, c)];
-                g.Value(i, p.lastRow) = values[VerticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth + 1, c)];
+                if (p.startsLayer) g.Value(i, p.firstRow) = values[verticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth, c)];
+                g.Value(i, p.lastRow) = values[verticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth + 1, c)];
             }
         }
-        RefineGridVertical(g, layout, s.ColumnCount, steps);
+        refineGridVertical(g, layout, s.ColumnCount, steps);
     }
     return g;
 }
@@ -199,9 +199,9 @@ PlotGrid CellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vec
 // refined before it, so every node must still have the bits of the cell-by-cell refinement.
 TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement) {
     const std::vector<double> xs = {-35, -31.67, -28.33, -3.01, 0, 0.07, 17.5, 33.33, 120.01};
-    const SectionGrid plan = PlanSection(xs, {-12.5, -1.01, 0, 3.37, 9.99, 41.23});
+    const SectionGrid plan = planSection(xs, {-12.5, -1.01, 0, 3.37, 9.99, 41.23});
     const SectionGrid vertical =
-        VerticalSection(xs, {SevenDepths(0, 7.3), {7.3, 8.52, 9.73, 9.7305, 12.17, 13.38, 14.6}, SevenDepths(14.6, 21.9)});
+        verticalSection(xs, {sevenDepths(0, 7.3), {7.3, 8.52, 9.73, 9.7305, 12.17, 13.38, 14.6}, sevenDepths(14.6, 21.9)});
     std::vector<double> values;
     const auto value = [&values](double x, double z) {
         values.push_back(std::sin(x * 0.37 + z * 1.13) * 1.7e-4 + 3e-5);
@@ -210,16 +210,16 @@ TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement)
     for (const SectionGrid& s : {plan, vertical}) {
         values.clear();
         const std::string text = s.Kind == SectionKind::Plan
-                                     ? test::PlanCsv(s, value)
-                                     : test::VerticalCsv(s, [&](int, int, int, double x, double z) { return value(x, z); });
+                                     ? test::planCsv(s, value)
+                                     : test::verticalCsv(s, [&](int, int, int, double x, double z) { return value(x, z); });
         PlotGrid reference;
         for (int threads : {1, 3, 16}) {
-            SetRowThreads(threads);
-            const CsvGridLoad load = ParseCsvGrid(text, s, 10);
-            SetRowThreads(0);
+            setRowThreads(threads);
+            const CsvGridLoad load = parseCsvGrid(text, s, 10);
+            setRowThreads(0);
             ASSERT_TRUE(load.grid);
             const PlotGrid& g = *load.grid;
-            if (threads == 1) reference = CellByCell(s, g, values, 10);
+            if (threads == 1) reference = cellByCell(s, g, values, 10);
             ASSERT_EQ(g.PlottedCountY(), reference.PlottedCountY());
             int differing = 0;
             for (int j = 1; j <= g.PlottedCountY(); ++j) {
@@ -232,10 +232,10 @@ TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement)
 
 TEST(CsvGridLoader, GetMinMaxKeepsTheFirstOfEqualExtremes) {
     double lo = 99, hi = -99;
-    GetMinMax(lo, hi, {3, -1, 7, -1, 7});
+    getMinMax(lo, hi, {3, -1, 7, -1, 7});
     EXPECT_EQ(lo, -1);
     EXPECT_EQ(hi, 7);
-    GetMinMax(lo, hi, {});
+    getMinMax(lo, hi, {});
     EXPECT_EQ(lo, -1);
 }
 

@@ -22,7 +22,7 @@ TEST(PlotTitle, NamesComponentSectionPositionAndLayer) {
         {SectionKind::Vertical, {OutputComponentId::None, "0", std::nullopt}, ""},
         {SectionKind::None, {OutputComponentId::EpsX, "0", std::nullopt}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(TitleText(c.kind, c.inputs).toStdString(), c.title);
+    for (const auto& c : cases) EXPECT_EQ(titleText(c.kind, c.inputs).toStdString(), c.title);
 }
 
 // Every scale label lies whole inside the picture and in the frame's colour where it is printed, also for
@@ -33,20 +33,20 @@ TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
         for (const PlotArea& area : areas) {
             PictureBox p(529, 540);
-            const std::optional<UserRectangle> user = PlotUserRectangle(p.InitialScale(), area, kind);
+            const std::optional<UserRectangle> user = plotUserRectangle(p.initialScale(), area, kind);
             ASSERT_TRUE(user);
-            p.SetScale(user->left, user->top, user->right, user->bottom);
-            DrawFrameAndScales(p, area, kind, kFrameColor, true);
-            const long long frameColumn = PictureBox::PixelOf(p.DeviceX(area.xMin));
+            p.setScale(user->left, user->top, user->right, user->bottom);
+            drawFrameAndScales(p, area, kind, kFrameColor, true);
+            const long long frameColumn = PictureBox::pixelOf(p.DeviceX(area.xMin));
             // The label's pixels as printed with its top-left corner at (x, y) in the given size.
             auto expectWhole = [&](const QString& label, double x, double centreY, double size, bool leftOfFrame) {
                 PictureBox measure = p;
                 measure.FontSize = size;
                 measure.FontBold = false;
-                const PictureBox::TextStamp stamp = measure.MakeStamp(label);
+                const PictureBox::TextStamp stamp = measure.makeStamp(label);
                 ASSERT_FALSE(stamp.pixels.empty());
-                const long long left = PictureBox::PixelOf(p.DeviceX(x));
-                const long long top = PictureBox::PixelOf(p.DeviceY(centreY));
+                const long long left = PictureBox::pixelOf(p.DeviceX(x));
+                const long long top = PictureBox::pixelOf(p.DeviceY(centreY));
                 for (const QPoint& at : stamp.pixels) {
                     const long long px = left + at.x(), py = top + at.y();
                     ASSERT_TRUE(px >= 0 && py >= 0 && px < p.WidthPixels() && py < p.HeightPixels())
@@ -57,21 +57,21 @@ TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
                     }
                 }
             };
-            const std::array<double, 5> ys = ScaleMarks(area.yMin, area.yMax);
+            const std::array<double, 5> ys = scaleMarks(area.yMin, area.yMax);
             for (double y : ys) {
-                const QString label = QString::fromStdString(ScaleLabelText(y));
-                const ScaleLabelPlace place = LeftScaleLabelPlace(p, area.xMin, label);
+                const QString label = QString::fromStdString(scaleLabelText(y));
+                const ScaleLabelPlace place = leftScaleLabelPlace(p, area.xMin, label);
                 PictureBox measure = p;
                 measure.FontSize = place.fontSize;
                 expectWhole(label, place.x, y - 0.5 * measure.TextHeight(label), place.fontSize, true);
             }
             p.FontSize = 10;
             p.FontBold = false;
-            for (double x : ScaleMarks(area.xMin, area.xMax)) {
-                const QString label = QString::fromStdString(ScaleLabelText(x));
+            for (double x : scaleMarks(area.xMin, area.xMax)) {
+                const QString label = QString::fromStdString(scaleLabelText(x));
                 const double th = p.TextHeight(label);
                 const double y = kind == SectionKind::Plan ? area.yMin + 0.5 * th : area.yMax + 0.5 * th;
-                expectWhole(label, BottomScaleLabelX(p, x, label), y, 10, false);
+                expectWhole(label, bottomScaleLabelX(p, x, label), y, 10, false);
             }
         }
     }
@@ -82,17 +82,17 @@ TEST(PlotScales, ALabelThatFitsKeepsItsDesignedPlace) {
     torvi::test::App();
     PictureBox p(529, 540);
     const PlotArea area{-35, 35, -35, 35};
-    const std::optional<UserRectangle> user = PlotUserRectangle(p.InitialScale(), area, SectionKind::Plan);
-    p.SetScale(user->left, user->top, user->right, user->bottom);
+    const std::optional<UserRectangle> user = plotUserRectangle(p.initialScale(), area, SectionKind::Plan);
+    p.setScale(user->left, user->top, user->right, user->bottom);
     p.FontSize = 10;
     const QString label = QStringLiteral("-17.5");
-    const ScaleLabelPlace place = LeftScaleLabelPlace(p, area.xMin, label);
+    const ScaleLabelPlace place = leftScaleLabelPlace(p, area.xMin, label);
     EXPECT_EQ(place.fontSize, 10);
-    EXPECT_DOUBLE_EQ(place.x, area.xMin - 1.25 * p.TextWidth(label));
-    EXPECT_DOUBLE_EQ(BottomScaleLabelX(p, 0, label), -0.5 * p.TextWidth(label));
+    EXPECT_DOUBLE_EQ(place.x, area.xMin - 1.25 * p.textWidth(label));
+    EXPECT_DOUBLE_EQ(bottomScaleLabelX(p, 0, label), -0.5 * p.textWidth(label));
     // Wider than the margin: from the picture's left edge, in a smaller size when needed.
-    const ScaleLabelPlace wide = LeftScaleLabelPlace(p, area.xMin, QStringLiteral("-1000000.0"));
-    EXPECT_GT(wide.x, p.ScaleLeft());
+    const ScaleLabelPlace wide = leftScaleLabelPlace(p, area.xMin, QStringLiteral("-1000000.0"));
+    EXPECT_GT(wide.x, p.scaleLeft());
     EXPECT_LT(wide.fontSize, 10);
 }
 

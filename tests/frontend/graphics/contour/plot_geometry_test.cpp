@@ -19,26 +19,26 @@ TEST(PlotGeometry, ThePlotAreaLiesInsideItsMarginsInBothOrientations) {
     PictureBox picture(kDesignWidth, kDesignHeight);
     const PlotArea area{-35, 35, 0, 60};
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
-        const auto r = PlotUserRectangle(picture.InitialScale(), area, kind);
+        const auto r = plotUserRectangle(picture.initialScale(), area, kind);
         ASSERT_TRUE(r);
-        picture.SetScale(r->left, r->top, r->right, r->bottom);
-        EXPECT_EQ(PictureBox::PixelOf(picture.DeviceX(area.xMin)), 50);
-        EXPECT_EQ(PictureBox::PixelOf(picture.DeviceX(area.xMax)), 499);
+        picture.setScale(r->left, r->top, r->right, r->bottom);
+        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceX(area.xMin)), 50);
+        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceX(area.xMax)), 499);
         const bool plan = kind == SectionKind::Plan;
         // Y up in a plan (yMax at the top), depth down in a vertical section (yMin at the top).
-        EXPECT_EQ(PictureBox::PixelOf(picture.DeviceY(plan ? area.yMax : area.yMin)), 40);
-        EXPECT_EQ(PictureBox::PixelOf(picture.DeviceY(plan ? area.yMin : area.yMax)), 500);
+        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceY(plan ? area.yMax : area.yMin)), 40);
+        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceY(plan ? area.yMin : area.yMax)), 500);
         EXPECT_NEAR(r->left, -35 - 750 * 70.0 / (7935 - 1200), 1e-12);
     }
 }
 
 TEST(PlotGeometry, NoCoordinatesWithoutAPlotAreaOrRoomForTheMargins) {
     const PictureScale design{0, 0, 7935, 8100};
-    EXPECT_FALSE(PlotUserRectangle(design, {1, 1, 0, 60}, SectionKind::Plan));   // no width
-    EXPECT_FALSE(PlotUserRectangle(design, {0, 10, 5, 5}, SectionKind::Vertical)); // no height
-    EXPECT_FALSE(PlotUserRectangle({0, 0, 1200, 8100}, {0, 10, 0, 10}, SectionKind::Plan));
-    EXPECT_FALSE(PlotUserRectangle({0, 0, 7935, 1000}, {0, 10, 0, 10}, SectionKind::Plan));
-    EXPECT_TRUE(PlotUserRectangle({0, 0, 1215, 1215}, {0, 10, 0, 10}, SectionKind::Plan));
+    EXPECT_FALSE(plotUserRectangle(design, {1, 1, 0, 60}, SectionKind::Plan));   // no width
+    EXPECT_FALSE(plotUserRectangle(design, {0, 10, 5, 5}, SectionKind::Vertical)); // no height
+    EXPECT_FALSE(plotUserRectangle({0, 0, 1200, 8100}, {0, 10, 0, 10}, SectionKind::Plan));
+    EXPECT_FALSE(plotUserRectangle({0, 0, 7935, 1000}, {0, 10, 0, 10}, SectionKind::Plan));
+    EXPECT_TRUE(plotUserRectangle({0, 0, 1215, 1215}, {0, 10, 0, 10}, SectionKind::Plan));
 }
 
 TEST(PlotGeometry, TheLegendStandsAtTheSamePlaceInBothOrientations) {
@@ -50,10 +50,10 @@ TEST(PlotGeometry, TheLegendStandsAtTheSamePlaceInBothOrientations) {
     } placed[2];
     int n = 0;
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
-        const auto r = PlotUserRectangle(picture.InitialScale(), area, kind);
-        picture.SetScale(r->left, r->top, r->right, r->bottom);
-        const double th = 16.0 / picture.HeightPixels() * picture.ScaleHeight();  // a 16-pixel label
-        const auto g = LegendPlacement(picture.InitialScale(), area, kind, th);
+        const auto r = plotUserRectangle(picture.initialScale(), area, kind);
+        picture.setScale(r->left, r->top, r->right, r->bottom);
+        const double th = 16.0 / picture.HeightPixels() * picture.scaleHeight();  // a 16-pixel label
+        const auto g = legendPlacement(picture.initialScale(), area, kind, th);
         ASSERT_TRUE(g);
         placed[n++] = {picture.DeviceX(g->barLeft), picture.DeviceX(g->barLeft + g->barWidth), picture.DeviceY(g->barTop),
                        picture.DeviceY(g->barBottom), picture.DeviceX(g->labelX), picture.DeviceY(g->maxLabelY),
@@ -84,34 +84,34 @@ TEST(PlotGeometry, ScalesAlwaysCarryFiveLabelsEndingAtTheMaximum) {
                  {0.3, 0.9, {"0.3", "0.5", "0.6", "0.8", "0.9"}},
                  {-35, 35, {"-35.0", "-17.5", "0.0", "17.5", "35.0"}}};
     for (const auto& c : cases) {
-        const std::array<double, 5> marks = ScaleMarks(c.min, c.max);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(ScaleLabelText(marks[k]), c.labels[k]) << c.min << ".." << c.max << " " << k;
+        const std::array<double, 5> marks = scaleMarks(c.min, c.max);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(scaleLabelText(marks[k]), c.labels[k]) << c.min << ".." << c.max << " " << k;
     }
 }
 
 TEST(PlotGeometry, LegendLabelsShowTheMaximumTheMiddleAndTheMinimum) {
-    const LegendLabels labels = LegendLabelTexts(-0.00125, 12345);
+    const LegendLabels labels = legendLabelTexts(-0.00125, 12345);
     EXPECT_EQ(labels.max, "1.23E4");
     EXPECT_EQ(labels.middle, "6.17E3");
     EXPECT_EQ(labels.min, "-1.25E-3");
-    const LegendLabels equal = LegendLabelTexts(2e-4, 2e-4);
+    const LegendLabels equal = legendLabelTexts(2e-4, 2e-4);
     EXPECT_EQ(equal.max, "2.00E-4");
     EXPECT_EQ(equal.middle, "2.00E-4");
     EXPECT_EQ(equal.min, "2.00E-4");
 }
 
 TEST(PlotGeometry, ComputedNodesOfAPlanAndOfAVerticalSection) {
-    const SectionGrid plan = test::PlanSection({0, 10, 30}, {0, 20});
-    const CsvGridLoad planLoad = ParseCsvGrid(test::PlanCsv(plan, [](double x, double) { return x; }), plan);
+    const SectionGrid plan = test::planSection({0, 10, 30}, {0, 20});
+    const CsvGridLoad planLoad = parseCsvGrid(test::planCsv(plan, [](double x, double) { return x; }), plan);
     ASSERT_TRUE(planLoad.grid);
-    EXPECT_EQ(ComputedNodes(*planLoad.grid),
+    EXPECT_EQ(computedNodes(*planLoad.grid),
               (std::vector<PlotNode>{{1, 1}, {11, 1}, {21, 1}, {1, 11}, {11, 11}, {21, 11}}));
 
-    const SectionGrid vertical = test::VerticalSection({0, 10}, {test::SevenDepths(0, 6), test::SevenDepths(6, 18)});
+    const SectionGrid vertical = test::verticalSection({0, 10}, {test::sevenDepths(0, 6), test::sevenDepths(6, 18)});
     const CsvGridLoad load =
-        ParseCsvGrid(test::VerticalCsv(vertical, [](int, int, int, double, double z) { return z; }), vertical);
+        parseCsvGrid(test::verticalCsv(vertical, [](int, int, int, double, double z) { return z; }), vertical);
     ASSERT_TRUE(load.grid);
-    const std::vector<PlotNode> nodes = ComputedNodes(*load.grid);
+    const std::vector<PlotNode> nodes = computedNodes(*load.grid);
     ASSERT_EQ(nodes.size(), 2u * 14u);  // two columns, seven depths in each of two layers
     const int rows[] = {1, 11, 21, 31, 41, 51, 61, 62, 72, 82, 92, 102, 112, 122};
     for (int k = 0; k < 14; ++k) {

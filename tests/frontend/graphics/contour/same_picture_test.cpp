@@ -26,7 +26,7 @@ double Field(double x, double y) {
 
 // True when the pixel's centre lies within half a pixel of a plotted grid line: there the order in which
 // the boxes overdraw each other decides its colour.
-bool OnCellEdge(const PictureBox& p, const PlotGrid& g, int x, int y) {
+bool onCellEdge(const PictureBox& p, const PlotGrid& g, int x, int y) {
     for (int i = 1; i <= g.PlottedCountX(); ++i) {
         if (std::fabs(p.DeviceX(g.GridX(i)) - (x + 0.5)) <= 0.5) return true;
     }
@@ -36,7 +36,7 @@ bool OnCellEdge(const PictureBox& p, const PlotGrid& g, int x, int y) {
     return false;
 }
 
-void ExpectSamePicture(const PlotGrid& g, DisplayItems items, double low, double high, int levels, int width, int height) {
+void expectSamePicture(const PlotGrid& g, DisplayItems items, double low, double high, int levels, int width, int height) {
     torvi::test::App();
     PictureBox fast(width, height), literal(width, height);
     ContourPlotRequest request;
@@ -53,7 +53,7 @@ void ExpectSamePicture(const PlotGrid& g, DisplayItems items, double low, double
             coloured += fast.PixelColor(x, y) != Rgb(0, 0, 0);
             if (fast.PixelColor(x, y) == literal.PixelColor(x, y)) continue;
             ++differing;
-            offEdge += !OnCellEdge(fast, g, x, y);
+            offEdge += !onCellEdge(fast, g, x, y);
         }
     }
     EXPECT_EQ(offEdge, 0) << differing << " pixels differ";
@@ -61,27 +61,27 @@ void ExpectSamePicture(const PlotGrid& g, DisplayItems items, double low, double
 }
 
 TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAPlan) {
-    const SectionGrid s = test::PlanSection(Steps(-60, 5, 25), Steps(-30, 7.5, 9));  // 241 x 81 plotted nodes
-    const CsvGridLoad load = ParseCsvGrid(test::PlanCsv(s, Field), s);
+    const SectionGrid s = test::planSection(Steps(-60, 5, 25), Steps(-30, 7.5, 9));  // 241 x 81 plotted nodes
+    const CsvGridLoad load = parseCsvGrid(test::planCsv(s, Field), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
-    ExpectSamePicture(g, {true, false, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
-    ExpectSamePicture(g, {false, true, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
-    ExpectSamePicture(g, {true, true, true, true, false}, g.DataMin, g.DataMax, 30, 529, 540);
-    ExpectSamePicture(g, {true, true, false, false, false}, g.DataMax, g.DataMin, 7, 300, 260);  // reversed limits
-    ExpectSamePicture(g, {false, true, false, false, false}, -1e-4, 1e-4, 25, 1000, 700);        // part of the range
+    expectSamePicture(g, {true, false, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
+    expectSamePicture(g, {false, true, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
+    expectSamePicture(g, {true, true, true, true, false}, g.DataMin, g.DataMax, 30, 529, 540);
+    expectSamePicture(g, {true, true, false, false, false}, g.DataMax, g.DataMin, 7, 300, 260);  // reversed limits
+    expectSamePicture(g, {false, true, false, false, false}, -1e-4, 1e-4, 25, 1000, 700);        // part of the range
 }
 
 TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAVerticalSectionWithCellsSmallerThanPixels) {
-    const SectionGrid s = test::VerticalSection(Steps(-60, 2, 61), {test::SevenDepths(0, 5), test::SevenDepths(5, 15),
-                                                                    test::SevenDepths(15, 35), test::SevenDepths(35, 55)});
-    const CsvGridLoad load = ParseCsvGrid(
-        test::VerticalCsv(s, [](int layer, int, int, double x, double z) { return Field(x, z) * (layer % 2 ? 1 : 0.5); }), s);
+    const SectionGrid s = test::verticalSection(Steps(-60, 2, 61), {test::sevenDepths(0, 5), test::sevenDepths(5, 15),
+                                                                    test::sevenDepths(15, 35), test::sevenDepths(35, 55)});
+    const CsvGridLoad load = parseCsvGrid(
+        test::verticalCsv(s, [](int layer, int, int, double x, double z) { return Field(x, z) * (layer % 2 ? 1 : 0.5); }), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;  // 601 x 244 plotted nodes in 449 x 460 pixels
-    ExpectSamePicture(g, {true, false, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
-    ExpectSamePicture(g, {false, true, true, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
-    ExpectSamePicture(g, {true, true, false, false, false}, g.DataMin, g.DataMax, 200, 529, 540);
+    expectSamePicture(g, {true, false, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
+    expectSamePicture(g, {false, true, true, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
+    expectSamePicture(g, {true, true, false, false, false}, g.DataMin, g.DataMax, 200, 529, 540);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace torvi::graphics::test {
 
 inline std::vector<FixedPoint4> Fixed(const std::vector<double>& values) {
     std::vector<FixedPoint4> out;
-    for (double v : values) out.push_back(FixedPoint4::FromDouble(v));
+    for (double v : values) out.push_back(FixedPoint4::fromDouble(v));
     return out;
 }
 
-inline SectionGrid PlanSection(const std::vector<double>& xs, const std::vector<double>& ys) {
+inline SectionGrid planSection(const std::vector<double>& xs, const std::vector<double>& ys) {
     SectionGrid s;
     s.Kind = SectionKind::Plan;
     s.LayerCount = 1;
@@ -32,7 +32,7 @@ inline SectionGrid PlanSection(const std::vector<double>& xs, const std::vector<
 }
 
 // depthsByLayer: the seven depths of each layer from its top.
-inline SectionGrid VerticalSection(const std::vector<double>& xs, const std::vector<std::vector<double>>& depthsByLayer) {
+inline SectionGrid verticalSection(const std::vector<double>& xs, const std::vector<std::vector<double>>& depthsByLayer) {
     SectionGrid s;
     s.Kind = SectionKind::Vertical;
     s.LayerCount = static_cast<std::int16_t>(depthsByLayer.size());
@@ -48,7 +48,7 @@ inline SectionGrid VerticalSection(const std::vector<double>& xs, const std::vec
     return s;
 }
 
-inline std::vector<double> SevenDepths(double top, double bottom) {
+inline std::vector<double> sevenDepths(double top, double bottom) {
     std::vector<double> d;
     for (int k = 0; k <= 6; ++k) d.push_back(top + k * (bottom - top) / 6.0);
     return d;
@@ -56,7 +56,7 @@ inline std::vector<double> SevenDepths(double top, double bottom) {
 
 inline std::string CsvHeader() { return "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n"; }
 
-inline std::string CsvLine(double x, double y, double z, double v) {
+inline std::string csvLine(double x, double y, double z, double v) {
     auto field = [](double d) {
         char buffer[64];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, d).ptr;
@@ -66,27 +66,27 @@ inline std::string CsvLine(double x, double y, double z, double v) {
 }
 
 // The CSV grid file of a plan section at depth 5 with value f(x, y) at every coarse node, row by row.
-inline std::string PlanCsv(const SectionGrid& s, const std::function<double(double, double)>& f) {
+inline std::string planCsv(const SectionGrid& s, const std::function<double(double, double)>& f) {
     std::string text = CsvHeader();
     for (int r = 0; r < s.RowCount; ++r) {
         for (int c = 0; c < s.ColumnCount; ++c) {
-            const double x = s.CoarseX[c].ToDouble(), y = s.CoarseY[r].ToDouble();
-            text += CsvLine(x, y, 5.0, f(x, y));
+            const double x = s.CoarseX[c].toDouble(), y = s.CoarseY[r].toDouble();
+            text += csvLine(x, y, 5.0, f(x, y));
         }
     }
     return text;
 }
 
 // The CSV grid file of a vertical section at Y = 0 with value f(layer, depth index 1..7, column 1..n, x, z).
-inline std::string VerticalCsv(const SectionGrid& s,
+inline std::string verticalCsv(const SectionGrid& s,
                                const std::function<double(int, int, int, double, double)>& f) {
     std::string text = CsvHeader();
     for (int layer = 1; layer <= s.LayerCount; ++layer) {
         for (int d = 1; d <= 7; ++d) {
-            const double z = s.CoarseY[(layer - 1) * 7 + d - 1].ToDouble();
+            const double z = s.CoarseY[(layer - 1) * 7 + d - 1].toDouble();
             for (int c = 1; c <= s.ColumnCount; ++c) {
-                const double x = s.CoarseX[c - 1].ToDouble();
-                text += CsvLine(x, 0.0, z, f(layer, d, c, x, z));
+                const double x = s.CoarseX[c - 1].toDouble();
+                text += csvLine(x, 0.0, z, f(layer, d, c, x, z));
             }
         }
     }

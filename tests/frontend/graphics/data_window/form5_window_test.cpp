@@ -53,8 +53,8 @@ protected:
 
 TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedState) {
     Form5& f = open();
-    EXPECT_TRUE(torvi::test::ControlsWithoutDisabledLook(f).isEmpty())
-        << torvi::test::ControlsWithoutDisabledLook(f).join(' ').toStdString();
+    EXPECT_TRUE(torvi::test::controlsWithoutDisabledLook(f).isEmpty())
+        << torvi::test::controlsWithoutDisabledLook(f).join(' ').toStdString();
     struct Placed {
         const char* name;
         const char* in;
@@ -78,12 +78,12 @@ TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedStat
     for (const Placed& p : placed) {
         QWidget* widget = f.control(QString::fromLatin1(p.name));
         ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(TwipGeometry(*widget), p.rect) << p.name;
+        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
         const QWidget* container = widget->parentWidget();
         EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
     }
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(IsCloseCommandRemoved(f));
+    EXPECT_TRUE(isCloseCommandRemoved(f));
     EXPECT_EQ(f.Label1->text(), "INITIAL SETTING FOR GRAPHICS PRESENTATION");
     EXPECT_EQ(f.Frame5->title(), "INPUT FILE");
     EXPECT_EQ(f.Label3->text(), "LOADS");
@@ -94,7 +94,7 @@ TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedStat
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
     EXPECT_EQ(f.MSFlexGrid1->Cols(), 5);
     EXPECT_EQ(f.MSFlexGrid2->Cols(), 7);
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "");
     EXPECT_EQ(f.VScroll1->value(), 0);
     EXPECT_EQ(f.VScroll1->maximum(), 100);
     EXPECT_FALSE(f.Option1->isChecked());
@@ -110,9 +110,9 @@ TEST_F(Form5Window, JapaneseCaptionsRowLabelsAndHeaders) {
     EXPECT_EQ(f.Label1->text(), QString::fromUtf8("初 期 設 定 （ｸﾞﾗﾌｨｯｸｽ用）"));
     f.Option1->click();
     setCounts(1, 1);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 0), QString::fromUtf8("層 1"));
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 0), QString::fromUtf8("載荷点 1"));
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 0), QString::fromUtf8("層 1"));
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 0), QString::fromUtf8("載荷点 1"));
 }
 
 TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
@@ -121,11 +121,11 @@ TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnit
     EXPECT_EQ(Enabling(f), kNewDataFromLoad);
     EXPECT_EQ(f.Text3->text(), "Untitled.ven");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 4), "SLIP RATE");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 1), "VERT. LOAD(kN)");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kN)");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 6), "ANGLE FROM X-AXIS(deg)");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 4), "SLIP RATE");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "VERT. LOAD(kN)");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kN)");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 6), "ANGLE FROM X-AXIS(deg)");
 
     setCounts(5, 0);
     EXPECT_TRUE(f.MSFlexGrid1->isEnabled());
@@ -137,14 +137,14 @@ TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnit
     setCounts(5, 0);
     ASSERT_EQ(f.MSFlexGrid1->Rows(), 6);
     for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
-        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
+        EXPECT_EQ(f.MSFlexGrid1->textMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
+        EXPECT_EQ(f.MSFlexGrid1->textMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
     }
     // A count of 0 leaves the header row; the label column keeps its width.
-    const int labelWidth = f.MSFlexGrid1->ColWidth(0);
+    const int labelWidth = f.MSFlexGrid1->colWidth(0);
     setCounts(0, 0);
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), labelWidth);
+    EXPECT_EQ(f.MSFlexGrid1->colWidth(0), labelWidth);
     // One editor, on the grid that last had the focus.
     ASSERT_NE(f.cellEditor(), nullptr);
     EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid1);
@@ -155,14 +155,14 @@ TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnit
     f.VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(f.Label5->text(), " 100");
     EXPECT_EQ(f.MSFlexGrid2->Rows(), 101);
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(100, 0), "LOAD 100");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(100, 0), "LOAD 100");
 
     // Headers follow the unit system at the moment of NEW DATA.
     unit_ = 1;
     f.Option2->click();
     f.Option1->click();
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(kgf/cm2)");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 5), "HORIZ. LOAD(kgf)");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
 }
 
 TEST_F(Form5Window, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
@@ -173,17 +173,17 @@ TEST_F(Form5Window, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
     f.MSFlexGrid1->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete}) {
-        torvi::test::PressKey(key, key == Qt::Key_5 ? QStringLiteral("5") : key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
-        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        torvi::test::pressKey(key, key == Qt::Key_5 ? QStringLiteral("5") : key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+        torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
     }
     QApplication::processEvents();
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 0), "");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 0), "");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
 
     f.VScroll1->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), f.VScroll1);
     const int before = f.VScroll1->value();
-    torvi::test::PressKey(Qt::Key_Down);
+    torvi::test::pressKey(Qt::Key_Down);
     EXPECT_NE(f.VScroll1->value(), before);
     EXPECT_EQ(f.Label4->text(), QString::fromStdString(" " + std::to_string(f.VScroll1->value())));
 }
@@ -228,8 +228,8 @@ TEST_F(Form5Window, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
     EXPECT_EQ(view.layerRows, test_support::exampleGraphicsProblem().layerRows);
     EXPECT_EQ(view.loadRows, test_support::exampleGraphicsProblem().loadRows);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
-    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(f).isEmpty())
-        << torvi::test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
+    EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
+        << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
 TEST_F(Form5Window, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
@@ -274,7 +274,7 @@ TEST_F(Form5Window, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
         EXPECT_EQ(f.Text3->text(), r.name) << r.what;
         if (r.grid) typeCell(*r.grid, r.row, r.col, QString::fromLatin1(r.grid == f.MSFlexGrid1 ? "0.5" : "49"));
     }
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 4), "0.5");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 4), "0.5");
 }
 
 TEST_F(Form5Window, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
@@ -348,8 +348,8 @@ TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     EXPECT_EQ(f.VScroll1->value(), 3);
     EXPECT_EQ(f.Text3->text(), "pave.ven");
     EXPECT_EQ(f.dataView().layerRows, test_support::exampleGraphicsProblem().layerRows);
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 1), "49");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 1), "49");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
     EXPECT_EQ(dialogs_->fileRequests.size(), 1u);
 
     window_.reset();
@@ -372,7 +372,7 @@ TEST_F(Form5Window, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
         Form5& f = open(languageBase);
         openFile("pave.ven", MsgAnswer::Yes);
         ASSERT_EQ(Enabling(f), kOpenedYes);
-        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2}) torvi::test::ExpectGridTypingTable(*grid);
+        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2}) torvi::test::expectGridTypingTable(*grid);
         window_.reset();
     }
 }
@@ -461,8 +461,8 @@ TEST_F(Form5Window, ClearFormStartsOverWithEmptyHeaders) {
     EXPECT_EQ(f.VScroll2->value(), 0);
     EXPECT_EQ(f.Label4->text(), " 0");
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 1), "");
-    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(0, 6), "");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
+    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 6), "");
     EXPECT_EQ(f.Text3->text(), "");
     EXPECT_EQ(QDir::currentPath(), current);
 }
@@ -494,7 +494,7 @@ TEST_F(Form5Window, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     f.returnFromGraphics(true);
     EXPECT_EQ(Enabling(f), kOpenedYes);
     EXPECT_EQ(f.Label4->text(), " 3");
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), "3000");
+    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 1), "3000");
 }
 
 TEST_F(Form5Window, HelpOpensTheHelpFileOfTheLanguage) {

@@ -28,9 +28,9 @@ protected:
     // The start-up window in English, the initial-setting window with the scratch folder and unit system 1.
     Form2& setUp() {
         ProgramWindows& windows = *windows_;
-        analysis_ = &RegisterAnalysisWindow(windows);
-        graphicsData_ = &RegisterGraphicsDataWindow(windows);
-        Form2& setting = test::StartUpToInitialSetting(windows, false, *dialogs_, Q(folder()));
+        analysis_ = &registerAnalysisWindow(windows);
+        graphicsData_ = &registerGraphicsDataWindow(windows);
+        Form2& setting = test::startUpToInitialSetting(windows, false, *dialogs_, Q(folder()));
         setting.Option1->click();
         return setting;
     }
@@ -59,7 +59,7 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     f->Command7->click();
     EXPECT_TRUE(graphics.isVisible());
     EXPECT_FALSE(f->isVisible());
-    ShowAndRaise(*f);
+    showAndRaise(*f);
 
     f->Option1->click();
     f->VScroll1->setValue(4);

@@ -23,7 +23,7 @@ inline GraphicsProblem exampleGraphicsProblem() {
 
 inline data_entry::TextSource tableTexts(bool japanese) {
     const int base = japanese ? kJapaneseBase : kEnglishBase;
-    return [base](int k) { return UiText(base, k).toStdString(); };
+    return [base](int k) { return uiText(base, k).toStdString(); };
 }
 
 }  // namespace torvi::graphics::test_support

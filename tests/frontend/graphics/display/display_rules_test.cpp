@@ -47,13 +47,13 @@ TEST(DisplayItemRule, NetTicksNoticeAndEnabling) {
         {"points alone", "00010", "00010", false, true, false},
     };
     for (const Case& c : cases) {
-        const DisplayItemOutcome out = ApplyDisplayItemRule(Ticks(c.clicked));
+        const DisplayItemOutcome out = applyDisplayItemRule(Ticks(c.clicked));
         EXPECT_EQ(Text(out.ticks), c.net) << c.what;
         EXPECT_EQ(out.notice, c.notice) << c.what;
         EXPECT_EQ(out.redrawWanted, c.redraw) << c.what;
         EXPECT_EQ(out.contourToggleEnabled, c.toggle) << c.what;
         // The corrected ticks are stable: the rule run again on them changes nothing and says nothing.
-        const DisplayItemOutcome again = ApplyDisplayItemRule(out.ticks);
+        const DisplayItemOutcome again = applyDisplayItemRule(out.ticks);
         EXPECT_EQ(Text(again.ticks), c.net) << c.what;
         EXPECT_FALSE(again.notice) << c.what;
     }
@@ -61,13 +61,13 @@ TEST(DisplayItemRule, NetTicksNoticeAndEnabling) {
 
 TEST(LimitKeyFilter, KeepsNumberCharactersAndControlCodes) {
     const std::string kept = "0123456789+-.DEde ";
-    for (char ch : kept) EXPECT_EQ(FilterLimitKey(ch), ch) << ch;
+    for (char ch : kept) EXPECT_EQ(filterLimitKey(ch), ch) << ch;
     const std::string discarded = "!\"#$%&'()*,/:;<=>?@ABCFXZ[\\]^_`abcfxyz{|}~";
-    for (char ch : discarded) EXPECT_EQ(FilterLimitKey(ch), 0) << ch;
-    for (int code : {9, 13, 27, 127}) EXPECT_EQ(FilterLimitKey(static_cast<std::int16_t>(code)), 0) << code;
+    for (char ch : discarded) EXPECT_EQ(filterLimitKey(ch), 0) << ch;
+    for (int code : {9, 13, 27, 127}) EXPECT_EQ(filterLimitKey(static_cast<std::int16_t>(code)), 0) << code;
     // Backspace and the clipboard keys' control codes, codes from 128 on, double-byte codes (negative).
     for (int code : {8, 3, 22, 24, 26, 128, 255, 0x3042, -32000}) {
-        EXPECT_EQ(FilterLimitKey(static_cast<std::int16_t>(code)), code) << code;
+        EXPECT_EQ(filterLimitKey(static_cast<std::int16_t>(code)), code) << code;
     }
 }
 
@@ -84,7 +84,7 @@ TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundre
         {201, 200}, {250, 200}, {32767, 200},
     };
     for (auto [count, shown] : cases) {
-        EXPECT_EQ(BoundedContourLineCount(count), shown) << count;
+        EXPECT_EQ(boundedContourLineCount(count), shown) << count;
         const ContourSettingToggle close = ToggleContourSetting(1, count);
         EXPECT_EQ(close.frameOpen, 0);
         EXPECT_FALSE(close.showFrame);
@@ -130,11 +130,11 @@ TEST(RedrawDecision, RefuseDrawOrReread) {
     };
     for (const Case& c : cases) {
         const RedrawInputs in{c.minText, c.maxText, c.gridState, planX, c.chosen, c.component};
-        EXPECT_EQ(DecideRedraw(in), c.action) << c.what;
+        EXPECT_EQ(decideRedraw(in), c.action) << c.what;
     }
-    EXPECT_EQ(DecideRedraw({"", "", 1, {}, SectionKind::None, X}), RedrawAction::NotOffered) << "never loaded";
-    EXPECT_TRUE(GridBelongsToChosenSection(1, {V, Z}, V));
-    EXPECT_FALSE(GridBelongsToChosenSection(1, {V, Z}, P));
+    EXPECT_EQ(decideRedraw({"", "", 1, {}, SectionKind::None, X}), RedrawAction::NotOffered) << "never loaded";
+    EXPECT_TRUE(gridBelongsToChosenSection(1, {V, Z}, V));
+    EXPECT_FALSE(gridBelongsToChosenSection(1, {V, Z}, P));
 }
 
 }  // namespace

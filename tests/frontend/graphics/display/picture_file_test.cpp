@@ -20,7 +20,7 @@ TEST(PictureFile, TheSavedNameAlwaysEndsInBmp) {
         {"/w.d/plot", "/w.d/plot.bmp"},     {"plot", "plot.bmp"},
         {"/w/bmp", "/w/bmp.bmp"},           {"/w/plot.bmp.txt", "/w/plot.bmp.txt.bmp"},
     };
-    for (auto [in, out] : cases) EXPECT_EQ(PictureFileName(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    for (auto [in, out] : cases) EXPECT_EQ(pictureFileName(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 class PictureFileWrite : public ::testing::Test {
@@ -41,7 +41,7 @@ TEST_F(PictureFileWrite, LoadsBackEqualAndReplacesAnEarlierFile) {
     image.setPixel(36, 22, qRgb(12, 200, 77));
     const std::filesystem::path file = folder / "plot.bmp";
     std::ofstream(file) << "an older file";
-    const WriteReport report = SavePictureAsBitmap(image, file);
+    const WriteReport report = savePictureAsBitmap(image, file);
     ASSERT_TRUE(report.ok) << report.error;
     QImage back(QString::fromStdString(file.string()), "BMP");
     ASSERT_FALSE(back.isNull());
@@ -59,7 +59,7 @@ TEST_F(PictureFileWrite, ANameOfTheLongestLengthCanBeSaved) {
     for (long length : {longest, longest - 4, longest - 7}) {
         const std::filesystem::path file = folder / (std::string(static_cast<std::size_t>(length) - 4, 'p') + ".bmp");
         for (int time = 0; time < 2; ++time) {
-            const WriteReport report = SavePictureAsBitmap(image, file);
+            const WriteReport report = savePictureAsBitmap(image, file);
             ASSERT_TRUE(report.ok) << length << ": " << report.error;
         }
         EXPECT_EQ(QImage(QString::fromStdString(file.string()), "BMP").convertToFormat(QImage::Format_RGB32), image);
@@ -71,14 +71,14 @@ TEST_F(PictureFileWrite, ANameOfTheLongestLengthCanBeSaved) {
 TEST_F(PictureFileWrite, AFailedWriteSaysWhyAndLeavesAnEarlierFileWhole) {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const WriteReport missing = SavePictureAsBitmap(image, folder / "no-such-folder" / "plot.bmp");
+    const WriteReport missing = savePictureAsBitmap(image, folder / "no-such-folder" / "plot.bmp");
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("plot.bmp: No such file or directory"), std::string::npos) << missing.error;
 
     // A folder in the file's place cannot be replaced (also for root): what stood there stays.
     const std::filesystem::path taken = folder / "taken.bmp";
     std::filesystem::create_directories(taken / "inside");
-    const WriteReport report = SavePictureAsBitmap(image, taken);
+    const WriteReport report = savePictureAsBitmap(image, taken);
     EXPECT_FALSE(report.ok);
     EXPECT_NE(report.error.find("taken.bmp: "), std::string::npos) << report.error;
     EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));

@@ -30,18 +30,18 @@ double Exact(double x, double y) { return x + 100 * y + x * y / 10; }
 TEST(ValueReadout, BilinearInTheCellThatHoldsTheClick) {
     const SmallGrid g;
     for (auto [x, y] : {std::pair{2.5, -4.0}, {7.5, -0.5}, {0.001, -4.999}, {9.999, -0.001}, {5.0, -2.5}}) {
-        const auto v = ReadoutValue(g, 1, {kLeftButtonOnly, x, y});
+        const auto v = readoutValue(g, 1, {kLeftButtonOnly, x, y});
         ASSERT_TRUE(v) << x << "," << y;
         EXPECT_NEAR(*v, Exact(x, y), 1e-9) << x << "," << y;
     }
     // The middle of a cell is the mean of its corners; a cell whose corners agree shows that value.
-    EXPECT_NEAR(*ReadoutValue(g, 1, {1, 5.0, -2.5}),
+    EXPECT_NEAR(*readoutValue(g, 1, {1, 5.0, -2.5}),
                 (Exact(0, -5) + Exact(10, -5) + Exact(10, 0) + Exact(0, 0)) / 4, 1e-12);
     SmallGrid flat;
     flat.constant = true;
-    for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}}) EXPECT_EQ(*ReadoutValue(flat, 1, {1, x, y}), 7.0);
+    for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}}) EXPECT_EQ(*readoutValue(flat, 1, {1, x, y}), 7.0);
     // Near a node: almost the node's value.
-    EXPECT_NEAR(*ReadoutValue(g, 1, {1, 9.9999, -4.9999}), Exact(10, -5), 0.02);
+    EXPECT_NEAR(*readoutValue(g, 1, {1, 9.9999, -4.9999}), Exact(10, -5), 0.02);
 }
 
 TEST(ValueReadout, NothingOffTheCellsOrForOtherButtons) {
@@ -64,7 +64,7 @@ TEST(ValueReadout, NothingOffTheCellsOrForOtherButtons) {
         {"on a horizontal grid line", 1, 1, 5, 0},
         {"on a node", 1, 1, 10, 0},
     };
-    for (const Case& c : cases) EXPECT_FALSE(ReadoutValue(g, c.gridState, {c.button, c.x, c.y})) << c.what;
+    for (const Case& c : cases) EXPECT_FALSE(readoutValue(g, c.gridState, {c.button, c.x, c.y})) << c.what;
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ using namespace run_test_support;
 using Xyz = std::array<double, 3>;
 
 // A plan section's grid: columns at xs, rows at ys, the plane at depth z, of two layers.
-SectionGrid PlanGrid(const std::vector<double>& xs = {1, 2, 3}, const std::vector<double>& ys = {-1, -2},
+SectionGrid planGrid(const std::vector<double>& xs = {1, 2, 3}, const std::vector<double>& ys = {-1, -2},
                      double z = 5) {
     SectionGrid g;
     g.Kind = SectionKind::Plan;
     g.LayerCount = 2;
-    for (double x : xs) g.CoarseX.push_back(FixedPoint4::FromDouble(x));
-    for (double y : ys) g.CoarseY.push_back(FixedPoint4::FromDouble(y));
+    for (double x : xs) g.CoarseX.push_back(FixedPoint4::fromDouble(x));
+    for (double y : ys) g.CoarseY.push_back(FixedPoint4::fromDouble(y));
     g.ColumnCount = static_cast<std::int16_t>(xs.size());
     g.RowCount = static_cast<std::int16_t>(ys.size());
     g.GridPointCount = g.ColumnCount * g.RowCount;
@@ -43,8 +43,8 @@ SectionGrid PlanGrid(const std::vector<double>& xs = {1, 2, 3}, const std::vecto
     return g;
 }
 
-std::vector<Xyz> PointsOf(const SectionGrid& grid) {
-    const SectionPointCoordinates c = PointCoordinates(grid);
+std::vector<Xyz> pointsOf(const SectionGrid& grid) {
+    const SectionPointCoordinates c = pointCoordinates(grid);
     std::vector<Xyz> points;
     for (std::size_t k = 0; k < c.count(); ++k) {
         const std::size_t column = k % c.columnX.size(), row = k / c.columnX.size();
@@ -56,7 +56,7 @@ std::vector<Xyz> PointsOf(const SectionGrid& grid) {
 // A results file as the grid solver writes it, one row per point: the layer table header has three
 // lines in the English report of unit system 1, two otherwise. Row k (1-based) holds EPSx = k * 1e-5
 // and EPSz = -k * 1e-4; the other numbers are 0.
-std::string ResultsFile(bool englishUnits1, int layers, const std::vector<Xyz>& points, bool versionLine = false) {
+std::string resultsFile(bool englishUnits1, int layers, const std::vector<Xyz>& points, bool versionLine = false) {
     std::string out;
     if (versionLine) out += VersionLine().toStdString() + "\r\n";
     out += " \r\n   ====  LAYER PROFILE ====\r\n \r\n";
@@ -78,15 +78,15 @@ std::string ResultsFile(bool englishUnits1, int layers, const std::vector<Xyz>& 
     return out;
 }
 
-std::string ResultsFile(const SectionGrid& grid = PlanGrid()) { return ResultsFile(false, 2, PointsOf(grid)); }
+std::string resultsFile(const SectionGrid& grid = planGrid()) { return resultsFile(false, 2, pointsOf(grid)); }
 
-// Lines before the first result row of ResultsFile(false, 2, ...).
+// Lines before the first result row of resultsFile(false, 2, ...).
 constexpr std::size_t kHeadLines = 5 + 2 + 4;
 
 // The rows are read on this many threads while it is in scope.
 struct RowThreadCount {
-    explicit RowThreadCount(int n) { SetRowThreads(n); }
-    ~RowThreadCount() { SetRowThreads(0); }
+    explicit RowThreadCount(int n) { setRowThreads(n); }
+    ~RowThreadCount() { setRowThreads(0); }
 };
 
 TEST(GridResultsReader, LinesBeforeTheLayerRows) {
@@ -99,14 +99,14 @@ TEST(GridResultsReader, LinesBeforeTheLayerRows) {
     const Case cases[] = {{Language::Japanese, 1, false, 5}, {Language::Japanese, 3, true, 6},
                           {Language::English, 1, false, 6},  {Language::English, 1, true, 7},
                           {Language::English, 2, false, 5},  {Language::English, 3, true, 6}};
-    const SectionGrid grid = PlanGrid();
+    const SectionGrid grid = planGrid();
     for (const Case& c : cases) {
         GridResultsLayout layout{c.language, c.unitSystem, 2, c.versionLine};
-        EXPECT_EQ(LinesBeforeLayerRows(layout), c.lines);
+        EXPECT_EQ(linesBeforeLayerRows(layout), c.lines);
         // The rows are found exactly where the file puts them.
         const bool englishUnits1 = c.language == Language::English && c.unitSystem == 1;
         const GridResults read =
-            ReadGridResults(ResultsFile(englishUnits1, 2, PointsOf(grid), c.versionLine), layout, PointCoordinates(grid));
+            readGridResults(resultsFile(englishUnits1, 2, pointsOf(grid), c.versionLine), layout, pointCoordinates(grid));
         ASSERT_EQ(read.fault.kind, Kind::None);
         EXPECT_EQ(read.rows.front().x, 1);
         EXPECT_EQ(read.rows.back().y, -2);
@@ -114,11 +114,11 @@ TEST(GridResultsReader, LinesBeforeTheLayerRows) {
 }
 
 TEST(GridResultsReader, TakesNumbers13And15OnAnyNumberOfThreads) {
-    const SectionGrid grid = PlanGrid({0, 10, 20, 30, 40}, {-5, 0, 5, 10}, 2.5);
-    const std::string file = ResultsFile(grid) + "  \r\n\r\n";  // blank lines at the end are no rows
+    const SectionGrid grid = planGrid({0, 10, 20, 30, 40}, {-5, 0, 5, 10}, 2.5);
+    const std::string file = resultsFile(grid) + "  \r\n\r\n";  // blank lines at the end are no rows
     for (int threads : {1, 3, 20}) {
         const RowThreadCount count(threads);
-        const GridResults read = ReadGridResults(file, {Language::English, 3, 2, false}, PointCoordinates(grid));
+        const GridResults read = readGridResults(file, {Language::English, 3, 2, false}, pointCoordinates(grid));
         ASSERT_EQ(read.fault.kind, Kind::None) << threads;
         ASSERT_EQ(read.rows.size(), 20u);
         for (std::size_t k = 0; k < 20; ++k) {
@@ -134,8 +134,8 @@ TEST(GridResultsReader, TakesNumbers13And15OnAnyNumberOfThreads) {
 // What keeps a results file from being the grid's: the first thing in the order of the file, whichever
 // thread reads it.
 TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
-    const SectionGrid grid = PlanGrid();  // X 1, 2, 3; Y -1, -2; Z 5
-    const std::string good = ResultsFile(grid);
+    const SectionGrid grid = planGrid();  // X 1, 2, 3; Y -1, -2; Z 5
+    const std::string good = resultsFile(grid);
     auto replaced = [&](std::string s, const std::string& from, const std::string& to, bool last = true) {
         s.replace(last ? s.rfind(from) : s.find(from), from.size(), to);
         return s;
@@ -160,17 +160,17 @@ TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
     wider.found = {1, -2, 5};
     const Case cases[] = {
         {"as written", good, grid, {}},
-        {"a plane typed with three decimals, written with two", good, PlanGrid({1, 2, 3}, {-1, -2}, 5.005), {}},
+        {"a plane typed with three decimals, written with two", good, planGrid({1, 2, 3}, {-1, -2}, 5.005), {}},
         {"one hundredth off", replaced(good, "    -1.00", "    -0.99", false), grid,
          {Kind::CoordinatesDiffer, kHeadLines + 1, 1}},
-        {"rows of another grid", ResultsFile(false, 2, PointsOf(PlanGrid({1, 2, 3.5}))), grid, foreign},
-        {"one head line missing (the first row passed over)", ResultsFile(false, 2, PointsOf(grid)).erase(0, 3), grid,
+        {"rows of another grid", resultsFile(false, 2, pointsOf(planGrid({1, 2, 3.5}))), grid, foreign},
+        {"one head line missing (the first row passed over)", resultsFile(false, 2, pointsOf(grid)).erase(0, 3), grid,
          shifted},
-        {"one head line more (a column header read as a row)", ResultsFile(true, 2, PointsOf(grid)), grid,
+        {"one head line more (a column header read as a row)", resultsFile(true, 2, pointsOf(grid)), grid,
          {Kind::NotARow, kHeadLines + 1, 1}},
-        {"a grid of more columns", good, PlanGrid({1, 2, 3, 4}), wider},
-        {"a grid of more rows", good, PlanGrid({1, 2, 3}, {-1, -2, -3}), {Kind::TooFewRows, 0, 0, 6}},
-        {"a grid of fewer rows", good, PlanGrid({1, 2, 3}, {-1}), {Kind::MoreRows, kHeadLines + 4}},
+        {"a grid of more columns", good, planGrid({1, 2, 3, 4}), wider},
+        {"a grid of more rows", good, planGrid({1, 2, 3}, {-1, -2, -3}), {Kind::TooFewRows, 0, 0, 6}},
+        {"a grid of fewer rows", good, planGrid({1, 2, 3}, {-1}), {Kind::MoreRows, kHeadLines + 4}},
         {"blank lines, then another row", good + " \r\n\r\n" + lastRow, grid,
          {Kind::MoreRows, kHeadLines + 9}},
         {"a row of 17 numbers", replaced(good, "  0.0000E+00\r\n", "\r\n"), grid, {Kind::NotARow, kHeadLines + 6, 6}},
@@ -188,7 +188,7 @@ TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
     for (const Case& c : cases) {
         for (int threads : {1, 4}) {
             const RowThreadCount count(threads);
-            const GridResults read = ReadGridResults(c.bytes, {Language::English, 3, 2, false}, PointCoordinates(c.grid));
+            const GridResults read = readGridResults(c.bytes, {Language::English, 3, 2, false}, pointCoordinates(c.grid));
             const GridResultsFault& f = read.fault;
             SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
             EXPECT_EQ(f.kind, c.expected.kind);
@@ -205,78 +205,78 @@ TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
     }
 }
 
-TEST(GridResultsFaultText, SaysWhereAndWhatInEitherLanguage) {
+TEST(gridResultsFaultText, SaysWhereAndWhatInEitherLanguage) {
     GridResultsFault f{Kind::CoordinatesDiffer, 14, 3, 0, 6};
     f.expected = {3, -1, 5};
     f.found = {3.5, -1.25, 5};
-    EXPECT_EQ(GridResultsFaultText(f, Language::English),
+    EXPECT_EQ(gridResultsFaultText(f, Language::English),
               "LINE 14 OF TORVI_PX.BRE (RESULT ROW 3) IS AT X, Y, Z = 3.50, -1.25, 5.00, "
               "BUT GRID POINT 3 IS AT 3.00, -1.00, 5.00.");
-    EXPECT_EQ(GridResultsFaultText(f, Language::Japanese),
+    EXPECT_EQ(gridResultsFaultText(f, Language::Japanese),
               "TORVI_PX.BRE の 14 行目（結果の 3 行目）の X, Y, Z は 3.50, -1.25, 5.00 ですが、"
               "格子点 3 は 3.00, -1.00, 5.00 です。");
     const GridResultsFault others[] = {{Kind::NotARow, 14, 3, 0, 6},
                                        {Kind::TooFewRows, 0, 0, 5, 6},
                                        {Kind::MoreRows, 17, 0, 0, 6}};
-    EXPECT_EQ(GridResultsFaultText(others[0], Language::English),
+    EXPECT_EQ(gridResultsFaultText(others[0], Language::English),
               "LINE 14 OF TORVI_PX.BRE (RESULT ROW 3) IS NOT A ROW OF 18 NUMBERS.");
-    EXPECT_EQ(GridResultsFaultText(others[1], Language::English), "TORVI_PX.BRE HOLDS 5 RESULT ROWS FOR 6 GRID POINTS.");
-    EXPECT_EQ(GridResultsFaultText(others[2], Language::Japanese),
+    EXPECT_EQ(gridResultsFaultText(others[1], Language::English), "TORVI_PX.BRE HOLDS 5 RESULT ROWS FOR 6 GRID POINTS.");
+    EXPECT_EQ(gridResultsFaultText(others[2], Language::Japanese),
               "TORVI_PX.BRE には格子点 6 点より多くの結果があります（17 行目）。");
     for (const GridResultsFault& o : others) {
-        const std::string english = GridResultsFaultText(o, Language::English);
-        const std::string japanese = GridResultsFaultText(o, Language::Japanese);
+        const std::string english = gridResultsFaultText(o, Language::English);
+        const std::string japanese = gridResultsFaultText(o, Language::Japanese);
         EXPECT_NE(japanese, english);
         EXPECT_NE(japanese.find(std::to_string(o.kind == Kind::TooFewRows ? o.rowsFound : o.line)), std::string::npos)
             << japanese;
     }
-    EXPECT_EQ(GridResultsFaultText(GridResultsFault{}, Language::English), "");
+    EXPECT_EQ(gridResultsFaultText(GridResultsFault{}, Language::English), "");
 }
 
 TEST(CsvGridFile, HeaderLinesAndPlainPrintForm) {
     const std::vector<GridResultRow> rows = {{12.5, -3, 5, 2, 0}, {-0.0, 0, 0, 1.234e-05, 0}};
-    EXPECT_EQ(CsvGridFileBytes(rows, OutputComponentId::EpsX),
+    EXPECT_EQ(csvGridFileBytes(rows, OutputComponentId::EpsX),
               "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n"
               " 12.5 ,-3 , 5 , 2 \r\n"
               " 0 , 0 , 0 , 1.234E-05 \r\n");
-    EXPECT_EQ(crlfLines(CsvGridFileBytes(rows, OutputComponentId::EpsZ))[1], "# X,Y,Z,EPSz");
-    EXPECT_EQ(PlainPrintForm(-1.5e-5), "-1.5E-05 ");
+    EXPECT_EQ(crlfLines(csvGridFileBytes(rows, OutputComponentId::EpsZ))[1], "# X,Y,Z,EPSz");
+    EXPECT_EQ(plainPrintForm(-1.5e-5), "-1.5E-05 ");
     // The results file's digits survive the reading and the plain print form.
-    const SectionGrid one = PlanGrid({1}, {-1});
-    std::string file = ResultsFile(false, 1, PointsOf(one));
+    const SectionGrid one = planGrid({1}, {-1});
+    std::string file = resultsFile(false, 1, pointsOf(one));
     file.replace(file.find("1.0000E-05"), 10, "1.2340E-05");
-    const GridResults read = ReadGridResults(file, {Language::English, 3, 1, false}, PointCoordinates(one));
+    const GridResults read = readGridResults(file, {Language::English, 3, 1, false}, pointCoordinates(one));
     ASSERT_EQ(read.fault.kind, Kind::None);
-    EXPECT_EQ(crlfLines(CsvGridFileBytes(read.rows, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
-    EXPECT_EQ(PlainPrintForm(-1.5e-4), "-0.00015 ");
-    EXPECT_EQ(PlainPrintForm(-31.67), "-31.67 ");
-    EXPECT_EQ(PlainPrintForm(-1.23456789012345e100), "-1.23456789012345E+100 ");
+    EXPECT_EQ(crlfLines(csvGridFileBytes(read.rows, OutputComponentId::EpsX))[3], " 1 ,-1 , 5 , 1.234E-05 ");
+    EXPECT_EQ(plainPrintForm(-1.5e-4), "-0.00015 ");
+    EXPECT_EQ(plainPrintForm(-31.67), "-31.67 ");
+    EXPECT_EQ(plainPrintForm(-1.23456789012345e100), "-1.23456789012345E+100 ");
 }
 
 TEST(CsvGridFile, ThePiecesFormedOnSeveralThreadsAreTheWholeFile) {
     std::vector<GridResultRow> rows;
     for (int k = 0; k < 1000; ++k) rows.push_back({k * 0.25 - 100, -k / 3.0, k * 1e-7, k * -1.5e-6, k * 7e-3});
-    const std::string whole = CsvGridFileBytes(rows, OutputComponentId::EpsZ);
+    const std::string whole = csvGridFileBytes(rows, OutputComponentId::EpsZ);
     for (int threads : {1, 7}) {
         const RowThreadCount count(threads);
         std::string joined;
-        for (const std::string& piece : CsvGridFilePieces(rows, OutputComponentId::EpsZ)) joined += piece;
+        for (const std::string& piece : csvGridFilePieces(rows, OutputComponentId::EpsZ)) joined += piece;
         EXPECT_EQ(joined, whole) << threads;
     }
 }
 
 TEST(CsvGridFile, SameBytesUnderACommaDecimalLocale) {
     const std::vector<GridResultRow> rows = {{12.5, -3.25, 5, 1.234e-05, 0}};
-    const std::string before = CsvGridFileBytes(rows, OutputComponentId::EpsX);
-    const SectionGrid grid = PlanGrid();
-    const std::string results = ResultsFile(grid);
+    const std::string before = csvGridFileBytes(rows, OutputComponentId::EpsX);
+    const SectionGrid grid = planGrid();
+    const std::string results = resultsFile(grid);
     std::string under;
     GridResults parsed;
     {
         const test::CommaDecimalLocale german;
         ASSERT_TRUE(german.active()) << "no locale with a decimal comma is installed (tools/setup-deps.sh)";
-        under = CsvGridFileBytes(rows, OutputComponentId::EpsX);
-        parsed = ReadGridResults(results, {Language::English, 3, 2, false}, PointCoordinates(grid));
+        under = csvGridFileBytes(rows, OutputComponentId::EpsX);
+        parsed = readGridResults(results, {Language::English, 3, 2, false}, pointCoordinates(grid));
     }
     EXPECT_EQ(under, before);
     ASSERT_EQ(parsed.fault.kind, Kind::None);
@@ -294,7 +294,7 @@ protected:
         r.runSolver = std::move(solver);
         return r;
     }
-    ConversionReport convert(OutputComponentId component, const SectionGrid& grid = PlanGrid(),
+    ConversionReport convert(OutputComponentId component, const SectionGrid& grid = planGrid(),
                              Language language = Language::English) {
         ConversionRequest r;
         r.workingFolder = folder();
@@ -302,7 +302,7 @@ protected:
         r.unitSystem = 3;
         r.grid = grid;
         r.component = component;
-        return ConvertGridResults(r);
+        return convertGridResults(r);
     }
     // The names in the working folder, hidden ones too.
     std::vector<std::string> names() const {
@@ -316,9 +316,9 @@ protected:
 TEST_F(GridRunTest, InitialFileIsWrittenForTheRunAndDeletedAfterIt) {
     writeBytes("TORVI_PX.EVA", "x");
     std::string seen;
-    const GridRunReport report = RunGridSolver(runRequest([&] {
+    const GridRunReport report = runGridSolver(runRequest([&] {
         seen = readBytes("Initial_File");
-        writeBytes("TORVI_PX.BRE", ResultsFile());
+        writeBytes("TORVI_PX.BRE", resultsFile());
         return GridSolverStart{true, 0};
     }));
     EXPECT_EQ(report.outcome, GridRunOutcome::Finished);
@@ -333,7 +333,7 @@ TEST_F(GridRunTest, InitialFileIsWrittenForTheRunAndDeletedAfterIt) {
     });
     japanese.language = Language::Japanese;
     japanese.unitSystem = 1;
-    EXPECT_EQ(RunGridSolver(japanese).outcome, GridRunOutcome::NotStarted);
+    EXPECT_EQ(runGridSolver(japanese).outcome, GridRunOutcome::NotStarted);
     EXPECT_EQ(crlfLines(seen)[1], " 1 ");
     EXPECT_EQ(crlfLines(seen)[4], " 1 ");
     EXPECT_FALSE(exists("Initial_File"));
@@ -341,7 +341,7 @@ TEST_F(GridRunTest, InitialFileIsWrittenForTheRunAndDeletedAfterIt) {
 
 TEST_F(GridRunTest, MissingInputFileStartsNothing) {
     bool started = false;
-    EXPECT_EQ(RunGridSolver(runRequest([&] {
+    EXPECT_EQ(runGridSolver(runRequest([&] {
                   started = true;
                   return GridSolverStart{true, 0};
               })).outcome,
@@ -352,9 +352,9 @@ TEST_F(GridRunTest, MissingInputFileStartsNothing) {
 
 TEST_F(GridRunTest, ResultsOfAnEarlierRunAreGoneBeforeTheSolverStarts) {
     writeBytes("TORVI_PX.EVA", "x");
-    writeBytes("TORVI_PX.BRE", ResultsFile());
+    writeBytes("TORVI_PX.BRE", resultsFile());
     writeBytes("TORVI_PX.CSV", "old");
-    EXPECT_EQ(RunGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome, GridRunOutcome::Finished);
+    EXPECT_EQ(runGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome, GridRunOutcome::Finished);
     EXPECT_FALSE(exists("TORVI_PX.BRE"));
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     const ConversionReport report = convert(OutputComponentId::EpsX);
@@ -363,12 +363,12 @@ TEST_F(GridRunTest, ResultsOfAnEarlierRunAreGoneBeforeTheSolverStarts) {
 }
 
 TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
-    writeBytes("TORVI_PX.BRE", ResultsFile());
+    writeBytes("TORVI_PX.BRE", resultsFile());
     writeBytes("TORVI_PX.TMP", "a file of the user's");  // no fixed temporary name is used
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsZ).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
-    EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + ResultsFile());
+    EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + resultsFile());
     const std::vector<std::string> csv = crlfLines(readBytes("TORVI_PX.CSV"));
     ASSERT_EQ(csv.size(), 9u);
     EXPECT_EQ(csv[3], " 1 ,-1 , 5 , 1E-05 ");
@@ -380,16 +380,16 @@ TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
 // A results file whose lines end otherwise than with CR LF is written under its version line with CR
 // LF lines, as PrependVersionLine writes it.
 TEST_F(GridRunTest, LinesNotEndedByCrLfAreRewrittenUnderTheVersionLine) {
-    std::string allLf = ResultsFile();
+    std::string allLf = resultsFile();
     for (std::size_t at; (at = allLf.find("\r\n")) != std::string::npos;) allLf.erase(at, 1);
-    std::string oneLf = ResultsFile();
+    std::string oneLf = resultsFile();
     oneLf.erase(oneLf.find("\r\n", oneLf.find("     3.00")), 1);  // the end of the third row
-    for (const std::string& before : {ResultsFile(), allLf, oneLf}) {
+    for (const std::string& before : {resultsFile(), allLf, oneLf}) {
         for (int threads : {1, 7}) {  // the line ends looked at in parts, a CR LF cut by a part's end
             const RowThreadCount count(threads);
             writeBytes("TORVI_PX.BRE", before);
             ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
-            EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + ResultsFile());
+            EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + resultsFile());
             EXPECT_EQ(crlfLines(readBytes("TORVI_PX.CSV")).size(), 9u);
             EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV"}));
         }
@@ -405,13 +405,13 @@ TEST_F(GridRunTest, ResultsOfAnotherGridLeaveEveryFileAsItWas) {
         const char* englishReason;
     };
     const Case cases[] = {
-        {"rows shifted by one line", ResultsFile().erase(0, 3),
+        {"rows shifted by one line", resultsFile().erase(0, 3),
          "LINE 12 OF TORVI_PX.BRE (RESULT ROW 1) IS AT X, Y, Z = 2.00, -1.00, 5.00, BUT GRID POINT 1 IS AT 1.00, "
          "-1.00, 5.00."},
-        {"the coordinates of another grid", ResultsFile(PlanGrid({1, 2, 3}, {-1, -2.5})),
+        {"the coordinates of another grid", resultsFile(planGrid({1, 2, 3}, {-1, -2.5})),
          "LINE 15 OF TORVI_PX.BRE (RESULT ROW 4) IS AT X, Y, Z = 1.00, -2.50, 5.00, BUT GRID POINT 4 IS AT 1.00, "
          "-2.00, 5.00."},
-        {"a grid of another size", ResultsFile(PlanGrid({1, 2, 3}, {-1})), "TORVI_PX.BRE HOLDS 3 RESULT ROWS FOR 6 GRID POINTS."},
+        {"a grid of another size", resultsFile(planGrid({1, 2, 3}, {-1})), "TORVI_PX.BRE HOLDS 3 RESULT ROWS FOR 6 GRID POINTS."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,33 +423,33 @@ TEST_F(GridRunTest, ResultsOfAnotherGridLeaveEveryFileAsItWas) {
         EXPECT_EQ(readBytes("TORVI_PX.BRE"), c.results);
         EXPECT_EQ(readBytes("TORVI_PX.CSV"), "earlier");
         EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV"}));
-        const ConversionReport japanese = convert(OutputComponentId::EpsX, PlanGrid(), Language::Japanese);
+        const ConversionReport japanese = convert(OutputComponentId::EpsX, planGrid(), Language::Japanese);
         EXPECT_EQ(japanese.outcome, ConversionOutcome::Uncompleted);
         EXPECT_NE(japanese.reason.find("TORVI_PX.BRE の"), std::string::npos) << japanese.reason;
     }
 }
 
 TEST_F(GridRunTest, ACsvGridFileThatCannotBeWrittenIsReported) {
-    writeBytes("TORVI_PX.BRE", ResultsFile());
+    writeBytes("TORVI_PX.BRE", resultsFile());
     std::filesystem::create_directories(folder() / "TORVI_PX.CSV" / "in-the-way");
     const ConversionReport report = convert(OutputComponentId::EpsX);
     EXPECT_EQ(report.outcome, ConversionOutcome::CsvNotWritten);
     EXPECT_NE(report.error.find("TORVI_PX.CSV"), std::string::npos) << report.error;
 
     writeBytes("TORVI_PX.EVA", "x");
-    EXPECT_EQ(RunGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome,
+    EXPECT_EQ(runGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome,
               GridRunOutcome::StaleFilesRemain);
 }
 
 // The results file with its version line cannot be written whole (here: no file may grow beyond 1000
 // bytes): the failure names the results file, which stays as it was, and no CSV grid file is written.
 TEST_F(GridRunTest, AResultsFileThatCannotBeRewrittenIsReportedByItsName) {
-    const SectionGrid grid = PlanGrid({1, 2, 3, 4, 5});
-    const std::string results = ResultsFile(grid);
+    const SectionGrid grid = planGrid({1, 2, 3, 4, 5});
+    const std::string results = resultsFile(grid);
     ASSERT_GT(results.size(), 1000u);
     writeBytes("TORVI_PX.BRE", results);
     std::string error;
-    const int status = test::InChildWithFileSizeLimit(1000, [&] {
+    const int status = test::inChildWithFileSizeLimit(1000, [&] {
         const ConversionReport report = convert(OutputComponentId::EpsX, grid);
         if (report.outcome != ConversionOutcome::VersionLineFailed) return 1;
         return report.error == (folder() / "TORVI_PX.BRE").string() + ": " + std::strerror(EFBIG) ? 0 : 2;

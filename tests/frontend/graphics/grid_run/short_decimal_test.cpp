@@ -15,7 +15,7 @@
 namespace torvi::graphics {
 namespace {
 
-double FromChars(const std::string& text) {
+double fromChars(const std::string& text) {
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size()) << text;
@@ -23,15 +23,15 @@ double FromChars(const std::string& text) {
 }
 
 // True when the quick read takes the text; then its value must have the general read's bits.
-bool SameBitsWhenRead(const std::string& text) {
+bool sameBitsWhenRead(const std::string& text) {
     double quick = 0.0;
-    if (!ReadShortDecimal(text.data(), text.data() + text.size(), quick)) return false;
-    const double general = FromChars(text);
+    if (!readShortDecimal(text.data(), text.data() + text.size(), quick)) return false;
+    const double general = fromChars(text);
     EXPECT_EQ(std::memcmp(&quick, &general, sizeof quick), 0) << text << ": " << quick << " " << general;
     return true;
 }
 
-void ExpectSameBits(const std::string& text) { EXPECT_TRUE(SameBitsWhenRead(text)) << text << " not read"; }
+void ExpectSameBits(const std::string& text) { EXPECT_TRUE(sameBitsWhenRead(text)) << text << " not read"; }
 
 TEST(ShortDecimal, SameBitsAsTheGeneralReadInTheReportsForms) {
     std::mt19937_64 random(7);
@@ -44,14 +44,14 @@ TEST(ShortDecimal, SameBitsAsTheGeneralReadInTheReportsForms) {
         // The report's scientific form with 4 decimals, its fixed form with 2, and the CSV grid file's.
         ExpectSameBits(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::scientific, 4).ptr));
         if (std::fabs(v) < 1e6) ExpectSameBits(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::fixed, 2).ptr));
-        SameBitsWhenRead(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::general, 15).ptr));
+        sameBitsWhenRead(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::general, 15).ptr));
     }
     for (const char* s : {"0", "-0", "0.00", "-0.00", "-0.0000E+00", "1.2340E-05", "9.9999E+18", "123456789012345",
                           "1E22", "1e-22", "0.00000000000001", "007.50"}) {
         ExpectSameBits(s);
     }
     double negativeZero = 1.0;
-    ASSERT_TRUE(ReadShortDecimal("-0.00", "-0.00" + 5, negativeZero));
+    ASSERT_TRUE(readShortDecimal("-0.00", "-0.00" + 5, negativeZero));
     EXPECT_TRUE(std::signbit(negativeZero));
 }
 
@@ -66,11 +66,11 @@ TEST(ShortDecimal, ItsDigitsGiveTheTextOfItsDouble) {
     const auto expectSameText = [](const std::string& token) {
         double value = 0.0;
         ShortDecimal decimal;
-        const char* end = ScanShortDecimal(token.data(), token.data() + token.size(), &value, &decimal);
+        const char* end = scanShortDecimal(token.data(), token.data() + token.size(), &value, &decimal);
         if (end != token.data() + token.size()) return;  // outside the quick read
         ASSERT_TRUE(decimal.known());
         char text[64];
-        EXPECT_EQ(std::string(text, WriteShortDecimal(text, decimal)), generalNumberText(value)) << token;
+        EXPECT_EQ(std::string(text, writeShortDecimal(text, decimal)), generalNumberText(value)) << token;
     };
     for (int i = 0; i < 300000; ++i) {
         std::string digits;
@@ -93,7 +93,7 @@ TEST(ShortDecimal, OtherTextsAreLeftToTheGeneralRead) {
     for (const std::string s : {"", "-", ".5", "5.", "+5", "1.5E", "1.5E+", "1e23", "1e-23", "1234567890123456",
                                 "1.5E+00001", "*********", "NaN", "inf", "1.5x", " 1.5", "1.5 ", "1,5", "1.5D+00"}) {
         double value = 42.0;
-        EXPECT_FALSE(ReadShortDecimal(s.data(), s.data() + s.size(), value)) << s;
+        EXPECT_FALSE(readShortDecimal(s.data(), s.data() + s.size(), value)) << s;
         EXPECT_EQ(value, 42.0) << s;
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr ColorValue kBlack = Rgb(0, 0, 0), kRed = Rgb(255, 0, 0);
 
-int Lit(const PictureBox& p) {
+int lit(const PictureBox& p) {
     int n = 0;
     for (int y = 0; y < p.HeightPixels(); ++y) {
         for (int x = 0; x < p.WidthPixels(); ++x) n += p.PixelColor(x, y) != kBlack;
@@ -23,26 +23,26 @@ int Lit(const PictureBox& p) {
 TEST(PictureBox, AFilledBoxCoversThePixelsWhoseCentresItHolds) {
     torvi::test::App();
     PictureBox p(20, 10);
-    p.SetScale(0, 10, 20, 0);  // one unit per pixel, Y up
-    p.FilledBox(2.5, 1.5, 5.5, 3.5, kRed);  // centres 2.5..5.5 in x, rows whose centres lie at y 1.5..3.5
-    EXPECT_EQ(Lit(p), 4 * 3);
+    p.setScale(0, 10, 20, 0);  // one unit per pixel, Y up
+    p.filledBox(2.5, 1.5, 5.5, 3.5, kRed);  // centres 2.5..5.5 in x, rows whose centres lie at y 1.5..3.5
+    EXPECT_EQ(lit(p), 4 * 3);
     EXPECT_EQ(p.PixelColor(2, 8), kRed);   // y 1.5 is the centre of pixel row 8
     EXPECT_EQ(p.PixelColor(5, 6), kRed);
     EXPECT_EQ(p.PixelColor(6, 6), kBlack);
     p.Cls();
-    p.FilledBox(3.6, 1, 4.4, 5, kRed);  // narrower than a pixel, no centre inside: nothing
-    EXPECT_EQ(Lit(p), 0);
+    p.filledBox(3.6, 1, 4.4, 5, kRed);  // narrower than a pixel, no centre inside: nothing
+    EXPECT_EQ(lit(p), 0);
 }
 
 TEST(PictureBox, LinesAreClippedAndLinesWithoutPositionDrawNothing) {
     torvi::test::App();
     PictureBox p(30, 20);
-    p.SetScale(0, 0, 30, 20);
+    p.setScale(0, 0, 30, 20);
     p.Line(std::nan(""), 5, 10, 5, kRed);
     p.Line(-INFINITY, 5, 10, 5, kRed);
-    EXPECT_EQ(Lit(p), 0);
+    EXPECT_EQ(lit(p), 0);
     p.Line(-1e300, 5, 1e300, 5, kRed);  // clipped to the picture, not walked pixel by pixel
-    EXPECT_EQ(Lit(p), 30);
+    EXPECT_EQ(lit(p), 30);
     p.DrawWidth = 2;
     p.Line(10, 0, 10, 19.99, kRed);     // two pixels wide, both end points included
     EXPECT_EQ(p.PixelColor(10, 0), kRed);
@@ -53,11 +53,11 @@ TEST(PictureBox, LinesAreClippedAndLinesWithoutPositionDrawNothing) {
 TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTopLeftCorner) {
     torvi::test::App();
     PictureBox p(200, 100);
-    p.SetScale(0, 50, 100, 0);  // half a unit per pixel, Y up
+    p.setScale(0, 50, 100, 0);  // half a unit per pixel, Y up
     p.FontSize = 10;
     const double height = p.TextHeight("X");
     EXPECT_LT(height, 0);
-    EXPECT_GT(p.TextWidth("XX"), p.TextWidth("X"));
+    EXPECT_GT(p.textWidth("XX"), p.textWidth("X"));
     p.CurrentX = 20;
     p.CurrentY = 40;  // pixel 40, 20
     p.Print("X");
@@ -76,7 +76,7 @@ TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTo
     EXPECT_LE(top, 20 + 5);
     EXPECT_GE(left, 40);
     EXPECT_LE(left, 40 + 3);
-    p.SetScale(0, 0, 100, 50);  // Y down: the same text has a positive height
+    p.setScale(0, 0, 100, 50);  // Y down: the same text has a positive height
     EXPECT_NEAR(p.TextHeight("X"), -height, 1e-12);
 }
 
@@ -90,20 +90,20 @@ TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
     for (const auto& c : cases) {
         PictureBox printed(80, 40), stamped(80, 40);
         for (PictureBox* p : {&printed, &stamped}) {
-            p->SetScale(0, 40, 80, 0);
+            p->setScale(0, 40, 80, 0);
             p->FontSize = c.size;
             p->FontBold = c.bold;
             p->ForeColor = Rgb(255, 204, 0);
         }
-        const PictureBox::TextStamp stamp = stamped.MakeStamp(c.text);
+        const PictureBox::TextStamp stamp = stamped.makeStamp(c.text);
         for (double x : {-3.0, 10.0, 25.5, 75.0}) {  // also cut by the picture's edges
             printed.CurrentX = stamped.CurrentX = x;
             printed.CurrentY = stamped.CurrentY = 30;
             printed.Print(c.text);
-            stamped.PrintStamp(stamp);
+            stamped.printStamp(stamp);
             EXPECT_EQ(printed.CurrentY, stamped.CurrentY);
         }
-        EXPECT_GT(Lit(printed), 20) << c.text;
+        EXPECT_GT(lit(printed), 20) << c.text;
         EXPECT_TRUE(printed.Image() == stamped.Image()) << c.text;
     }
 }
@@ -111,17 +111,17 @@ TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
 TEST(PictureBox, SavesItsImageAsABitmapFileInPlaceOfAnOldOne) {
     torvi::test::App();
     PictureBox p(31, 17);
-    p.SetScale(0, 0, 31, 17);
-    p.FilledBox(3, 3, 10, 8, Rgb(255, 204, 0));
+    p.setScale(0, 0, 31, 17);
+    p.filledBox(3, 3, 10, 8, Rgb(255, 204, 0));
     const QTemporaryDir dir;
     const std::filesystem::path file = dir.filePath("plot.bmp").toStdString();
     ASSERT_TRUE(torvi::writeFileSafely(file, "old").ok);
-    ASSERT_TRUE(p.SaveBitmap(file).ok);
+    ASSERT_TRUE(p.saveBitmap(file).ok);
     const QImage saved(QString::fromStdString(file.string()), "BMP");
     ASSERT_EQ(saved.size(), QSize(31, 17));
     EXPECT_EQ(saved.pixel(5, 5), qRgb(255, 204, 0));
     EXPECT_EQ(saved.pixel(20, 5), qRgb(0, 0, 0));
-    EXPECT_FALSE(p.SaveBitmap(dir.filePath("missing/plot.bmp").toStdString()).ok);
+    EXPECT_FALSE(p.saveBitmap(dir.filePath("missing/plot.bmp").toStdString()).ok);
 }
 
 }  // namespace

@@ -27,24 +27,24 @@ TEST(SectionRound, HalvesAwayFromZeroAndUnchangedWhenShortEnough) {
                           {1250, -2, 1300},   {1249, -2, 1200},   {-0.005, 2, -0.01}, {-1250, -2, -1300},
                           {1200, -2, 1200},   {2.5, 2, 2.5},      {-31.6667, 2, -31.67}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Round(FixedPoint4::FromDouble(c.x), c.s), c.expected) << c.x << " to " << c.s;
+        EXPECT_EQ(Round(FixedPoint4::fromDouble(c.x), c.s), c.expected) << c.x << " to " << c.s;
     }
 }
 
 TEST(SectionRound, FixedPointKeepsFourDecimalsHalvesToEven) {
-    EXPECT_EQ(FixedPoint4::FromDouble(0.03125).Ticks(), 312);
-    EXPECT_EQ(FixedPoint4::FromDouble(0.09375).Ticks(), 938);
-    EXPECT_EQ(FixedPoint4::FromDouble(-31.66666666).Ticks(), -316667);
+    EXPECT_EQ(FixedPoint4::fromDouble(0.03125).Ticks(), 312);
+    EXPECT_EQ(FixedPoint4::fromDouble(0.09375).Ticks(), 938);
+    EXPECT_EQ(FixedPoint4::fromDouble(-31.66666666).Ticks(), -316667);
 }
 
-std::vector<double> AsDoubles(const std::vector<FixedPoint4>& axis) {
+std::vector<double> asDoubles(const std::vector<FixedPoint4>& axis) {
     std::vector<double> v;
-    for (const FixedPoint4& f : axis) v.push_back(f.ToDouble());
+    for (const FixedPoint4& f : axis) v.push_back(f.toDouble());
     return v;
 }
 
 TEST(CoarseAxis, OneLoadGivesTwentyFiveCoordinatesInSixStepsPerGap) {
-    const std::vector<double> axis = AsDoubles(BuildCoarseAxis({{0, 15}}));
+    const std::vector<double> axis = asDoubles(buildCoarseAxis({{0, 15}}));
     const std::vector<double> expected = {-35,     -31.6667, -28.3333, -25, -21.6667, -18.3333, -15,
                                           -12.5,   -10,      -7.5,     -5,  -2.5,     0,        2.5,
                                           5,       7.5,      10,       12.5, 15,      18.3333,  21.6667,
@@ -65,9 +65,9 @@ TEST(CoarseAxis, EqualAndNearKeysAddNoCoordinates) {
         {"keys 0.0101 apart", {{0, 15}, {0, 15.0101}}, 37},
         {"no load", {}, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(BuildCoarseAxis(c.loads).size(), c.count) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(buildCoarseAxis(c.loads).size(), c.count) << c.what;
     // Of two keys 0.01 apart only the lower one is a coordinate.
-    const std::vector<double> near = AsDoubles(BuildCoarseAxis({{0, 15}, {0, 15.01}}));
+    const std::vector<double> near = asDoubles(buildCoarseAxis({{0, 15}, {0, 15.01}}));
     EXPECT_EQ(std::count(near.begin(), near.end(), 15.0), 1);
     EXPECT_EQ(std::count(near.begin(), near.end(), 15.01), 0);
 }
@@ -75,18 +75,18 @@ TEST(CoarseAxis, EqualAndNearKeysAddNoCoordinates) {
 TEST(CoarseAxis, HundredLoadsFarApartReachTheAxisMaximum) {
     std::vector<LoadOnAxis> loads;
     for (int i = 0; i < 100; ++i) loads.push_back({i * 100.0, 10});
-    EXPECT_EQ(BuildCoarseAxis(loads).size(), 1807u);
+    EXPECT_EQ(buildCoarseAxis(loads).size(), 1807u);
 }
 
 TEST(GridLimits, PointLimitAndPlotCapacity) {
-    EXPECT_TRUE(WithinPointLimit(100000));
-    EXPECT_FALSE(WithinPointLimit(100001));
-    EXPECT_FALSE(CheckPlotCapacity(SectionKind::Plan, 300, 300, 2));
-    EXPECT_EQ(CheckPlotCapacity(SectionKind::Plan, 301, 25, 2), PlotCapacityExcess::PlanLines);
-    EXPECT_EQ(CheckPlotCapacity(SectionKind::Plan, 25, 301, 2), PlotCapacityExcess::PlanLines);
-    EXPECT_FALSE(CheckPlotCapacity(SectionKind::Vertical, 300, 0, 49));
-    EXPECT_EQ(CheckPlotCapacity(SectionKind::Vertical, 301, 0, 2), PlotCapacityExcess::VerticalColumns);
-    EXPECT_EQ(CheckPlotCapacity(SectionKind::Vertical, 25, 0, 50), PlotCapacityExcess::VerticalLayers);
+    EXPECT_TRUE(withinPointLimit(100000));
+    EXPECT_FALSE(withinPointLimit(100001));
+    EXPECT_FALSE(checkPlotCapacity(SectionKind::Plan, 300, 300, 2));
+    EXPECT_EQ(checkPlotCapacity(SectionKind::Plan, 301, 25, 2), PlotCapacityExcess::PlanLines);
+    EXPECT_EQ(checkPlotCapacity(SectionKind::Plan, 25, 301, 2), PlotCapacityExcess::PlanLines);
+    EXPECT_FALSE(checkPlotCapacity(SectionKind::Vertical, 300, 0, 49));
+    EXPECT_EQ(checkPlotCapacity(SectionKind::Vertical, 301, 0, 2), PlotCapacityExcess::VerticalColumns);
+    EXPECT_EQ(checkPlotCapacity(SectionKind::Vertical, 25, 0, 50), PlotCapacityExcess::VerticalLayers);
 }
 
 // The questions asked and the answers given, in order.
@@ -124,11 +124,11 @@ TEST(LayerOfInterest, DepthsAgainstThreeLayersOverASubgrade) {
     };
     for (const Case& c : cases) {
         ScriptedLayerQuestions script{c.answers, {}};
-        EXPECT_EQ(ChooseLayerOfInterest(c.z, 4, h, script.ask()), c.layer) << "z = " << c.z;
+        EXPECT_EQ(chooseLayerOfInterest(c.z, 4, h, script.ask()), c.layer) << "z = " << c.z;
         EXPECT_EQ(script.asked, c.asked) << "z = " << c.z;
     }
     ScriptedLayerQuestions none;
-    EXPECT_EQ(ChooseLayerOfInterest(7, 1, {}, none.ask()), 1) << "only a subgrade";
+    EXPECT_EQ(chooseLayerOfInterest(7, 1, {}, none.ask()), 1) << "only a subgrade";
     EXPECT_TRUE(none.asked.empty());
 }
 
@@ -136,17 +136,17 @@ TEST(LayerOfInterest, YesIsNeverOverriddenByALaterLayer) {
     // 0.1 + 0.7 - 0.7 lies below 0.1 in floating point: a top computed that way would make layer 2 match
     // the depth 0.1 strictly and take over the user's Yes to layer 1.
     ScriptedLayerQuestions script{{true}, {}};
-    EXPECT_EQ(ChooseLayerOfInterest(0.1, 3, {0.1, 0.7}, script.ask()), 1);
+    EXPECT_EQ(chooseLayerOfInterest(0.1, 3, {0.1, 0.7}, script.ask()), 1);
     EXPECT_EQ(script.asked.size(), 1u);
 }
 
-TEST(VerticalSection, DepthsLayerByLayerInFourDecimalSteps) {
+TEST(verticalSection, DepthsLayerByLayerInFourDecimalSteps) {
     SectionGrid grid;
     grid.LayerCount = 4;
     grid.DivisionsY = 6.0;
-    grid.CoarseX = {FixedPoint4::FromDouble(-35), FixedPoint4::FromDouble(-31.6667)};
-    const std::vector<GridPoint> points = VerticalSectionPoints(grid, {5, 10, 20}, 0);
-    const std::vector<double> depths = AsDoubles(grid.CoarseY);
+    grid.CoarseX = {FixedPoint4::fromDouble(-35), FixedPoint4::fromDouble(-31.6667)};
+    const std::vector<GridPoint> points = verticalSectionPoints(grid, {5, 10, 20}, 0);
+    const std::vector<double> depths = asDoubles(grid.CoarseY);
     const std::vector<double> expected = {0,  0.83,  1.67,  2.5, 3.33,  4.17,  5,  5,  6.67,  8.33,
                                           10, 11.67, 13.33, 15,  15,    18.33, 21.67, 25, 28.33, 31.67,
                                           35, 35,    38.33, 41.67, 45,  48.33, 51.67, 55};
@@ -163,9 +163,9 @@ TEST(VerticalSection, DepthsLayerByLayerInFourDecimalSteps) {
     SectionGrid subgrade;
     subgrade.LayerCount = 1;
     subgrade.DivisionsY = 6.0;
-    subgrade.CoarseX = {FixedPoint4::FromDouble(0)};
-    VerticalSectionPoints(subgrade, {}, 0);
-    EXPECT_EQ(AsDoubles(subgrade.CoarseY), (std::vector<double>{0, 10, 20, 30, 40, 50, 60}));
+    subgrade.CoarseX = {FixedPoint4::fromDouble(0)};
+    verticalSectionPoints(subgrade, {}, 0);
+    EXPECT_EQ(asDoubles(subgrade.CoarseY), (std::vector<double>{0, 10, 20, 30, 40, 50, 60}));
 }
 
 TEST(PointCheck, RefusesLayersAndDepthsOutsideTheirLayer) {
@@ -182,10 +182,10 @@ TEST(PointCheck, RefusesLayersAndDepthsOutsideTheirLayer) {
         {{1, 0, 0, -1e-11}, 1, false},   {{1, 0, 0, -1e-9}, 1, true},
     };
     for (const Case& c : cases) {
-        const bool refused = FirstRefusedPoint({c.point}, c.layerCount, tops).has_value();
+        const bool refused = firstRefusedPoint({c.point}, c.layerCount, tops).has_value();
         EXPECT_EQ(refused, c.refused) << "layer " << c.point.layer << " z " << c.point.z;
     }
-    EXPECT_EQ(FirstRefusedPoint({{1, 0, 0, 1}, {2, 0, 0, 1}, {3, 0, 0, 1}}, 3, tops), std::optional<std::size_t>(1));
+    EXPECT_EQ(firstRefusedPoint({{1, 0, 0, 1}, {2, 0, 0, 1}, {3, 0, 0, 1}}, 3, tops), std::optional<std::size_t>(1));
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ protected:
         request.data = data;
         request.positionText = position;
         request.unitSystem = unitSystem;
-        request.texts = WindowTexts(japanese);
+        request.texts = windowTexts(japanese);
         request.workingFolder = folder();
         request.askLayer = [this, answers](int layer, LayerQuestion) {
             asked.push_back(layer);
             return asked.size() <= answers.size() && answers[asked.size() - 1];
         };
-        return StartSectionAnalysis(grid, request);
+        return startSectionAnalysis(grid, request);
     }
     std::string golden(const std::string& name) const {
         std::ifstream in(std::string(TORVI_FIXTURES_DIR) + "/section-files/" + name, std::ios::binary);
@@ -184,7 +184,7 @@ TEST_F(SectionStartTest, PositionsAreTakenByTheLeadingNumberRuleAndNothingElseRu
         const std::string line = crlfLines(readBytes("TORVI_PX.EVA"))[17];
         const std::string position = c.kind == SectionKind::Plan ? line.substr(34) : line.substr(21, 13);
         EXPECT_EQ(position.substr(position.find_first_not_of(' ')), c.written) << what;
-        EXPECT_EQ(PositionTitleText(grid.Position), c.written) << what;
+        EXPECT_EQ(positionTitleText(grid.Position), c.written) << what;
     }
 
     // With only a subgrade every depth that is a number lies in it, down to 1e-10 cm above the surface.
@@ -236,7 +236,7 @@ TEST_F(SectionStartTest, LoadsAndAnXZSectionsLayersMustStayWithin99000cm) {
     // At the limit the grid reaches 20 cm further: its last X is 99020 cm.
     ASSERT_EQ(start(SectionKind::Plan, Layered({"15"}, {OneLoad("98985", "0")}), "5").outcome,
               SectionStartOutcome::Ready);
-    EXPECT_EQ(grid.CoarseX.back().ToDouble(), 99020.0);
+    EXPECT_EQ(grid.CoarseX.back().toDouble(), 99020.0);
 }
 
 TEST_F(SectionStartTest, StoppedRunsKeepTheFieldsTheyDidNotReach) {

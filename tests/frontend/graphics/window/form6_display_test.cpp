@@ -28,7 +28,7 @@ std::string Ticks(const Form6& f) {
     return s;
 }
 
-int CountPixels(const QImage& image, QRgb colour, QRect within) {
+int countPixels(const QImage& image, QRgb colour, QRect within) {
     int n = 0;
     within = within.intersected(image.rect());
     for (int y = within.top(); y <= within.bottom(); ++y) {
@@ -61,9 +61,9 @@ protected:
     }
     void typeKeys(QLineEdit& box, const QString& keys) {
         box.setFocus(Qt::OtherFocusReason);
-        for (QChar c : keys) torvi::test::TypeChar(c, &box);
+        for (QChar c : keys) torvi::test::typeChar(c, &box);
     }
-    void pressEnter(QWidget& w) { torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), &w); }
+    void pressEnter(QWidget& w) { torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"), &w); }
     std::string csvHeader() { return crlfLines(readBytes("TORVI_PX.CSV")).at(1); }
 };
 
@@ -106,30 +106,30 @@ TEST_F(Form6Display, ALeftClickMarksThePointAndWritesTheBilinearValue) {
     ASSERT_NE(after, before);
     const QPoint at(static_cast<int>(f.pictureBox().DeviceX(12.3)), static_cast<int>(f.pictureBox().DeviceY(-20.7)));
     // The "+" on the point, the value below it, all in (250, 250, 250); nothing of it above the "+".
-    EXPECT_GT(CountPixels(after, kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
-    EXPECT_GT(CountPixels(after, kMark, QRect(at.x() - 30, at.y() + 6, 61, 14)), 10);
-    EXPECT_EQ(CountPixels(after, kMark, QRect(at.x() - 40, at.y() - 40, 81, 25)), 0);
+    EXPECT_GT(countPixels(after, kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
+    EXPECT_GT(countPixels(after, kMark, QRect(at.x() - 30, at.y() + 6, 61, 14)), 10);
+    EXPECT_EQ(countPixels(after, kMark, QRect(at.x() - 40, at.y() - 40, 81, 25)), 0);
 
     // The value is bilinear in the plotted cell, here exactly the stand-in's plane X / 1000 + Y / 100000
     // at the centre of the pressed pixel: the mark is the one of that value, and of no other.
-    const double x = f.pictureBox().UserX(at.x() + 0.5);
-    const double y = f.pictureBox().UserY(at.y() + 0.5);
+    const double x = f.pictureBox().userX(at.x() + 0.5);
+    const double y = f.pictureBox().userY(at.y() + 0.5);
     const double plane = x / 1000 + y / 100000;
-    ASSERT_EQ(ReadoutText(plane), "1.2E-2");
+    ASSERT_EQ(readoutText(plane), "1.2E-2");
     PictureBox other = expected;
-    DrawReadoutMark(expected, x, y, plane);
+    drawReadoutMark(expected, x, y, plane);
     EXPECT_EQ(expected.Image(), after);
-    DrawReadoutMark(other, x, y, 0.013);
+    drawReadoutMark(other, x, y, 0.013);
     EXPECT_NE(other.Image(), after);
 
     // Marks stay and accumulate until the next drawing.
     const QImage one = f.picture();
     press(f, -20.0 + 0.37, 10.0 + 0.41, Qt::LeftButton);
     EXPECT_NE(f.picture(), one);
-    EXPECT_GT(CountPixels(f.picture(), kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
+    EXPECT_GT(countPixels(f.picture(), kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
     f.Check1[1]->click();
     f.Command5->click();
-    EXPECT_EQ(CountPixels(f.picture(), kMark, f.picture().rect()), 0);
+    EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
 }
 
 TEST_F(Form6Display, PressesThatShowNothingLeaveThePictureByteIdentical) {
@@ -269,15 +269,15 @@ TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
     f.Text3->clear();
     typeKeys(*f.Text3, "a,/*xF(1.5E-3d+ -");
     EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
-    torvi::test::PressKey(Qt::Key_Tab, QStringLiteral("\t"), f.Text3);
-    torvi::test::PressKey(Qt::Key_Escape, QStringLiteral("\x1b"), f.Text3);
+    torvi::test::pressKey(Qt::Key_Tab, QStringLiteral("\t"), f.Text3);
+    torvi::test::pressKey(Qt::Key_Escape, QStringLiteral("\x1b"), f.Text3);
     EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
     // Backspace and Delete still edit.
     f.Text3->end(false);
-    torvi::test::PressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Text3);
+    torvi::test::pressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Text3);
     EXPECT_EQ(f.Text3->text(), "1.5E-3d+ ");
     f.Text3->home(false);
-    torvi::test::PressKey(Qt::Key_Delete, QStringLiteral("\x7f"), f.Text3);
+    torvi::test::pressKey(Qt::Key_Delete, QStringLiteral("\x7f"), f.Text3);
     EXPECT_EQ(f.Text3->text(), ".5E-3d+ ");
 
     f.Text3->clear();
@@ -422,7 +422,7 @@ TEST_F(Form6Display, SavePictureWritesTheShownImageWithItsMarks) {
     const QImage saved(Q(folder() / "plot.bmp"), "BMP");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), f.picture());
-    EXPECT_GT(CountPixels(saved, kMark, saved.rect()), 10);
+    EXPECT_GT(countPixels(saved, kMark, saved.rect()), 10);
 
     // Cancel: no file, no message.
     std::filesystem::remove(folder() / "plot.bmp");
@@ -537,12 +537,12 @@ TEST_F(Form6Display, ARereadThatFailsClearsThePicture) {
         f.Command5->click();
         ASSERT_EQ(boxes().shown.size(), 1u) << componentChanged;
         EXPECT_EQ(boxes().shown[0].text, "ANALYSIS UNCOMPLETED");
-        EXPECT_EQ(CountPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
+        EXPECT_EQ(countPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
             << componentChanged;
         EXPECT_EQ(Buttons(f), "101100110") << componentChanged;
         EXPECT_EQ(f.state().GridState, 0);
         press(f, 12.3, -20.7, Qt::LeftButton);
-        EXPECT_EQ(CountPixels(f.picture(), kMark, f.picture().rect()), 0);
+        EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
     }
 }
 
@@ -612,7 +612,7 @@ TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsAndKeepsTheTypedLimits) {
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
     EXPECT_EQ(f.state().GridState, 1);
     press(f, 12.3, -20.7, Qt::LeftButton);
-    EXPECT_GT(CountPixels(f.picture(), kMark, f.picture().rect()), 10);
+    EXPECT_GT(countPixels(f.picture(), kMark, f.picture().rect()), 10);
     typeKeys(*f.Text3, "-6E-3");
     typeKeys(*f.Text4, "-4E-3");
     f.Command5->click();

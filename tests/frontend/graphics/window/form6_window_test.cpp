@@ -57,8 +57,8 @@ TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
     }
     EXPECT_GT(f.state().PictureScaleWidth, 0);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
-    EXPECT_TRUE(torvi::test::ButtonsWithoutFocusMark(f).isEmpty())
-        << torvi::test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
+    EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
+        << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
 TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
@@ -80,7 +80,7 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         edit->setFocus(Qt::OtherFocusReason);
         // Typed as on screen: to the widget with the focus, the list, which passes keys to its text field.
         ASSERT_EQ(QApplication::focusWidget(), f.Combo1);
-        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p));
+        for (const char* p = c.typed; *p; ++p) torvi::test::typeChar(QChar(*p));
         EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
         EXPECT_EQ(edit->text(), c.text) << c.typed;
         EXPECT_EQ(edit->selectedText(), c.selected) << c.typed;
@@ -102,7 +102,7 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         Form6& f = open(100);
         QLineEdit* edit = f.Combo1->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
-        for (const char* p = c.typed; *p; ++p) torvi::test::TypeChar(QChar(*p));
+        for (const char* p = c.typed; *p; ++p) torvi::test::typeChar(QChar(*p));
         EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << c.typed;
         EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.selected)) << c.typed;
@@ -111,10 +111,10 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
     // Backspace only edits the text.
     Form6& f = open();
     f.Combo1->lineEdit()->setFocus(Qt::OtherFocusReason);
-    torvi::test::TypeChar('e', f.Combo1->lineEdit());
+    torvi::test::typeChar('e', f.Combo1->lineEdit());
     f.Combo1->lineEdit()->setSelection(0, 0);
     f.Combo1->lineEdit()->end(false);
-    torvi::test::PressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Combo1->lineEdit());
+    torvi::test::pressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Combo1->lineEdit());
     EXPECT_EQ(f.Combo1->lineEdit()->text(), "EPS");
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::EpsX);
 }
@@ -143,7 +143,7 @@ TEST_F(Form6Window, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) 
     EXPECT_FALSE(f.Check1[1]->isChecked() || f.Check1[3]->isChecked() || f.Check1[4]->isChecked());
     // Deleting the whole text still enables it.
     f.Text1->selectAll();
-    torvi::test::PressKey(Qt::Key_Delete, QString(), f.Text1);
+    torvi::test::pressKey(Qt::Key_Delete, QString(), f.Text1);
     EXPECT_TRUE(f.Text1->text().isEmpty());
     EXPECT_TRUE(f.Command1->isEnabled());
 

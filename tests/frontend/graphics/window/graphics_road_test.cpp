@@ -45,10 +45,10 @@ protected:
     void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
         grid.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        grid.SetRow(row);
-        grid.SetCol(col);
-        for (QChar c : text) torvi::test::TypeChar(c);
-        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"));
+        grid.setRow(row);
+        grid.setCol(col);
+        for (QChar c : text) torvi::test::typeChar(c);
+        torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
         QApplication::processEvents();
     }
 
@@ -72,11 +72,11 @@ protected:
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
         EXPECT_TRUE(
-            writeFileSafely(at / "p.eva", data_entry::analysisInputFileBytes(problem, 1, WindowTexts(false))).ok);
+            writeFileSafely(at / "p.eva", data_entry::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
         EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
-        EXPECT_TRUE(RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
+        EXPECT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
         QDir::setCurrent(back);
         std::vector<double> epsx;
         for (const std::string& line : crlfLines(readBytes((at / "p.bre").string()))) {
@@ -101,8 +101,8 @@ protected:
             const int px = static_cast<int>(f.pictureBox().DeviceX(p.x));
             const int py = static_cast<int>(f.pictureBox().DeviceY(vertical));
             const QColor shown = f.picture().pixelColor(px, py);
-            const ColorValue want = ColorSet(values[k], low, high);
-            const QColor expected(RedOf(want), GreenOf(want), BlueOf(want));
+            const ColorValue want = colorSet(values[k], low, high);
+            const QColor expected(redOf(want), greenOf(want), blueOf(want));
             EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green()) +
                           std::abs(shown.blue() - expected.blue()),
                       12)
@@ -128,10 +128,10 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ScopedScriptedDialogs dialogs;
     std::filesystem::create_directories(folder() / "work");
     ProgramWindows& windows = *windows_;
-    GraphicsDataWindowHolder& data = RegisterGraphicsDataWindow(windows);
-    GraphicsWindowHolder& graphics = RegisterGraphicsWindow(data, windows);
+    GraphicsDataWindowHolder& data = registerGraphicsDataWindow(windows);
+    GraphicsWindowHolder& graphics = registerGraphicsWindow(data, windows);
 
-    Form2& setting = test::StartUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
+    Form2& setting = test::startUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
     setting.Option1->click();  // unit system 1
     setting.Option5->click();  // graphics
     setting.Command4->click();

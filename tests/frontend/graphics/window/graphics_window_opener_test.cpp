@@ -33,9 +33,9 @@ protected:
 TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPreviousComesBack) {
     ScopedScriptedDialogs dialogs;
     ProgramWindows& windows = *windows_;
-    GraphicsDataWindowHolder& data = RegisterGraphicsDataWindow(windows);
-    GraphicsWindowHolder& graphics = RegisterGraphicsWindow(data, windows);
-    Form2& setting = test::StartUpToInitialSetting(windows, false, *dialogs, Q(folder()));
+    GraphicsDataWindowHolder& data = registerGraphicsDataWindow(windows);
+    GraphicsWindowHolder& graphics = registerGraphicsWindow(data, windows);
+    Form2& setting = test::startUpToInitialSetting(windows, false, *dialogs, Q(folder()));
     setting.Option3->click();
     setting.Option5->click();
     const QString builtSettings = QStringLiteral(TORVI_PROGRAM_DIR "/torvi_px.ini");
@@ -55,7 +55,7 @@ TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPre
     EXPECT_EQ(form6->workingFolder(), Q(folder()));
     EXPECT_EQ(form6->context().graphicsData().layerCountCaption, form5->dataView().layerCountCaption);
 
-    ShowAndRaise(*form6);
+    showAndRaise(*form6);
     form6->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(graphics.window.ifLoaded(), nullptr);

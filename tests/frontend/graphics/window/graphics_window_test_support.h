@@ -72,17 +72,17 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         torvi::test::App();
-        SetProgramFolder(programs_.path());
+        setProgramFolder(programs_.path());
         boxes_ = std::make_shared<NotingMessageBoxes>(&current_);
-        previousLayer_ = SetMessageBoxLayer(boxes_);
+        previousLayer_ = setMessageBoxLayer(boxes_);
     }
     void TearDown() override {
         window_.reset();
         current_ = nullptr;
         QApplication::processEvents();
-        SetMessageBoxLayer(previousLayer_);
+        setMessageBoxLayer(previousLayer_);
         QDir::setCurrent(QDir::tempPath());
-        SetProgramFolder(QString());
+        setProgramFolder(QString());
         ::unsetenv("STAND_IN_MODE");
         ScratchFolder::TearDown();
     }
@@ -98,7 +98,7 @@ protected:
             ++previousPressed;
             previousUnlocked = unlockInputs;
         };
-        context.scaleWindow = [](DesignedWindow& w) { ScaleWindowToScreenSize(w, QSize(810, 640), 15); };
+        context.scaleWindow = [](DesignedWindow& w) { scaleWindowToScreenSize(w, QSize(810, 640), 15); };
         context.gridSolverProgram =
             solver.isNull() ? QStringLiteral(TORVI_FIXTURES_DIR "/grid-run/stand_in_grid_solver") : solver;
         if (!ownDisplay) {
@@ -110,7 +110,7 @@ protected:
         }
         window_ = std::make_unique<Form6>(context);
         current_ = window_.get();
-        torvi::test::Activate(*window_);
+        torvi::test::activate(*window_);
         return *window_;
     }
     Form6& w() { return *window_; }
@@ -122,7 +122,7 @@ protected:
     }
     void typeInto(QLineEdit& box, const QString& text) {
         box.setFocus(Qt::OtherFocusReason);
-        for (QChar c : text) torvi::test::TypeChar(c, &box);
+        for (QChar c : text) torvi::test::typeChar(c, &box);
     }
     // Component EPSx, the section, its position typed (and deleted again when emptied), START ANALYSIS
     // pressed.

@@ -73,8 +73,8 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
         [&] {
             paintsBefore = paints.paints;
             f.update();
-            torvi::test::PostClick(f.Command8);  // CLEAR FORM, greyed during the run
-            torvi::test::PostKey(f.Text1, Qt::Key_7, "7");  // the position box, open during the run
+            torvi::test::postClick(f.Command8);  // CLEAR FORM, greyed during the run
+            torvi::test::postKey(f.Text1, Qt::Key_7, "7");  // the position box, open during the run
         },
         [&] {
             EXPECT_GT(paints.paints, paintsBefore);
@@ -84,7 +84,7 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     EXPECT_TRUE(during.checked());
     EXPECT_TRUE(busyShown);
     const QImage drawn = f.picture();
-    torvi::test::DeliverPosted();
+    torvi::test::deliverPosted();
     EXPECT_TRUE(boxes().shown.empty());
     EXPECT_EQ(f.Text1->text(), "5");
     EXPECT_EQ(f.Combo1->currentIndex(), 0);
@@ -93,8 +93,8 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     EXPECT_FALSE(f.Label24->isVisible());
 
     // The same click made now clears the form and its picture.
-    torvi::test::PostClick(f.Command8);
-    torvi::test::DeliverPosted();
+    torvi::test::postClick(f.Command8);
+    torvi::test::deliverPosted();
     EXPECT_EQ(f.Combo1->currentIndex(), -1);
     EXPECT_NE(f.picture(), drawn);
 }
@@ -107,11 +107,11 @@ TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
         QLineEdit* box = plan ? f.Text1 : f.Text2;
         typeInto(*box, "5");
         EXPECT_TRUE((plan ? f.Command1 : f.Command10)->isDefault());
-        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), box);
+        torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"), box);
         ASSERT_EQ(handOvers.size(), plan ? 1u : 2u);
         EXPECT_EQ(handOvers.back().grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
         // After the drawing the button is disabled, and Enter starts nothing more.
-        torvi::test::PressKey(Qt::Key_Return, QStringLiteral("\r"), box);
+        torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"), box);
         EXPECT_EQ(handOvers.size(), plan ? 1u : 2u);
     }
 }
@@ -232,29 +232,29 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         start.data = data;
         start.positionText = "5";
         start.unitSystem = 1;
-        start.texts = WindowTexts(false);
+        start.texts = windowTexts(false);
         start.workingFolder = folder();
         start.askLayer = [](int, LayerQuestion) { return true; };
-        if (StartSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) return 1;
+        if (startSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) return 1;
         GridRunRequest run;
         run.workingFolder = folder();
         run.unitSystem = 1;
         run.runSolver = [this] {
             QDir::setCurrent(Q(folder()));
-            const ProgramRun r = RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
+            const ProgramRun r = runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
             return GridSolverStart{r.started, r.startError, r.console};
         };
-        const GridRunReport ran = RunGridSolver(run);
+        const GridRunReport ran = runGridSolver(run);
         if (ran.outcome != GridRunOutcome::Finished) return 2;
         ConversionRequest conversion;
         conversion.workingFolder = folder();
         conversion.unitSystem = 1;
         conversion.grid = grid;
-        const ConversionReport converted = ConvertGridResults(conversion);
+        const ConversionReport converted = convertGridResults(conversion);
         if (converted.outcome != ConversionOutcome::Uncompleted) return 3;
         for (int base : {273, 100}) {
-            const std::string shown = UncompletedRunText(UiText(base, 173).toStdString(), ran.solverMessage, converted.reason);
-            const std::string expectedStart = UiText(base, 173).toStdString() + "\n\nTORVI: cannot write ";
+            const std::string shown = uncompletedRunText(uiText(base, 173).toStdString(), ran.solverMessage, converted.reason);
+            const std::string expectedStart = uiText(base, 173).toStdString() + "\n\nTORVI: cannot write ";
             if (shown.rfind(expectedStart, 0) != 0 || !shown.ends_with(std::strerror(ENOSPC))) {
                 std::fprintf(stderr, "%s\n", shown.c_str());
                 return 4;
@@ -342,11 +342,11 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     problem.points = {{"1", "-35", "-35", "5"}, {"1", "0", "0", "5"}, {"1", "12.5", "-2.5", "5"}};
     const std::size_t gridIndex[3] = {0, 12 * 25 + 12, 11 * 25 + 17};
     ASSERT_TRUE(writeFileSafely(pointFolder / "p.eva",
-                                data_entry::analysisInputFileBytes(problem, 1, WindowTexts(false)))
+                                data_entry::analysisInputFileBytes(problem, 1, windowTexts(false)))
                     .ok);
     ASSERT_TRUE(writeRunParameterFile(pointFolder, 2, 1, "p.eva").ok);
     QDir::setCurrent(Q(pointFolder));
-    ASSERT_TRUE(RunProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
+    ASSERT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
     std::ifstream in(pointFolder / "p.bre", std::ios::binary);
     const std::vector<std::vector<std::string>> points =
         ResultRows(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));

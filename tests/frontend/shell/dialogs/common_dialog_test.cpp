@@ -74,7 +74,7 @@ TEST_F(CommonDialogTest, OpenFileRecordAndChoice) {
 
     cCommonDialog dlg;
     setUpOpenFile(dlg, dir.path());
-    dlg.ShowOpen();
+    dlg.showOpen();
 
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
     const FileDialogRecord& r = dialogs->fileRequests[0];
@@ -100,7 +100,7 @@ TEST_F(CommonDialogTest, SavePictureRecordLeavesCurrentDirectory) {
     dialogs->chooseFile(dir.filePath("pics/plot"));
     cCommonDialog dlg;
     setUpSavePicture(dlg, dir.path());
-    dlg.ShowSave();
+    dlg.showSave();
 
     const FileDialogRecord& r = dialogs->fileRequests.at(0);
     EXPECT_TRUE(r.save);
@@ -116,7 +116,7 @@ TEST_F(CommonDialogTest, CancelAndFailureReports) {
         dialogs->cancelFile();
         cCommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
-        const ShellError e = thrown([&] { dlg.ShowOpen(); });
+        const ShellError e = thrown([&] { dlg.showOpen(); });
         EXPECT_EQ(e.number(), 20001);
         EXPECT_EQ(e.description(), "User selected cancel.");
         EXPECT_TRUE(e.source().endsWith(".cCommonDialog"));
@@ -131,7 +131,7 @@ TEST_F(CommonDialogTest, CancelAndFailureReports) {
         dialogs->cancelFile();
         cCommonDialog dlg;
         setUpSavePicture(dlg, dir.path());
-        EXPECT_EQ(thrown([&] { dlg.ShowSave(); }).number(), 20001);
+        EXPECT_EQ(thrown([&] { dlg.showSave(); }).number(), 20001);
         EXPECT_EQ(dlg.FilterIndex, 0);
     }
     {   // Without CancelError a cancel returns normally.
@@ -139,7 +139,7 @@ TEST_F(CommonDialogTest, CancelAndFailureReports) {
         cCommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
         dlg.CancelError = false;
-        EXPECT_EQ(thrown([&] { dlg.ShowOpen(); }).number(), -1);
+        EXPECT_EQ(thrown([&] { dlg.showOpen(); }).number(), -1);
         EXPECT_EQ(dlg.FileTitle, "");
     }
     // A failed dialog: the extended code combined by bitwise OR with 13450.
@@ -147,7 +147,7 @@ TEST_F(CommonDialogTest, CancelAndFailureReports) {
         dialogs->failFile(code);
         cCommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
-        const ShellError e = thrown([&] { dlg.ShowOpen(); });
+        const ShellError e = thrown([&] { dlg.showOpen(); });
         EXPECT_EQ(e.number(), number) << code;
         EXPECT_TRUE(e.description().isEmpty());
     }
@@ -176,7 +176,7 @@ TEST_F(CommonDialogTest, FlagDecodingAndFilterIndex) {
         dlg.flags = c.flags;
         dlg.hInstance = c.module;
         dlg.FilterIndex = c.filterIndex;
-        c.save ? dlg.ShowSave() : dlg.ShowOpen();
+        c.save ? dlg.showSave() : dlg.showOpen();
         EXPECT_EQ(dialogs->fileRequests.back().flags, c.sentFlags) << c.flags;
         EXPECT_EQ(dialogs->fileRequests.back().filterIndex, c.sentIndex) << c.flags;
         EXPECT_TRUE(dialogs->fileRequests.back().filter.isNull());  // never set: no filter at all
@@ -184,16 +184,16 @@ TEST_F(CommonDialogTest, FlagDecodingAndFilterIndex) {
 }
 
 TEST_F(CommonDialogTest, FilterConversionAndChosenEntry) {
-    EXPECT_EQ(ConvertDialogFilter("Time: 12|*.x"), QString("Time") + kNul + " 12" + kNul + "*.x" + kNul + kNul);
-    EXPECT_TRUE(ConvertDialogFilter(QString()).isNull());
+    EXPECT_EQ(convertDialogFilter("Time: 12|*.x"), QString("Time") + kNul + " 12" + kNul + "*.x" + kNul + kNul);
+    EXPECT_TRUE(convertDialogFilter(QString()).isNull());
 
     dialogs->chooseFile(dir.filePath("a.csv"), 2);
     cCommonDialog dlg;
     dlg.Filter = "DATA FILE(*.out)|*.out|CSV(*.csv)|*.csv";
-    dlg.ShowOpen();
+    dlg.showOpen();
     EXPECT_EQ(dlg.FilterIndex, 2);
     EXPECT_EQ(dlg.Filter, QString("CSV(*.csv)") + kNul + "*.csv");
-    EXPECT_EQ(ChosenFilterEntry(ConvertDialogFilter("a|b"), 3), "");
+    EXPECT_EQ(chosenFilterEntry(convertDialogFilter("a|b"), 3), "");
 }
 
 TEST_F(CommonDialogTest, LongNamesAndDoubleByteNamesComeBackWhole) {
@@ -201,7 +201,7 @@ TEST_F(CommonDialogTest, LongNamesAndDoubleByteNamesComeBackWhole) {
     dialogs->chooseFile(dir.filePath(QString::fromUtf8("層構造 1.bmp")));
     cCommonDialog dlg;
     dlg.Filename = longName;  // longer than the old 260-character buffer: accepted
-    dlg.ShowSave();
+    dlg.showSave();
     EXPECT_TRUE(dialogs->fileRequests.back().fileBuffer.startsWith(longName + kNul));
     EXPECT_EQ(dlg.FileTitle, QString::fromUtf8("層構造 1.bmp"));
     EXPECT_EQ(dlg.Filename, dir.filePath(QString::fromUtf8("層構造 1.bmp")));
@@ -239,7 +239,7 @@ TEST_F(CommonDialogTest, HelpCommands) {
     missing.HelpCommand = 11;
     const ShellError e = thrown([&] { missing.ShowHelp(); });
     EXPECT_EQ(e.number(), 2);
-    EXPECT_EQ(e.description(), SystemErrorText(2));
+    EXPECT_EQ(e.description(), systemErrorText(2));
     EXPECT_FALSE(e.description().isEmpty());
 }
 
@@ -257,10 +257,10 @@ protected:
     void SetUp() override {
         test::App();
         cwd = QDir::currentPath();
-        previous = SetDialogBackend(std::make_shared<QtDialogBackend>());
+        previous = setDialogBackend(std::make_shared<QtDialogBackend>());
     }
     void TearDown() override {
-        SetDialogBackend(previous);
+        setDialogBackend(previous);
         QDir::setCurrent(cwd);
     }
     // Calls act on the modal file dialog once it is open; rejects any dialog still open later, so
@@ -285,8 +285,8 @@ protected:
 };
 
 TEST_F(QtDialogTest, NameFilters) {
-    EXPECT_EQ(QtNameFilters(ConvertDialogFilter(kAnalysisFileFilter)), QStringList{"TORVI Files (*.eva)"});
-    EXPECT_EQ(QtNameFilters(ConvertDialogFilter("DATA FILE(*.out,*.csv)|*.out;*.csv")),
+    EXPECT_EQ(qtNameFilters(convertDialogFilter(kAnalysisFileFilter)), QStringList{"TORVI Files (*.eva)"});
+    EXPECT_EQ(qtNameFilters(convertDialogFilter("DATA FILE(*.out,*.csv)|*.out;*.csv")),
               QStringList{"DATA FILE(*.out,*.csv) (*.out *.csv)"});
 }
 
@@ -306,7 +306,7 @@ TEST_F(QtDialogTest, OpenDialogReturnsChoiceAndMovesCurrentDirectory) {
     });
     cCommonDialog dlg;
     setUpOpenFile(dlg, dir.filePath("work"));
-    dlg.ShowOpen();
+    dlg.showOpen();
     EXPECT_EQ(shownFolder, dir.filePath("work"));
     EXPECT_EQ(dlg.Filename, file);
     EXPECT_EQ(dlg.FileTitle, "Untitled.eva");
@@ -318,7 +318,7 @@ TEST_F(QtDialogTest, CancelledOpenDialogRaisesCancel) {
     whenDialogOpens([](QFileDialog& d) { d.reject(); });
     cCommonDialog dlg;
     setUpOpenFile(dlg, dir.path());
-    EXPECT_EQ(thrown([&] { dlg.ShowOpen(); }).number(), 20001);
+    EXPECT_EQ(thrown([&] { dlg.showOpen(); }).number(), 20001);
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
@@ -336,7 +336,7 @@ TEST_F(QtDialogTest, SaveDialogAsksNothingAndAddsNoExtension) {
     });
     cCommonDialog dlg;
     setUpSavePicture(dlg, dir.path());
-    dlg.ShowSave();
+    dlg.showSave();
     EXPECT_TRUE(confirmOff);
     EXPECT_EQ(dlg.Filename, dir.filePath("picture"));
     EXPECT_EQ(QDir::currentPath(), cwd);
@@ -385,7 +385,7 @@ TEST(HelpViewer, ShowsTheShippedHelpFilesOfBothLanguages) {
     viewer.openFile(QString(TORVI_PROGRAM_DIR) + "/TORVI1.HLP");
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QString::fromUtf8("層厚を持つ水平な層")));
     // Between two English words the line break stays a blank.
-    EXPECT_EQ(JoinJapaneseLines(QString::fromUtf8("持つ\n  水平。\n<a>表</a>\nを見る。Untitled.eva、\nUntitled.san\nTORVI\n")),
+    EXPECT_EQ(joinJapaneseLines(QString::fromUtf8("持つ\n  水平。\n<a>表</a>\nを見る。Untitled.eva、\nUntitled.san\nTORVI\n")),
               QString::fromUtf8("持つ水平。<a>表</a>を見る。Untitled.eva、Untitled.san\nTORVI\n"));
 }
 

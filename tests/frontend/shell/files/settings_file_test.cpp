@@ -32,7 +32,7 @@ TEST(SettingsFile, ParsesThreeLinesAndRefusesWhatIsNotOneTextAndTwoNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto s = ParseSettings(c.content);
+        const auto s = parseSettings(c.content);
         ASSERT_EQ(s.has_value(), c.read);
         if (!c.read) continue;
         EXPECT_EQ(s->folder, c.folder);
@@ -67,7 +67,7 @@ TEST(SettingsFile, AcceptsOnlyAnExistingFolderAndOnlyValuesInRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const AcceptedSettings a = AcceptSettings(c.stored);
+        const AcceptedSettings a = acceptSettings(c.stored);
         EXPECT_EQ(a.accepted, c.expected.accepted);
         EXPECT_EQ(a.folder, c.expected.folder);
         EXPECT_EQ(a.unitSystem, c.expected.unitSystem);
@@ -78,34 +78,34 @@ TEST(SettingsFile, AcceptsOnlyAnExistingFolderAndOnlyValuesInRange) {
 TEST(SettingsFile, WritesThreeCrLfLinesThroughATemporaryFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("torvi_px.ini");
-    WriteSettingsFile(path, QString::fromUtf8("/data/舗装, 2"), 2, 1);
+    writeSettingsFile(path, QString::fromUtf8("/data/舗装, 2"), 2, 1);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("/data/\x95\xdc\x91\x95, 2\r\n 2 \r\n 1 \r\n"));
     f.close();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"torvi_px.ini"});
     // Read back as written.
-    const auto back = ReadSettingsFile(path);
+    const auto back = readSettingsFile(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->folder, QString::fromUtf8("/data/舗装, 2"));
 
     // A folder without a code page 932 form, or a folder that cannot be written, fails and leaves the
     // old file whole.
-    EXPECT_ANY_THROW(WriteSettingsFile(path, QString::fromUtf8("/data/\U0001F600"), 1, 1));
-    EXPECT_ANY_THROW(WriteSettingsFile(dir.filePath("missing/torvi_px.ini"), "/d", 1, 1));
+    EXPECT_ANY_THROW(writeSettingsFile(path, QString::fromUtf8("/data/\U0001F600"), 1, 1));
+    EXPECT_ANY_THROW(writeSettingsFile(dir.filePath("missing/torvi_px.ini"), "/d", 1, 1));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("/data/\x95\xdc\x91\x95, 2\r\n 2 \r\n 1 \r\n"));
 }
 
 TEST(SettingsFile, NextLeadsSomewhereOnlyWithBothChoices) {
-    EXPECT_TRUE(NextAllowed(1, 1));
-    EXPECT_TRUE(NextAllowed(3, 2));
-    EXPECT_FALSE(NextAllowed(0, 1));
-    EXPECT_FALSE(NextAllowed(2, 0));
-    EXPECT_FALSE(NextAllowed(4, 1));
-    EXPECT_EQ(RouteOfObjective(1), NextWindow::Analysis);
-    EXPECT_EQ(RouteOfObjective(2), NextWindow::GraphicsData);
-    EXPECT_EQ(RouteOfObjective(0), NextWindow::None);
+    EXPECT_TRUE(nextAllowed(1, 1));
+    EXPECT_TRUE(nextAllowed(3, 2));
+    EXPECT_FALSE(nextAllowed(0, 1));
+    EXPECT_FALSE(nextAllowed(2, 0));
+    EXPECT_FALSE(nextAllowed(4, 1));
+    EXPECT_EQ(routeOfObjective(1), NextWindow::Analysis);
+    EXPECT_EQ(routeOfObjective(2), NextWindow::GraphicsData);
+    EXPECT_EQ(routeOfObjective(0), NextWindow::None);
 }
 
 }  // namespace

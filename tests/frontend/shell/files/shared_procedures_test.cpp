@@ -19,13 +19,13 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-TEST(ProgramTitle, ModesAndUnknownMode) {
-    EXPECT_EQ(ProgramTitle(0), "2.3");
-    EXPECT_EQ(ProgramTitle(1), "<TORVI Ver2.3>");
-    EXPECT_EQ(ProgramTitle(2), "- TORVI Ver2.3 -");
-    EXPECT_EQ(ProgramTitle(3), "TORVI Ver2.3");
-    EXPECT_EQ(ProgramTitle(7), "NA");
-    EXPECT_EQ(ProgramTitle(-1), "NA");
+TEST(programTitle, ModesAndUnknownMode) {
+    EXPECT_EQ(programTitle(0), "2.3");
+    EXPECT_EQ(programTitle(1), "<TORVI Ver2.3>");
+    EXPECT_EQ(programTitle(2), "- TORVI Ver2.3 -");
+    EXPECT_EQ(programTitle(3), "TORVI Ver2.3");
+    EXPECT_EQ(programTitle(7), "NA");
+    EXPECT_EQ(programTitle(-1), "NA");
 }
 
 TEST(LanguageBase, FromTheTwoOptions) {
@@ -35,72 +35,72 @@ TEST(LanguageBase, FromTheTwoOptions) {
     EXPECT_EQ(LanguageBase(false, false), 0);
 }
 
-TEST(FileExists, MissingEmptyFileAndFolder) {
+TEST(fileExists, MissingEmptyFileAndFolder) {
     QTemporaryDir dir;
     const QString empty = dir.filePath("empty.bre");
     writeBytes(empty, {});
-    EXPECT_TRUE(FileExists(empty));
-    EXPECT_TRUE(FileExists(dir.path()));
-    EXPECT_FALSE(FileExists(dir.filePath("missing.bre")));
-    EXPECT_FALSE(FileExists(QString()));
-    EXPECT_FALSE(FileExists(dir.filePath("missing/inside.bre")));
+    EXPECT_TRUE(fileExists(empty));
+    EXPECT_TRUE(fileExists(dir.path()));
+    EXPECT_FALSE(fileExists(dir.filePath("missing.bre")));
+    EXPECT_FALSE(fileExists(QString()));
+    EXPECT_FALSE(fileExists(dir.filePath("missing/inside.bre")));
 }
 
-TEST(FileExists, RelativeNameIsTakenInTheCurrentDirectory) {
+TEST(fileExists, RelativeNameIsTakenInTheCurrentDirectory) {
     QTemporaryDir dir;
     writeBytes(dir.filePath("here.eva"), "x");
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    EXPECT_TRUE(FileExists("here.eva"));
+    EXPECT_TRUE(fileExists("here.eva"));
     QDir::setCurrent(before);
-    EXPECT_FALSE(FileExists("here.eva"));
+    EXPECT_FALSE(fileExists("here.eva"));
 }
 
-TEST(ReadWholeFile, DecodesCodePage932AndReportsErrorNumber) {
+TEST(readWholeFile, DecodesCodePage932AndReportsErrorNumber) {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.bre");
     // "層" in code page 932 is 0x91 0x77; lines keep their CR LF.
     writeBytes(path, QByteArray("A \x91\x77\r\nB\r\n"));
-    EXPECT_EQ(ReadWholeFile(path), QString::fromUtf8("A 層\r\nB\r\n"));
+    EXPECT_EQ(readWholeFile(path), QString::fromUtf8("A 層\r\nB\r\n"));
 
-    const QString missing = ReadWholeFile(dir.filePath("missing.bre"));
+    const QString missing = readWholeFile(dir.filePath("missing.bre"));
     EXPECT_EQ(missing, "2");  // ENOENT, digits only
-    EXPECT_EQ(ReadWholeFile(dir.path()), "21");  // EISDIR
+    EXPECT_EQ(readWholeFile(dir.path()), "21");  // EISDIR
 }
 
-TEST(ReadWholeFile, InvalidBytesDoNotLoseTheRest) {
+TEST(readWholeFile, InvalidBytesDoNotLoseTheRest) {
     QTemporaryDir dir;
     const QString path = dir.filePath("odd.bre");
     writeBytes(path, QByteArray("ok \x81\x20 end"));  // a lead byte with an invalid trail byte
-    const QString text = ReadWholeFile(path);
+    const QString text = readWholeFile(path);
     EXPECT_TRUE(text.startsWith("ok "));
     EXPECT_TRUE(text.endsWith(" end"));
 }
 
-TEST(IsWritableFolder, FolderFileAndMissingPath) {
+TEST(isWritableFolder, FolderFileAndMissingPath) {
     QTemporaryDir dir;
     writeBytes(dir.filePath("f.txt"), "x");
-    EXPECT_TRUE(IsWritableFolder(dir.path()));
-    EXPECT_FALSE(IsWritableFolder(dir.filePath("f.txt")));
+    EXPECT_TRUE(isWritableFolder(dir.path()));
+    EXPECT_FALSE(isWritableFolder(dir.filePath("f.txt")));
     try {
-        IsWritableFolder(dir.filePath("missing"));
+        isWritableFolder(dir.filePath("missing"));
         FAIL() << "a missing path must reach the caller as an error";
     } catch (const ShellError& e) {
         EXPECT_EQ(e.number(), 2);
     }
 }
 
-TEST(IsSameFolder, ComparesCanonicalPaths) {
+TEST(isSameFolder, ComparesCanonicalPaths) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("real");
     QFile::link(dir.filePath("real"), dir.filePath("link"));
-    EXPECT_TRUE(IsSameFolder(dir.filePath("real"), dir.filePath("link")));
-    EXPECT_TRUE(IsSameFolder(dir.filePath("real") + "/", dir.filePath("real/../real")));
-    EXPECT_FALSE(IsSameFolder(dir.filePath("real"), dir.path()));
-    EXPECT_FALSE(IsSameFolder(dir.filePath("real"), QString()));
+    EXPECT_TRUE(isSameFolder(dir.filePath("real"), dir.filePath("link")));
+    EXPECT_TRUE(isSameFolder(dir.filePath("real") + "/", dir.filePath("real/../real")));
+    EXPECT_FALSE(isSameFolder(dir.filePath("real"), dir.path()));
+    EXPECT_FALSE(isSameFolder(dir.filePath("real"), QString()));
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.filePath("link"));
-    EXPECT_TRUE(IsSameFolder(QDir::currentPath(), dir.filePath("link")));
+    EXPECT_TRUE(isSameFolder(QDir::currentPath(), dir.filePath("link")));
     QDir::setCurrent(before);
 }
 

@@ -16,12 +16,12 @@ class SolverProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cwd = QDir::currentPath();
-        SetProgramFolder(programs.path());
+        setProgramFolder(programs.path());
         QDir::setCurrent(work.path());
     }
     void TearDown() override {
         QDir::setCurrent(cwd);
-        SetProgramFolder(QString());
+        setProgramFolder(QString());
     }
     void writeProgram(const QString& name, const QByteArray& script) {
         QFile f(programs.filePath(name));
@@ -51,7 +51,7 @@ TEST_F(SolverProcessTest, RunsInTheCurrentDirectoryWithoutArgumentsOrInput) {
                  "head -c 1000000 /dev/zero >&2\n"
                  "echo done > done.txt\n"
                  "exit 1\n");
-    const ProgramRun run = RunProgramAndWait("TORVI_PX12");
+    const ProgramRun run = runProgramAndWait("TORVI_PX12");
     EXPECT_TRUE(run.started);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(read("where.txt").trimmed(), QFileInfo(work.path()).canonicalFilePath().toUtf8());
@@ -73,7 +73,7 @@ TEST_F(SolverProcessTest, ItsConsoleIsKeptOutsideTheWorkingFolder) {
     };
     for (const auto& c : cases) {
         writeProgram("TORVI_PX12", "#!/bin/sh\n" + c.script);
-        const ProgramRun run = RunProgramAndWait("TORVI_PX12");
+        const ProgramRun run = runProgramAndWait("TORVI_PX12");
         EXPECT_TRUE(run.started);
         EXPECT_EQ(run.console, c.console) << c.script.toStdString();
         EXPECT_TRUE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -81,7 +81,7 @@ TEST_F(SolverProcessTest, ItsConsoleIsKeptOutsideTheWorkingFolder) {
 }
 
 TEST_F(SolverProcessTest, MissingOrNotRunnableProgramIsNotStarted) {
-    ProgramRun run = RunProgramAndWait("TORVI_PX22");
+    ProgramRun run = runProgramAndWait("TORVI_PX22");
     EXPECT_FALSE(run.started);
     EXPECT_NE(run.startError, 0);
 
@@ -90,7 +90,7 @@ TEST_F(SolverProcessTest, MissingOrNotRunnableProgramIsNotStarted) {
     f.write("not a program");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    run = RunProgramAndWait("TORVI_PX22");
+    run = runProgramAndWait("TORVI_PX22");
     EXPECT_FALSE(run.started);
 }
 
@@ -105,9 +105,9 @@ TEST_F(SolverProcessTest, TheFolderLockIsHandedOverOnlyWhenGiven) {
     ::setenv(kFolderLockVariable, "7", 1);  // a stale variable of our own environment is not passed on
     const FolderLock lock = FolderLock::take(work.path().toStdString());
     ASSERT_EQ(lock.state(), FolderLock::State::Held);
-    ProgramRun run = RunProgramFileAndWait(ProgramFolderFile("TORVI_PX12"), {lock.descriptor()});
+    ProgramRun run = runProgramFileAndWait(programFolderFile("TORVI_PX12"), {lock.descriptor()});
     EXPECT_EQ(run.console, "[3]\n" + QFileInfo(work.path()).canonicalFilePath().toStdString() + "\nlocked\n");
-    run = RunProgramFileAndWait(ProgramFolderFile("TORVI_PX12"));
+    run = runProgramFileAndWait(programFolderFile("TORVI_PX12"));
     EXPECT_TRUE(run.console.starts_with("[]\n")) << run.console;
     EXPECT_EQ(run.console.find(work.path().toStdString()), std::string::npos) << run.console;
     ::unsetenv(kFolderLockVariable);
@@ -115,9 +115,9 @@ TEST_F(SolverProcessTest, TheFolderLockIsHandedOverOnlyWhenGiven) {
 }
 
 TEST_F(SolverProcessTest, ProgramFolderFiles) {
-    EXPECT_EQ(ProgramFolderFile("torvi_px.ini"), programs.path() + "/torvi_px.ini");
-    SetProgramFolder(QString());
-    EXPECT_FALSE(ProgramFolder().isEmpty());
+    EXPECT_EQ(programFolderFile("torvi_px.ini"), programs.path() + "/torvi_px.ini");
+    setProgramFolder(QString());
+    EXPECT_FALSE(programFolder().isEmpty());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(VersionLineTest, FailuresLeaveTheReportWholeAndAreReported) {
     // The new content cannot be written whole (the process may write no file beyond 100 bytes).
     const QByteArray original = "line 1\r\n" + QByteArray(90, 'x') + "\r\n";
     write("r.bre", original);
-    const int status = test::InChildWithFileSizeLimit(100, [&] {
+    const int status = test::inChildWithFileSizeLimit(100, [&] {
         try {
             PrependVersionLine(path("r.bre"));
         } catch (const ShellError& e) {

@@ -20,15 +20,15 @@
 namespace torvi {
 namespace {
 
-using test::PressKey;
-using test::TypeChar;
+using test::pressKey;
+using test::typeChar;
 
 // A window with a frame that holds a grid of rows x cols (fixed ones counted), cell (r, c) = "r.c",
 // a button beside it, and an editor attached to the grid.
 class GridEditFixture : public ::testing::Test {
  protected:
   void Build(int rows, int cols) {
-    test::EnsureApplication();
+    test::ensureApplication();
     window_ = std::make_unique<QWidget>();
     window_->resize(500, 300);
     frame_ = new QFrame(window_.get());
@@ -37,19 +37,19 @@ class GridEditFixture : public ::testing::Test {
     grid_ = new FlexGrid(frame_);
     grid_->setObjectName("MSFlexGrid1");
     grid_->setGeometry(8, 20, 400, 180);
-    grid_->SetRows(rows);
-    grid_->SetCols(cols);
+    grid_->setRows(rows);
+    grid_->setCols(cols);
     for (int r = 1; r < rows; ++r)
-      for (int c = 1; c < cols; ++c) grid_->SetTextMatrix(r, c, QString("%1.%2").arg(r).arg(c));
+      for (int c = 1; c < cols; ++c) grid_->setTextMatrix(r, c, QString("%1.%2").arg(r).arg(c));
     button_ = new QPushButton("QUIT", window_.get());
     button_->setObjectName("Command1");
     button_->setGeometry(10, 250, 80, 30);
-    test::Activate(*window_);
+    test::activate(*window_);
     editor_ = std::make_unique<clsFlexGridEdit>();
-    editor_->FlexGridControl(grid_);
+    editor_->flexGridControl(grid_);
     grid_->setFocus();
-    grid_->SetRow(1);
-    grid_->SetCol(1);
+    grid_->setRow(1);
+    grid_->setCol(1);
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -57,8 +57,8 @@ class GridEditFixture : public ::testing::Test {
     window_.reset();
     QApplication::processEvents();
   }
-  FlexEditBox* Box() const { return editor_->EditBox(); }
-  QString Cell(int r, int c) const { return grid_->TextMatrix(r, c); }
+  FlexEditBox* Box() const { return editor_->editBox(); }
+  QString Cell(int r, int c) const { return grid_->textMatrix(r, c); }
 
   std::unique_ptr<QWidget> window_;
   QFrame* frame_ = nullptr;
@@ -103,8 +103,8 @@ TEST_F(GridEditFixture, KeysOnTheGridOpenTheBoxAsTheKeyTableSays) {
   for (const GridKeyCase& k : cases) {
     SCOPED_TRACE(k.name);
     Build(4, 3);
-    PressKey(k.key, k.text, grid_);
-    EXPECT_EQ(editor_->IsEditing(), k.boxShown);
+    pressKey(k.key, k.text, grid_);
+    EXPECT_EQ(editor_->isEditing(), k.boxShown);
     EXPECT_EQ(Box()->isVisible(), k.boxShown);
     EXPECT_EQ(Cell(1, 1), k.cellAfter);
     if (k.boxShown) {
@@ -129,16 +129,16 @@ TEST_F(GridEditFixture, FixedCellsAreNeverEdited) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
     Build(4, 3);
-    grid_->SetTextMatrix(0, 1, "MODULUS(MPa)");
-    grid_->SetTextMatrix(0, 2, "POISSON RATIO");
-    grid_->SetTextMatrix(1, 0, "LAYER 1");
-    grid_->SetTextMatrix(2, 0, "LAYER 2");
-    grid_->SetRow(c.row);
-    grid_->SetCol(c.col);
-    PressKey(Qt::Key_Delete, {}, grid_);
-    TypeChar('5', grid_);
+    grid_->setTextMatrix(0, 1, "MODULUS(MPa)");
+    grid_->setTextMatrix(0, 2, "POISSON RATIO");
+    grid_->setTextMatrix(1, 0, "LAYER 1");
+    grid_->setTextMatrix(2, 0, "LAYER 2");
+    grid_->setRow(c.row);
+    grid_->setCol(c.col);
+    pressKey(Qt::Key_Delete, {}, grid_);
+    typeChar('5', grid_);
     ASSERT_TRUE(Box()->isVisible());
-    PressKey(Qt::Key_Return, "\r", Box());
+    pressKey(Qt::Key_Return, "\r", Box());
     EXPECT_EQ(Cell(0, 1), "MODULUS(MPa)");
     EXPECT_EQ(Cell(0, 2), "POISSON RATIO");
     EXPECT_EQ(Cell(1, 0), "LAYER 1");
@@ -149,9 +149,9 @@ TEST_F(GridEditFixture, FixedCellsAreNeverEdited) {
 
   // A click on a column header does not make it the current cell.
   Build(4, 3);
-  grid_->SetTextMatrix(0, 1, "MODULUS(MPa)");
-  grid_->SetRow(2);
-  grid_->SetCol(2);
+  grid_->setTextMatrix(0, 1, "MODULUS(MPa)");
+  grid_->setRow(2);
+  grid_->setCol(2);
   QHeaderView* header = grid_->horizontalHeader();
   const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -165,25 +165,25 @@ TEST_F(GridEditFixture, FixedCellsAreNeverEdited) {
 
   // A grid with its header row only: typing changes nothing and opens no box.
   Build(1, 3);
-  grid_->SetTextMatrix(0, 1, "MODULUS(MPa)");
-  grid_->SetRow(0);
-  TypeChar('5', grid_);
-  PressKey(Qt::Key_Backspace, "\b", grid_);
+  grid_->setTextMatrix(0, 1, "MODULUS(MPa)");
+  grid_->setRow(0);
+  typeChar('5', grid_);
+  pressKey(Qt::Key_Backspace, "\b", grid_);
   EXPECT_FALSE(Box()->isVisible());
   EXPECT_EQ(Cell(0, 1), "MODULUS(MPa)");
 }
 
 TEST_F(GridEditFixture, BoxLiesExactlyOverTheCurrentCell) {
   Build(4, 3);
-  grid_->SetRow(2);
-  grid_->SetCol(2);
-  PressKey(Qt::Key_5, "5", grid_);
+  grid_->setRow(2);
+  grid_->setCol(2);
+  pressKey(Qt::Key_5, "5", grid_);
   ASSERT_TRUE(Box()->isVisible());
   EXPECT_EQ(Box()->parentWidget(), frame_);
-  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->CellLeftInView());
-  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->CellTopInView());
-  EXPECT_EQ(Box()->Width(), grid_->CellWidth());
-  EXPECT_EQ(Box()->Height(), grid_->CellHeight());
+  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->cellLeftInView());
+  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->cellTopInView());
+  EXPECT_EQ(Box()->Width(), grid_->cellWidth());
+  EXPECT_EQ(Box()->Height(), grid_->cellHeight());
   const QRect cell = grid_->visualRect(grid_->model()->index(1, 1));
   EXPECT_EQ(Box()->geometry().topLeft(), grid_->viewport()->mapTo(frame_, cell.topLeft()));
 }
@@ -205,7 +205,7 @@ TEST_F(GridEditFixture, DoubleClickOpensWithTheCellText) {
 }
 
 // Ctrl with a letter, with the text one platform sends ("\x01" for Ctrl+A) or another ("a").
-void PressCtrl(Qt::Key key, const QString& text, QWidget* target = nullptr) {
+void pressCtrl(Qt::Key key, const QString& text, QWidget* target = nullptr) {
   QWidget* to = target ? target : QApplication::focusWidget();
   QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
   QApplication::sendEvent(to, &press);
@@ -217,15 +217,15 @@ TEST_F(GridEditFixture, CtrlCombinationsSelectAndPasteWhateverTextTheyCarry) {
   for (bool controlText : {true, false}) {
     SCOPED_TRACE(controlText ? "control characters" : "letters");
     Build(4, 3);
-    PressCtrl(Qt::Key_A, controlText ? "\x01" : "a", grid_);
+    pressCtrl(Qt::Key_A, controlText ? "\x01" : "a", grid_);
     ASSERT_TRUE(Box()->isVisible());
     EXPECT_EQ(Box()->selectedText(), "1.1");
-    PressKey(Qt::Key_End);
+    pressKey(Qt::Key_End);
     EXPECT_EQ(Box()->selectedText(), "");
-    PressCtrl(Qt::Key_A, controlText ? "\x01" : "a");
+    pressCtrl(Qt::Key_A, controlText ? "\x01" : "a");
     EXPECT_EQ(Box()->selectedText(), "1.1");
     QApplication::clipboard()->setText("2.5");
-    PressCtrl(Qt::Key_V, controlText ? "\x16" : "v");
+    pressCtrl(Qt::Key_V, controlText ? "\x16" : "v");
     EXPECT_EQ(Box()->text(), "2.5");
     TearDown();
   }
@@ -233,7 +233,7 @@ TEST_F(GridEditFixture, CtrlCombinationsSelectAndPasteWhateverTextTheyCarry) {
 
 TEST_F(GridEditFixture, TheOpenedTextIsDrawnSelected) {
   Build(4, 3);
-  PressKey(Qt::Key_Return, "\r", grid_);
+  pressKey(Qt::Key_Return, "\r", grid_);
   ASSERT_EQ(Box()->selectedText(), "1.1");
   const QImage image = Box()->grab().toImage();
   const QRgb highlight = Box()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
@@ -245,9 +245,9 @@ TEST_F(GridEditFixture, TheOpenedTextIsDrawnSelected) {
 
 TEST_F(GridEditFixture, BoxFiltersTypedCharacters) {
   Build(4, 3);
-  PressKey(Qt::Key_7, "7", grid_);
-  for (QChar c : QString("5x,fA e-E+d.D/")) TypeChar(c);
-  PressKey(Qt::Key_unknown, QString::fromUtf8("あ"));
+  pressKey(Qt::Key_7, "7", grid_);
+  for (QChar c : QString("5x,fA e-E+d.D/")) typeChar(c);
+  pressKey(Qt::Key_unknown, QString::fromUtf8("あ"));
   EXPECT_EQ(Box()->text(), QString::fromUtf8("75e-E+d.Dあ"));
   EXPECT_EQ(Cell(1, 1), "1.1");  // nothing committed yet
 }
@@ -276,15 +276,15 @@ TEST_F(GridEditFixture, EnterDownAndUpCommitAndMoveWithTheirWrapArounds) {
   for (const MoveCase& m : cases) {
     SCOPED_TRACE(m.name);
     Build(m.rows, m.cols);
-    grid_->SetRow(m.fromRow);
-    grid_->SetCol(m.fromCol);
-    PressKey(Qt::Key_9, "9", grid_);
-    TypeChar('8');
-    PressKey(m.key, m.key == Qt::Key_Return ? "\r" : "");
+    grid_->setRow(m.fromRow);
+    grid_->setCol(m.fromCol);
+    pressKey(Qt::Key_9, "9", grid_);
+    typeChar('8');
+    pressKey(m.key, m.key == Qt::Key_Return ? "\r" : "");
     EXPECT_EQ(Cell(m.fromRow, m.fromCol), "98");
     EXPECT_EQ(grid_->Row(), m.toRow);
     EXPECT_EQ(grid_->Col(), m.toCol);
-    ASSERT_TRUE(editor_->IsEditing());
+    ASSERT_TRUE(editor_->isEditing());
     EXPECT_TRUE(Box()->isVisible());
     EXPECT_TRUE(Box()->hasFocus());
     EXPECT_EQ(Box()->text(), Cell(m.toRow, m.toCol));
@@ -295,9 +295,9 @@ TEST_F(GridEditFixture, EnterDownAndUpCommitAndMoveWithTheirWrapArounds) {
 
 TEST_F(GridEditFixture, EscDropsTheTyping) {
   Build(4, 3);
-  PressKey(Qt::Key_4, "4", grid_);
-  TypeChar('2');
-  PressKey(Qt::Key_Escape, "\x1b");
+  pressKey(Qt::Key_4, "4", grid_);
+  typeChar('2');
+  pressKey(Qt::Key_Escape, "\x1b");
   EXPECT_EQ(Cell(1, 1), "1.1");
   EXPECT_FALSE(Box()->isVisible());
   EXPECT_TRUE(grid_->hasFocus());
@@ -307,15 +307,15 @@ TEST_F(GridEditFixture, EscDropsTheTyping) {
 
 TEST_F(GridEditFixture, LeavingTheCellOrTheBoxCommits) {
   Build(4, 3);
-  PressKey(Qt::Key_4, "4", grid_);
-  grid_->SetRow(3);  // another cell chosen: the text goes into the cell being left
+  pressKey(Qt::Key_4, "4", grid_);
+  grid_->setRow(3);  // another cell chosen: the text goes into the cell being left
   EXPECT_EQ(Cell(1, 1), "4");
   EXPECT_EQ(Cell(3, 1), "3.1");
   EXPECT_FALSE(Box()->isVisible());
 
   grid_->setFocus();
-  PressKey(Qt::Key_Minus, "-", grid_);
-  TypeChar('1');
+  pressKey(Qt::Key_Minus, "-", grid_);
+  typeChar('1');
   button_->setFocus();  // another control
   QApplication::processEvents();
   EXPECT_EQ(Cell(3, 1), "-1");
@@ -324,7 +324,7 @@ TEST_F(GridEditFixture, LeavingTheCellOrTheBoxCommits) {
 
 TEST_F(GridEditFixture, ClickOnAnotherCellCommitsIntoTheCellLeft) {
   Build(4, 3);
-  PressKey(Qt::Key_6, "6", grid_);
+  pressKey(Qt::Key_6, "6", grid_);
   const QRect cell = grid_->visualRect(grid_->model()->index(2, 1));
   QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -341,43 +341,43 @@ TEST_F(GridEditFixture, ClickOnAnotherCellCommitsIntoTheCellLeft) {
 
 TEST_F(GridEditFixture, ScrollingCommitsAndReplacesTheBox) {
   Build(60, 3);
-  grid_->SetRow(3);
-  PressKey(Qt::Key_7, "7", grid_);
+  grid_->setRow(3);
+  pressKey(Qt::Key_7, "7", grid_);
   ASSERT_TRUE(Box()->isVisible());
   // A small scroll keeps the cell in view: the box follows it.
   grid_->verticalScrollBar()->setValue(1);
   QApplication::processEvents();
   EXPECT_EQ(Cell(3, 1), "7");
   EXPECT_FALSE(Box()->isVisible());
-  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->CellTopInView());
-  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->CellLeftInView());
+  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->cellTopInView());
+  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->cellLeftInView());
 
   // A scroll that takes the cell out of view puts the box out of sight.
-  PressKey(Qt::Key_8, "8", grid_);
+  pressKey(Qt::Key_8, "8", grid_);
   ASSERT_TRUE(Box()->isVisible());
   grid_->verticalScrollBar()->setValue(40);
   QApplication::processEvents();
   EXPECT_EQ(Cell(3, 1), "8");
-  EXPECT_FALSE(grid_->RowIsVisible(3));
+  EXPECT_FALSE(grid_->rowIsVisible(3));
   EXPECT_EQ(Box()->Left(), -Box()->Width());
   EXPECT_EQ(Box()->Top(), -Box()->Height());
 }
 
 TEST_F(GridEditFixture, TypingNeverSearchesTheCells) {
   Build(4, 3);
-  grid_->SetTextMatrix(3, 1, "x-ray");
+  grid_->setTextMatrix(3, 1, "x-ray");
   editor_.reset();  // a grid without editor still keeps its current cell on a typed key
   grid_->setFocus();
-  PressKey(Qt::Key_X, "x", grid_);
+  pressKey(Qt::Key_X, "x", grid_);
   EXPECT_EQ(grid_->Row(), 1);
   EXPECT_EQ(grid_->Col(), 1);
 }
 
 TEST_F(GridEditFixture, TabStopsAreOffWhileTheBoxIsOpen) {
   Build(4, 3);
-  editor_->TabKeyBehaviour(true);
+  editor_->tabKeyBehaviour(true);
   ASSERT_TRUE(button_->focusPolicy() & Qt::TabFocus);
-  PressKey(Qt::Key_1, "1", grid_);
+  pressKey(Qt::Key_1, "1", grid_);
   EXPECT_FALSE(button_->focusPolicy() & Qt::TabFocus);
   EXPECT_FALSE(grid_->focusPolicy() & Qt::TabFocus);
   button_->setFocus();
@@ -386,37 +386,37 @@ TEST_F(GridEditFixture, TabStopsAreOffWhileTheBoxIsOpen) {
   EXPECT_TRUE(grid_->focusPolicy() & Qt::TabFocus);
 
   grid_->setFocus();
-  PressKey(Qt::Key_2, "2", grid_);
+  pressKey(Qt::Key_2, "2", grid_);
   EXPECT_FALSE(button_->focusPolicy() & Qt::TabFocus);
-  editor_->TabKeyBehaviour(false);
+  editor_->tabKeyBehaviour(false);
   EXPECT_TRUE(button_->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(GridEditFixture, BoxNamesAndRemoval) {
   Build(4, 3);
   ControlSite* site = ControlSite::Of(grid_);
-  EXPECT_EQ(editor_->BoxName(), "tbFgEdit1");
+  EXPECT_EQ(editor_->boxName(), "tbFgEdit1");
   EXPECT_EQ(site->Find("tbFgEdit1"), Box());
   auto second = std::make_unique<clsFlexGridEdit>();
-  second->FlexGridControl(grid_);
-  EXPECT_EQ(second->BoxName(), "tbFgEdit11");
+  second->flexGridControl(grid_);
+  EXPECT_EQ(second->boxName(), "tbFgEdit11");
   editor_.reset();
   EXPECT_EQ(site->Find("tbFgEdit1"), nullptr);
   auto third = std::make_unique<clsFlexGridEdit>();
-  third->FlexGridControl(grid_);
-  EXPECT_EQ(third->BoxName(), "tbFgEdit1");
+  third->flexGridControl(grid_);
+  EXPECT_EQ(third->boxName(), "tbFgEdit1");
   editor_ = std::move(third);
   second.reset();
   EXPECT_EQ(site->Find("tbFgEdit11"), nullptr);
   // A key now reaches one editor only.
-  PressKey(Qt::Key_3, "3", grid_);
+  pressKey(Qt::Key_3, "3", grid_);
   EXPECT_EQ(Box()->text(), "3");
 }
 
 TEST_F(GridEditFixture, BorderStyleAppliesAtOnce) {
   Build(4, 3);
   EXPECT_FALSE(Box()->hasFrame());
-  editor_->EditBoxBorderStyle(1);
+  editor_->editBoxBorderStyle(1);
   EXPECT_TRUE(Box()->hasFrame());
 }
 
@@ -427,8 +427,8 @@ TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
   auto* grid2 = new FlexGrid(frame_);
   grid2->setObjectName("MSFlexGrid2");
   grid2->setGeometry(8, 120, 400, 90);
-  grid2->SetRows(3);
-  grid2->SetCols(3);
+  grid2->setRows(3);
+  grid2->setCols(3);
   grid2->show();
   GridEditorHolder holder;
   holder.Track(grid_);
@@ -440,36 +440,36 @@ TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
   QApplication::processEvents();
   ASSERT_NE(holder.Editor(), nullptr);
   EXPECT_EQ(holder.Editor()->Grid(), grid_);
-  EXPECT_EQ(grid_->FocusRectStyle(), FlexGrid::FocusRect::None);
+  EXPECT_EQ(grid_->focusRectStyle(), FlexGrid::FocusRect::None);
 
   grid2->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(holder.Editor()->Grid(), grid2);
-  EXPECT_EQ(grid_->FocusRectStyle(), FlexGrid::FocusRect::Light);
-  EXPECT_EQ(holder.Editor()->BoxName(), "tbFgEdit1");
+  EXPECT_EQ(grid_->focusRectStyle(), FlexGrid::FocusRect::Light);
+  EXPECT_EQ(holder.Editor()->boxName(), "tbFgEdit1");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
 
   // Editing with Enter, Esc and the arrows brings the focus back from the editor's own box: the
   // editor stays, and its events finish on a live object.
-  grid2->SetRow(1);
-  grid2->SetCol(1);
+  grid2->setRow(1);
+  grid2->setCol(1);
   clsFlexGridEdit* editor = holder.Editor();
-  PressKey(Qt::Key_5, "5", grid2);
-  PressKey(Qt::Key_Return, "\r");
-  PressKey(Qt::Key_Down, "");
-  PressKey(Qt::Key_Escape, "\x1b");
+  pressKey(Qt::Key_5, "5", grid2);
+  pressKey(Qt::Key_Return, "\r");
+  pressKey(Qt::Key_Down, "");
+  pressKey(Qt::Key_Escape, "\x1b");
   QApplication::processEvents();
   EXPECT_EQ(holder.Editor(), editor);
-  EXPECT_EQ(grid2->TextMatrix(1, 1), "5");
+  EXPECT_EQ(grid2->textMatrix(1, 1), "5");
 
   // Focus moving from the box straight to the other grid replaces the editor while the old box is
   // still handling its loss of focus.
-  PressKey(Qt::Key_6, "6", grid2);
+  pressKey(Qt::Key_6, "6", grid2);
   grid_->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(holder.Editor()->Grid(), grid_);
-  EXPECT_EQ(grid2->TextMatrix(2, 2), "6");
+  EXPECT_EQ(grid2->textMatrix(2, 2), "6");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
 }

@@ -20,7 +20,7 @@ namespace {
 class KeyboardFocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::EnsureApplication();
+        test::ensureApplication();
         window_ = std::make_unique<DesignedWindow>();
         window_->setDesignClientSize(7500, 6000);
         next_ = window_->addControl<QPushButton>("Command1", {150, 4800, 1500, 450});
@@ -32,11 +32,11 @@ protected:
         off_->setEnabled(false);
         text_ = window_->addControl<QLineEdit>("Text1", {150, 150, 1500, 300});
         grid_ = window_->addControl<FlexGrid>("MSFlexGrid1", {150, 750, 6000, 3000});
-        grid_->SetRows(3);
-        grid_->SetCols(3);
-        test::Activate(*window_);
+        grid_->setRows(3);
+        grid_->setCols(3);
+        test::activate(*window_);
         editor_ = std::make_unique<clsFlexGridEdit>();
-        editor_->FlexGridControl(grid_);
+        editor_->flexGridControl(grid_);
     }
     void TearDown() override {
         editor_.reset();
@@ -84,7 +84,7 @@ TEST_F(KeyboardFocusTest, EnterReturnAndSpaceOnAFocusedButtonPressIt) {
         QObject::connect(next_, &QPushButton::clicked, window_.get(), [&] { ++nextClicks; });
         QObject::connect(quit_, &QPushButton::clicked, window_.get(), [&] { ++quitClicks; });
         quit_->setFocus(Qt::OtherFocusReason);
-        test::PressKey(c.key, c.text);
+        test::pressKey(c.key, c.text);
         EXPECT_EQ(quitClicks, 1);
         EXPECT_EQ(nextClicks, 0);
         next_->disconnect();
@@ -99,17 +99,17 @@ TEST_F(KeyboardFocusTest, EnterInATextBoxOrTheGridPressesNoButton) {
     quit_->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     text_->setFocus(Qt::OtherFocusReason);
-    test::PressKey(Qt::Key_Return, "\r");
+    test::pressKey(Qt::Key_Return, "\r");
     // In the grid Enter opens the cell's edit box, and Enter in the box takes the entry and moves on.
     grid_->setFocus();
-    grid_->SetRow(1);
-    grid_->SetCol(1);
+    grid_->setRow(1);
+    grid_->setCol(1);
     QApplication::processEvents();
-    test::PressKey(Qt::Key_Return, "\r");
-    ASSERT_TRUE(editor_->EditBox() && editor_->EditBox()->isVisible());
-    test::TypeChar('7', editor_->EditBox());
-    test::PressKey(Qt::Key_Return, "\r", editor_->EditBox());
-    EXPECT_EQ(grid_->TextMatrix(1, 1), "7");
+    test::pressKey(Qt::Key_Return, "\r");
+    ASSERT_TRUE(editor_->editBox() && editor_->editBox()->isVisible());
+    test::typeChar('7', editor_->editBox());
+    test::pressKey(Qt::Key_Return, "\r", editor_->editBox());
+    EXPECT_EQ(grid_->textMatrix(1, 1), "7");
     EXPECT_EQ(grid_->Col(), 2);
     EXPECT_EQ(clicks, 0);
 }

@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(LiveChildWait, TheLoopTurnsUntilTheChildEndsAndInputMadeMeanwhileIsNeverDelivered) {
-    const QString standIn = program("echo started > started\n" + test::WaitForReleaseLines() +
+    const QString standIn = program("echo started > started\n" + test::waitForReleaseLines() +
                                     "[ -e release ] || exit 9\necho 'its console'\nexit 7\n");
     NotingWidget w;
     w.resize(100, 60);
@@ -112,22 +112,22 @@ TEST_F(LiveChildWait, TheLoopTurnsUntilTheChildEndsAndInputMadeMeanwhileIsNeverD
         [&] {
             paintsBefore = paints.paints;
             w.update();
-            test::PostClick(&w);
-            test::PostKey(&w, Qt::Key_Space, " ");
+            test::postClick(&w);
+            test::postKey(&w, Qt::Key_Space, " ");
         },
         [&] { EXPECT_GT(paints.paints, paintsBefore); });
 
-    const ProgramRun run = RunProgramFileLive(standIn);
+    const ProgramRun run = runProgramFileLive(standIn);
     EXPECT_TRUE(during.checked());
     EXPECT_TRUE(run.started);
     EXPECT_EQ(run.exitStatus, 7);
     EXPECT_EQ(run.console, "its console\n");
-    test::DeliverPosted();
+    test::deliverPosted();
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::KeyPress, QEvent::KeyRelease})
         EXPECT_FALSE(Seen(w, t)) << "event type " << t;
 
     // A child that has ended before the wait begins is awaited all the same.
-    EXPECT_EQ(RunProgramFileLive(program("exit 3\n")).exitStatus, 3);
+    EXPECT_EQ(runProgramFileLive(program("exit 3\n")).exitStatus, 3);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {
     EXPECT_EQ(w.control<QRadioButton>("option1"), w.Option1);  // names compare without case
     EXPECT_EQ(w.Option1->parentWidget(), w.Frame1);
     EXPECT_EQ(w.Option1->geometry(), QRect(16, 32, 209, 25));  // twips / 15, relative to the frame
-    EXPECT_EQ(TwipGeometry(*w.Command1), (TwipRect{1320, 7080, 1455, 375}));
+    EXPECT_EQ(twipGeometry(*w.Command1), (TwipRect{1320, 7080, 1455, 375}));
     EXPECT_EQ(w.size(), QSize(810, 640));
 
     EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit");
@@ -109,9 +109,9 @@ TEST_F(WindowBaseTest, ControlsAddedAtRunTimeJoinTheRegistry) {
     EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "tbFgEdit1");
     EXPECT_EQ(box->geometry(), QRect(10, 20, 30, 40));  // registered where it stands
     gScaleFormToo = false;
-    ScaleFormControls(2.0f, 2.0f, w);
+    scaleFormControls(2.0f, 2.0f, w);
     EXPECT_EQ(box->geometry(), QRect(20, 40, 60, 80));
-    site->RemoveControl("tbFgEdit1");
+    site->removeControl("tbFgEdit1");
     EXPECT_FALSE(w.hasControl("tbFgEdit1"));
     EXPECT_EQ(box->parentWidget(), w.Frame1);  // the widget itself is left to its owner
     delete box;
@@ -135,7 +135,7 @@ TEST_F(WindowBaseTest, ScaleFormControlsAtFactorOneChangesNothing) {
     for (int i = 0; i < w.controlCount(); ++i)
         before.push_back(w.controlAt(i).widget ? w.controlAt(i).widget->geometry() : QRect());
     gScaleFormToo = true;
-    ScaleFormControls(1.0f, 1.0f, w);
+    scaleFormControls(1.0f, 1.0f, w);
     for (int i = 0; i < w.controlCount(); ++i) {
         if (w.controlAt(i).widget) {
             EXPECT_EQ(w.controlAt(i).widget->geometry(), before[size_t(i)]) << i;
@@ -149,7 +149,7 @@ TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
     SampleWindow w;
     w.move(30, 45);
     const int comboHeight = w.Combo1->height();
-    const ScaleFactors f = ScaleWindowToScreenSize(w, QSize(1024, 768), 15);
+    const ScaleFactors f = scaleWindowToScreenSize(w, QSize(1024, 768), 15);
     EXPECT_FLOAT_EQ(f.x, 1024.0f / 810.0f);
     EXPECT_FLOAT_EQ(f.y, 1.2f);
     EXPECT_EQ(gScreenWidthPx, 1024);
@@ -174,15 +174,15 @@ TEST_F(WindowBaseTest, ScaleFormControlsSkipsGoneControlsAndWindowWhenNotAsked) 
     SampleWindow w;
     delete w.Label1;  // a control whose widget is gone keeps its entry and is passed over
     gScaleFormToo = false;
-    ScaleFormControls(2.0f, 2.0f, w);
+    scaleFormControls(2.0f, 2.0f, w);
     EXPECT_EQ(w.Command1->geometry(), QRect(176, 944, 194, 50));
     EXPECT_EQ(w.size(), QSize(810, 640));
 }
 
 TEST_F(WindowBaseTest, SpontaneousCloseIsRefusedProgramClosePasses) {
     SampleWindow w;
-    RemoveCloseCommand(w);
-    EXPECT_TRUE(IsCloseCommandRemoved(w));
+    removeCloseCommand(w);
+    EXPECT_TRUE(isCloseCommandRemoved(w));
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     w.show();
 
@@ -208,14 +208,14 @@ TEST_F(WindowBaseTest, SpontaneousCloseIsRefusedProgramClosePasses) {
 TEST_F(WindowBaseTest, QuitEndsTheProgramWithWindowsWithoutClose) {
     SampleWindow a;
     SampleWindow b;
-    RemoveCloseCommand(a);
-    RemoveCloseCommand(b);
+    removeCloseCommand(a);
+    removeCloseCommand(b);
     a.show();
     b.show();
     b.hide();  // hidden windows stay loaded: the program does not end with the last visible window
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 
-    QTimer::singleShot(0, [] { EndProgram(); });
+    QTimer::singleShot(0, [] { endProgram(); });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // guard: never hang
     EXPECT_EQ(QApplication::exec(), 0);
 
@@ -227,14 +227,14 @@ TEST_F(WindowBaseTest, MovingBetweenWindowsAndEnabling) {
     SampleWindow first;
     SampleWindow second;
     first.show();
-    GoForward(first, second);
+    goForward(first, second);
     EXPECT_FALSE(first.isVisible());
     EXPECT_TRUE(second.isVisible());
-    GoBack(first);
+    goBack(first);
     EXPECT_TRUE(first.isVisible());
 
     first.Command1->setEnabled(false);
-    EnableAndFocus(*first.Command1);
+    enableAndFocus(*first.Command1);
     EXPECT_TRUE(first.Command1->isEnabled());
 
     LoadedWindow<SampleWindow> slot;
@@ -250,26 +250,26 @@ TEST_F(WindowBaseTest, OptionGroupsCanBeAllOffAndSignalCodeChanges) {
     SampleWindow w;
     int toggles = 0;
     QObject::connect(w.Option1, &QRadioButton::toggled, [&](bool) { ++toggles; });
-    SetOptionValue(*w.Option1, true);
+    setOptionValue(*w.Option1, true);
     EXPECT_TRUE(w.Option1->isChecked());
-    SetOptionValue(*w.Option2, true);
+    setOptionValue(*w.Option2, true);
     EXPECT_FALSE(w.Option1->isChecked());
-    ClearOptionGroup(*w.Frame1);
+    clearOptionGroup(*w.Frame1);
     EXPECT_FALSE(w.Option1->isChecked());
     EXPECT_FALSE(w.Option2->isChecked());
     EXPECT_TRUE(w.Option2->autoExclusive());
     EXPECT_EQ(toggles, 2);  // on, then off when Option2 was chosen
-    SetOptionValue(*w.Option1, true);
+    setOptionValue(*w.Option1, true);
     EXPECT_EQ(toggles, 3);
 }
 
 TEST_F(WindowBaseTest, MessageBoxesAndInputErrorReport) {
     ScopedScriptedMessageBoxes boxes;
     boxes->answer(MsgAnswer::No);
-    EXPECT_EQ(MsgBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo), MsgAnswer::No);
+    EXPECT_EQ(msgBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo), MsgAnswer::No);
     EXPECT_EQ(boxes->shown.back().title, "TORVI Ver2.3");
 
-    ReportInputErrorK(nullptr, 273, 59);
+    reportInputErrorK(nullptr, 273, 59);
     ASSERT_EQ(boxes->shown.size(), 3u);
     EXPECT_EQ(boxes->shown[1].text, "LAYER PROPERTIES ERROR!");
     EXPECT_EQ(boxes->shown[1].style, MsgStyle::Exclamation);
@@ -278,7 +278,7 @@ TEST_F(WindowBaseTest, MessageBoxesAndInputErrorReport) {
     EXPECT_EQ(boxes->shown[2].title, "TORVI Ver2.3");
     EXPECT_EQ(boxes->unscripted, 2);
 
-    ReportInputError(nullptr, 100, "x");
+    reportInputError(nullptr, 100, "x");
     EXPECT_EQ(boxes->shown.back().text, QString::fromUtf8("解析中止 - 入力ﾃﾞｰﾀを確認して下さい！"));
 }
 
@@ -323,7 +323,7 @@ TEST_F(WindowBaseTest, AQuestionIsAnsweredOnlyByItsButtons) {
     EXPECT_FALSE(closeButton);
 
     // A box with one button (or OK and Cancel) still closes as before: a close means OK (Cancel).
-    const auto notice = MakeMessageBox(nullptr, "CHANGE FILENAME!", MsgStyle::Information, "TORVI Ver2.3");
+    const auto notice = makeMessageBox(nullptr, "CHANGE FILENAME!", MsgStyle::Information, "TORVI Ver2.3");
     notice->show();
     QCloseEvent fromWindowSystem;
     QSpontaneKeyEvent::setSpontaneous(&fromWindowSystem);
@@ -333,7 +333,7 @@ TEST_F(WindowBaseTest, AQuestionIsAnsweredOnlyByItsButtons) {
 
 TEST_F(WindowBaseTest, AShortMessageLeavesRoomForTheWholeTitle) {
     for (const char* text : {"OK", "TO", "ANALYSIS UNCOMPLETED"}) {
-        const auto box = MakeMessageBox(nullptr, QString::fromLatin1(text), MsgStyle::Critical, "TORVI Ver2.3");
+        const auto box = makeMessageBox(nullptr, QString::fromLatin1(text), MsgStyle::Critical, "TORVI Ver2.3");
         box->show();
         QApplication::processEvents();
         const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("TORVI Ver2.3");
@@ -344,21 +344,21 @@ TEST_F(WindowBaseTest, AShortMessageLeavesRoomForTheWholeTitle) {
 TEST_F(WindowBaseTest, AWindowOpensInTheMiddleOfTheScreenAndKeepsItsPlaceAfterwards) {
     QWidget w;
     w.resize(300, 200);
-    ShowAndRaise(w);
+    showAndRaise(w);
     const QRect area = w.screen()->availableGeometry();
     EXPECT_LE((w.frameGeometry().center() - area.center()).manhattanLength(), 8);
     w.move(area.topLeft() + QPoint(10, 20));
     w.hide();
-    ShowAndRaise(w);
+    showAndRaise(w);
     EXPECT_EQ(w.pos(), area.topLeft() + QPoint(10, 20));
 }
 
 TEST_F(WindowBaseTest, DesignColoursLeaveTheDisabledLookToThePlatform) {
     QPushButton b("DATA OK!");
-    SetDesignColor(b, QPalette::ButtonText, Qt::black);
+    setDesignColor(b, QPalette::ButtonText, Qt::black);
     QLabel l("LAYERS");
-    SetDesignColor(l, QPalette::WindowText, Qt::black);
-    SetDesignColor(l, QPalette::Window, QColor(255, 192, 128));
+    setDesignColor(l, QPalette::WindowText, Qt::black);
+    setDesignColor(l, QPalette::Window, QColor(255, 192, 128));
     EXPECT_EQ(b.palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
     EXPECT_NE(b.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
     EXPECT_NE(l.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black));
@@ -370,9 +370,9 @@ TEST_F(WindowBaseTest, DesignColoursLeaveTheDisabledLookToThePlatform) {
 TEST_F(WindowBaseTest, GuardedHandlerReportsAndAbsorbs) {
     ScopedScriptedMessageBoxes boxes;
     bool after = false;
-    RunGuarded(nullptr, [] { throw ShellError(13, "x", "Permission denied"); });
-    RunGuarded(nullptr, [] { throw std::runtime_error("settings unreadable"); });
-    RunGuarded(nullptr, [&] { after = true; });
+    runGuarded(nullptr, [] { throw ShellError(13, "x", "Permission denied"); });
+    runGuarded(nullptr, [] { throw std::runtime_error("settings unreadable"); });
+    runGuarded(nullptr, [&] { after = true; });
     EXPECT_TRUE(after);
     ASSERT_EQ(boxes->shown.size(), 2u);
     EXPECT_TRUE(boxes->shown[0].text.contains("Permission denied"));
@@ -391,7 +391,7 @@ TEST_F(WindowBaseTest, ComboAutoCompleteTypesAhead) {
 
     for (QChar typed : {QChar('E'), QChar('P'), QChar('S')}) {
         int key = typed.unicode();
-        ComboAutoComplete(combo, key, kCompareText);
+        comboAutoComplete(combo, key, kCompareText);
         EXPECT_EQ(key, 0);
         EXPECT_EQ(combo.currentIndex(), 0);
         EXPECT_EQ(combo.currentText(), "EPSx");
@@ -401,31 +401,31 @@ TEST_F(WindowBaseTest, ComboAutoCompleteTypesAhead) {
     EXPECT_EQ(selections, 1);
 
     int blank = ' ';
-    ComboAutoComplete(combo, blank, kCompareText);
+    comboAutoComplete(combo, blank, kCompareText);
     EXPECT_EQ(blank, ' ');  // control keys and the blank go through
 
     int z = 'z';
-    ComboAutoComplete(combo, z, kCompareText);  // replaces the selected "x"
+    comboAutoComplete(combo, z, kCompareText);  // replaces the selected "x"
     EXPECT_EQ(combo.currentIndex(), 1);
     EXPECT_EQ(combo.currentText(), "EPSz");
 
     combo.lineEdit()->setSelection(0, 4);
     int q = 'q';
-    ComboAutoComplete(combo, q, kCompareText);  // no item matches: the text becomes the candidate
+    comboAutoComplete(combo, q, kCompareText);  // no item matches: the text becomes the candidate
     EXPECT_EQ(combo.currentText(), "q");
 
     combo.lineEdit()->setSelection(0, 1);
     int lower = 'e';
-    ComboAutoComplete(combo, lower, kCompareBinary);  // exact comparison: "e" matches nothing
+    comboAutoComplete(combo, lower, kCompareBinary);  // exact comparison: "e" matches nothing
     EXPECT_EQ(combo.currentText(), "e");
     combo.lineEdit()->setSelection(0, 1);
     lower = 'e';
-    ComboAutoComplete(combo, lower, kCompareText);
+    comboAutoComplete(combo, lower, kCompareText);
     EXPECT_EQ(combo.currentIndex(), 0);
 }
 
 // A beginning as a Latin keyboard types it: the characters of the item it covers, or none.
-TEST(TypedBeginning, GreekAndFullWidthLettersAreTypedByTheirSpelling) {
+TEST(typedBeginning, GreekAndFullWidthLettersAreTypedByTheirSpelling) {
     const QString epsX = QString::fromUtf8("εｘ"), epsZ = QString::fromUtf8("εz");
     const struct {
         QString item;
@@ -440,14 +440,14 @@ TEST(TypedBeginning, GreekAndFullWidthLettersAreTypedByTheirSpelling) {
         {"EPSx", "eps", 3},    {"EPSx", "EPSx", 4},  {"EPSx", "ε", 3}, {"EPSx", "ｅ", 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TypedBeginning(c.item, QString::fromUtf8(c.candidate), Qt::CaseInsensitive), c.covered)
+        EXPECT_EQ(typedBeginning(c.item, QString::fromUtf8(c.candidate), Qt::CaseInsensitive), c.covered)
             << c.item.toStdString() << " / " << c.candidate;
     }
-    EXPECT_EQ(TypedBeginning(epsX, "E", Qt::CaseSensitive), std::nullopt);
+    EXPECT_EQ(typedBeginning(epsX, "E", Qt::CaseSensitive), std::nullopt);
 }
 
 TEST_F(WindowBaseTest, DesignFontResolvesToInstalledGothic) {
-    const QFontInfo info(DesignFont(9));
+    const QFontInfo info(designFont(9));
     EXPECT_TRUE(info.family().contains("IPA", Qt::CaseInsensitive)) << info.family().toStdString();
     const QFontInfo arial(QFont("Arial", 10));
     EXPECT_TRUE(arial.family().contains("Liberation", Qt::CaseInsensitive)) << arial.family().toStdString();

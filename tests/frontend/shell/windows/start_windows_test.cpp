@@ -34,19 +34,19 @@ protected:
         test::App();
         ASSERT_TRUE(programDir_.isValid());
         ASSERT_TRUE(workDir_.isValid());
-        SetProgramFolder(programDir_.path());
+        setProgramFolder(programDir_.path());
     }
     void TearDown() override {
-        UsePlatformTranslations(false);
+        usePlatformTranslations(false);
         windows_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetProgramFolder(QString());
+        setProgramFolder(QString());
     }
     ProgramWindows& windows() { return *windows_; }
 
     Form1& startAndChoose(bool japanese) {
         Form1& f = windows().form1.get();
-        ShowAndRaise(f);
+        showAndRaise(f);
         (japanese ? f.Option1 : f.Option2)->click();
         return f;
     }
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(StartWindowsTest, StartUpOffersOnlyTheLanguageChoiceFirst) {
     Form1& f = windows().form1.get();
-    ShowAndRaise(f);
+    showAndRaise(f);
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(f.Frame3->isVisible());
     EXPECT_FALSE(f.Option1->isChecked());
@@ -126,7 +126,7 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
         EXPECT_EQ(QApplication::focusWidget(), f.Command2);
         EXPECT_EQ(windows().chosenLanguageBase(), c.base);
         // The platform's own texts speak the language too: the buttons of a question.
-        const auto question = MakeMessageBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo, "TORVI Ver2.3");
+        const auto question = makeMessageBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo, "TORVI Ver2.3");
         const QString yes = question->button(QMessageBox::Yes)->text();
         const QString no = question->button(QMessageBox::No)->text();
         if (c.japanese) {
@@ -136,7 +136,7 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
             EXPECT_EQ(yes, "&Yes");
             EXPECT_EQ(no, "&No");
         }
-        EXPECT_TRUE(test::ControlsWithoutDisabledLook(f).isEmpty()) << test::ControlsWithoutDisabledLook(f).join(' ').toStdString();
+        EXPECT_TRUE(test::controlsWithoutDisabledLook(f).isEmpty()) << test::controlsWithoutDisabledLook(f).join(' ').toStdString();
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -156,9 +156,9 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         EXPECT_EQ(shown, 1);
 
         Form7& v = *first;
-        EXPECT_TRUE(test::ControlsWithoutDisabledLook(v).isEmpty()) << test::ControlsWithoutDisabledLook(v).join(' ').toStdString();
-        EXPECT_EQ(v.windowTitle(), VersionWindowCaption(japanese));
-        EXPECT_EQ(v.Label10->text(), UpdateHistoryHeading(japanese));
+        EXPECT_TRUE(test::controlsWithoutDisabledLook(v).isEmpty()) << test::controlsWithoutDisabledLook(v).join(' ').toStdString();
+        EXPECT_EQ(v.windowTitle(), versionWindowCaption(japanese));
+        EXPECT_EQ(v.Label10->text(), updateHistoryHeading(japanese));
         EXPECT_EQ(v.Label4->text(), "Version");
         EXPECT_EQ(v.Label5->text(), "Home Page");
         EXPECT_EQ(v.Label6->text(), "E-mail");
@@ -170,7 +170,7 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         QStringList lines = history.split("\r\n");
         ASSERT_EQ(lines.takeLast(), "");
         EXPECT_EQ(lines.takeFirst(), "");
-        EXPECT_EQ(lines, UpdateHistoryLines(japanese));
+        EXPECT_EQ(lines, updateHistoryLines(japanese));
         EXPECT_EQ(lines.first(), "[ Ver2.2 -> Ver2.3 ]");
         EXPECT_EQ(v.Text1->toPlainText(), QString(history).replace("\r\n", "\n"));
         if (japanese) {
@@ -200,13 +200,13 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
 TEST_F(StartWindowsTest, EveryEnabledButtonShowsTheFocusSetByCodeAndEnterPressesIt) {
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
     Form1& f = startAndChoose(true);
-    EXPECT_TRUE(test::ButtonsWithoutFocusMark(f).isEmpty()) << test::ButtonsWithoutFocusMark(f).join(' ').toStdString();
+    EXPECT_TRUE(test::buttonsWithoutFocusMark(f).isEmpty()) << test::buttonsWithoutFocusMark(f).join(' ').toStdString();
     f.Command3->click();
     Form7& v = windows().form7.get();
-    EXPECT_TRUE(test::ButtonsWithoutFocusMark(v).isEmpty()) << test::ButtonsWithoutFocusMark(v).join(' ').toStdString();
+    EXPECT_TRUE(test::buttonsWithoutFocusMark(v).isEmpty()) << test::buttonsWithoutFocusMark(v).join(' ').toStdString();
     v.close();
     Form2& s = next(f);
-    EXPECT_TRUE(test::ButtonsWithoutFocusMark(s).isEmpty()) << test::ButtonsWithoutFocusMark(s).join(' ').toStdString();
+    EXPECT_TRUE(test::buttonsWithoutFocusMark(s).isEmpty()) << test::buttonsWithoutFocusMark(s).join(' ').toStdString();
 }
 
 TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
@@ -268,7 +268,7 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
     EXPECT_EQ(s.Command1->text(), QString::fromUtf8("参　照"));
     EXPECT_FALSE(s.Option1->isEnabled());
     // The steps not yet reached look disabled.
-    EXPECT_TRUE(test::ControlsWithoutDisabledLook(s).isEmpty()) << test::ControlsWithoutDisabledLook(s).join(' ').toStdString();
+    EXPECT_TRUE(test::controlsWithoutDisabledLook(s).isEmpty()) << test::controlsWithoutDisabledLook(s).join(' ').toStdString();
 
     dialogs_->chooseFolder(workDir_.path() + "/");
     s.Command1->click();
@@ -293,7 +293,7 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
 
     // Back again (PREVIOUS): not loaded anew; a cancelled SEARCH changes nothing; NEXT rewrites.
     analysisWindow.hide();
-    ShowAndRaise(s);
+    showAndRaise(s);
     dialogs_->cancelFolder();
     s.Command1->click();
     EXPECT_EQ(s.Label2->text(), workDir_.path());
@@ -321,7 +321,7 @@ TEST_F(StartWindowsTest, SettingsThatCannotBeWrittenAreReportedAndTheRoadGoesOn)
     windows().setAnalysisWindowOpener([&] { return &analysisWindow; });
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
     Form2& s = next(startAndChoose(false));
-    SetProgramFolder(programDir_.filePath("no-such-folder"));
+    setProgramFolder(programDir_.filePath("no-such-folder"));
     s.Command4->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_TRUE(boxes_->shown[0].text.startsWith("THE SETTINGS FILE COULD NOT BE WRITTEN."));

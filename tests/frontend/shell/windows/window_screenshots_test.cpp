@@ -20,15 +20,15 @@
 namespace torvi {
 namespace {
 
-QString ShotPath(const char* name) {
+QString shotPath(const char* name) {
     const QString dir = QString(TORVI_PROGRAM_DIR) + "/../screenshots";
     QDir().mkpath(dir);
     return dir + "/" + name;
 }
 
-void Shoot(QWidget& w, const char* name) {
+void shoot(QWidget& w, const char* name) {
     QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(ShotPath(name)));
+    EXPECT_TRUE(w.grab().save(shotPath(name)));
 }
 
 TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
@@ -36,7 +36,7 @@ TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
     ScopedScriptedMessageBoxes boxes;
     ScopedScriptedDialogs dialogs;
     QTemporaryDir programDir;
-    SetProgramFolder(programDir.path());
+    setProgramFolder(programDir.path());
     {
         QFile f(programDir.filePath("torvi_px.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -45,34 +45,34 @@ TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
     ProgramWindows windows;
     for (bool japanese : {true, false}) {
         Form1& f = windows.form1.get();
-        ShowAndRaise(f);
+        showAndRaise(f);
         EXPECT_EQ(f.size(), QSize(800, 600));
         EXPECT_EQ(f.Frame3->geometry(), QRect(264, 464, 273, 65));
         EXPECT_EQ(f.Command2->geometry(), QRect(420, 524, 129, 25));
-        if (japanese) Shoot(f, "form1_start.png");
+        if (japanese) shoot(f, "form1_start.png");
         (japanese ? f.Option1 : f.Option2)->click();
-        Shoot(f, japanese ? "form1_japanese.png" : "form1_english.png");
+        shoot(f, japanese ? "form1_japanese.png" : "form1_english.png");
         if (japanese) {
             // The Japanese captions are drawn with a Japanese Gothic.
             const QString family = QFontInfo(f.Command1->font()).family();
             EXPECT_TRUE(family.contains("IPA", Qt::CaseInsensitive) || family.contains("Gothic", Qt::CaseInsensitive))
                 << family.toStdString();
             f.Command3->click();
-            Shoot(windows.form7.get(), "form7_japanese.png");
+            shoot(windows.form7.get(), "form7_japanese.png");
             f.Command2->click();
             Form2& s = windows.form2.get();
             EXPECT_EQ(s.size(), QSize(636, 538));
             EXPECT_EQ(s.Command4->geometry(), QRect(448, 472, 105, 25));
             EXPECT_EQ(s.Option5->geometry(), QRect(248, 32, 201, 25));
-            Shoot(s, "form2_japanese.png");
+            shoot(s, "form2_japanese.png");
         } else {
             f.Command2->click();
-            Shoot(windows.form2.get(), "form2_english.png");
+            shoot(windows.form2.get(), "form2_english.png");
         }
         windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    SetProgramFolder(QString());
+    setProgramFolder(QString());
 }
 
 }  // namespace
