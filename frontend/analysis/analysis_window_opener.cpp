@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/analysis_window.h"
 #include "frontend/shell/windows/program_windows.h"
 
 namespace torvi {
@@ -15,14 +15,14 @@ struct AnalysisWindowSlot {
         : window([this, &windows] {
               AnalysisWindowContext context;
               static_cast<DataWindowContext&>(context) = windows.dataWindowContext([this] { window.unload(); });
-              return new Form3(std::move(context));
+              return new AnalysisWindow(std::move(context));
           }) {}
-    LoadedWindow<Form3> window;
+    LoadedWindow<AnalysisWindow> window;
 };
 
 }  // namespace
 
-LoadedWindow<Form3>& registerAnalysisWindow(ProgramWindows& windows) {
+LoadedWindow<AnalysisWindow>& registerAnalysisWindow(ProgramWindows& windows) {
     auto slot = std::make_shared<AnalysisWindowSlot>(windows);
     windows.setAnalysisWindowOpener([slot]() -> QWidget* { return &slot->window.get(); });
     return slot->window;

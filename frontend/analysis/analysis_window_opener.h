@@ -8,11 +8,11 @@
 
 namespace torvi {
 
-class Form3;
+class AnalysisWindow;
 class ProgramWindows;
 
 // Registers the analysis window's opener with the program's windows, which then own the window. The
 // window as the program holds it is returned (tests look at it and unload it).
-LoadedWindow<Form3>& registerAnalysisWindow(ProgramWindows& windows);
+LoadedWindow<AnalysisWindow>& registerAnalysisWindow(ProgramWindows& windows);
 
 }  // namespace torvi

@@ -1,5 +1,5 @@
 // The analysis window's workflow by enabling: which of its inputs and buttons each step enables or
-// disables, and which control then takes the focus. Form3 applies these states to its controls.
+// disables, and which control then takes the focus. AnalysisWindow applies these states to its controls.
 #pragma once
 
 #include <optional>

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     {
         torvi::ProgramWindows windows;
         torvi::registerWindowOpeners(windows);
-        torvi::showAndRaise(windows.form1.get());
+        torvi::showAndRaise(windows.startupWindow.get());
         status = app.exec();
     }
     // Windows unloaded by the last events handled go too, before the application object.

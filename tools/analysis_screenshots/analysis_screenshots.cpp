@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "frontend/analysis/form3_analysis.h"
-#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/analysis_window.h"
+#include "frontend/analysis/result_viewer.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -48,28 +48,28 @@ int main(int argc, char** argv) {
     torvi::screenshots::fillWindowContext(context, japanese, 3, work);
     // The tool lies in build/tools, the solver in the program folder build/bin.
     context.solverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX12");
-    torvi::Form3 form3(context);
-    form3.show();
+    torvi::AnalysisWindow analysisWindow(context);
+    analysisWindow.show();
 
-    form3.Option1->click();
-    form3.VScroll1->setValue(2);
-    form3.VScroll2->setValue(1);
-    form3.VScroll3->setValue(3);
+    analysisWindow.Option1->click();
+    analysisWindow.VScroll1->setValue(2);
+    analysisWindow.VScroll2->setValue(1);
+    analysisWindow.VScroll3->setValue(3);
     const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", "", ""}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c) form3.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c) analysisWindow.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-    for (int c = 0; c < 6; ++c) form3.MSFlexGrid2->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
+    for (int c = 0; c < 6; ++c) analysisWindow.MSFlexGrid2->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
     const char* points[3][4] = {{"1", "0", "0", "5"}, {"2", "0", "0", "20"}, {"2", "30", "0", "40"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) form3.MSFlexGrid3->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
+        for (int c = 0; c < 4; ++c) analysisWindow.MSFlexGrid3->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
     app.processEvents();
-    Save(form3, out + "/analysis_window" + suffix + ".png");
-    form3.Command5->click();
-    form3.Command6->click();
+    Save(analysisWindow, out + "/analysis_window" + suffix + ".png");
+    analysisWindow.Command5->click();
+    analysisWindow.Command6->click();
 
-    form3.Command7->click();
-    torvi::Form4* viewer = form3.resultViewer();
+    analysisWindow.Command7->click();
+    torvi::ResultViewer* viewer = analysisWindow.resultViewer();
     if (!viewer) {
         std::fprintf(stderr, "the analysis did not complete: %s\n",
                      boxes->shown.empty() ? "" : qPrintable(boxes->shown.back().text));
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     question->hide();
 
     // OPEN FILE's dialog, as the dialog layer makes it.
-    QFileDialog open(&form3, torvi::uiText(base, 18), work.path());
+    QFileDialog open(&analysisWindow, torvi::uiText(base, 18), work.path());
     open.setOption(QFileDialog::DontUseNativeDialog, true);
     open.setFileMode(QFileDialog::ExistingFile);
     open.setNameFilter(QStringLiteral("*.eva"));

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -26,22 +26,22 @@ int main(int argc, char** argv) {
     QTemporaryDir work;
     torvi::GraphicsDataWindowContext context;
     torvi::screenshots::fillWindowContext(context, japanese, 3, work);
-    torvi::Form5 form5(context);
-    form5.show();
+    torvi::GraphicsDataWindow graphicsDataWindow(context);
+    graphicsDataWindow.show();
 
-    form5.Option1->click();
-    form5.VScroll1->setValue(3);
-    form5.VScroll2->setValue(2);
+    graphicsDataWindow.Option1->click();
+    graphicsDataWindow.VScroll1->setValue(3);
+    graphicsDataWindow.VScroll2->setValue(2);
     const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) form5.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c) graphicsDataWindow.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* loads[2][6] = {{"49", "15", "0", "0", "0", "0"}, {"49", "15", "30", "0", "10", "90"}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) form5.MSFlexGrid2->setTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
-    form5.Text3->setText(QStringLiteral("pave"));
+        for (int c = 0; c < 6; ++c) graphicsDataWindow.MSFlexGrid2->setTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
+    graphicsDataWindow.Text3->setText(QStringLiteral("pave"));
     app.processEvents();
     const QString file = out + (japanese ? "/graphics_data_window_ja.png" : "/graphics_data_window.png");
-    form5.grab().save(file);
+    graphicsDataWindow.grab().save(file);
     std::printf("%s\n", qPrintable(file));
     return 0;
 }

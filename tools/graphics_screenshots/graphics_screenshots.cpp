@@ -14,19 +14,19 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/graphics_window.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "tools/screenshot_setup.h"
 
 namespace {
 
-void ChooseComponent(torvi::Form6& f, int index) {
+void ChooseComponent(torvi::GraphicsWindow& f, int index) {
     f.Combo1->setCurrentIndex(index);
     emit f.Combo1->activated(index);
 }
 
-bool Save(QApplication& app, torvi::Form6& f, const QString& file) {
+bool Save(QApplication& app, torvi::GraphicsWindow& f, const QString& file) {
     app.processEvents();
     const bool ok = f.grab().save(file);
     std::printf("%s%s\n", qPrintable(file), ok ? "" : " (not written)");
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         return v;
     };
     context.gridSolverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX22");
-    torvi::Form6 f(context);
+    torvi::GraphicsWindow f(context);
     f.show();
 
     ChooseComponent(f, 0);

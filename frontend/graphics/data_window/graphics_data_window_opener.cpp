@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/windows/program_windows.h"
 
 namespace torvi {
@@ -18,7 +18,7 @@ struct GraphicsDataWindowSlot : GraphicsDataWindowHolder {
             context.graphicsWindow = [this]() -> QWidget* {
                 return graphicsWindowOpener ? graphicsWindowOpener() : nullptr;
             };
-            return new Form5(std::move(context));
+            return new GraphicsDataWindow(std::move(context));
         }) {}
 };
 

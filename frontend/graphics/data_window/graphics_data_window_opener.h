@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
@@ -17,9 +17,9 @@ class ProgramWindows;
 
 // The graphics data window as the program holds it, and the road on from it.
 struct GraphicsDataWindowHolder {
-    explicit GraphicsDataWindowHolder(std::function<Form5*()> factory) : window(std::move(factory)) {}
+    explicit GraphicsDataWindowHolder(std::function<GraphicsDataWindow*()> factory) : window(std::move(factory)) {}
 
-    LoadedWindow<Form5> window;
+    LoadedWindow<GraphicsDataWindow> window;
     // TO GRAPHICS: the graphics window to show (loaded on its first call). While it is empty or gives
     // nullptr, TO GRAPHICS says that the window is not available. The graphics window reads this
     // window's counts and grids through window.ifLoaded()->dataView().

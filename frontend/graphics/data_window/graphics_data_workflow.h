@@ -1,6 +1,6 @@
 // The graphics data window's workflow by enabling: which of its inputs and buttons each step enables or
-// disables, and which control then takes the focus. Form5 applies these states to its controls. The
-// grids are also enabled by every change of their count caption, which Form5 does itself.
+// disables, and which control then takes the focus. GraphicsDataWindow applies these states to its controls. The
+// grids are also enabled by every change of their count caption, which GraphicsDataWindow does itself.
 #pragma once
 
 #include "frontend/shell/window_layer/enabling_table.h"

@@ -15,7 +15,7 @@
 namespace torvi {
 
 class DesignedWindow;
-class Form6;
+class GraphicsWindow;
 
 // What a finished conversion hands to the contour display.
 struct CsvGridHandOver {
@@ -42,8 +42,8 @@ struct GraphicsWindowContext {
     std::function<void(DesignedWindow&)> scaleWindow;
     // Stands in for the window's own contour display (tests of the run): loads the CSV grid file and
     // draws it; false when it could not (it has then said why). Empty: the window loads and draws it
-    // itself (Form6::loadCsvGrid).
-    std::function<bool(Form6&, const CsvGridHandOver&)> loadCsvGrid;
+    // itself (GraphicsWindow::loadCsvGrid).
+    std::function<bool(GraphicsWindow&, const CsvGridHandOver&)> loadCsvGrid;
 };
 
 }  // namespace torvi

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
-#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/graphics_window.h"
 #include "frontend/shell/windows/program_windows.h"
 
 namespace torvi {
@@ -19,14 +19,14 @@ struct GraphicsWindowSlot : GraphicsWindowHolder {
               context.unitSystem = [&windows] { return windows.chosenUnitSystem(); };
               context.workingFolder = [&windows] { return windows.shownWorkingFolder(); };
               context.graphicsData = [&data] {
-                  const Form5* form5 = data.window.ifLoaded();
-                  return form5 ? form5->dataView() : graphics::GraphicsDataView{};
+                  const GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
+                  return graphicsDataWindow ? graphicsDataWindow->dataView() : graphics::GraphicsDataView{};
               };
               context.previous = [this, &data](bool unlockInputs) {
-                  if (Form5* form5 = data.window.ifLoaded()) form5->returnFromGraphics(unlockInputs);
+                  if (GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded()) graphicsDataWindow->returnFromGraphics(unlockInputs);
                   window.unload();
               };
-              return new Form6(std::move(context));
+              return new GraphicsWindow(std::move(context));
           }) {}
 };
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/graphics_window.h"
 #include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
@@ -19,9 +19,9 @@ struct GraphicsDataWindowHolder;
 // The graphics window as the program holds it (owned by the graphics data window's holder, so that
 // it goes with the data window).
 struct GraphicsWindowHolder {
-    explicit GraphicsWindowHolder(std::function<Form6*()> factory) : window(std::move(factory)) {}
+    explicit GraphicsWindowHolder(std::function<GraphicsWindow*()> factory) : window(std::move(factory)) {}
 
-    LoadedWindow<Form6> window;
+    LoadedWindow<GraphicsWindow> window;
 };
 
 // Registers the graphics window as the road on from the graphics data window (its TO GRAPHICS).

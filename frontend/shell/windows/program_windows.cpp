@@ -8,23 +8,23 @@
 namespace torvi {
 
 ProgramWindows::ProgramWindows()
-    : form1([this] {
+    : startupWindow([this] {
           StartupWindowContext context;
-          context.initialSetting = [this]() -> QWidget* { return &form2.get(); };
-          context.versionInfo = [this]() -> QWidget* { return &form7.get(); };
-          return new Form1(std::move(context));
+          context.initialSetting = [this]() -> QWidget* { return &initialSettingWindow.get(); };
+          context.versionInfo = [this]() -> QWidget* { return &versionWindow.get(); };
+          return new StartupWindow(std::move(context));
       }),
-      form7([this] {
+      versionWindow([this] {
           VersionWindowContext context;
           context.languageBase = [this] { return chosenLanguageBase(); };
-          context.close = [this] { form7.unload(); };
-          return new Form7(std::move(context));
+          context.close = [this] { versionWindow.unload(); };
+          return new VersionWindow(std::move(context));
       }),
-      form2([this] {
+      initialSettingWindow([this] {
           SettingWindowContext context;
           context.languageBase = [this] { return chosenLanguageBase(); };
           context.windowAfterSetting = [this](NextWindow route) { return openWindowAfterSetting(route); };
-          return new Form2(std::move(context));
+          return new InitialSettingWindow(std::move(context));
       }) {}
 
 ProgramWindows::~ProgramWindows() {
@@ -46,23 +46,23 @@ bool ProgramWindows::hasOpener(NextWindow route) const {
 }
 
 void ProgramWindows::unloadAll() {
-    form7.unload();
-    form2.unload();
-    form1.unload();
+    versionWindow.unload();
+    initialSettingWindow.unload();
+    startupWindow.unload();
 }
 
 int ProgramWindows::chosenLanguageBase() const {
-    const Form1* f = form1.ifLoaded();
+    const StartupWindow* f = startupWindow.ifLoaded();
     return f ? LanguageBase(f->Option1->isChecked(), f->Option2->isChecked()) : 0;
 }
 
 int ProgramWindows::chosenUnitSystem() const {
-    const Form2* f = form2.ifLoaded();
+    const InitialSettingWindow* f = initialSettingWindow.ifLoaded();
     return f ? f->unitSystem() : 0;
 }
 
 QString ProgramWindows::shownWorkingFolder() const {
-    const Form2* f = form2.ifLoaded();
+    const InitialSettingWindow* f = initialSettingWindow.ifLoaded();
     return f ? f->Label2->text() : QString();
 }
 
@@ -72,7 +72,7 @@ DataWindowContext ProgramWindows::dataWindowContext(std::function<void()> unload
     context.unitSystem = [this] { return chosenUnitSystem(); };
     context.workingFolder = [this] { return shownWorkingFolder(); };
     context.previous = [this, unload = std::move(unloadWindow)] {
-        goBack(form2.get());
+        goBack(initialSettingWindow.get());
         unload();
     };
     return context;

@@ -4,8 +4,8 @@
 // the run. Each window gets what it needs of the windows before it through a small context that this
 // holder fills:
 //   language:       chosenLanguageBase() (the start-up window's Option1 / Option2)
-//   unit system:    chosenUnitSystem()   (Form2.Option1-Option3)
-//   working folder: shownWorkingFolder() (Form2.Label2)
+//   unit system:    chosenUnitSystem()   (InitialSettingWindow.Option1-Option3)
+//   working folder: shownWorkingFolder() (InitialSettingWindow.Label2)
 // The windows that the initial-setting window's NEXT opens are not part of the shell: the program
 // (TORVI_WIN) registers an opener for each (setAnalysisWindowOpener, setGraphicsDataWindowOpener). An
 // opener may own its window (captured by the opener); the holder releases the openers, and with them
@@ -15,9 +15,9 @@
 #include <QString>
 #include <functional>
 
-#include "frontend/shell/windows/form1_startup.h"
-#include "frontend/shell/windows/form2_initial_setting.h"
-#include "frontend/shell/windows/form7_version_info.h"
+#include "frontend/shell/windows/startup_window.h"
+#include "frontend/shell/windows/initial_setting_window.h"
+#include "frontend/shell/windows/version_window.h"
 #include "frontend/shell/window_layer/data_window_context.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
@@ -30,9 +30,9 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    LoadedWindow<Form1> form1;
-    LoadedWindow<Form7> form7;
-    LoadedWindow<Form2> form2;
+    LoadedWindow<StartupWindow> startupWindow;
+    LoadedWindow<VersionWindow> versionWindow;
+    LoadedWindow<InitialSettingWindow> initialSettingWindow;
 
     // An opener returns the window to show (loading it on its first call), or nullptr.
     using Opener = std::function<QWidget*()>;

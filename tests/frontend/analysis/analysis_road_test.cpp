@@ -69,15 +69,15 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     std::filesystem::create_symlink(TORVI_PROGRAM_DIR "/TORVI_PX12", folder() / "program" / "TORVI_PX12");
     setProgramFolder(Q(folder() / "program"));
     ProgramWindows& windows = *windows_;
-    LoadedWindow<Form3>& analysis = registerAnalysisWindow(windows);
+    LoadedWindow<AnalysisWindow>& analysis = registerAnalysisWindow(windows);
 
-    Form2& setting = test::startUpToInitialSetting(windows, japanese, *dialogs_, Q(folder() / "work"));
+    InitialSettingWindow& setting = test::startUpToInitialSetting(windows, japanese, *dialogs_, Q(folder() / "work"));
     setting.Option3->click();
     setting.Option4->click();
     setting.Command4->click();
     current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
-    Form3& f = *current_;
+    AnalysisWindow& f = *current_;
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(setting.isVisible());
     EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
@@ -126,7 +126,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     EXPECT_GT(field(point, 30 + 24, 12), 0.0) << "Uz";
     EXPECT_LT(field(point, 30 + 36 + 24, 12), 0.0) << "STRz";
 
-    Form4* viewer = f.resultViewer();
+    ResultViewer* viewer = f.resultViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->shownText(), fromCp932Lenient(QByteArray::fromStdString(results)));
@@ -137,12 +137,12 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
 TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadState) {
     setProgramFolder(Q(folder()));
     ProgramWindows windows;
-    LoadedWindow<Form3>& analysis = registerAnalysisWindow(windows);
-    Form1& start = windows.form1.get();
+    LoadedWindow<AnalysisWindow>& analysis = registerAnalysisWindow(windows);
+    StartupWindow& start = windows.startupWindow.get();
     showAndRaise(start);
     start.Option2->click();
     start.Command2->click();
-    Form2& setting = windows.form2.get();
+    InitialSettingWindow& setting = windows.initialSettingWindow.get();
     dialogs_->chooseFolder(Q(folder()));
     setting.Command1->click();
     setting.Option1->click();
@@ -158,7 +158,7 @@ TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadSt
     EXPECT_TRUE(setting.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setting.Command4->click();
-    Form3* again = analysis.ifLoaded();
+    AnalysisWindow* again = analysis.ifLoaded();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Label7->text(), "0");
     EXPECT_EQ(again->Text7->text(), "");

@@ -62,13 +62,13 @@ protected:
                                           alsoRuns + "exit 0\n");
         std::filesystem::permissions(solver_, std::filesystem::perms::owner_all);
     }
-    Form3& openWithSolver(int languageBase = 273, int unitSystem = 3) {
-        Form3& f = open(languageBase, unitSystem);
+    AnalysisWindow& openWithSolver(int languageBase = 273, int unitSystem = 3) {
+        AnalysisWindow& f = open(languageBase, unitSystem);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = Q(solver_);
         return f;
     }
     // NEW DATA, the example with 3 points, DATA OK!, SAVE DATA, ANALYZE.
-    void runExample(Form3& f) {
+    void runExample(AnalysisWindow& f) {
         enterExample();
         f.VScroll3->setValue(3);
         for (int r = 2; r <= 3; ++r) {
@@ -87,7 +87,7 @@ protected:
 TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     solverCopies("canned/*");
     writeBytes("TORVI_PX.TMP", "a file of the user's");  // the version lines go through names of their own
-    Form3& f = openWithSolver();
+    AnalysisWindow& f = openWithSolver();
     runExample(f);
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(readBytes("seen_Initial_File"),
@@ -104,7 +104,7 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_EQ(f.Text9->text(), "COMPUTING NOW...");
     EXPECT_EQ(Enabling(f), kAfterRun);
 
-    Form4* v = f.resultViewer();
+    ResultViewer* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
@@ -126,9 +126,9 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
 
 TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
     solverCopies("canned/*");
-    Form3& f = openWithSolver();
+    AnalysisWindow& f = openWithSolver();
     runExample(f);
-    Form4* v = f.resultViewer();
+    ResultViewer* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
 
     v->Option2->click();
@@ -159,9 +159,9 @@ TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
 
 TEST_F(AnalyzeAndView, PreviousAnsweredNoKeepsTheInputsLockedAndYesUnlocksThem) {
     solverCopies("canned/*");
-    Form3& f = openWithSolver();
+    AnalysisWindow& f = openWithSolver();
     runExample(f);
-    Form4* v = f.resultViewer();
+    ResultViewer* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
     boxes_->answer(MsgAnswer::No);
     v->Command2->click();
@@ -189,7 +189,7 @@ TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
     // earlier run under the same names are gone before it starts.
     writeBytes("Untitled.bre", "stale results\r\n");
     solverCopies("canned/Untitled.san");
-    Form3& f = openWithSolver(100);
+    AnalysisWindow& f = openWithSolver(100);
     runExample(f);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("解析が失敗しました！"));
@@ -216,7 +216,7 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
         boxes_->shown.clear();
         std::filesystem::remove(folder() / "Untitled.eva");
         writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
-        Form3& f = open(c.languageBase);
+        AnalysisWindow& f = open(c.languageBase);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
         enterExample();
         f.MSFlexGrid1->setTextMatrix(1, 3, QStringLiteral("1e11"));
@@ -243,7 +243,7 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
         const bool japanese = c.languageBase == 100;
         std::filesystem::remove(folder() / "Untitled.eva");
         solverCopies("canned/*");
-        Form3& f = openWithSolver(c.languageBase, c.unitSystem);
+        AnalysisWindow& f = openWithSolver(c.languageBase, c.unitSystem);
         enterExample();
         f.Command5->click();
         f.Command6->click();
@@ -265,7 +265,7 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     // The stand-in marks its start, waits to be let go and writes no results: the window stays, with
     // CLEAR FORM usable after the run.
     solverCopies("canned/none", test::waitForReleaseLines());
-    Form3& f = openWithSolver();
+    AnalysisWindow& f = openWithSolver();
     test::PaintCount paints(f);
     int paintsBefore = -1;
     bool busyShown = false;
@@ -310,7 +310,7 @@ TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
         boxes_->shown.clear();
         std::filesystem::remove(folder() / "Untitled.eva");
         solverCopies("canned/*");
-        Form3& f = openWithSolver(c.languageBase);
+        AnalysisWindow& f = openWithSolver(c.languageBase);
         {
             const test::FolderLockHolder other(folder());
             ASSERT_TRUE(other.holding());
@@ -333,7 +333,7 @@ TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
 TEST_F(AnalyzeAndView, AResultFileThatCannotBeCompletedIsReportedInTheLanguageOfTheRun) {
     // The solver leaves a folder where the CSV copy of the results file belongs.
     solverCopies("canned/*", "mkdir -p Untitled_bre.csv/keep\n");
-    Form3& f = openWithSolver(100);
+    AnalysisWindow& f = openWithSolver(100);
     runExample(f);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_TRUE(boxes_->shown[0].text.startsWith(
@@ -349,7 +349,7 @@ TEST_F(AnalyzeAndView, AResultFileThatCannotBeCompletedIsReportedInTheLanguageOf
 
 TEST_F(AnalyzeAndView, AMissingInputFileStartsNothing) {
     solverCopies("canned/*");
-    Form3& f = openWithSolver();
+    AnalysisWindow& f = openWithSolver();
     enterExample();
     f.Command5->click();
     f.Command6->click();
@@ -364,7 +364,7 @@ TEST_F(AnalyzeAndView, AMissingInputFileStartsNothing) {
 }
 
 TEST_F(AnalyzeAndView, ASolverThatCannotStartIsUncompletedAndDisablesNothing) {
-    Form3& f = openWithSolver();  // no script written: the program file is missing
+    AnalysisWindow& f = openWithSolver();  // no script written: the program file is missing
     enterExample();
     f.Command5->click();
     f.Command6->click();

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "tests/frontend/data_entry/analysis_test_support.h"
-#include "frontend/analysis/form3_analysis.h"
-#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/analysis_window.h"
+#include "frontend/analysis/result_viewer.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -34,9 +34,9 @@ using torvi::test::Q;
 
 // The analysis window on a scratch working folder. Its enabling (Enabling) reads in the order Options,
 // OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, ANALYZE, HELP+QUIT, names, scroll bars, grids.
-class AnalysisWindowTest : public torvi::test::DataWindowTest<Form3, AnalysisWindowContext> {
+class AnalysisWindowTest : public torvi::test::DataWindowTest<AnalysisWindow, AnalysisWindowContext> {
 protected:
-    Form3& open(int languageBase = 273, int unitSystem = 3) {
+    AnalysisWindow& open(int languageBase = 273, int unitSystem = 3) {
         return showWindow(windowContext(languageBase), unitSystem);
     }
 

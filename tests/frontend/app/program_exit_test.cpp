@@ -101,19 +101,19 @@ protected:
     fs::path folder_;
 };
 
-#define TO_ANALYSIS "Form1.Option2 Form1.Command2 Form2.Command4 "
-#define TO_GRAPHICS_DATA "Form1.Option2 Form1.Command2 Form2.Option5 Form2.Command4 "
+#define TO_ANALYSIS "StartupWindow.Option2 StartupWindow.Command2 InitialSettingWindow.Command4 "
+#define TO_GRAPHICS_DATA "StartupWindow.Option2 StartupWindow.Command2 InitialSettingWindow.Option5 InitialSettingWindow.Command4 "
 const char* const kEndings[] = {
-    "Form1.Option2 Form1.Command1",                                     // QUIT of the start-up window
-    "Form1.Option1 Form1.Command3 Form1.Command1",                       // ... with the version window open
-    "Form1.Option1 Form1.Command2 Form2.Command3",                       // QUIT of the initial-setting window
-    TO_ANALYSIS "Form3.Command9",                                       // QUIT of the analysis window
-    TO_ANALYSIS "Form3.Command3 Form2.Command3",                         // PREVIOUS, then QUIT
-    TO_ANALYSIS "Form3.Option2 Form3.Command1 @open:WORK/one.eva @yes Form3.Command5 Form3.Command6 @yes "
-                "Form3.Command7 Form4.Command3",                        // QUIT of the result viewer
+    "StartupWindow.Option2 StartupWindow.Command1",                                     // QUIT of the start-up window
+    "StartupWindow.Option1 StartupWindow.Command3 StartupWindow.Command1",                       // ... with the version window open
+    "StartupWindow.Option1 StartupWindow.Command2 InitialSettingWindow.Command3",                       // QUIT of the initial-setting window
+    TO_ANALYSIS "AnalysisWindow.Command9",                                       // QUIT of the analysis window
+    TO_ANALYSIS "AnalysisWindow.Command3 InitialSettingWindow.Command3",                         // PREVIOUS, then QUIT
+    TO_ANALYSIS "AnalysisWindow.Option2 AnalysisWindow.Command1 @open:WORK/one.eva @yes AnalysisWindow.Command5 AnalysisWindow.Command6 @yes "
+                "AnalysisWindow.Command7 ResultViewer.Command3",                        // QUIT of the result viewer
     TO_ANALYSIS "@terminate",                                           // the system's termination request
-    TO_GRAPHICS_DATA "Form5.Command9",                                  // QUIT of the graphics data window
-    TO_GRAPHICS_DATA "Form5.Option1 Form5.Command3 Form2.Command3",     // NEW DATA, PREVIOUS, then QUIT
+    TO_GRAPHICS_DATA "GraphicsDataWindow.Command9",                                  // QUIT of the graphics data window
+    TO_GRAPHICS_DATA "GraphicsDataWindow.Option1 GraphicsDataWindow.Command3 InitialSettingWindow.Command3",     // NEW DATA, PREVIOUS, then QUIT
 };
 #undef TO_ANALYSIS
 #undef TO_GRAPHICS_DATA

@@ -14,13 +14,13 @@
 
 namespace torvi::test {
 
-inline Form2& startUpToInitialSetting(ProgramWindows& windows, bool japanese, ScriptedDialogBackend& dialogs,
+inline InitialSettingWindow& startUpToInitialSetting(ProgramWindows& windows, bool japanese, ScriptedDialogBackend& dialogs,
                                       const QString& workingFolder) {
-    Form1& start = windows.form1.get();
+    StartupWindow& start = windows.startupWindow.get();
     showAndRaise(start);
     (japanese ? start.Option1 : start.Option2)->click();
     start.Command2->click();
-    Form2& setting = windows.form2.get();
+    InitialSettingWindow& setting = windows.initialSettingWindow.get();
     setting.activateWindow();
     dialogs.chooseFolder(workingFolder);
     setting.Command1->click();

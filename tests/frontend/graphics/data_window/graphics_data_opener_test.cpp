@@ -6,10 +6,10 @@
 #include <QRadioButton>
 
 #include "frontend/analysis/analysis_window_opener.h"
-#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/analysis_window.h"
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
 #include "frontend/shell/windows/program_windows.h"
-#include "form5_test_support.h"
+#include "graphics_data_window_test_support.h"
 #include "tests/frontend/shell/program_start_support.h"
 
 namespace torvi::graphics {
@@ -26,25 +26,25 @@ protected:
     }
 
     // The start-up window in English, the initial-setting window with the scratch folder and unit system 1.
-    Form2& setUp() {
+    InitialSettingWindow& setUp() {
         ProgramWindows& windows = *windows_;
         analysis_ = &registerAnalysisWindow(windows);
         graphicsData_ = &registerGraphicsDataWindow(windows);
-        Form2& setting = test::startUpToInitialSetting(windows, false, *dialogs_, Q(folder()));
+        InitialSettingWindow& setting = test::startUpToInitialSetting(windows, false, *dialogs_, Q(folder()));
         setting.Option1->click();
         return setting;
     }
 
     std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
-    LoadedWindow<Form3>* analysis_ = nullptr;
+    LoadedWindow<AnalysisWindow>* analysis_ = nullptr;
     GraphicsDataWindowHolder* graphicsData_ = nullptr;
 };
 
 TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt) {
-    Form2& setting = setUp();
+    InitialSettingWindow& setting = setUp();
     setting.Option5->click();
     setting.Command4->click();
-    Form5* f = graphicsData_->window.ifLoaded();
+    GraphicsDataWindow* f = graphicsData_->window.ifLoaded();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(setting.isVisible());
@@ -70,7 +70,7 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     EXPECT_TRUE(setting.isVisible());
 
     setting.Command4->click();
-    Form5* again = graphicsData_->window.ifLoaded();
+    GraphicsDataWindow* again = graphicsData_->window.ifLoaded();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Label4->text(), "0");
     EXPECT_EQ(again->VScroll1->value(), 0);

@@ -89,7 +89,7 @@ protected:
     }
 
     // The picture's colour at the points agrees with the colour of the point solver's value there.
-    void expectColoursOfThePointSolver(Form6& f, const std::vector<Point>& points, bool plan) {
+    void expectColoursOfThePointSolver(GraphicsWindow& f, const std::vector<Point>& points, bool plan) {
         const std::vector<double> values = pointSolverEpsX(points);
         ASSERT_EQ(values.size(), points.size());
         const double low = f.scaleLimits().ScaleMin;
@@ -113,7 +113,7 @@ protected:
         EXPECT_NE(seen.front(), seen.back()) << "two points of different colours";
     }
 
-    std::string formState(const Form5& f) {
+    std::string formState(const GraphicsDataWindow& f) {
         std::string s;
         for (bool on : f.workflowState().enabled) s += on ? '1' : '0';
         return s;
@@ -131,31 +131,31 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     GraphicsDataWindowHolder& data = registerGraphicsDataWindow(windows);
     GraphicsWindowHolder& graphics = registerGraphicsWindow(data, windows);
 
-    Form2& setting = test::startUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
+    InitialSettingWindow& setting = test::startUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
     setting.Option1->click();  // unit system 1
     setting.Option5->click();  // graphics
     setting.Command4->click();
 
-    Form5* form5 = data.window.ifLoaded();
-    ASSERT_NE(form5, nullptr);
-    form5->activateWindow();
-    form5->Option1->click();  // NEW DATA
-    while (form5->VScroll1->value() < 2) form5->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    while (form5->VScroll2->value() < 1) form5->VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
+    ASSERT_NE(graphicsDataWindow, nullptr);
+    graphicsDataWindow->activateWindow();
+    graphicsDataWindow->Option1->click();  // NEW DATA
+    while (graphicsDataWindow->VScroll1->value() < 2) graphicsDataWindow->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (graphicsDataWindow->VScroll2->value() < 1) graphicsDataWindow->VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     const char* layers[2][4] = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", nullptr, nullptr}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            if (layers[r][c]) typeCell(*form5->MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+            if (layers[r][c]) typeCell(*graphicsDataWindow->MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"5000", "15", "0", "0", "0", "0"};
-    for (int c = 0; c < 6; ++c) typeCell(*form5->MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
-    form5->Command5->click();  // DATA OK!
-    form5->Command6->click();  // SAVE DATA
+    for (int c = 0; c < 6; ++c) typeCell(*graphicsDataWindow->MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
+    graphicsDataWindow->Command5->click();  // DATA OK!
+    graphicsDataWindow->Command6->click();  // SAVE DATA
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    const std::string saved = formState(*form5);
-    form5->Command7->click();  // TO GRAPHICS
-    Form6* shown = graphics.window.ifLoaded();
+    const std::string saved = formState(*graphicsDataWindow);
+    graphicsDataWindow->Command7->click();  // TO GRAPHICS
+    GraphicsWindow* shown = graphics.window.ifLoaded();
     ASSERT_NE(shown, nullptr);
-    Form6& f = *shown;
+    GraphicsWindow& f = *shown;
     ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
 
@@ -189,15 +189,15 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::YesNo);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
-    EXPECT_TRUE(form5->isVisible());
+    EXPECT_TRUE(graphicsDataWindow->isVisible());
     // Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, TO GRAPHICS, HELP + QUIT, file
     // name, scroll bars, grids.
     if (japanese) {
-        EXPECT_EQ(formState(*form5), "00111001111");
+        EXPECT_EQ(formState(*graphicsDataWindow), "00111001111");
     } else {
-        EXPECT_EQ(formState(*form5), saved);
-        EXPECT_FALSE(form5->MSFlexGrid1->isEnabled() || form5->MSFlexGrid2->isEnabled() || form5->Text3->isEnabled());
-        EXPECT_TRUE(form5->Command7->isEnabled());
+        EXPECT_EQ(formState(*graphicsDataWindow), saved);
+        EXPECT_FALSE(graphicsDataWindow->MSFlexGrid1->isEnabled() || graphicsDataWindow->MSFlexGrid2->isEnabled() || graphicsDataWindow->Text3->isEnabled());
+        EXPECT_TRUE(graphicsDataWindow->Command7->isEnabled());
     }
 }
 

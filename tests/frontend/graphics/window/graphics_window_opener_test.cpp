@@ -35,31 +35,31 @@ TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPre
     ProgramWindows& windows = *windows_;
     GraphicsDataWindowHolder& data = registerGraphicsDataWindow(windows);
     GraphicsWindowHolder& graphics = registerGraphicsWindow(data, windows);
-    Form2& setting = test::startUpToInitialSetting(windows, false, *dialogs, Q(folder()));
+    InitialSettingWindow& setting = test::startUpToInitialSetting(windows, false, *dialogs, Q(folder()));
     setting.Option3->click();
     setting.Option5->click();
     const QString builtSettings = QStringLiteral(TORVI_PROGRAM_DIR "/torvi_px.ini");
     const QByteArray builtSettingsBefore = ReadWhole(builtSettings);
     setting.Command4->click();
-    Form5* form5 = data.window.ifLoaded();
-    ASSERT_NE(form5, nullptr);
+    GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
+    ASSERT_NE(graphicsDataWindow, nullptr);
     // NEXT keeps the settings in the test's own program folder, never in the built program's.
     EXPECT_TRUE(QFile::exists(programs_.filePath(QStringLiteral("torvi_px.ini"))));
     EXPECT_EQ(ReadWhole(builtSettings), builtSettingsBefore);
 
     QWidget* shown = data.graphicsWindowOpener();
-    Form6* form6 = graphics.window.ifLoaded();
-    ASSERT_EQ(shown, form6);
-    EXPECT_EQ(form6->languageBase(), 273);
-    EXPECT_EQ(form6->unitSystem(), 3);
-    EXPECT_EQ(form6->workingFolder(), Q(folder()));
-    EXPECT_EQ(form6->context().graphicsData().layerCountCaption, form5->dataView().layerCountCaption);
+    GraphicsWindow* graphicsWindow = graphics.window.ifLoaded();
+    ASSERT_EQ(shown, graphicsWindow);
+    EXPECT_EQ(graphicsWindow->languageBase(), 273);
+    EXPECT_EQ(graphicsWindow->unitSystem(), 3);
+    EXPECT_EQ(graphicsWindow->workingFolder(), Q(folder()));
+    EXPECT_EQ(graphicsWindow->context().graphicsData().layerCountCaption, graphicsDataWindow->dataView().layerCountCaption);
 
-    showAndRaise(*form6);
-    form6->Command2->click();
+    showAndRaise(*graphicsWindow);
+    graphicsWindow->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
-    EXPECT_TRUE(form5->isVisible());
+    EXPECT_TRUE(graphicsDataWindow->isVisible());
 }
 
 }  // namespace

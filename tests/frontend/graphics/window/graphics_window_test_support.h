@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "frontend/graphics/run_test_support.h"
-#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/graphics_window.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
@@ -31,7 +31,7 @@ using torvi::test::Q;
 
 // The buttons of the window as "1" (shown and enabled) or "0", in the order START ANALYSIS (X-Y), START ANALYSIS (X-Z),
 // PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
-inline std::string Buttons(const Form6& w) {
+inline std::string Buttons(const GraphicsWindow& w) {
     std::string s;
     for (const QPushButton* b : {w.Command1, w.Command10, w.Command2, w.Command3, w.Command6, w.Command7, w.Command8,
                                  w.Command9, w.Command5}) {
@@ -49,7 +49,7 @@ public:
         QString title;
         std::string buttons;
     };
-    explicit NotingMessageBoxes(const Form6* const* window) : window_(window) {}
+    explicit NotingMessageBoxes(const GraphicsWindow* const* window) : window_(window) {}
     int show(QWidget*, const QString& text, int style, const QString& title) override {
         shown.push_back({text, style, title.isEmpty() ? QStringLiteral("TORVI Ver2.3") : title,
                          *window_ ? Buttons(**window_) : std::string()});
@@ -64,7 +64,7 @@ public:
     std::deque<int> answers;
 
 private:
-    const Form6* const* window_;
+    const GraphicsWindow* const* window_;
 };
 
 class GraphicsWindowTest : public ScratchFolder {
@@ -88,7 +88,7 @@ protected:
     }
 
     // Opens the window; solver: the grid solver's path (empty: the stand-in).
-    Form6& open(int languageBase = 273, int unitSystem = 1, QString solver = QString()) {
+    GraphicsWindow& open(int languageBase = 273, int unitSystem = 1, QString solver = QString()) {
         GraphicsWindowContext context;
         context.languageBase = [languageBase] { return languageBase; };
         context.unitSystem = [unitSystem] { return unitSystem; };
@@ -102,18 +102,18 @@ protected:
         context.gridSolverProgram =
             solver.isNull() ? QStringLiteral(TORVI_FIXTURES_DIR "/grid-run/stand_in_grid_solver") : solver;
         if (!ownDisplay) {
-            context.loadCsvGrid = [this](Form6&, const CsvGridHandOver& h) {
+            context.loadCsvGrid = [this](GraphicsWindow&, const CsvGridHandOver& h) {
                 handOvers.push_back(h);
                 csvAtHandOver = readBytes("TORVI_PX.CSV");
                 return drawSucceeds;
             };
         }
-        window_ = std::make_unique<Form6>(context);
+        window_ = std::make_unique<GraphicsWindow>(context);
         current_ = window_.get();
         torvi::test::activate(*window_);
         return *window_;
     }
-    Form6& w() { return *window_; }
+    GraphicsWindow& w() { return *window_; }
     NotingMessageBoxes& boxes() { return *boxes_; }
 
     void chooseComponent(int index) {
@@ -144,8 +144,8 @@ protected:
     torvi::test::LinkedProgramFolder programs_;
 
 private:
-    std::unique_ptr<Form6> window_;
-    const Form6* current_ = nullptr;
+    std::unique_ptr<GraphicsWindow> window_;
+    const GraphicsWindow* current_ = nullptr;
     std::shared_ptr<NotingMessageBoxes> boxes_;
     std::shared_ptr<MessageBoxLayer> previousLayer_;
 };

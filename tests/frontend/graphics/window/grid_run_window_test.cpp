@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
-    Form6& f = open(273, 1);
+    GraphicsWindow& f = open(273, 1);
     runSection(true, "5");
     EXPECT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     for (const char* name : {"TORVI_PX.EVA", "TORVI_PX.BRE", "TORVI_PX.CSV"}) EXPECT_TRUE(exists(name)) << name;
@@ -64,7 +64,7 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
 TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     ::setenv("STAND_IN_MODE", "wait", 1);
     ownDisplay = true;
-    Form6& f = open(273, 1);
+    GraphicsWindow& f = open(273, 1);
     torvi::test::PaintCount paints(f);
     int paintsBefore = -1;
     bool busyShown = false;
@@ -100,7 +100,7 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
 }
 
 TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
-    Form6& f = open(273, 1);
+    GraphicsWindow& f = open(273, 1);
     chooseComponent(0);
     for (const bool plan : {true, false}) {
         (plan ? f.Option3 : f.Option4)->click();
@@ -120,7 +120,7 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
     for (bool plan : {true, false}) {
         std::filesystem::remove(folder() / "TORVI_PX.BRE");
         handOvers.clear();
-        Form6& f = open(273, 3);
+        GraphicsWindow& f = open(273, 3);
         runSection(plan, "5");
         ASSERT_EQ(handOvers.size(), 1u) << plan;
         chooseComponent(1);
@@ -145,7 +145,7 @@ TEST_F(GridRunWindow, ASolverThatWritesNothingEndsUncompletedAndShowsNoOldResult
     writeBytes("TORVI_PX.BRE", "an earlier run's results\r\n");
     writeBytes("TORVI_PX.CSV", "an earlier run's grid\r\n");
     ::setenv("STAND_IN_MODE", "nothing", 1);
-    Form6& f = open();
+    GraphicsWindow& f = open();
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, "ANALYSIS UNCOMPLETED");
@@ -162,7 +162,7 @@ TEST_F(GridRunWindow, ASolverThatWritesNothingEndsUncompletedAndShowsNoOldResult
 // row and where it lies, and no CSV grid file is written.
 TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
     ::setenv("STAND_IN_MODE", "shifted", 1);
-    Form6& f = open(273, 3);
+    GraphicsWindow& f = open(273, 3);
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     const QString text = boxes().shown[0].text;
@@ -177,7 +177,7 @@ TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
 
 TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     const QString missing = Q(folder() / "no-such-solver");
-    Form6& f = open(273, 1, missing);
+    GraphicsWindow& f = open(273, 1, missing);
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_TRUE(boxes().shown[0].text.startsWith("THE GRID SOLVER COULD NOT BE STARTED."));
@@ -212,7 +212,7 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
     for (const auto& c : cases) {
         boxes().shown.clear();
         data = c.data;
-        Form6& f = open(c.languageBase, 1, gridSolver);
+        GraphicsWindow& f = open(c.languageBase, 1, gridSolver);
         runSection(true, "5");
         ASSERT_EQ(boxes().shown.size(), 1u) << c.expected;
         EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8(c.expected));
@@ -269,7 +269,7 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
 TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIsWritten) {
     for (const int languageBase : {273, 100}) {
         boxes().shown.clear();
-        Form6& f = open(languageBase, 1);
+        GraphicsWindow& f = open(languageBase, 1);
         {
             const torvi::test::FolderLockHolder other(folder());
             ASSERT_TRUE(other.holding());
@@ -294,7 +294,7 @@ TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIs
 
 TEST_F(GridRunWindow, AFailedDrawingLeavesTheWindowUsable) {
     drawSucceeds = false;
-    Form6& f = open();
+    GraphicsWindow& f = open();
     runSection(true, "5");
     ASSERT_EQ(handOvers.size(), 1u);
     EXPECT_EQ(Buttons(f), kStoppedPlan);
@@ -316,7 +316,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     data = DataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
     const QString gridSolver = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22");
     writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
-    Form6& f = open(273, 1, gridSolver);
+    GraphicsWindow& f = open(273, 1, gridSolver);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     EXPECT_FALSE(exists("TORVI_PX-k1lLed.TMP"));

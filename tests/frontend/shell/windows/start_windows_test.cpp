@@ -44,8 +44,8 @@ protected:
     }
     ProgramWindows& windows() { return *windows_; }
 
-    Form1& startAndChoose(bool japanese) {
-        Form1& f = windows().form1.get();
+    StartupWindow& startAndChoose(bool japanese) {
+        StartupWindow& f = windows().startupWindow.get();
         showAndRaise(f);
         (japanese ? f.Option1 : f.Option2)->click();
         return f;
@@ -60,10 +60,10 @@ protected:
         QFile f(settingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    // Form1's NEXT: the initial-setting window loads and shows.
-    Form2& next(Form1& f) {
+    // StartupWindow's NEXT: the initial-setting window loads and shows.
+    InitialSettingWindow& next(StartupWindow& f) {
         f.Command2->click();
-        return windows().form2.get();
+        return windows().initialSettingWindow.get();
     }
 
     std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(StartWindowsTest, StartUpOffersOnlyTheLanguageChoiceFirst) {
-    Form1& f = windows().form1.get();
+    StartupWindow& f = windows().startupWindow.get();
     showAndRaise(f);
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(f.Frame3->isVisible());
@@ -111,7 +111,7 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
     const Case cases[] = {{true, "終　了", "次　へ", "ﾊﾞｰｼﾞｮﾝ情報", 100}, {false, "QUIT", "NEXT", "VERSION INFO", 273}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.japanese ? "Japanese" : "English");
-        Form1& f = startAndChoose(c.japanese);
+        StartupWindow& f = startAndChoose(c.japanese);
         QApplication::processEvents();
         EXPECT_EQ(f.Command1->text(), QString::fromUtf8(c.quit));
         EXPECT_EQ(f.Command2->text(), QString::fromUtf8(c.next));
@@ -145,17 +145,17 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
 TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
     for (bool japanese : {true, false}) {
         SCOPED_TRACE(japanese ? "Japanese" : "English");
-        Form1& f = startAndChoose(japanese);
+        StartupWindow& f = startAndChoose(japanese);
         f.Command3->click();
-        Form7* first = windows().form7.ifLoaded();
+        VersionWindow* first = windows().versionWindow.ifLoaded();
         ASSERT_NE(first, nullptr);
         f.Command3->click();
-        EXPECT_EQ(windows().form7.ifLoaded(), first);
+        EXPECT_EQ(windows().versionWindow.ifLoaded(), first);
         int shown = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<Form7*>(w) && w->isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<VersionWindow*>(w) && w->isVisible();
         EXPECT_EQ(shown, 1);
 
-        Form7& v = *first;
+        VersionWindow& v = *first;
         EXPECT_TRUE(test::controlsWithoutDisabledLook(v).isEmpty()) << test::controlsWithoutDisabledLook(v).join(' ').toStdString();
         EXPECT_EQ(v.windowTitle(), versionWindowCaption(japanese));
         EXPECT_EQ(v.Label10->text(), updateHistoryHeading(japanese));
@@ -184,13 +184,13 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         // OK unloads it; the next click loads it anew.
         v.Command1->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(windows().form7.ifLoaded(), nullptr);
+        EXPECT_EQ(windows().versionWindow.ifLoaded(), nullptr);
         f.Command3->click();
-        ASSERT_NE(windows().form7.ifLoaded(), nullptr);
+        ASSERT_NE(windows().versionWindow.ifLoaded(), nullptr);
         // Its Close item closes it as well.
-        windows().form7.ifLoaded()->close();
+        windows().versionWindow.ifLoaded()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(windows().form7.ifLoaded(), nullptr);
+        EXPECT_EQ(windows().versionWindow.ifLoaded(), nullptr);
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -199,13 +199,13 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
 // Each settings-file case and the window state it gives.
 TEST_F(StartWindowsTest, EveryEnabledButtonShowsTheFocusSetByCodeAndEnterPressesIt) {
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
-    Form1& f = startAndChoose(true);
+    StartupWindow& f = startAndChoose(true);
     EXPECT_TRUE(test::buttonsWithoutFocusMark(f).isEmpty()) << test::buttonsWithoutFocusMark(f).join(' ').toStdString();
     f.Command3->click();
-    Form7& v = windows().form7.get();
+    VersionWindow& v = windows().versionWindow.get();
     EXPECT_TRUE(test::buttonsWithoutFocusMark(v).isEmpty()) << test::buttonsWithoutFocusMark(v).join(' ').toStdString();
     v.close();
-    Form2& s = next(f);
+    InitialSettingWindow& s = next(f);
     EXPECT_TRUE(test::buttonsWithoutFocusMark(s).isEmpty()) << test::buttonsWithoutFocusMark(s).join(' ').toStdString();
 }
 
@@ -236,9 +236,9 @@ TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
         SCOPED_TRACE(c.name);
         QFile::remove(settingsPath());
         if (c.file) writeSettings(*c.file);
-        Form2& s = next(startAndChoose(false));
+        InitialSettingWindow& s = next(startAndChoose(false));
         EXPECT_TRUE(s.isVisible());
-        EXPECT_FALSE(windows().form1.get().isVisible());
+        EXPECT_FALSE(windows().startupWindow.get().isVisible());
         EXPECT_EQ(s.windowTitle(), "- TORVI Ver2.3 -");
         EXPECT_EQ(s.Label2->text(), c.label);
         EXPECT_EQ(s.unitSystem(), c.unit);
@@ -262,7 +262,7 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
     QWidget analysisWindow;
     int opened = 0;
     windows().setAnalysisWindowOpener([&] { ++opened; return &analysisWindow; });
-    Form2& s = next(startAndChoose(true));
+    InitialSettingWindow& s = next(startAndChoose(true));
     s.activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(s.Command1->text(), QString::fromUtf8("参　照"));
@@ -305,7 +305,7 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
 
 TEST_F(StartWindowsTest, NextToAWindowThatIsNotThereStaysAndSaysSo) {
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
-    Form2& s = next(startAndChoose(false));
+    InitialSettingWindow& s = next(startAndChoose(false));
     ASSERT_TRUE(s.Command4->isEnabled());
     EXPECT_FALSE(windows().hasOpener(NextWindow::GraphicsData));
     s.Command4->click();
@@ -320,7 +320,7 @@ TEST_F(StartWindowsTest, SettingsThatCannotBeWrittenAreReportedAndTheRoadGoesOn)
     QWidget analysisWindow;
     windows().setAnalysisWindowOpener([&] { return &analysisWindow; });
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
-    Form2& s = next(startAndChoose(false));
+    InitialSettingWindow& s = next(startAndChoose(false));
     setProgramFolder(programDir_.filePath("no-such-folder"));
     s.Command4->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
@@ -334,7 +334,7 @@ TEST_F(StartWindowsTest, HelpOpensTheHelpFileOfTheLanguage) {
         SCOPED_TRACE(japanese ? "Japanese" : "English");
         const QString help = programDir_.filePath(japanese ? "TORVI1.HLP" : "TORVI2.HLP");
         QFile::remove(help);
-        Form2& s = next(startAndChoose(japanese));
+        InitialSettingWindow& s = next(startAndChoose(japanese));
         // Missing: a message, and the window stays usable.
         s.Command2->click();
         ASSERT_EQ(boxes_->shown.size(), 1u);

@@ -44,30 +44,30 @@ TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
     }
     ProgramWindows windows;
     for (bool japanese : {true, false}) {
-        Form1& f = windows.form1.get();
+        StartupWindow& f = windows.startupWindow.get();
         showAndRaise(f);
         EXPECT_EQ(f.size(), QSize(800, 600));
         EXPECT_EQ(f.Frame3->geometry(), QRect(264, 464, 273, 65));
         EXPECT_EQ(f.Command2->geometry(), QRect(420, 524, 129, 25));
-        if (japanese) shoot(f, "form1_start.png");
+        if (japanese) shoot(f, "startup_window_start.png");
         (japanese ? f.Option1 : f.Option2)->click();
-        shoot(f, japanese ? "form1_japanese.png" : "form1_english.png");
+        shoot(f, japanese ? "startup_window_japanese.png" : "startup_window_english.png");
         if (japanese) {
             // The Japanese captions are drawn with a Japanese Gothic.
             const QString family = QFontInfo(f.Command1->font()).family();
             EXPECT_TRUE(family.contains("IPA", Qt::CaseInsensitive) || family.contains("Gothic", Qt::CaseInsensitive))
                 << family.toStdString();
             f.Command3->click();
-            shoot(windows.form7.get(), "form7_japanese.png");
+            shoot(windows.versionWindow.get(), "version_window_japanese.png");
             f.Command2->click();
-            Form2& s = windows.form2.get();
+            InitialSettingWindow& s = windows.initialSettingWindow.get();
             EXPECT_EQ(s.size(), QSize(636, 538));
             EXPECT_EQ(s.Command4->geometry(), QRect(448, 472, 105, 25));
             EXPECT_EQ(s.Option5->geometry(), QRect(248, 32, 201, 25));
-            shoot(s, "form2_japanese.png");
+            shoot(s, "initial_setting_window_japanese.png");
         } else {
             f.Command2->click();
-            shoot(windows.form2.get(), "form2_english.png");
+            shoot(windows.initialSettingWindow.get(), "initial_setting_window_english.png");
         }
         windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "frontend/data_entry/data_grid_display.h"
-#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/analysis_window.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 
@@ -18,7 +18,7 @@ constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::P
 
 }  // namespace
 
-FlexGrid& Form3::grid(DataGrid which) const {
+FlexGrid& AnalysisWindow::grid(DataGrid which) const {
     switch (which) {
         case DataGrid::Layers: return *MSFlexGrid1;
         case DataGrid::Loads: return *MSFlexGrid2;
@@ -27,7 +27,7 @@ FlexGrid& Form3::grid(DataGrid which) const {
     return *MSFlexGrid3;
 }
 
-QLabel& Form3::countLabel(DataGrid which) const {
+QLabel& AnalysisWindow::countLabel(DataGrid which) const {
     switch (which) {
         case DataGrid::Layers: return *Label7;
         case DataGrid::Loads: return *Label8;
@@ -36,7 +36,7 @@ QLabel& Form3::countLabel(DataGrid which) const {
     return *Label9;
 }
 
-QScrollBar& Form3::scrollBar(DataGrid which) const {
+QScrollBar& AnalysisWindow::scrollBar(DataGrid which) const {
     switch (which) {
         case DataGrid::Layers: return *VScroll1;
         case DataGrid::Loads: return *VScroll2;
@@ -45,27 +45,27 @@ QScrollBar& Form3::scrollBar(DataGrid which) const {
     return *VScroll3;
 }
 
-void Form3::setCountCaption(DataGrid which, const QString& caption) {
+void AnalysisWindow::setCountCaption(DataGrid which, const QString& caption) {
     countLabel(which).setText(caption);
     resizeGridToCount(which);
 }
 
-void Form3::setAllCounts(const QString& caption) {
+void AnalysisWindow::setAllCounts(const QString& caption) {
     for (DataGrid g : kAllGrids) setCountCaption(g, caption);
 }
 
-void Form3::onScrollChanged(DataGrid which, int value) {
+void AnalysisWindow::onScrollChanged(DataGrid which, int value) {
     setCountCaption(which, QString::fromStdString(torvi::countCaptionText(value)));
 }
 
-void Form3::resizeGridToCount(DataGrid which) {
+void AnalysisWindow::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
     data_entry::showRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
-void Form3::SetGridHeaders() {
+void AnalysisWindow::SetGridHeaders() {
     const int unit = unitSystem();
     for (DataGrid which : kAllGrids) {
         FlexGrid& g = grid(which);
@@ -74,17 +74,17 @@ void Form3::SetGridHeaders() {
     }
 }
 
-void Form3::ClearGridHeaders() {
+void AnalysisWindow::ClearGridHeaders() {
     for (DataGrid which : kAllGrids) data_entry::clearHeaders(grid(which));
 }
 
-void Form3::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
+void AnalysisWindow::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
     // Cells keep the grid's font here, so measuring in the cell fonts measures in the same font.
     (void)useCellFonts;
     autosizeRowLabelColumn(g, firstRow, lastRow);
 }
 
-void Form3::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
+void AnalysisWindow::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
     (void)useCellFonts;
     autosizeColumnsToHeaders(g, firstCol, lastCol);
 }

@@ -1,5 +1,5 @@
 #include "frontend/shell/window_layer/design_colors.h"
-#include "frontend/shell/windows/form2_initial_setting.h"
+#include "frontend/shell/windows/initial_setting_window.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -44,14 +44,14 @@ QString settingsWriteFailureText(int base, const QString& reason) {
 
 }  // namespace
 
-Form2::Form2(SettingWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+InitialSettingWindow::InitialSettingWindow(SettingWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(9540, 8070);
     createControls();
     connectSignals();
     load();
 }
 
-void Form2::createControls() {
+void InitialSettingWindow::createControls() {
     Label1 = addControl<QLabel>("Label1", {600, 360, 8415, 615});
     Frame1 = addControl<QGroupBox>("Frame1", {1320, 1320, 6975, 1455});
     Command1 = addControl<QPushButton>("Command1", {240, 600, 1455, 375}, Frame1);
@@ -90,7 +90,7 @@ void Form2::createControls() {
     setDesignColor(*Command4, QPalette::Button, kNextBackground);
 }
 
-void Form2::connectSignals() {
+void InitialSettingWindow::connectSignals() {
     connect(Command1, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onSearch(); }); });
     for (QRadioButton* unit : {Option1, Option2, Option3}) {
         connect(unit, &QRadioButton::toggled, this, [this](bool on) {
@@ -107,7 +107,7 @@ void Form2::connectSignals() {
     connect(Command3, &QPushButton::clicked, this, [] { endProgram(); });
 }
 
-void Form2::load() {
+void InitialSettingWindow::load() {
     applyWindowCaption();
     removeCloseCommand(*this);
     const int chosen = context_.languageBase ? context_.languageBase() : 0;
@@ -132,7 +132,7 @@ void Form2::load() {
     setCaptions();
 }
 
-void Form2::setCaptions() {
+void InitialSettingWindow::setCaptions() {
     Label1->setText(text(3));
     Frame1->setTitle(text(4));
     Command1->setText(text(5));
@@ -148,20 +148,20 @@ void Form2::setCaptions() {
     Command4->setText(text(12));
 }
 
-int Form2::unitSystem() const {
+int InitialSettingWindow::unitSystem() const {
     if (Option1->isChecked()) return 1;
     if (Option2->isChecked()) return 2;
     if (Option3->isChecked()) return 3;
     return 0;
 }
 
-int Form2::objective() const {
+int InitialSettingWindow::objective() const {
     if (Option4->isChecked()) return 1;
     if (Option5->isChecked()) return 2;
     return 0;
 }
 
-void Form2::onSearch() {
+void InitialSettingWindow::onSearch() {
     const std::optional<QString> chosen = BrowseForFolder(this, text(13));
     if (chosen && !chosen->isEmpty()) Label2->setText(ShownFolder(*chosen));
     if (!Label2->text().isEmpty()) {
@@ -169,19 +169,19 @@ void Form2::onSearch() {
     }
 }
 
-void Form2::onUnitChosen() {
+void InitialSettingWindow::onUnitChosen() {
     Option4->setEnabled(true);
     Option5->setEnabled(true);
     // A stored objective may be on already: NEXT follows as soon as both choices are made.
     if (nextAllowed(unitSystem(), objective())) Command4->setEnabled(true);
 }
 
-void Form2::onObjectiveChosen() {
+void InitialSettingWindow::onObjectiveChosen() {
     if (!isVisible()) showAndRaise(*this);
     if (nextAllowed(unitSystem(), objective())) enableAndFocus(*Command4);
 }
 
-void Form2::onNext() {
+void InitialSettingWindow::onNext() {
     const int unit = unitSystem();
     const int goal = objective();
     try {
@@ -198,7 +198,7 @@ void Form2::onNext() {
     goForward(*this, *next);
 }
 
-void Form2::onHelp() {
+void InitialSettingWindow::onHelp() {
     const int chosen = context_.languageBase ? context_.languageBase() : 0;
     cCommonDialog dlg;
     dlg.hwnd = this;

@@ -1,4 +1,4 @@
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,7 +28,7 @@ namespace torvi {
 using graphics::DataControl;
 using graphics::DataEvent;
 
-Form5::Form5(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(10410, 8580);
     createControls();
     applyAppearance();
@@ -36,9 +36,9 @@ Form5::Form5(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindo
     load();
 }
 
-Form5::~Form5() = default;
+GraphicsDataWindow::~GraphicsDataWindow() = default;
 
-void Form5::createControls() {
+void GraphicsDataWindow::createControls() {
     Label1 = addControl<QLabel>("Label1", {240, 120, 9375, 495});
     Frame1 = addControl<QGroupBox>("Frame1", {240, 600, 3255, 1815});
     Option1 = addControl<QRadioButton>("Option1", {240, 360, 2175, 375}, Frame1);
@@ -91,7 +91,7 @@ void Form5::createControls() {
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) editors_->Track(g);
 }
 
-void Form5::applyAppearance() {
+void GraphicsDataWindow::applyAppearance() {
     applyDesignFont(*this, 9.75, true);
     setDesignColor(*this, QPalette::Window, kDesignLightOrange);
     styleWindowTitle(*Label1, 18);
@@ -110,7 +110,7 @@ void Form5::applyAppearance() {
         styleCommandButton(*b);
 }
 
-void Form5::connectSignals() {
+void GraphicsDataWindow::connectSignals() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onNewData(); });
     });
@@ -131,7 +131,7 @@ void Form5::connectSignals() {
             [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Loads, v); }); });
 }
 
-void Form5::load() {
+void GraphicsDataWindow::load() {
     beginDataWindowLoad(*this, context_);
     setCaptions();
     setOptionValue(*Option1, false);
@@ -146,7 +146,7 @@ void Form5::load() {
     MSFlexGrid2->setEnabled(false);
 }
 
-void Form5::setCaptions() {
+void GraphicsDataWindow::setCaptions() {
     Label1->setText(text(graphics::text::kGraphicsTitle));
     Frame1->setTitle(text(15));
     Option1->setText(text(16));
@@ -169,19 +169,19 @@ void Form5::setCaptions() {
     fitCaptionToWidth(*Label3, 11.25);
 }
 
-QString Form5::workingFolder() const { return context_.shownWorkingFolder(); }
+QString GraphicsDataWindow::workingFolder() const { return context_.shownWorkingFolder(); }
 
-int Form5::unitSystem() const { return context_.chosenUnitSystem(); }
+int GraphicsDataWindow::unitSystem() const { return context_.chosenUnitSystem(); }
 
-data_entry::Language Form5::language() const { return data_entry::windowLanguage(*this); }
+data_entry::Language GraphicsDataWindow::language() const { return data_entry::windowLanguage(*this); }
 
-clsFlexGridEdit* Form5::cellEditor() const { return editors_->Editor(); }
+clsFlexGridEdit* GraphicsDataWindow::cellEditor() const { return editors_->Editor(); }
 
-QString Form5::failureMessage(data_entry::Failure failure, const std::string& detail) const {
+QString GraphicsDataWindow::failureMessage(data_entry::Failure failure, const std::string& detail) const {
     return data_entry::windowFailureMessage(*this, failure, detail);
 }
 
-void Form5::onNewData() {
+void GraphicsDataWindow::onNewData() {
     applyWorkflow(DataEvent::NewData);
     setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
@@ -190,7 +190,7 @@ void Form5::onNewData() {
     data_entry::enterWorkingFolder(*this, workingFolder());
 }
 
-void Form5::onImportFromFile() {
+void GraphicsDataWindow::onImportFromFile() {
     setCountCaption(data_entry::DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(data_entry::DataGrid::Loads, QStringLiteral("0"));
     Text3->setText(QString());
@@ -198,7 +198,7 @@ void Form5::onImportFromFile() {
     setGridHeaders();
 }
 
-void Form5::onClearForm() {
+void GraphicsDataWindow::onClearForm() {
     setOptionValue(*Option1, false);
     setOptionValue(*Option2, false);
     applyWorkflow(DataEvent::ClearForm);
@@ -211,9 +211,9 @@ void Form5::onClearForm() {
     clearGridHeaders();
 }
 
-void Form5::onPrevious() { goToPreviousWindow(*this, context_); }
+void GraphicsDataWindow::onPrevious() { goToPreviousWindow(*this, context_); }
 
-void Form5::onToGraphics() {
+void GraphicsDataWindow::onToGraphics() {
     QWidget* next = context_.graphicsWindow ? context_.graphicsWindow() : nullptr;
     if (!next) {
         msgBox(this, windowNotAvailableText(languageBase() == kJapaneseBase), MsgStyle::Exclamation);
@@ -222,20 +222,20 @@ void Form5::onToGraphics() {
     goForward(*this, *next);
 }
 
-void Form5::onHelp() { data_entry::showHelpContents(*this); }
+void GraphicsDataWindow::onHelp() { data_entry::showHelpContents(*this); }
 
-void Form5::returnFromGraphics(bool unlockInputs) {
+void GraphicsDataWindow::returnFromGraphics(bool unlockInputs) {
     applyWorkflow(unlockInputs ? DataEvent::GraphicsAnsweredYes : DataEvent::GraphicsAnsweredNo);
     showAndRaise(*this);
 }
 
-ControlGroups<DataControl> Form5::workflowControls() const {
+ControlGroups<DataControl> GraphicsDataWindow::workflowControls() const {
     return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
              {Command8, Command9}, {Text3}, {VScroll1, VScroll2}, {MSFlexGrid1, MSFlexGrid2}}};
 }
 
-graphics::DataWorkflowState Form5::workflowState() const { return enablingOfControls<DataControl>(workflowControls()); }
+graphics::DataWorkflowState GraphicsDataWindow::workflowState() const { return enablingOfControls<DataControl>(workflowControls()); }
 
-void Form5::applyWorkflow(DataEvent event) { applyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
+void GraphicsDataWindow::applyWorkflow(DataEvent event) { applyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
 
 }  // namespace torvi

@@ -1,4 +1,4 @@
-#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/result_viewer.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
-#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/subdivision_view.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -26,14 +26,14 @@
 
 namespace torvi {
 
-Form4::Form4(Form3& analysisWindow, QWidget* parent) : DesignedWindow(parent), analysis_(analysisWindow) {
+ResultViewer::ResultViewer(AnalysisWindow& analysisWindow, QWidget* parent) : DesignedWindow(parent), analysis_(analysisWindow) {
     setDesignClientSize(12000, 9000);
     createControls();
     connectSignals();
     load();
 }
 
-void Form4::createControls() {
+void ResultViewer::createControls() {
     Frame1 = addControl<QGroupBox>("Frame1", {300, 120, 3855, 1335});
     Option3 = addControl<QRadioButton>("Option3", {240, 360, 3375, 375}, Frame1);
     Option4 = addControl<QRadioButton>("Option4", {240, 780, 3375, 375}, Frame1);
@@ -57,7 +57,7 @@ void Form4::createControls() {
     for (QPushButton* b : {Command2, Command3}) b->setFont(designFont(9.75, false));
 }
 
-void Form4::connectSignals() {
+void ResultViewer::connectSignals() {
     for (QRadioButton* file : {Option3, Option4}) {
         connect(file, &QRadioButton::toggled, this, [this](bool on) {
             if (on) runGuarded(this, [&] { onFileChosen(); });
@@ -73,7 +73,7 @@ void Form4::connectSignals() {
     connect(Command3, &QPushButton::clicked, this, [] { endProgram(); });
 }
 
-void Form4::load() {
+void ResultViewer::load() {
     applyWindowCaption();
     removeCloseCommand(*this);
     const int base = analysis_.languageBase();
@@ -94,7 +94,7 @@ void Form4::load() {
     }
 }
 
-void Form4::setCaptions() {
+void ResultViewer::setCaptions() {
     Frame1->setTitle(text(28));
     Option3->setText(text(158));
     Option4->setText(text(159));
@@ -105,32 +105,32 @@ void Form4::setCaptions() {
     Command3->setText(text(79));
 }
 
-QString Form4::chosenFilePath(bool results) const {
+QString ResultViewer::chosenFilePath(bool results) const {
     QString folder = analysis_.workingFolder();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return folder + (results ? analysis_.Text8->text() : analysis_.Text1->text());
 }
 
-void Form4::showText(const QString& textWithCrLf) {
+void ResultViewer::showText(const QString& textWithCrLf) {
     shown_ = textWithCrLf;
     QString lines = textWithCrLf;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtContents->setPlainText(lines);
 }
 
-void Form4::onFileChosen() {
+void ResultViewer::onFileChosen() {
     setOptionValue(*Option2, false);
     Option2->setEnabled(Option3->isChecked());
     onViewAll();
     setOptionValue(*Option1, true);
 }
 
-void Form4::onViewAll() {
+void ResultViewer::onViewAll() {
     txtContents->setEnabled(true);
     showText(readWholeFile(chosenFilePath(Option3->isChecked())));
 }
 
-void Form4::onViewSubdivisions() {
+void ResultViewer::onViewSubdivisions() {
     txtContents->setEnabled(true);
     const QString path = chosenFilePath(true);
     QByteArray bytes;
@@ -145,7 +145,7 @@ void Form4::onViewSubdivisions() {
     showText(QString::fromStdString(view));
 }
 
-void Form4::onPrevious() {
+void ResultViewer::onPrevious() {
     const bool unlock = msgBox(this, text(data_entry::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
     analysis_.returnFromViewer(unlock);
 }

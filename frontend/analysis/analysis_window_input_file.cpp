@@ -7,7 +7,7 @@
 
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/failure_texts.h"
-#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/analysis_window.h"
 #include "frontend/data_entry/input_checks.h"
 #include "frontend/data_entry/input_file_reader.h"
 #include "frontend/data_entry/input_file_writer.h"
@@ -22,7 +22,7 @@ namespace torvi {
 using data_entry::DataGrid;
 using analysis::WorkflowEvent;
 
-data_entry::AnalysisProblem Form3::problemFromControls() const {
+data_entry::AnalysisProblem AnalysisWindow::problemFromControls() const {
     data_entry::AnalysisProblem p;
     p.layerCountCaption = Label7->text().toStdString();
     p.loadCountCaption = Label8->text().toStdString();
@@ -36,7 +36,7 @@ data_entry::AnalysisProblem Form3::problemFromControls() const {
     return p;
 }
 
-void Form3::fillFromProblem(const data_entry::AnalysisProblem& p) {
+void AnalysisWindow::fillFromProblem(const data_entry::AnalysisProblem& p) {
     setCountCaption(DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     setCountCaption(DataGrid::Points, QString::fromStdString(p.pointCountCaption));
@@ -49,7 +49,7 @@ void Form3::fillFromProblem(const data_entry::AnalysisProblem& p) {
     setGridCells(*MSFlexGrid3, p.points, EmptyCells::Write);
 }
 
-void Form3::onDataOk() {
+void AnalysisWindow::onDataOk() {
     const data_entry::CheckOutcome outcome = data_entry::checkAnalysisInput(problemFromControls());
     if (!outcome.passed()) {
         reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
@@ -61,7 +61,7 @@ void Form3::onDataOk() {
     applyWorkflow(WorkflowEvent::DataOkPassed);
 }
 
-void Form3::onSaveData() {
+void AnalysisWindow::onSaveData() {
     const data_entry::AnalysisProblem problem = problemFromControls();
     const std::filesystem::path file = namePath(workingFolder()) / problem.inputName;
     if (!data_entry::mayWriteInputFile(*this, file)) {
@@ -78,7 +78,7 @@ void Form3::onSaveData() {
     applyWorkflow(WorkflowEvent::SaveWritten);
 }
 
-void Form3::onOpenFile() {
+void AnalysisWindow::onOpenFile() {
     const std::optional<data_entry::ChosenInputFile> chosen =
         data_entry::chooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
     if (!chosen) return;

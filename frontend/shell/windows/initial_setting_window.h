@@ -1,4 +1,4 @@
-// Form2, the initial-setting window: working folder (SEARCH, shown in Label2), unit system
+// InitialSettingWindow, the initial-setting window: working folder (SEARCH, shown in Label2), unit system
 // (Option1-Option3), objective (Option4 analysis only, Option5 graphics), HELP, QUIT and NEXT, with
 // the enabling chain folder -> units -> objective -> NEXT. It reads the settings file when it loads
 // and writes it at every NEXT. It stays loaded, hidden, while the later windows run: they read the
@@ -25,10 +25,10 @@ struct SettingWindowContext {
     std::function<QWidget*(NextWindow)> windowAfterSetting;
 };
 
-class Form2 : public DesignedWindow {
+class InitialSettingWindow : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form2(SettingWindowContext context, QWidget* parent = nullptr);
+    explicit InitialSettingWindow(SettingWindowContext context, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QGroupBox* Frame1;

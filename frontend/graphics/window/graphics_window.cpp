@@ -1,4 +1,4 @@
-#include "frontend/graphics/window/form6_graphics.h"
+#include "frontend/graphics/window/graphics_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QRadioButton>
 
 #include "frontend/data_entry/data_window_steps.h"
-#include "frontend/graphics/window/form6_text_ids.h"
+#include "frontend/graphics/window/graphics_window_text_ids.h"
 #include "frontend/graphics/window/section_sketches.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/window_layer/data_window_context.h"
@@ -47,7 +47,7 @@ void fitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
 
 }  // namespace
 
-Form6::Form6(GraphicsWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+GraphicsWindow::GraphicsWindow(GraphicsWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(11730, 8505);
     createControls();
     applyAppearance();
@@ -55,9 +55,9 @@ Form6::Form6(GraphicsWindowContext context, QWidget* parent) : DesignedWindow(pa
     load();
 }
 
-Form6::~Form6() = default;
+GraphicsWindow::~GraphicsWindow() = default;
 
-void Form6::createControls() {
+void GraphicsWindow::createControls() {
     Frame1 = addControl<QGroupBox>("Frame1", {120, 120, 3375, 795});
     Combo1 = addControl<QComboBox>("Combo1", {480, 360, 1815, 0}, Frame1);
     Frame5 = addControl<QGroupBox>("Frame5", {120, 1080, 3375, 2175});
@@ -121,7 +121,7 @@ void Form6::createControls() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void Form6::applyAppearance() {
+void GraphicsWindow::applyAppearance() {
     applyDesignFont(*this, 9.75, false);
     setDesignColor(*this, QPalette::Window, kDesignLightOrange);
     for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
@@ -151,7 +151,7 @@ void Form6::applyAppearance() {
     setDesignColor(*Label24, QPalette::WindowText, Qt::white);
 }
 
-void Form6::connectSignals() {
+void GraphicsWindow::connectSignals() {
     connect(Combo1, &QComboBox::activated, this, [this](int i) { runGuarded(this, [&] { onComponentChosen(i); }); });
     // The list takes the focus for its text field and hands typed keys straight to it, past the text
     // field's filters: the type-ahead watches both.
@@ -180,7 +180,7 @@ void Form6::connectSignals() {
     connectDisplaySignals();
 }
 
-void Form6::load() {
+void GraphicsWindow::load() {
     DataWindowContext begin;
     begin.languageBase = context_.languageBase;
     begin.scaleWindow = context_.scaleWindow;
@@ -252,7 +252,7 @@ void Form6::load() {
     Label24->hide();
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event) {
+bool GraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Combo1 || watched == Combo1->lineEdit()) && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.isEmpty()) return false;
@@ -269,7 +269,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 
 // The busy notice takes the width of its text (in a smaller size when the text is wider than the
 // drawing surface) and stands centred across the surface at its designed height.
-void Form6::placeBusyNotice() {
+void GraphicsWindow::placeBusyNotice() {
     Label24->setText(text(text::kComputingNow));
     QFont font = Label24->font();
     const int room = Picture1->width() - 2 * Label24->margin() - 8;
@@ -281,25 +281,25 @@ void Form6::placeBusyNotice() {
     Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
 }
 
-void Form6::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
+void GraphicsWindow::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
 
-void Form6::clearPicture() {
+void GraphicsWindow::clearPicture() {
     picture_->Cls();
     refreshPicture();
     Command7->setEnabled(false);
 }
 
-void Form6::setDisplayItemsEnabled(bool on) {
+void GraphicsWindow::setDisplayItemsEnabled(bool on) {
     for (QCheckBox* c : Check1) c->setEnabled(on);
 }
 
-void Form6::untickDisplayItems() {
+void GraphicsWindow::untickDisplayItems() {
     for (int i = 4; i >= 0; --i) Check1[static_cast<std::size_t>(i)]->setChecked(false);
 }
 
 // Only COLORFILL and LEGEND ticked; ANALYTICAL RESULTS goes first, so the display-item rule never acts.
 // The net effect of the display items' own handler on the buttons: RE-DRAW usable, >> not.
-void Form6::setDefaultDisplayItems() {
+void GraphicsWindow::setDefaultDisplayItems() {
     untickDisplayItems();
     Check1[kColorFill]->setChecked(true);
     Check1[kLegend]->setChecked(true);
@@ -307,18 +307,18 @@ void Form6::setDefaultDisplayItems() {
     Command6->setEnabled(false);
 }
 
-void Form6::clearReadOuts() {
+void GraphicsWindow::clearReadOuts() {
     Text3->clear();
     Text4->clear();
     for (QLabel* l : {Label17, Label18, Label20, Label21}) l->clear();
 }
 
-void Form6::resetContourLineCount() {
+void GraphicsWindow::resetContourLineCount() {
     state_.ContourLineCount = graphics::kDefaultContourLineCount;
     Text14->setText(QString::number(state_.ContourLineCount));
 }
 
-void Form6::onComponentChosen(int index) {
+void GraphicsWindow::onComponentChosen(int index) {
     state_.OutputComponent = static_cast<OutputComponentId>(index + 1);
     grid_.OutputComponent = state_.OutputComponent;
     clearPicture();
@@ -340,7 +340,7 @@ void Form6::onComponentChosen(int index) {
 // the read-outs and display items disabled, the chosen section's position box emptied and hidden with
 // its start button disabled, no section chosen (the sections offered or not), the picture's buttons
 // and axis captions withdrawn, no grid and the contour-line count back to its default.
-void Form6::withdrawSection(bool offerSections) {
+void GraphicsWindow::withdrawSection(bool offerSections) {
     for (QLabel* image : {Image1, Image2, Image3}) image->hide();
     Text3->setEnabled(false);
     Text4->setEnabled(false);
@@ -366,10 +366,10 @@ void Form6::withdrawSection(bool offerSections) {
     resetContourLineCount();
 }
 
-void Form6::onPlanSectionChosen() { chooseSection(true); }
-void Form6::onVerticalSectionChosen() { chooseSection(false); }
+void GraphicsWindow::onPlanSectionChosen() { chooseSection(true); }
+void GraphicsWindow::onVerticalSectionChosen() { chooseSection(false); }
 
-void Form6::chooseSection(bool plan) {
+void GraphicsWindow::chooseSection(bool plan) {
     clearPicture();
     Image2->setVisible(plan);
     Image1->setVisible(!plan);
@@ -404,7 +404,7 @@ void Form6::chooseSection(bool plan) {
     setDisplayItemsEnabled(false);
 }
 
-void Form6::onPositionChanged(QPushButton& startButton) {
+void GraphicsWindow::onPositionChanged(QPushButton& startButton) {
     startButton.setEnabled(true);
     startButton.setDefault(true);
     clearPicture();
@@ -423,7 +423,7 @@ void Form6::onPositionChanged(QPushButton& startButton) {
     Command5->setEnabled(false);
 }
 
-void Form6::enablePictureControls() {
+void GraphicsWindow::enablePictureControls() {
     Text3->setEnabled(true);
     Text4->setEnabled(true);
     Command5->setEnabled(false);
@@ -431,20 +431,20 @@ void Form6::enablePictureControls() {
     setDisplayItemsEnabled(true);
 }
 
-void Form6::onHelp() {
+void GraphicsWindow::onHelp() {
     data_entry::showHelpContents(*this);
 }
 
-QString Form6::workingFolder() const {
+QString GraphicsWindow::workingFolder() const {
     return context_.workingFolder ? context_.workingFolder() : QDir::currentPath();
 }
 
-std::filesystem::path Form6::workingFolderPath() const {
+std::filesystem::path GraphicsWindow::workingFolderPath() const {
     return std::filesystem::path(QFile::encodeName(workingFolder()).toStdString());
 }
 
-int Form6::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
+int GraphicsWindow::unitSystem() const { return context_.unitSystem ? context_.unitSystem() : 3; }
 
-bool Form6::japanese() const { return languageBase() == kJapaneseBase; }
+bool GraphicsWindow::japanese() const { return languageBase() == kJapaneseBase; }
 
 }  // namespace torvi

@@ -1,15 +1,15 @@
-// Form3, the analysis window: NEW DATA or IMPORT FROM FILE (then OPEN FILE), the counts of layers, loads
+// AnalysisWindow, the analysis window: NEW DATA or IMPORT FROM FILE (then OPEN FILE), the counts of layers, loads
 // and points set with three scroll bars, the three data grids with their in-cell editor, the three file
 // names, and the workflow DATA OK! -> SAVE DATA -> ANALYZE, driven by enabling its controls. ANALYZE
-// opens the result viewer Form4, whose PREVIOUS returns here.
+// opens the result viewer ResultViewer, whose PREVIOUS returns here.
 //
 // The window is thin: the cell rules, the checks, the input file, the run and the enabling table are
 // the plain logic of torvi_analysis. The handlers live in files by concern:
-//   form3_analysis.cpp    controls, load sequence, NEW DATA, IMPORT FROM FILE, CLEAR FORM, PREVIOUS,
+//   analysis_window.cpp    controls, load sequence, NEW DATA, IMPORT FROM FILE, CLEAR FORM, PREVIOUS,
 //                         HELP, QUIT and the enabling workflow
-//   form3_grids.cpp       counts, scroll bars, grid headers, row labels and column widths
-//   form3_input_file.cpp  DATA OK!, SAVE DATA, OPEN FILE and the problem held by the controls
-//   form3_analyze.cpp     ANALYZE and the road to and from the result viewer
+//   analysis_window_grids.cpp       counts, scroll bars, grid headers, row labels and column widths
+//   analysis_window_input_file.cpp  DATA OK!, SAVE DATA, OPEN FILE and the problem held by the controls
+//   analysis_window_run.cpp     ANALYZE and the road to and from the result viewer
 #pragma once
 
 #include <array>
@@ -33,15 +33,15 @@ class QScrollBar;
 namespace torvi {
 
 class FlexGrid;
-class Form4;
+class ResultViewer;
 class GridEditorHolder;
 class clsFlexGridEdit;
 
-class Form3 : public DesignedWindow {
+class AnalysisWindow : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form3(AnalysisWindowContext context, QWidget* parent = nullptr);
-    ~Form3() override;
+    explicit AnalysisWindow(AnalysisWindowContext context, QWidget* parent = nullptr);
+    ~AnalysisWindow() override;
 
     QLabel* Label1;
     QGroupBox* Frame1;
@@ -100,7 +100,7 @@ public:
     clsFlexGridEdit* cellEditor() const;
 
     // The result viewer when it is loaded.
-    Form4* resultViewer() const;
+    ResultViewer* resultViewer() const;
     // ANALYZE's last step: hides this window and shows the result viewer in front.
     void openResultViewer();
     // The result viewer's PREVIOUS: "UPDATE INPUT DATA?" answered Yes unlocks the inputs, No keeps them
@@ -124,7 +124,7 @@ private:
     void onSaveData();
     void onAnalyze();
 
-    // Counts and grids (form3_grids.cpp).
+    // Counts and grids (analysis_window_grids.cpp).
     FlexGrid& grid(data_entry::DataGrid which) const;
     QLabel& countLabel(data_entry::DataGrid which) const;
     QScrollBar& scrollBar(data_entry::DataGrid which) const;
@@ -146,7 +146,7 @@ private:
 
     AnalysisWindowContext context_;
     GridEditorHolder* editors_ = nullptr;
-    LoadedWindow<Form4> viewer_;
+    LoadedWindow<ResultViewer> viewer_;
 };
 
 }  // namespace torvi

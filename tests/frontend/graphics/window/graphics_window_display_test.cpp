@@ -22,7 +22,7 @@ using namespace run_test_support;
 constexpr const char* kDrawn = "001101110";
 constexpr const char* kCleared = "001100010";
 
-std::string Ticks(const Form6& f) {
+std::string Ticks(const GraphicsWindow& f) {
     std::string s;
     for (const QCheckBox* c : f.Check1) s += c->isChecked() ? '1' : '0';
     return s;
@@ -39,21 +39,21 @@ int countPixels(const QImage& image, QRgb colour, QRect within) {
 
 const QRgb kMark = qRgb(250, 250, 250);
 
-class Form6Display : public GraphicsWindowTest {
+class GraphicsWindowDisplayTest : public GraphicsWindowTest {
 protected:
     void SetUp() override {
         GraphicsWindowTest::SetUp();
         ownDisplay = true;
     }
     // A plan section at Z = 5 (X and Y from -35 to 35), drawn.
-    Form6& drawnPlan(int component = 0) {
-        Form6& f = open(273, 1);
+    GraphicsWindow& drawnPlan(int component = 0) {
+        GraphicsWindow& f = open(273, 1);
         runSection(true, "5", component);
         EXPECT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
         return f;
     }
     // A mouse press on the picture at user coordinates, as the platform delivers it.
-    void press(Form6& f, double x, double y, Qt::MouseButton button, Qt::MouseButtons held = {}) {
+    void press(GraphicsWindow& f, double x, double y, Qt::MouseButton button, Qt::MouseButtons held = {}) {
         const QPointF at(std::floor(f.pictureBox().DeviceX(x)), std::floor(f.pictureBox().DeviceY(y)));
         QMouseEvent event(QEvent::MouseButtonPress, at, f.Picture1->mapToGlobal(at), button, button | held,
                           Qt::NoModifier);
@@ -67,8 +67,8 @@ protected:
     std::string csvHeader() { return crlfLines(readBytes("TORVI_PX.CSV")).at(1); }
 };
 
-TEST_F(Form6Display, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
+    GraphicsWindow& f = drawnPlan();
     EXPECT_EQ(Buttons(f), kDrawn);
     EXPECT_EQ(f.state().GridState, 1);
     EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
@@ -97,8 +97,8 @@ TEST_F(Form6Display, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
     EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image) << "the widget shows the image";
 }
 
-TEST_F(Form6Display, ALeftClickMarksThePointAndWritesTheBilinearValue) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearValue) {
+    GraphicsWindow& f = drawnPlan();
     const QImage before = f.picture();
     PictureBox expected = f.pictureBox();
     press(f, 12.3, -20.7, Qt::LeftButton);
@@ -132,8 +132,8 @@ TEST_F(Form6Display, ALeftClickMarksThePointAndWritesTheBilinearValue) {
     EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
 }
 
-TEST_F(Form6Display, PressesThatShowNothingLeaveThePictureByteIdentical) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, PressesThatShowNothingLeaveThePictureByteIdentical) {
+    GraphicsWindow& f = drawnPlan();
     const QImage before = f.picture();
     const PlotGrid& g = *f.plotGrid();
     press(f, 12.3, -20.7, Qt::RightButton);
@@ -152,8 +152,8 @@ TEST_F(Form6Display, PressesThatShowNothingLeaveThePictureByteIdentical) {
     EXPECT_EQ(f.picture(), cleared);
 }
 
-TEST_F(Form6Display, TheDisplayItemRuleShowsItsNoticeOncePerClick) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, TheDisplayItemRuleShowsItsNoticeOncePerClick) {
+    GraphicsWindow& f = drawnPlan();
     const QString notice = "ANALYTICAL RESULTS (ON) -> ANALYTICAL POINTS (ON) AND LEGEND (OFF)";
     struct Step {
         const char* what;
@@ -188,8 +188,8 @@ TEST_F(Form6Display, TheDisplayItemRuleShowsItsNoticeOncePerClick) {
     }
 }
 
-TEST_F(Form6Display, ContourCountTextsAndTheFrameToggle) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
+    GraphicsWindow& f = drawnPlan();
     f.Check1[1]->click();  // contour lines: >> usable
     f.Command6->click();
     EXPECT_TRUE(f.Frame4->isVisible());
@@ -236,8 +236,8 @@ TEST_F(Form6Display, ContourCountTextsAndTheFrameToggle) {
 
 // RE-DRAW with the frame still open draws at most 200 levels, and the box says so: the picture is the one
 // drawn with 200.
-TEST_F(Form6Display, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHundred) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHundred) {
+    GraphicsWindow& f = drawnPlan();
     f.Check1[0]->click();  // the lines in their levels' colours
     f.Check1[1]->click();
     f.Command6->click();
@@ -264,8 +264,8 @@ TEST_F(Form6Display, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHundred) {
     EXPECT_TRUE(boxes().shown.empty());
 }
 
-TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
+    GraphicsWindow& f = drawnPlan();
     f.Text3->clear();
     typeKeys(*f.Text3, "a,/*xF(1.5E-3d+ -");
     EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
@@ -294,8 +294,8 @@ TEST_F(Form6Display, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -300);
 }
 
-TEST_F(Form6Display, RedrawRefusesLimitsDrawsOrRereads) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
+    GraphicsWindow& f = drawnPlan();
     const QString loadedMin = f.Text3->text();
     const QString loadedMax = f.Text4->text();
     const QImage drawn = f.picture();
@@ -352,8 +352,8 @@ TEST_F(Form6Display, RedrawRefusesLimitsDrawsOrRereads) {
     EXPECT_TRUE(boxes().shown.empty());
 }
 
-TEST_F(Form6Display, AfterARedrawOfAVerticalSectionItsStartAndTheToggleStayDisabled) {
-    Form6& f = open(273, 1);
+TEST_F(GraphicsWindowDisplayTest, AfterARedrawOfAVerticalSectionItsStartAndTheToggleStayDisabled) {
+    GraphicsWindow& f = open(273, 1);
     ownDisplay = true;
     runSection(false, "0");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
@@ -368,8 +368,8 @@ TEST_F(Form6Display, AfterARedrawOfAVerticalSectionItsStartAndTheToggleStayDisab
     EXPECT_FALSE(f.Command6->isEnabled());
 }
 
-TEST_F(Form6Display, ClearFormLeavesTheStateOfNoComponentChosen) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
+    GraphicsWindow& f = drawnPlan();
     f.Check1[1]->click();
     f.Command6->click();  // the contour setting open
     f.Text14->setText("33");
@@ -404,9 +404,9 @@ TEST_F(Form6Display, ClearFormLeavesTheStateOfNoComponentChosen) {
     EXPECT_TRUE(f.Option3->isEnabled() && f.Option4->isEnabled());
 }
 
-TEST_F(Form6Display, SavePictureWritesTheShownImageWithItsMarks) {
+TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
     ScopedScriptedDialogs dialogs;
-    Form6& f = drawnPlan();
+    GraphicsWindow& f = drawnPlan();
     press(f, 12.3, -20.7, Qt::LeftButton);
     dialogs->chooseFile(Q(folder() / "plot"));
     f.Command7->click();
@@ -447,9 +447,9 @@ TEST_F(Form6Display, SavePictureWritesTheShownImageWithItsMarks) {
 
 // The saved file holds a bitmap, so its name ends in ".bmp" whatever was typed; a name of the longest
 // length the folder holds is saved too.
-TEST_F(Form6Display, SavePictureNamesTheBitmapSo) {
+TEST_F(GraphicsWindowDisplayTest, SavePictureNamesTheBitmapSo) {
     ScopedScriptedDialogs dialogs;
-    Form6& f = drawnPlan();
+    GraphicsWindow& f = drawnPlan();
     const std::size_t longest = static_cast<std::size_t>(::pathconf(folder().c_str(), _PC_NAME_MAX));
     const std::string longName = std::string(longest - 4, 'q') + ".bmp";
     const std::pair<std::string, std::string> names[] = {
@@ -465,8 +465,8 @@ TEST_F(Form6Display, SavePictureNamesTheBitmapSo) {
 }
 
 // SAVE PICTURE is offered only while a drawn picture is shown, never over a cleared one.
-TEST_F(Form6Display, SavePictureIsOfferedOnlyOverADrawnPicture) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
+    GraphicsWindow& f = drawnPlan();
     EXPECT_TRUE(f.Command7->isEnabled());
     chooseComponent(1);  // the picture is cleared, RE-DRAW will draw the new component
     EXPECT_FALSE(f.Command7->isEnabled());
@@ -493,8 +493,8 @@ TEST_F(Form6Display, SavePictureIsOfferedOnlyOverADrawnPicture) {
 
 // A drawing that fails (here an allocation, as when memory runs out) is reported; the half-made picture is
 // never shown, and the window stays usable: the grid is still loaded and can be drawn again.
-TEST_F(Form6Display, ADrawingThatFailsIsReportedAndLeavesTheWindowUsable) {
-    Form6& f = open(273, 1);
+TEST_F(GraphicsWindowDisplayTest, ADrawingThatFailsIsReportedAndLeavesTheWindowUsable) {
+    GraphicsWindow& f = open(273, 1);
     f.drawingCheckpoint = [] { throw std::bad_alloc(); };
     runSection(true, "5");  // the first drawing after a run
     ASSERT_EQ(boxes().shown.size(), 1u);
@@ -523,10 +523,10 @@ TEST_F(Form6Display, ADrawingThatFailsIsReportedAndLeavesTheWindowUsable) {
 
 // A re-read on RE-DRAW that fails leaves no picture and no grid of the component read before: the
 // picture is cleared, clicks show nothing, and the section can be run again.
-TEST_F(Form6Display, ARereadThatFailsClearsThePicture) {
+TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
     for (bool componentChanged : {false, true}) {
         boxes().shown.clear();
-        Form6& f = drawnPlan();
+        GraphicsWindow& f = drawnPlan();
         if (componentChanged) {
             chooseComponent(1);
             press(f, 12.3, -20.7, Qt::LeftButton);  // a mark of the grid read before
@@ -548,9 +548,9 @@ TEST_F(Form6Display, ARereadThatFailsClearsThePicture) {
 
 // The Japanese window's messages of the display: the refused limits and a picture that cannot be saved,
 // with the system's reason and the warning icon.
-TEST_F(Form6Display, JapaneseMessagesOfTheDisplay) {
+TEST_F(GraphicsWindowDisplayTest, JapaneseMessagesOfTheDisplay) {
     ScopedScriptedDialogs dialogs;
-    Form6& f = open(100, 1);
+    GraphicsWindow& f = open(100, 1);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     f.Text3->setText("1E-2");
@@ -581,8 +581,8 @@ TEST_F(Form6Display, JapaneseMessagesOfTheDisplay) {
 
 // After an X-Y plot, X-Z chosen with its position box left empty keeps the X-Y grid loaded: RE-DRAW is
 // not offered, not even after >> and <<, and nothing reads the X-Y results as an X-Z section.
-TEST_F(Form6Display, RedrawIsNotOfferedForAGridOfAnotherSection) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, RedrawIsNotOfferedForAGridOfAnotherSection) {
+    GraphicsWindow& f = drawnPlan();
     f.Check1[1]->click();  // contour lines: >> usable
     f.Option4->click();
     EXPECT_EQ(f.state().GridState, 1);
@@ -604,8 +604,8 @@ TEST_F(Form6Display, RedrawIsNotOfferedForAGridOfAnotherSection) {
 
 // After a component change over a picture, RE-DRAW reads the results again for the new component and draws
 // them with the limits typed for it.
-TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsAndKeepsTheTypedLimits) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, RedrawAfterAComponentChangeRereadsAndKeepsTheTypedLimits) {
+    GraphicsWindow& f = drawnPlan();
     chooseComponent(1);  // EPSz
     EXPECT_TRUE(f.Command5->isEnabled());
     // The picture is cleared, but the EPSx grid stays loaded: a click still reads it.
@@ -647,8 +647,8 @@ TEST_F(Form6Display, RedrawAfterAComponentChangeRereadsAndKeepsTheTypedLimits) {
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
 }
 
-TEST_F(Form6Display, QuitAsksAndCancelKeepsTheWindow) {
-    Form6& f = drawnPlan();
+TEST_F(GraphicsWindowDisplayTest, QuitAsksAndCancelKeepsTheWindow) {
+    GraphicsWindow& f = drawnPlan();
     boxes().answers = {MsgAnswer::Cancel};
     f.Command9->click();
     ASSERT_EQ(boxes().shown.size(), 1u);

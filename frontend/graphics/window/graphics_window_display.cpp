@@ -25,8 +25,8 @@
 #include "frontend/graphics/display/readout_mark.h"
 #include "frontend/graphics/display/value_readout.h"
 #include "frontend/graphics/section/section_reach.h"
-#include "frontend/graphics/window/form6_graphics.h"
-#include "frontend/graphics/window/form6_text_ids.h"
+#include "frontend/graphics/window/graphics_window.h"
+#include "frontend/graphics/window/graphics_window_text_ids.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/dialog_backend.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -56,7 +56,7 @@ int pressedButtons(Qt::MouseButtons buttons) {
 
 }  // namespace
 
-void Form6::connectDisplaySignals() {
+void GraphicsWindow::connectDisplaySignals() {
     for (QCheckBox* item : Check1) {
         connect(item, &QCheckBox::toggled, this, [this] { runGuarded(this, [&] { onDisplayItemClicked(); }); });
     }
@@ -76,7 +76,7 @@ void Form6::connectDisplaySignals() {
 }
 
 // Keys typed into the limit boxes and mouse presses on the picture.
-bool Form6::displayEventFilter(QObject* watched, QEvent* event) {
+bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
     if ((watched == Text3 || watched == Text4) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -103,25 +103,25 @@ bool Form6::displayEventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-graphics::SectionKind Form6::chosenSection() const {
+graphics::SectionKind GraphicsWindow::chosenSection() const {
     if (Option3->isChecked()) return SectionKind::Plan;
     if (Option4->isChecked()) return SectionKind::Vertical;
     return SectionKind::None;
 }
 
-graphics::DisplayTicks Form6::displayTicks() const {
+graphics::DisplayTicks GraphicsWindow::displayTicks() const {
     graphics::DisplayTicks ticks{};
     for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = Check1[i]->isChecked();
     return ticks;
 }
 
-void Form6::offerRedraw(bool wanted) {
+void GraphicsWindow::offerRedraw(bool wanted) {
     Command5->setEnabled(wanted && graphics::gridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
 }
 
 // The display-item rule, once for each change of an item, the user's or the window's. The corrections
 // it makes to the ticks do not run it again, so its notice comes once per click.
-void Form6::onDisplayItemClicked() {
+void GraphicsWindow::onDisplayItemClicked() {
     if (applyingDisplayRule_) return;
     const graphics::DisplayItemOutcome outcome = graphics::applyDisplayItemRule(displayTicks());
     if (outcome.notice) msgBox(this, text(text::kValuesNeedPoints), MsgStyle::Ok + MsgStyle::Exclamation);
@@ -132,11 +132,11 @@ void Form6::onDisplayItemClicked() {
     Command6->setEnabled(outcome.contourToggleEnabled);
 }
 
-void Form6::onContourCountChanged() {
+void GraphicsWindow::onContourCountChanged() {
     state_.ContourLineCount = graphics::contourLineCountFromText(Text14->text().toStdString());
 }
 
-void Form6::toggleContourSetting() {
+void GraphicsWindow::toggleContourSetting() {
     const graphics::ContourSettingToggle t = graphics::ToggleContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
     state_.ContourFrameOpen = t.frameOpen;
     Command6->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
@@ -156,26 +156,26 @@ void Form6::toggleContourSetting() {
     Command5->setFocus(Qt::OtherFocusReason);
 }
 
-void Form6::onLimitChanged(bool minimum) {
+void GraphicsWindow::onLimitChanged(bool minimum) {
     const double limit = graphics::limitFromText((minimum ? Text3 : Text4)->text().toStdString());
     (minimum ? limits_.ScaleMin : limits_.ScaleMax) = limit;
     offerRedraw(true);
 }
 
 // Enter: the box shows its limit to three significant digits, and the limit becomes that number.
-void Form6::onLimitEnter(bool minimum) {
+void GraphicsWindow::onLimitEnter(bool minimum) {
     const double stored = minimum ? limits_.ScaleMin : limits_.ScaleMax;
     (minimum ? Text3 : Text4)->setText(fromStd(graphics::limitBoxText(stored)));
 }
 
-void Form6::boundContourLineCount() {
+void GraphicsWindow::boundContourLineCount() {
     if (const std::optional<int> bounded = graphics::boundedContourLineCount(state_.ContourLineCount)) {
         state_.ContourLineCount = *bounded;
         Text14->setText(QString::number(*bounded));
     }
 }
 
-bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
+bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     graphics::CsvGridLoad load;
     try {
         load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
@@ -226,7 +226,7 @@ bool Form6::loadCsvGrid(const CsvGridHandOver& handOver) {
     return true;
 }
 
-void Form6::drawContourPlot() {
+void GraphicsWindow::drawContourPlot() {
     try {
         if (plotGrid_) {
             boundContourLineCount();
@@ -253,7 +253,7 @@ void Form6::drawContourPlot() {
 
 // A half-made picture is never shown or saved: the surface is cleared. The grid stays loaded, so that the
 // user can change the display (fewer contour lines, say) and draw again.
-void Form6::abandonDrawing(std::exception_ptr failure) {
+void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
     msgBox(this, fromStd(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
     Text3->setEnabled(true);
@@ -265,14 +265,14 @@ void Form6::abandonDrawing(std::exception_ptr failure) {
     Command6->setEnabled(rule.contourToggleEnabled);
 }
 
-void Form6::dropLoadedGrid() {
+void GraphicsWindow::dropLoadedGrid() {
     plotGrid_.reset();
     state_.GridState = 0;
     clearPicture();
     Command5->setEnabled(false);
 }
 
-void Form6::redraw() {
+void GraphicsWindow::redraw() {
     const std::string minText = Text3->text().toStdString();
     const std::string maxText = Text4->text().toStdString();
     const graphics::RedrawAction action = graphics::decideRedraw(
@@ -317,7 +317,7 @@ void Form6::redraw() {
     restoreAfterStoppedRun(state_.ConvertedSection);
 }
 
-void Form6::pictureMouseDown(int buttons, double x, double y) {
+void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
     if (!plotGrid_) return;
     const std::optional<double> value = graphics::readoutValue(*plotGrid_, state_.GridState, {buttons, x, y});
     if (!value) return;
@@ -328,7 +328,7 @@ void Form6::pictureMouseDown(int buttons, double x, double y) {
 // SAVE PICTURE: the picture as shown, read-out marks included, as a bitmap under a name ending in ".bmp".
 // The dialog asks before a file is replaced; a cancel ends silently, a failure is reported with its reason
 // in the window's language.
-void Form6::savePicture() {
+void GraphicsWindow::savePicture() {
     cCommonDialog dlg;
     dlg.DialogTitle = text(text::kSelectFile);
     dlg.CancelError = true;
@@ -358,7 +358,7 @@ void Form6::savePicture() {
 
 // CLEAR FORM: back to the state in which no component is chosen; PREVIOUS, HELP, QUIT and the contour
 // setting frame stay as they are.
-void Form6::clearForm() {
+void GraphicsWindow::clearForm() {
     clearPicture();
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
@@ -369,7 +369,7 @@ void Form6::clearForm() {
     Command5->setEnabled(false);
 }
 
-void Form6::onPrevious() {
+void GraphicsWindow::onPrevious() {
     const bool unlockInputs = msgBox(this, text(text::kUpdateInputData), MsgStyle::YesNo) != MsgAnswer::No;
     if (context_.previous) {
         context_.previous(unlockInputs);
@@ -378,7 +378,7 @@ void Form6::onPrevious() {
     }
 }
 
-void Form6::onQuit() {
+void GraphicsWindow::onQuit() {
     if (msgBox(this, text(text::kQuitQuestion), MsgStyle::OkCancel + MsgStyle::Information) == MsgAnswer::Ok) {
         endProgram();
     }

@@ -1,4 +1,4 @@
-// Form7, the version-information window: the program's identification, its version and the update
+// VersionWindow, the version-information window: the program's identification, its version and the update
 // history in the chosen language. Shown beside the start-up window without blocking it; OK or its
 // Close item unloads it.
 #pragma once
@@ -29,10 +29,10 @@ struct VersionWindowContext {
     std::function<void()> close;
 };
 
-class Form7 : public DesignedWindow {
+class VersionWindow : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form7(VersionWindowContext context, QWidget* parent = nullptr);
+    explicit VersionWindow(VersionWindowContext context, QWidget* parent = nullptr);
 
     QLabel* Image1;
     QGroupBox* Frame1;

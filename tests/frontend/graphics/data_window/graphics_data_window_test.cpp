@@ -14,7 +14,7 @@
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
-#include "form5_test_support.h"
+#include "graphics_data_window_test_support.h"
 #include "graphics_example.h"
 
 namespace torvi::graphics {
@@ -37,7 +37,7 @@ constexpr const char* kOpenedNo = "00110011000";
 constexpr const char* kOpenedYes = "00111001111";
 constexpr const char* kCleared = "10100001001";
 
-class Form5Window : public GraphicsDataWindowTest {
+class GraphicsDataWindowSteps : public GraphicsDataWindowTest {
 protected:
     std::string exampleFile(bool japanese = false, int unit = 3) const {
         return graphicsInputFileBytes(test_support::exampleGraphicsProblem(), unit, test_support::tableTexts(japanese));
@@ -51,8 +51,8 @@ protected:
     }
 };
 
-TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedState) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedState) {
+    GraphicsDataWindow& f = open();
     EXPECT_TRUE(torvi::test::controlsWithoutDisabledLook(f).isEmpty())
         << torvi::test::controlsWithoutDisabledLook(f).join(' ').toStdString();
     struct Placed {
@@ -104,8 +104,8 @@ TEST_F(Form5Window, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedStat
     EXPECT_NE(f.Command5->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
 }
 
-TEST_F(Form5Window, JapaneseCaptionsRowLabelsAndHeaders) {
-    Form5& f = open(100, 1);
+TEST_F(GraphicsDataWindowSteps, JapaneseCaptionsRowLabelsAndHeaders) {
+    GraphicsDataWindow& f = open(100, 1);
     EXPECT_EQ(f.Command7->text(), QString::fromUtf8("ｸﾞﾗﾌｨｯｸｽへ…"));
     EXPECT_EQ(f.Label1->text(), QString::fromUtf8("初 期 設 定 （ｸﾞﾗﾌｨｯｸｽ用）"));
     f.Option1->click();
@@ -115,8 +115,8 @@ TEST_F(Form5Window, JapaneseCaptionsRowLabelsAndHeaders) {
     EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 0), QString::fromUtf8("載荷点 1"));
 }
 
-TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
-    Form5& f = open(273, 3);
+TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
+    GraphicsDataWindow& f = open(273, 3);
     f.Option1->click();
     EXPECT_EQ(Enabling(f), kNewDataFromLoad);
     EXPECT_EQ(f.Text3->text(), "Untitled.ven");
@@ -165,8 +165,8 @@ TEST_F(Form5Window, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnit
     EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
 }
 
-TEST_F(Form5Window, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
+    GraphicsDataWindow& f = open();
     f.Option1->click();
     setCounts(1, 0);
     setCounts(0, 0);  // the layer grid enabled with its header row only: the current cell is a fixed one
@@ -188,8 +188,8 @@ TEST_F(Form5Window, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
     EXPECT_EQ(f.Label4->text(), QString::fromStdString(" " + std::to_string(f.VScroll1->value())));
 }
 
-TEST_F(Form5Window, NewDataAfterImportShowsZeroWhileTheScrollBarsKeepTheirValues) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, NewDataAfterImportShowsZeroWhileTheScrollBarsKeepTheirValues) {
+    GraphicsDataWindow& f = open();
     f.Option1->click();
     setCounts(3, 2);
     f.Option2->click();
@@ -203,8 +203,8 @@ TEST_F(Form5Window, NewDataAfterImportShowsZeroWhileTheScrollBarsKeepTheirValues
     EXPECT_EQ(f.Label4->text(), " 4");
 }
 
-TEST_F(Form5Window, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
+    GraphicsDataWindow& f = open();
     enterExample();
     EXPECT_EQ(Enabling(f), kEditing);
     f.Text3->setText(QStringLiteral("my.pave.ven"));
@@ -232,8 +232,8 @@ TEST_F(Form5Window, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
         << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
-TEST_F(Form5Window, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
+    GraphicsDataWindow& f = open();
     f.Option1->click();
     f.Command5->click();  // no counts
     ASSERT_EQ(boxes_->shown.size(), 2u);
@@ -277,8 +277,8 @@ TEST_F(Form5Window, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 4), "0.5");
 }
 
-TEST_F(Form5Window, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
+    GraphicsDataWindow& f = open();
     const std::string old = "old content\r\n";
     writeBytes("Untitled.ven", old);
     enterExample();
@@ -313,10 +313,10 @@ TEST_F(Form5Window, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
-TEST_F(Form5Window, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBackToDataOk) {
+TEST_F(GraphicsDataWindowSteps, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBackToDataOk) {
     std::filesystem::create_directories(folder() / "Untitled.ven" / "inside");  // a folder in the file's place
     for (int base : {273, 100}) {
-        Form5& f = open(base);
+        GraphicsDataWindow& f = open(base);
         boxes_->shown.clear();
         enterExample();
         f.Command5->click();
@@ -335,9 +335,9 @@ TEST_F(Form5Window, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBa
     }
 }
 
-TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
+TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     writeBytes("pave.ven", exampleFile(true, 1));  // Japanese, unit system 1: read under English, unit 3
-    Form5& f = open();
+    GraphicsDataWindow& f = open();
     openFile("pave.ven", MsgAnswer::No);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
@@ -354,7 +354,7 @@ TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
 
     window_.reset();
     boxes_->shown.clear();
-    Form5& g = open();
+    GraphicsDataWindow& g = open();
     openFile("pave.ven", MsgAnswer::Yes);
     EXPECT_EQ(Enabling(g), kOpenedYes);
     EXPECT_EQ(QApplication::focusWidget(), g.Command5);
@@ -363,13 +363,13 @@ TEST_F(Form5Window, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     EXPECT_EQ(readBytes("pave.ven"), exampleFile(false, 3));
 }
 
-TEST_F(Form5Window, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
+TEST_F(GraphicsDataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
     // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
     // move inside the text: the key-sequence table on each grid, in both languages.
     writeBytes("pave.ven", exampleFile());
     for (int languageBase : {273, 100}) {
         SCOPED_TRACE(languageBase);
-        Form5& f = open(languageBase);
+        GraphicsDataWindow& f = open(languageBase);
         openFile("pave.ven", MsgAnswer::Yes);
         ASSERT_EQ(Enabling(f), kOpenedYes);
         for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2}) torvi::test::expectGridTypingTable(*grid);
@@ -377,7 +377,7 @@ TEST_F(Form5Window, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
     }
 }
 
-TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
+TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
     std::filesystem::create_directories(folder() / "elsewhere");
     writeBytes("elsewhere/pave.ven", exampleFile());
     writeBytes("empty.ven", "");
@@ -404,7 +404,7 @@ TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
     layers101.replace(layers101.find("  3"), 3, "101");
     writeBytes("101.ven", layers101);
     writeBytes("edited.ven", "t\r\n2 1\r\n\r\nL\r\nH\r\n3000 0.35 15 0\r\n100 0.45\r\n\r\nL\r\nH\r\n\r\n49 15 0 0 0 1x5\r\n");
-    Form5& f = open();
+    GraphicsDataWindow& f = open();
     f.Option2->click();
     for (const Case& c : cases) {
         boxes_->shown.clear();
@@ -430,12 +430,12 @@ TEST_F(Form5Window, OpenFileRefusalsLeaveTheWindowAsItWas) {
     EXPECT_EQ(Enabling(f), kImport);
 }
 
-TEST_F(Form5Window, AFileCutInItsLastValueIsReportedInJapaneseAndNothingIsLoaded) {
+TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNothingIsLoaded) {
     // The last load's angle 135 cut to 13: the file has lost its last line end, and says so.
     std::string file = exampleFile();
     file.replace(file.rfind("0\r\n"), 3, "135\r\n");
     writeBytes("cut.ven", file.substr(0, file.size() - 3));
-    Form5& f = open(100);
+    GraphicsDataWindow& f = open(100);
     f.Option2->click();
     dialogs_->chooseFile(Q(folder() / "cut.ven"));
     f.Command1->click();
@@ -448,8 +448,8 @@ TEST_F(Form5Window, AFileCutInItsLastValueIsReportedInJapaneseAndNothingIsLoaded
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
 }
 
-TEST_F(Form5Window, ClearFormStartsOverWithEmptyHeaders) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
+    GraphicsDataWindow& f = open();
     enterExample();
     f.Command5->click();
     const QString current = QDir::currentPath();
@@ -467,8 +467,8 @@ TEST_F(Form5Window, ClearFormStartsOverWithEmptyHeaders) {
     EXPECT_EQ(QDir::currentPath(), current);
 }
 
-TEST_F(Form5Window, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
-    Form5& f = open();
+TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
+    GraphicsDataWindow& f = open();
     f.Command3->click();
     EXPECT_TRUE(previousPressed_);
 
@@ -497,9 +497,9 @@ TEST_F(Form5Window, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 1), "3000");
 }
 
-TEST_F(Form5Window, HelpOpensTheHelpFileOfTheLanguage) {
+TEST_F(GraphicsDataWindowSteps, HelpOpensTheHelpFileOfTheLanguage) {
     for (int base : {273, 100}) {
-        Form5& f = open(base);
+        GraphicsDataWindow& f = open(base);
         dialogs_->helpRequests.clear();
         f.Command8->click();
         ASSERT_EQ(dialogs_->helpRequests.size(), 1u);

@@ -15,8 +15,8 @@
 
 #include "frontend/graphics/grid_run/grid_run.h"
 #include "frontend/graphics/section/section_start.h"
-#include "frontend/graphics/window/form6_graphics.h"
-#include "frontend/graphics/window/form6_text_ids.h"
+#include "frontend/graphics/window/graphics_window.h"
+#include "frontend/graphics/window/graphics_window_text_ids.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
@@ -41,7 +41,7 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), stat
 
 }  // namespace
 
-void Form6::startAnalysis(SectionKind kind) {
+void GraphicsWindow::startAnalysis(SectionKind kind) {
     const bool plan = kind == SectionKind::Plan;
     if (plan) {
         for (QPushButton* b : {Command1, Command2, Command3, Command6, Command7, Command8, Command9}) b->setEnabled(false);
@@ -110,7 +110,7 @@ void Form6::startAnalysis(SectionKind kind) {
     }
 }
 
-void Form6::runSection(SectionKind kind, int folderLock) {
+void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
     placeBusyNotice();
     Label24->show();
     Label24->raise();
@@ -156,7 +156,7 @@ void Form6::runSection(SectionKind kind, int folderLock) {
     restoreAfterStoppedRun(kind);
 }
 
-bool Form6::convertAndLoad(const std::string& solverMessage) {
+bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
     for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
     graphics::ConversionRequest request;
     request.workingFolder = workingFolderPath();
@@ -194,13 +194,13 @@ bool Form6::convertAndLoad(const std::string& solverMessage) {
     return false;
 }
 
-void Form6::restoreAfterStoppedRun(SectionKind kind) {
+void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) {
     for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
     if (kind == SectionKind::Plan) Command1->setEnabled(true);
     if (kind == SectionKind::Vertical) Command10->setEnabled(true);
 }
 
-void Form6::showFailure(RunFailure failure, const std::string& detail) {
+void GraphicsWindow::showFailure(RunFailure failure, const std::string& detail) {
     msgBox(this, FromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);
 }
 

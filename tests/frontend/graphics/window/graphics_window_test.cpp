@@ -16,10 +16,10 @@ constexpr const char* kLoaded = "001100010";
 constexpr const char* kStoppedPlan = "101100110";
 constexpr const char* kStoppedVertical = "011100110";
 
-class Form6Window : public GraphicsWindowTest {};
+class GraphicsWindowSteps : public GraphicsWindowTest {};
 
-TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
-    Form6& f = open();
+TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
+    GraphicsWindow& f = open();
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_EQ(Buttons(f), kLoaded);
     EXPECT_TRUE(f.Combo1->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(Form6Window, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
         << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
-TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
+TEST_F(GraphicsWindowSteps, TypeAheadChoosesAComponentByItsFirstLetters) {
     struct Case {
         const char* typed;
         OutputComponentId chosen;
@@ -75,7 +75,7 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         {"x", OutputComponentId::None, "x", ""},
     };
     for (const Case& c : cases) {
-        Form6& f = open();
+        GraphicsWindow& f = open();
         QLineEdit* edit = f.Combo1->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
         // Typed as on screen: to the widget with the focus, the list, which passes keys to its text field.
@@ -99,7 +99,7 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         {"epsz15", OutputComponentId::EpsZ, "εz15", ""},
     };
     for (const Case& c : japanese) {
-        Form6& f = open(100);
+        GraphicsWindow& f = open(100);
         QLineEdit* edit = f.Combo1->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
         for (const char* p = c.typed; *p; ++p) torvi::test::typeChar(QChar(*p));
@@ -109,7 +109,7 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
         EXPECT_EQ(f.Option3->isEnabled(), c.chosen != OutputComponentId::None) << c.typed;
     }
     // Backspace only edits the text.
-    Form6& f = open();
+    GraphicsWindow& f = open();
     f.Combo1->lineEdit()->setFocus(Qt::OtherFocusReason);
     torvi::test::typeChar('e', f.Combo1->lineEdit());
     f.Combo1->lineEdit()->setSelection(0, 0);
@@ -119,8 +119,8 @@ TEST_F(Form6Window, TypeAheadChoosesAComponentByItsFirstLetters) {
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::EpsX);
 }
 
-TEST_F(Form6Window, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) {
-    Form6& f = open();
+TEST_F(GraphicsWindowSteps, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) {
+    GraphicsWindow& f = open();
     chooseComponent(0);
     f.Option3->click();
     EXPECT_TRUE(f.Image2->isVisible());
@@ -168,8 +168,8 @@ TEST_F(Form6Window, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) 
     EXPECT_FALSE(f.Image1->isVisible());
 }
 
-TEST_F(Form6Window, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw) {
-    Form6& f = open();
+TEST_F(GraphicsWindowSteps, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw) {
+    GraphicsWindow& f = open();
     // A picture is shown: SAVE PICTURE enabled, read-outs and a loaded grid.
     runSection(true, "5");
     ASSERT_EQ(handOvers.size(), 1u);
@@ -191,8 +191,8 @@ TEST_F(Form6Window, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw)
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
 }
 
-TEST_F(Form6Window, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
-    Form6& f = open();
+TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
+    GraphicsWindow& f = open();
     chooseComponent(0);
     f.Option4->click();  // X-Z chosen and left empty
     f.Option3->click();
@@ -224,9 +224,9 @@ TEST_F(Form6Window, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_EQ(f.state().GridState, 0);
 }
 
-TEST_F(Form6Window, StartAnalysisDisablesTheButtonsEachSectionNames) {
+TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
     // X-Y: noted while the layer question is shown (the plane lies on the interface at 15).
-    Form6& f = open();
+    GraphicsWindow& f = open();
     boxes().answers = {MsgAnswer::No, MsgAnswer::No, MsgAnswer::Ok};
     runSection(true, "15");
     ASSERT_EQ(boxes().shown.size(), 3u);
@@ -245,7 +245,7 @@ TEST_F(Form6Window, StartAnalysisDisablesTheButtonsEachSectionNames) {
     // X-Z: QUIT stays usable; noted while the refused point is reported (a 10.006 cm layer).
     data = Layered({"10.006"}, {OneLoad()});
     boxes().shown.clear();
-    Form6& v = open();
+    GraphicsWindow& v = open();
     runSection(false, "0");
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_EQ(boxes().shown[0].buttons, "000000010");
@@ -257,7 +257,7 @@ TEST_F(Form6Window, StartAnalysisDisablesTheButtonsEachSectionNames) {
     EXPECT_FALSE(exists("Initial_File.seen")) << "the solver was started";
 }
 
-TEST_F(Form6Window, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirLimit) {
+TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirLimit) {
     // Beyond 100000 points: "ERROR! TOO MUCH POINTS" and its companion. Within them but beyond what the
     // display draws: only the message that names that limit.
     std::vector<Load> diagonal;  // 17 loads on a diagonal: 313 coarse lines per axis, 97969 points
@@ -285,7 +285,7 @@ TEST_F(Form6Window, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirLimit) {
     for (const Case& c : cases) {
         data = c.data;
         boxes().shown.clear();
-        Form6& f = open();
+        GraphicsWindow& f = open();
         runSection(c.plan, "1");
         std::vector<std::string> texts;
         for (const auto& b : boxes().shown) {
@@ -299,11 +299,11 @@ TEST_F(Form6Window, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirLimit) {
     }
 }
 
-TEST_F(Form6Window, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
+TEST_F(GraphicsWindowSteps, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
     std::vector<Load> seventeen;
     for (int i = 0; i < 17; ++i) seventeen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
     data = Layered({"15"}, seventeen);
-    Form6& f = open(100);
+    GraphicsWindow& f = open(100);
     EXPECT_EQ(f.Command1->text(), "解 析 開 始");
     EXPECT_EQ(f.Combo1->itemText(0), "εｘ");
     runSection(true, "1");
@@ -311,7 +311,7 @@ TEST_F(Form6Window, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
     EXPECT_EQ(boxes().shown[0].text, "描画できる格子線は各軸300本までです（荷重を近づけるか減らして下さい）");
 }
 
-TEST_F(Form6Window, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheLanguage) {
+TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheLanguage) {
     // A position that is not a number, a load beyond 99000 cm: the message, then "ANALYSIS STOPPED",
     // nothing written, the window usable; a refused position gets the focus back.
     struct Case {
@@ -335,7 +335,7 @@ TEST_F(Form6Window, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheLanguage)
     for (const Case& c : cases) {
         data = c.data;
         boxes().shown.clear();
-        Form6& f = open(c.base);
+        GraphicsWindow& f = open(c.base);
         // An empty box: typed into and emptied again, which leaves START ANALYSIS enabled.
         runSection(c.plan, *c.position ? c.position : "1", 0, *c.position == '\0');
         ASSERT_EQ(boxes().shown.size(), 2u) << c.what;
@@ -352,8 +352,8 @@ TEST_F(Form6Window, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheLanguage)
     }
 }
 
-TEST_F(Form6Window, AGridFileThatCannotBeWrittenIsReportedAndNothingStarts) {
-    Form6& f = open();
+TEST_F(GraphicsWindowSteps, AGridFileThatCannotBeWrittenIsReportedAndNothingStarts) {
+    GraphicsWindow& f = open();
     std::filesystem::create_directories(folder() / "TORVI_PX.EVA" / "in-the-way");
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
@@ -363,7 +363,7 @@ TEST_F(Form6Window, AGridFileThatCannotBeWrittenIsReportedAndNothingStarts) {
     EXPECT_TRUE(handOvers.empty());
 }
 
-TEST_F(Form6Window, HelpOpensTheHelpFileOfTheLanguageWithTheGraphicsWindowSection) {
+TEST_F(GraphicsWindowSteps, HelpOpensTheHelpFileOfTheLanguageWithTheGraphicsWindowSection) {
     ScopedScriptedDialogs dialogs;
     for (int base : {273, 100}) {
         dialogs->helpRequests.clear();

@@ -1,13 +1,13 @@
-// Form6, the graphics window: the output component (EPSx or EPSz, also by typing), the section (X-Y at
+// GraphicsWindow, the graphics window: the output component (EPSx or EPSz, also by typing), the section (X-Y at
 // a depth or X-Z at a position Y; Y-Z is shown and never enabled) with its position box and START
 // ANALYSIS, the grid run, and the drawing surface with its read-outs, colour-scale limits, display
 // items, contour setting and buttons. The workflow is driven by enabling.
 //
 // The window is thin: the section grid, the grid file, the run and the conversion are the plain logic
 // of the section and grid_run folders. The handlers live in files by concern:
-//   form6_graphics.cpp        controls, set-up, component choice, section choice, position change
-//   form6_start_analysis.cpp  START ANALYSIS of both sections, the grid run and the conversion
-//   form6_display.cpp         the display half: loading the CSV grid file and drawing it, the read-out on
+//   graphics_window.cpp        controls, set-up, component choice, section choice, position change
+//   graphics_window_run.cpp  START ANALYSIS of both sections, the grid run and the conversion
+//   graphics_window_display.cpp         the display half: loading the CSV grid file and drawing it, the read-out on
 //                             a click, the display items, the contour setting, the colour-scale limits,
 //                             RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
 //
@@ -47,11 +47,11 @@ class QRadioButton;
 
 namespace torvi {
 
-class Form6 : public DesignedWindow {
+class GraphicsWindow : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form6(GraphicsWindowContext context, QWidget* parent = nullptr);
-    ~Form6() override;
+    explicit GraphicsWindow(GraphicsWindowContext context, QWidget* parent = nullptr);
+    ~GraphicsWindow() override;
 
     QGroupBox* Frame1;
     QComboBox* Combo1;  // output component
@@ -116,7 +116,7 @@ public:
     // fail there); empty in the program.
     std::function<void()> drawingCheckpoint;
 
-    // The display half (form6_display.cpp).
+    // The display half (graphics_window_display.cpp).
     // Loads the CSV grid file of a conversion into the plot grid, shows its ranges and limits and draws
     // it; false when the file does not fit its section grid ("ANALYSIS UNCOMPLETED" has been shown).
     bool loadCsvGrid(const CsvGridHandOver& handOver);
@@ -187,7 +187,7 @@ private:
     void resetContourLineCount();
     void placeBusyNotice();
 
-    // START ANALYSIS and the run (form6_start_analysis.cpp).
+    // START ANALYSIS and the run (graphics_window_run.cpp).
     void startAnalysis(graphics::SectionKind kind);
     // folderLock: the descriptor holding the working folder's lock, handed to the solver (-1: none).
     void runSection(graphics::SectionKind kind, int folderLock);

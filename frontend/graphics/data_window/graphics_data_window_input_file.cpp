@@ -7,7 +7,7 @@
 
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/text_ids.h"
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/graphics/data_window/graphics_data_checks.h"
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
@@ -21,7 +21,7 @@ namespace torvi {
 using graphics::DataEvent;
 namespace entry_text = data_entry::text;
 
-graphics::GraphicsProblem Form5::problemFromControls() const {
+graphics::GraphicsProblem GraphicsDataWindow::problemFromControls() const {
     graphics::GraphicsProblem p;
     p.layerCountCaption = Label4->text().toStdString();
     p.loadCountCaption = Label5->text().toStdString();
@@ -31,9 +31,9 @@ graphics::GraphicsProblem Form5::problemFromControls() const {
     return p;
 }
 
-graphics::GraphicsDataView Form5::dataView() const { return problemFromControls(); }
+graphics::GraphicsDataView GraphicsDataWindow::dataView() const { return problemFromControls(); }
 
-void Form5::fillFromProblem(const graphics::GraphicsProblem& p) {
+void GraphicsDataWindow::fillFromProblem(const graphics::GraphicsProblem& p) {
     setCountCaption(data_entry::DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(data_entry::DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     VScroll1->setValue(static_cast<int>(p.layerRows.size()));
@@ -44,7 +44,7 @@ void Form5::fillFromProblem(const graphics::GraphicsProblem& p) {
     setGridCells(*MSFlexGrid2, p.loadRows, EmptyCells::Skip);
 }
 
-void Form5::onDataOk() {
+void GraphicsDataWindow::onDataOk() {
     const graphics::GraphicsCheckOutcome outcome = graphics::checkGraphicsInput(problemFromControls());
     if (!outcome.passed()) {
         reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
@@ -58,7 +58,7 @@ void Form5::onDataOk() {
     applyWorkflow(DataEvent::DataOkPassed);
 }
 
-void Form5::onSaveData() {
+void GraphicsDataWindow::onSaveData() {
     const graphics::GraphicsProblem problem = problemFromControls();
     const std::filesystem::path file = namePath(workingFolder()) / problem.fileName;
     if (!data_entry::mayWriteInputFile(*this, file)) {
@@ -76,7 +76,7 @@ void Form5::onSaveData() {
     applyWorkflow(DataEvent::SaveWritten);
 }
 
-void Form5::onOpenFile() {
+void GraphicsDataWindow::onOpenFile() {
     const std::optional<data_entry::ChosenInputFile> chosen =
         data_entry::chooseInputFile(*this, workingFolder(), QString::fromLatin1(kGraphicsFileFilter));
     if (!chosen) return;

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "frontend/data_entry/data_grid_display.h"
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 
@@ -19,29 +19,29 @@ constexpr DataGrid kBothGrids[] = {DataGrid::Layers, DataGrid::Loads};
 
 }  // namespace
 
-FlexGrid& Form5::grid(DataGrid which) const { return which == DataGrid::Layers ? *MSFlexGrid1 : *MSFlexGrid2; }
+FlexGrid& GraphicsDataWindow::grid(DataGrid which) const { return which == DataGrid::Layers ? *MSFlexGrid1 : *MSFlexGrid2; }
 
-QLabel& Form5::countLabel(DataGrid which) const { return which == DataGrid::Layers ? *Label4 : *Label5; }
+QLabel& GraphicsDataWindow::countLabel(DataGrid which) const { return which == DataGrid::Layers ? *Label4 : *Label5; }
 
-void Form5::setCountCaption(DataGrid which, const QString& caption) {
+void GraphicsDataWindow::setCountCaption(DataGrid which, const QString& caption) {
     QLabel& label = countLabel(which);
     if (label.text() == caption) return;
     label.setText(caption);
     onCountChanged(which);
 }
 
-void Form5::onScrollChanged(DataGrid which, int value) {
+void GraphicsDataWindow::onScrollChanged(DataGrid which, int value) {
     setCountCaption(which, QString::fromStdString(countCaptionText(value)));
 }
 
-void Form5::onCountChanged(DataGrid which) {
+void GraphicsDataWindow::onCountChanged(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
     data_entry::showRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
     RA_AutosizeRows(g, -1, -1, false);
 }
 
-void Form5::setGridHeaders() {
+void GraphicsDataWindow::setGridHeaders() {
     const int unit = unitSystem();
     if (unit < 1 || unit > 3) return;
     for (DataGrid which : kBothGrids) {
@@ -51,17 +51,17 @@ void Form5::setGridHeaders() {
     }
 }
 
-void Form5::clearGridHeaders() {
+void GraphicsDataWindow::clearGridHeaders() {
     for (DataGrid which : kBothGrids) data_entry::clearHeaders(grid(which));
 }
 
-void Form5::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {
+void GraphicsDataWindow::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {
     // The cells keep the grid's font, the one measured in.
     (void)checkFont;
     autosizeRowLabelColumn(g, firstRow, lastRow);
 }
 
-void Form5::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool checkFont) {
+void GraphicsDataWindow::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool checkFont) {
     (void)checkFont;
     autosizeColumnsToHeaders(g, firstCol, lastCol);
 }

@@ -1,4 +1,4 @@
-// Form4, the result viewer: the results file or the principal-values file of the last run, shown whole
+// ResultViewer, the result viewer: the results file or the principal-values file of the last run, shown whole
 // or (the results file only) in its five column bands. It reads the file again from disk on every
 // choice and writes nothing. PREVIOUS asks "UPDATE INPUT DATA?" and returns to the analysis window;
 // QUIT ends the program.
@@ -13,14 +13,14 @@ class QRadioButton;
 
 namespace torvi {
 
-class Form3;
+class AnalysisWindow;
 
-class Form4 : public DesignedWindow {
+class ResultViewer : public DesignedWindow {
     Q_OBJECT
 public:
     // The analysis window stays loaded while the viewer is shown: the viewer reads its file names and
     // its point count, and its PREVIOUS sets the analysis window's inputs.
-    explicit Form4(Form3& analysisWindow, QWidget* parent = nullptr);
+    explicit ResultViewer(AnalysisWindow& analysisWindow, QWidget* parent = nullptr);
 
     QGroupBox* Frame1;
     QRadioButton* Option3;  // RESULTS
@@ -50,7 +50,7 @@ private:
     QString chosenFilePath(bool results) const;
     void showText(const QString& textWithCrLf);
 
-    Form3& analysis_;
+    AnalysisWindow& analysis_;
     QString shown_;
 };
 

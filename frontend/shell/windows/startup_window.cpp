@@ -1,4 +1,4 @@
-#include "frontend/shell/windows/form1_startup.h"
+#include "frontend/shell/windows/startup_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -34,14 +34,14 @@ QLabel* makePicture(QLabel* label, const QString& resource) {
 
 }  // namespace
 
-Form1::Form1(StartupWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+StartupWindow::StartupWindow(StartupWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(12000, 9000);
     createControls();
     connectSignals();
     load();
 }
 
-void Form1::createControls() {
+void StartupWindow::createControls() {
     Image1 = makePicture(addControl<QLabel>("Image1", {3000, 120, 6165, 1845}), kPictureBanner);
     Picture1 = makePicture(addControl<QLabel>("Picture1", {3480, 2640, 5295, 3495}, nullptr, ControlKind::PictureBox),
                            kPictureGeneralTitle);
@@ -65,7 +65,7 @@ void Form1::createControls() {
     }
 }
 
-void Form1::connectSignals() {
+void StartupWindow::connectSignals() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { chooseLanguage(true); });
     });
@@ -77,7 +77,7 @@ void Form1::connectSignals() {
     connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onVersionInfo(); }); });
 }
 
-void Form1::load() {
+void StartupWindow::load() {
     applyWindowCaption();
     removeCloseCommand(*this);
     setOptionValue(*Option1, false);
@@ -92,7 +92,7 @@ void Form1::load() {
     Picture2->hide();
 }
 
-void Form1::chooseLanguage(bool japanese) {
+void StartupWindow::chooseLanguage(bool japanese) {
     const int base = japanese ? kJapaneseBase : kEnglishBase;
     usePlatformTranslations(japanese);
     for (QPushButton* b : {Command1, Command2}) {
@@ -110,11 +110,11 @@ void Form1::chooseLanguage(bool japanese) {
     Command2->setFocus();
 }
 
-void Form1::onNext() {
+void StartupWindow::onNext() {
     if (QWidget* next = context_.initialSetting ? context_.initialSetting() : nullptr) goForward(*this, *next);
 }
 
-void Form1::onVersionInfo() {
+void StartupWindow::onVersionInfo() {
     if (QWidget* info = context_.versionInfo ? context_.versionInfo() : nullptr) showAndRaise(*info);
 }
 

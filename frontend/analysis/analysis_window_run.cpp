@@ -10,8 +10,8 @@
 
 #include "frontend/analysis/analysis_run.h"
 #include "frontend/data_entry/failure_texts.h"
-#include "frontend/analysis/form3_analysis.h"
-#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/analysis_window.h"
+#include "frontend/analysis/result_viewer.h"
 #include "frontend/analysis/shell_post_processing.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/texts/fixed_texts.h"
@@ -26,7 +26,7 @@ namespace torvi {
 using analysis::WorkflowEvent;
 
 
-void Form3::onAnalyze() {
+void AnalysisWindow::onAnalyze() {
     Text9->setText(text(data_entry::text::kComputingNow));
     Text9->show();
     Text9->repaint();
@@ -77,14 +77,14 @@ void Form3::onAnalyze() {
     }
 }
 
-Form4* Form3::resultViewer() const { return viewer_.ifLoaded(); }
+ResultViewer* AnalysisWindow::resultViewer() const { return viewer_.ifLoaded(); }
 
-void Form3::openResultViewer() {
-    Form4& viewer = viewer_.get();
+void AnalysisWindow::openResultViewer() {
+    ResultViewer& viewer = viewer_.get();
     goForward(*this, viewer);
 }
 
-void Form3::returnFromViewer(bool unlockInputs) {
+void AnalysisWindow::returnFromViewer(bool unlockInputs) {
     applyWorkflow(unlockInputs ? WorkflowEvent::ViewerAnsweredYes : WorkflowEvent::ViewerAnsweredNo);
     goBack(*this);
     viewer_.unload();

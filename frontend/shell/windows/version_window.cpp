@@ -1,4 +1,4 @@
-#include "frontend/shell/windows/form7_version_info.h"
+#include "frontend/shell/windows/version_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +15,7 @@
 
 namespace torvi {
 
-Form7::Form7(VersionWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+VersionWindow::VersionWindow(VersionWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(9270, 5385);
     setAttribute(Qt::WA_DeleteOnClose);  // the Close item unloads it, like OK
     createControls();
@@ -23,7 +23,7 @@ Form7::Form7(VersionWindowContext context, QWidget* parent) : DesignedWindow(par
     load();
 }
 
-void Form7::createControls() {
+void VersionWindow::createControls() {
     Image1 = addControl<QLabel>("Image1", {240, 240, 480, 480}, nullptr, ControlKind::Image);
     Image1->setPixmap(titlePicture(kPictureIcon));
     Frame1 = addControl<QGroupBox>("Frame1", {960, 60, 8160, 2100});
@@ -47,13 +47,13 @@ void Form7::createControls() {
     Label1->setFont(designFont(11, true));
 }
 
-void Form7::connectSignals() {
+void VersionWindow::connectSignals() {
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (context_.close) context_.close();
     });
 }
 
-void Form7::load() {
+void VersionWindow::load() {
     Frame1->setTitle(QString());
     Label1->setText(QString::fromLatin1(kProductLine1));
     Label2->setText(QString::fromLatin1(kProductLine2));
@@ -64,7 +64,7 @@ void Form7::load() {
     Label7->setText(programTitle(0));
     Label8->setText(QString::fromLatin1(kProductHomePage));
     Label9->setText(QString::fromLatin1(kProductEmail));
-    setWindowTitle(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("VersionWindow"));
     const int chosen = context_.languageBase ? context_.languageBase() : 0;
     const bool japanese = chosen == kJapaneseBase;
     const bool english = chosen == kEnglishBase;

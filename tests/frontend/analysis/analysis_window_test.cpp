@@ -41,10 +41,10 @@ constexpr const char* kOpenedAnalyse = "00110011000";
 constexpr const char* kOpenedEdit = "00111001111";
 constexpr const char* kCleared = "10100001001";
 
-class Form3Window : public AnalysisWindowTest {};
+class AnalysisWindowSteps : public AnalysisWindowTest {};
 
-TEST_F(Form3Window, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
-    Form3& f = open();
+TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
+    AnalysisWindow& f = open();
     struct Placed {
         const char* name;
         const char* in;  // the frame that holds it; "" for the window
@@ -111,8 +111,8 @@ TEST_F(Form3Window, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     EXPECT_EQ(Enabling(f), kLoaded);
 }
 
-TEST_F(Form3Window, JapaneseCaptionsAndHeaders) {
-    Form3& f = open(100, 1);
+TEST_F(AnalysisWindowSteps, JapaneseCaptionsAndHeaders) {
+    AnalysisWindow& f = open(100, 1);
     EXPECT_EQ(f.Command7->text(), QString::fromUtf8("解　析"));
     EXPECT_EQ(f.Frame3->title(), QString::fromUtf8("３．層　特　性"));
     f.Option1->click();
@@ -122,8 +122,8 @@ TEST_F(Form3Window, JapaneseCaptionsAndHeaders) {
     EXPECT_EQ(f.MSFlexGrid3->textMatrix(0, 1), QString::fromUtf8("層番号"));
 }
 
-TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
-    Form3& f = open();
+TEST_F(AnalysisWindowSteps, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
+    AnalysisWindow& f = open();
     f.Option1->click();
     EXPECT_EQ(Enabling(f), kNewData);
     EXPECT_EQ(f.Text7->text(), "Untitled.eva");
@@ -156,8 +156,8 @@ TEST_F(Form3Window, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
         << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
 }
 
-TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
-    Form3& f = open();
+TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
+    AnalysisWindow& f = open();
     writeBytes("Untitled.eva", "old content that is longer than nothing\r\n");
     enterExample();
     f.Command5->click();
@@ -181,10 +181,10 @@ TEST_F(Form3Window, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
-TEST_F(Form3Window, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) {
+TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) {
     std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
     for (int base : {273, 100}) {
-        Form3& f = open(base);
+        AnalysisWindow& f = open(base);
         boxes_->shown.clear();
         enterExample();
         f.Command5->click();
@@ -203,8 +203,8 @@ TEST_F(Form3Window, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) 
     }
 }
 
-TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
-    Form3& f = open();
+TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
+    AnalysisWindow& f = open();
     f.Option1->click();
     f.Command5->click();  // counts 0
     ASSERT_EQ(boxes_->shown.size(), 2u);
@@ -234,8 +234,8 @@ TEST_F(Form3Window, DataOkRefusalsShowTheirPairAndChangeNothing) {
     EXPECT_EQ(Enabling(f), kDataOkPassed);
 }
 
-TEST_F(Form3Window, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
-    Form3& f = open(100);
+TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
+    AnalysisWindow& f = open(100);
     std::filesystem::remove_all(folder());
     f.Option1->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
@@ -244,8 +244,8 @@ TEST_F(Form3Window, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
     EXPECT_EQ(Enabling(f), kNewData);  // the window stays usable
 }
 
-TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
-    Form3& f = open(273, 1);
+TEST_F(AnalysisWindowSteps, GridsFollowTheCountsAndTheUnitSystem) {
+    AnalysisWindow& f = open(273, 1);
     f.Option1->click();
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");
     EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
@@ -274,10 +274,10 @@ TEST_F(Form3Window, GridsFollowTheCountsAndTheUnitSystem) {
     EXPECT_EQ(f.VScroll2->maximum(), 100);
 }
 
-TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
+TEST_F(AnalysisWindowSteps, TheCountsAreSetFromTheKeyboard) {
     // Tab from NEW DATA reaches each count scroll bar in turn; Down raises its count, Up lowers it,
     // Page Down steps by one too (one step of 1 for the track), End and Home go to the ends.
-    Form3& f = open();
+    AnalysisWindow& f = open();
     f.Option1->click();
     f.Option1->setFocus(Qt::TabFocusReason);
     const struct {
@@ -303,9 +303,9 @@ TEST_F(Form3Window, TheCountsAreSetFromTheKeyboard) {
     EXPECT_EQ(f.MSFlexGrid3->Rows(), 2);
 }
 
-TEST_F(Form3Window, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
+TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     // A header row left current (as the window writes its headers) takes no typing: it goes below.
-    Form3& f = open();
+    AnalysisWindow& f = open();
     f.Option1->click();
     f.VScroll1->setValue(2);
     f.MSFlexGrid1->setFocus(Qt::TabFocusReason);
@@ -317,9 +317,9 @@ TEST_F(Form3Window, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 1), "3000");
 }
 
-TEST_F(Form3Window, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
+TEST_F(AnalysisWindowSteps, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
     for (int base : {273, 100}) {
-        Form3& f = open(base);
+        AnalysisWindow& f = open(base);
         EXPECT_TRUE(test::controlsWithoutDisabledLook(f).isEmpty())
             << test::controlsWithoutDisabledLook(f).join(' ').toStdString();
         // Drawn: the darkest pixel of a disabled button's text is lighter than an enabled one's.
@@ -339,8 +339,8 @@ TEST_F(Form3Window, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
     }
 }
 
-TEST_F(Form3Window, ImportThenClearFormGoesBackToTheLoadState) {
-    Form3& f = open();
+TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
+    AnalysisWindow& f = open();
     f.Option1->click();
     f.VScroll2->setValue(2);
     f.Option2->click();
@@ -358,8 +358,8 @@ TEST_F(Form3Window, ImportThenClearFormGoesBackToTheLoadState) {
     EXPECT_EQ(f.VScroll2->value(), 0);
 }
 
-TEST_F(Form3Window, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
-    Form3& f = open(100);
+TEST_F(AnalysisWindowSteps, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
+    AnalysisWindow& f = open(100);
     f.Command8->click();
     ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
     EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith("/TORVI1.HLP"));
@@ -369,7 +369,7 @@ TEST_F(Form3Window, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
 }
 
 // OPEN FILE: a saved file opened from the working folder, answered No and Yes; refusals.
-class Form3OpenFile : public AnalysisWindowTest {
+class AnalysisWindowOpenFileTest : public AnalysisWindowTest {
 protected:
     void SetUp() override {
         AnalysisWindowTest::SetUp();
@@ -377,8 +377,8 @@ protected:
     }
 };
 
-TEST_F(Form3OpenFile, AnsweredNoAnalysesTheFileUnchanged) {
-    Form3& f = open();
+TEST_F(AnalysisWindowOpenFileTest, AnsweredNoAnalysesTheFileUnchanged) {
+    AnalysisWindow& f = open();
     f.Option2->click();
     dialogs_->chooseFile(Q(folder() / "road.eva"));
     boxes_->answer(MsgAnswer::No);
@@ -399,8 +399,8 @@ TEST_F(Form3OpenFile, AnsweredNoAnalysesTheFileUnchanged) {
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
 }
 
-TEST_F(Form3OpenFile, AnsweredYesEditsAndSavesTheSameBytes) {
-    Form3& f = open();
+TEST_F(AnalysisWindowOpenFileTest, AnsweredYesEditsAndSavesTheSameBytes) {
+    AnalysisWindow& f = open();
     f.Option2->click();
     dialogs_->chooseFile(Q(folder() / "road.eva"));
     boxes_->answer(MsgAnswer::Yes);
@@ -414,12 +414,12 @@ TEST_F(Form3OpenFile, AnsweredYesEditsAndSavesTheSameBytes) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
-TEST_F(Form3OpenFile, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
+TEST_F(AnalysisWindowOpenFileTest, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
     // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
     // move inside the text: the key-sequence table on each grid, in both languages.
     for (int languageBase : {273, 100}) {
         SCOPED_TRACE(languageBase);
-        Form3& f = open(languageBase);
+        AnalysisWindow& f = open(languageBase);
         f.Option2->click();
         dialogs_->chooseFile(Q(folder() / "road.eva"));
         boxes_->answer(MsgAnswer::Yes);
@@ -430,8 +430,8 @@ TEST_F(Form3OpenFile, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
     }
 }
 
-TEST_F(Form3OpenFile, RefusalsLeaveTheWindowAsItWas) {
-    Form3& f = open();
+TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
+    AnalysisWindow& f = open();
     f.Option2->click();
     std::filesystem::create_directories(folder() / "other");
     writeBytes("other/road.eva", data_entry::test_support::expectedExampleFile());

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/frontend/data_entry/analysis_test_support.h"
-#include "frontend/graphics/data_window/form5_graphics_data.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -31,9 +31,9 @@ using torvi::test::Q;
 // The graphics data window on a scratch working folder; TO GRAPHICS shows graphicsWindow_. Its enabling
 // (Enabling) reads in the order NEW DATA + IMPORT FROM FILE, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!,
 // SAVE DATA, TO GRAPHICS, HELP + QUIT, file name, scroll bars, grids.
-class GraphicsDataWindowTest : public torvi::test::DataWindowTest<Form5, GraphicsDataWindowContext> {
+class GraphicsDataWindowTest : public torvi::test::DataWindowTest<GraphicsDataWindow, GraphicsDataWindowContext> {
 protected:
-    Form5& open(int languageBase = 273, int unitSystem = 3) {
+    GraphicsDataWindow& open(int languageBase = 273, int unitSystem = 3) {
         GraphicsDataWindowContext context = windowContext(languageBase);
         context.graphicsWindow = [this] { return graphicsWindow_; };
         return showWindow(std::move(context), unitSystem);

@@ -1,4 +1,4 @@
-#include "frontend/analysis/form3_analysis.h"
+#include "frontend/analysis/analysis_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "frontend/data_entry/failure_texts.h"
-#include "frontend/analysis/form4_result_viewer.h"
+#include "frontend/analysis/result_viewer.h"
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
@@ -26,8 +26,8 @@ namespace torvi {
 using analysis::WorkflowControl;
 using analysis::WorkflowEvent;
 
-Form3::Form3(AnalysisWindowContext context, QWidget* parent)
-    : DesignedWindow(parent), context_(std::move(context)), viewer_([this] { return new Form4(*this); }) {
+AnalysisWindow::AnalysisWindow(AnalysisWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)), viewer_([this] { return new ResultViewer(*this); }) {
     setDesignClientSize(12000, 9000);
     createControls();
     applyAppearance();
@@ -35,9 +35,9 @@ Form3::Form3(AnalysisWindowContext context, QWidget* parent)
     load();
 }
 
-Form3::~Form3() = default;
+AnalysisWindow::~AnalysisWindow() = default;
 
-void Form3::createControls() {
+void AnalysisWindow::createControls() {
     Label1 = addControl<QLabel>("Label1", {0, 60, 11655, 495});
     Frame1 = addControl<QGroupBox>("Frame1", {300, 600, 2895, 1875});
     Option1 = addControl<QRadioButton>("Option1", {120, 360, 2655, 375}, Frame1);
@@ -107,7 +107,7 @@ void Form3::createControls() {
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) editors_->Track(g);
 }
 
-void Form3::applyAppearance() {
+void AnalysisWindow::applyAppearance() {
     applyDesignFont(*this, 9.75, true);
     styleWindowTitle(*Label1, 20.25);
     for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) styleDesignFrame(*f);
@@ -137,7 +137,7 @@ void Form3::applyAppearance() {
         styleCommandButton(*b);
 }
 
-void Form3::connectSignals() {
+void AnalysisWindow::connectSignals() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onNewData(); });
     });
@@ -160,7 +160,7 @@ void Form3::connectSignals() {
             [this](int v) { runGuarded(this, [&] { onScrollChanged(data_entry::DataGrid::Points, v); }); });
 }
 
-void Form3::load() {
+void AnalysisWindow::load() {
     beginDataWindowLoad(*this, context_);
     setCaptions();
     Text9->hide();
@@ -172,7 +172,7 @@ void Form3::load() {
     setWorkflowState(analysis::loadedWorkflowState());
 }
 
-void Form3::setCaptions() {
+void AnalysisWindow::setCaptions() {
     Label1->setText(text(14));
     Frame1->setTitle(text(15));
     Option1->setText(text(16));
@@ -199,25 +199,25 @@ void Form3::setCaptions() {
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6, Label10}) fitCaptionToWidth(*l, 11.25);
 }
 
-QString Form3::workingFolder() const { return context_.shownWorkingFolder(); }
+QString AnalysisWindow::workingFolder() const { return context_.shownWorkingFolder(); }
 
-int Form3::unitSystem() const { return context_.chosenUnitSystem(); }
+int AnalysisWindow::unitSystem() const { return context_.chosenUnitSystem(); }
 
-clsFlexGridEdit* Form3::cellEditor() const { return editors_->Editor(); }
+clsFlexGridEdit* AnalysisWindow::cellEditor() const { return editors_->Editor(); }
 
-data_entry::Language Form3::language() const { return data_entry::windowLanguage(*this); }
+data_entry::Language AnalysisWindow::language() const { return data_entry::windowLanguage(*this); }
 
-QString Form3::failureMessage(data_entry::Failure failure, const std::string& detail) const {
+QString AnalysisWindow::failureMessage(data_entry::Failure failure, const std::string& detail) const {
     return data_entry::windowFailureMessage(*this, failure, detail);
 }
 
-void Form3::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
+void AnalysisWindow::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
     Text7->setText(input);
     Text8->setText(results);
     Text1->setText(principal);
 }
 
-void Form3::onNewData() {
+void AnalysisWindow::onNewData() {
     VScroll1->setEnabled(true);
     VScroll2->setEnabled(true);
     VScroll3->setEnabled(true);
@@ -232,14 +232,14 @@ void Form3::onNewData() {
     data_entry::enterWorkingFolder(*this, workingFolder());
 }
 
-void Form3::onImportFromFile() {
+void AnalysisWindow::onImportFromFile() {
     setAllCounts(QStringLiteral("0"));
     setNameBoxes(QString(), QString(), QString());
     applyWorkflow(WorkflowEvent::ImportFromFile);
     SetGridHeaders();
 }
 
-void Form3::onClearForm() {
+void AnalysisWindow::onClearForm() {
     setOptionValue(*Option1, false);
     setOptionValue(*Option2, false);
     setAllCounts(QStringLiteral("0"));
@@ -250,23 +250,23 @@ void Form3::onClearForm() {
     ClearGridHeaders();
 }
 
-void Form3::onPrevious() { goToPreviousWindow(*this, context_); }
+void AnalysisWindow::onPrevious() { goToPreviousWindow(*this, context_); }
 
-void Form3::onHelp() { data_entry::showHelpContents(*this); }
+void AnalysisWindow::onHelp() { data_entry::showHelpContents(*this); }
 
-ControlGroups<WorkflowControl> Form3::workflowControls() const {
+ControlGroups<WorkflowControl> AnalysisWindow::workflowControls() const {
     return {{{Option1, Option2}, {Command1}, {Command3}, {Command4}, {Command5}, {Command6}, {Command7},
              {Command8, Command9}, {Text7, Text8, Text1}, {VScroll1, VScroll2, VScroll3},
              {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}}};
 }
 
-analysis::WorkflowState Form3::workflowState() const {
+analysis::WorkflowState AnalysisWindow::workflowState() const {
     return enablingOfControls<WorkflowControl>(workflowControls());
 }
 
-void Form3::setWorkflowState(const analysis::WorkflowState& s) { enableControls(workflowControls(), s); }
+void AnalysisWindow::setWorkflowState(const analysis::WorkflowState& s) { enableControls(workflowControls(), s); }
 
-void Form3::applyWorkflow(WorkflowEvent event) {
+void AnalysisWindow::applyWorkflow(WorkflowEvent event) {
     std::optional<WorkflowControl> focus;
     setWorkflowState(analysis::applyWorkflowEvent(workflowState(), event, &focus));
     focusEnablingGroup(workflowControls(), focus);

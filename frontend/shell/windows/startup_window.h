@@ -1,4 +1,4 @@
-// Form1, the start-up window: the title pictures, the choice of the language for the whole run
+// StartupWindow, the start-up window: the title pictures, the choice of the language for the whole run
 // (Option1 Japanese, Option2 English, read by every later window), QUIT, NEXT to the initial-setting
 // window and VERSION INFO. It stays loaded, hidden, after NEXT; a close request of the window system
 // is refused.
@@ -23,10 +23,10 @@ struct StartupWindowContext {
     std::function<QWidget*()> versionInfo;
 };
 
-class Form1 : public DesignedWindow {
+class StartupWindow : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form1(StartupWindowContext context, QWidget* parent = nullptr);
+    explicit StartupWindow(StartupWindowContext context, QWidget* parent = nullptr);
 
     // The designed controls.
     QLabel* Image1;

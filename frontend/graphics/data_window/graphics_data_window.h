@@ -1,4 +1,4 @@
-// Form5, the graphics data window: NEW DATA or IMPORT FROM FILE (then OPEN FILE), the numbers of layers
+// GraphicsDataWindow, the graphics data window: NEW DATA or IMPORT FROM FILE (then OPEN FILE), the numbers of layers
 // and loads set with two scroll bars, the layer and load grids with their in-cell editor, the name of the
 // graphics input file, and the workflow DATA OK! -> SAVE DATA -> TO GRAPHICS, driven by enabling its
 // controls. While the graphics window is shown this window stays loaded and hidden, and the graphics
@@ -6,10 +6,10 @@
 //
 // The window is thin: the checks, the file, the name form and the enabling table are plain logic beside
 // it. The handlers live in files by concern:
-//   form5_graphics_data.cpp  controls, load sequence, NEW DATA, IMPORT FROM FILE, CLEAR FORM, PREVIOUS,
+//   graphics_data_window.cpp  controls, load sequence, NEW DATA, IMPORT FROM FILE, CLEAR FORM, PREVIOUS,
 //                            TO GRAPHICS, HELP, QUIT and the enabling workflow
-//   form5_grids.cpp          counts, scroll bars, grid headers, row labels and column widths
-//   form5_input_file.cpp     DATA OK!, SAVE DATA, OPEN FILE and the problem held by the controls
+//   graphics_data_window_grids.cpp          counts, scroll bars, grid headers, row labels and column widths
+//   graphics_data_window_input_file.cpp     DATA OK!, SAVE DATA, OPEN FILE and the problem held by the controls
 #pragma once
 
 #include "frontend/data_entry/failure_texts.h"
@@ -33,11 +33,11 @@ class FlexGrid;
 class GridEditorHolder;
 class clsFlexGridEdit;
 
-class Form5 : public DesignedWindow {
+class GraphicsDataWindow : public DesignedWindow {
     Q_OBJECT
 public:
-    explicit Form5(GraphicsDataWindowContext context, QWidget* parent = nullptr);
-    ~Form5() override;
+    explicit GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent = nullptr);
+    ~GraphicsDataWindow() override;
 
     QLabel* Label1;  // title
     QGroupBox* Frame1;
@@ -103,7 +103,7 @@ private:
     void onDataOk();
     void onSaveData();
 
-    // Counts and grids (form5_grids.cpp).
+    // Counts and grids (graphics_data_window_grids.cpp).
     FlexGrid& grid(data_entry::DataGrid which) const;
     QLabel& countLabel(data_entry::DataGrid which) const;
     // Sets a count caption; a caption that changes resizes, labels and enables its grid.
