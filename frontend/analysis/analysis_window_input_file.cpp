@@ -24,15 +24,15 @@ using analysis::WorkflowEvent;
 
 data_entry::AnalysisProblem AnalysisWindow::problemFromControls() const {
     data_entry::AnalysisProblem p;
-    p.layerCountCaption = Label7->text().toStdString();
-    p.loadCountCaption = Label8->text().toStdString();
-    p.pointCountCaption = Label9->text().toStdString();
-    p.inputName = nameBytes(Text7->text());
-    p.resultsName = nameBytes(Text8->text());
-    p.principalName = nameBytes(Text1->text());
-    p.layers = gridCells<4>(*MSFlexGrid1, rowsOfCountCaption(Label7->text(), *MSFlexGrid1));
-    p.loads = gridCells<6>(*MSFlexGrid2, rowsOfCountCaption(Label8->text(), *MSFlexGrid2));
-    p.points = gridCells<4>(*MSFlexGrid3, rowsOfCountCaption(Label9->text(), *MSFlexGrid3));
+    p.layerCountCaption = layerCountBox_->text().toStdString();
+    p.loadCountCaption = loadCountBox_->text().toStdString();
+    p.pointCountCaption = pointCountBox_->text().toStdString();
+    p.inputName = nameBytes(inputFileBox_->text());
+    p.resultsName = nameBytes(resultsFileBox_->text());
+    p.principalName = nameBytes(principalFileBox_->text());
+    p.layers = gridCells<4>(*layerGrid_, rowsOfCountCaption(layerCountBox_->text(), *layerGrid_));
+    p.loads = gridCells<6>(*loadGrid_, rowsOfCountCaption(loadCountBox_->text(), *loadGrid_));
+    p.points = gridCells<4>(*pointGrid_, rowsOfCountCaption(pointCountBox_->text(), *pointGrid_));
     return p;
 }
 
@@ -40,13 +40,13 @@ void AnalysisWindow::fillFromProblem(const data_entry::AnalysisProblem& p) {
     setCountCaption(DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     setCountCaption(DataGrid::Points, QString::fromStdString(p.pointCountCaption));
-    VScroll1->setValue(static_cast<int>(p.layers.size()));
-    VScroll2->setValue(static_cast<int>(p.loads.size()));
-    VScroll3->setValue(static_cast<int>(p.points.size()));
+    layerCountScroll_->setValue(static_cast<int>(p.layers.size()));
+    loadCountScroll_->setValue(static_cast<int>(p.loads.size()));
+    pointCountScroll_->setValue(static_cast<int>(p.points.size()));
     setNameBoxes(nameText(p.inputName), nameText(p.resultsName), nameText(p.principalName));
-    setGridCells(*MSFlexGrid1, p.layers, EmptyCells::Write);
-    setGridCells(*MSFlexGrid2, p.loads, EmptyCells::Write);
-    setGridCells(*MSFlexGrid3, p.points, EmptyCells::Write);
+    setGridCells(*layerGrid_, p.layers, EmptyCells::Write);
+    setGridCells(*loadGrid_, p.loads, EmptyCells::Write);
+    setGridCells(*pointGrid_, p.points, EmptyCells::Write);
 }
 
 void AnalysisWindow::onDataOk() {
@@ -90,7 +90,7 @@ void AnalysisWindow::onOpenFile() {
             return;
         case data_entry::OpenOutcome::Kind::Refused:
             reportInputErrorK(this, languageBase(), outcome.refusal.messageId);
-            if (outcome.focusToQuit) Command9->setFocus(Qt::OtherFocusReason);
+            if (outcome.focusToQuit) quitButton_->setFocus(Qt::OtherFocusReason);
             return;
         case data_entry::OpenOutcome::Kind::Loaded:
             break;

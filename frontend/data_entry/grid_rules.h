@@ -8,7 +8,7 @@
 
 namespace torvi::data_entry {
 
-enum class DataGrid { Layers, Loads, Points };  // MSFlexGrid1, MSFlexGrid2, MSFlexGrid3
+enum class DataGrid { Layers, Loads, Points };  // layerGrid, loadGrid, pointGrid
 
 // Data columns (the label column 0 not counted): 4, 6, 4.
 int dataColumnCount(DataGrid grid);

@@ -51,24 +51,26 @@ int main(int argc, char** argv) {
     torvi::AnalysisWindow analysisWindow(context);
     analysisWindow.show();
 
-    analysisWindow.Option1->click();
-    analysisWindow.VScroll1->setValue(2);
-    analysisWindow.VScroll2->setValue(1);
-    analysisWindow.VScroll3->setValue(3);
+    analysisWindow.newDataOption()->click();
+    analysisWindow.layerCountScroll()->setValue(2);
+    analysisWindow.loadCountScroll()->setValue(1);
+    analysisWindow.pointCountScroll()->setValue(3);
     const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", "", ""}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c) analysisWindow.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c)
+            analysisWindow.layerGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-    for (int c = 0; c < 6; ++c) analysisWindow.MSFlexGrid2->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
+    for (int c = 0; c < 6; ++c) analysisWindow.loadGrid()->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
     const char* points[3][4] = {{"1", "0", "0", "5"}, {"2", "0", "0", "20"}, {"2", "30", "0", "40"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) analysisWindow.MSFlexGrid3->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
+        for (int c = 0; c < 4; ++c)
+            analysisWindow.pointGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
     app.processEvents();
     Save(analysisWindow, out + "/analysis_window" + suffix + ".png");
-    analysisWindow.Command5->click();
-    analysisWindow.Command6->click();
+    analysisWindow.dataOkButton()->click();
+    analysisWindow.saveDataButton()->click();
 
-    analysisWindow.Command7->click();
+    analysisWindow.analyzeButton()->click();
     torvi::ResultViewer* viewer = analysisWindow.resultViewer();
     if (!viewer) {
         std::fprintf(stderr, "the analysis did not complete: %s\n",
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     }
     app.processEvents();
     Save(*viewer, out + "/result_viewer_all" + suffix + ".png");
-    viewer->Option2->click();
+    viewer->viewSubdivisionsOption()->click();
     app.processEvents();
     Save(*viewer, out + "/result_viewer_bands" + suffix + ".png");
 

@@ -23,11 +23,11 @@ namespace entry_text = data_entry::text;
 
 graphics::GraphicsProblem GraphicsDataWindow::problemFromControls() const {
     graphics::GraphicsProblem p;
-    p.layerCountCaption = Label4->text().toStdString();
-    p.loadCountCaption = Label5->text().toStdString();
-    p.fileName = nameBytes(Text3->text());
-    p.layerRows = gridCells<4>(*MSFlexGrid1, rowsOfCountCaption(Label4->text(), *MSFlexGrid1));
-    p.loadRows = gridCells<6>(*MSFlexGrid2, rowsOfCountCaption(Label5->text(), *MSFlexGrid2));
+    p.layerCountCaption = layerCountBox_->text().toStdString();
+    p.loadCountCaption = loadCountBox_->text().toStdString();
+    p.fileName = nameBytes(inputFileBox_->text());
+    p.layerRows = gridCells<4>(*layerGrid_, rowsOfCountCaption(layerCountBox_->text(), *layerGrid_));
+    p.loadRows = gridCells<6>(*loadGrid_, rowsOfCountCaption(loadCountBox_->text(), *loadGrid_));
     return p;
 }
 
@@ -36,12 +36,12 @@ graphics::GraphicsDataView GraphicsDataWindow::dataView() const { return problem
 void GraphicsDataWindow::fillFromProblem(const graphics::GraphicsProblem& p) {
     setCountCaption(data_entry::DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(data_entry::DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
-    VScroll1->setValue(static_cast<int>(p.layerRows.size()));
-    VScroll2->setValue(static_cast<int>(p.loadRows.size()));
-    Text3->setText(nameText(p.fileName));
+    layerCountScroll_->setValue(static_cast<int>(p.layerRows.size()));
+    loadCountScroll_->setValue(static_cast<int>(p.loadRows.size()));
+    inputFileBox_->setText(nameText(p.fileName));
     // A cell the file leaves empty keeps what the grid holds.
-    setGridCells(*MSFlexGrid1, p.layerRows, EmptyCells::Skip);
-    setGridCells(*MSFlexGrid2, p.loadRows, EmptyCells::Skip);
+    setGridCells(*layerGrid_, p.layerRows, EmptyCells::Skip);
+    setGridCells(*loadGrid_, p.loadRows, EmptyCells::Skip);
 }
 
 void GraphicsDataWindow::onDataOk() {
@@ -54,7 +54,7 @@ void GraphicsDataWindow::onDataOk() {
                           : DataEvent::DataOkRefusedRow);
         return;
     }
-    Text3->setText(nameText(outcome.normalName));
+    inputFileBox_->setText(nameText(outcome.normalName));
     applyWorkflow(DataEvent::DataOkPassed);
 }
 
@@ -88,7 +88,7 @@ void GraphicsDataWindow::onOpenFile() {
             return;
         case graphics::GraphicsOpenOutcome::Kind::Refused:
             reportInputErrorK(this, languageBase(), outcome.refusal.messageId);
-            Command9->setFocus(Qt::OtherFocusReason);
+            quitButton_->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::GraphicsOpenOutcome::Kind::Loaded:
             break;

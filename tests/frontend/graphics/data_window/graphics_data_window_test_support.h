@@ -41,22 +41,22 @@ protected:
 
     // Counts set by arrow clicks on the scroll bars.
     void setCounts(int layers, int loads) {
-        while (w().VScroll1->value() < layers) w().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        while (w().VScroll1->value() > layers) w().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        while (w().VScroll2->value() < loads) w().VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        while (w().VScroll2->value() > loads) w().VScroll2->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        for (const auto& [bar, count] : {std::pair{w().layerCountScroll(), layers}, {w().loadCountScroll(), loads}}) {
+            while (bar->value() < count) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            while (bar->value() > count) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        }
     }
 
     // NEW DATA and the example problem (two layers over a subgrade, one load) typed into the grids.
     void enterExample() {
-        w().Option1->click();
+        w().newDataOption()->click();
         setCounts(3, 1);
         const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", nullptr, nullptr}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
-                if (layers[r][c]) typeCell(*w().MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+                if (layers[r][c]) typeCell(*w().layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
         const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-        for (int c = 0; c < 6; ++c) typeCell(*w().MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
+        for (int c = 0; c < 6; ++c) typeCell(*w().loadGrid(), 1, c + 1, QString::fromLatin1(load[c]));
     }
 
     QWidget* graphicsWindow_ = nullptr;
