@@ -188,7 +188,7 @@ void AnalysisWindow::load() {
     setAllCounts(QStringLiteral("0"));
     setNameBoxes(QString(), QString(), QString());
     clearGridHeaders();
-    setWorkflowState(analysis::loadedWorkflowState());
+    applyWorkflow(WorkflowEvent::WindowLoaded);
 }
 
 void AnalysisWindow::setCaptions() {
@@ -295,9 +295,7 @@ analysis::WorkflowState AnalysisWindow::workflowState() const {
 void AnalysisWindow::setWorkflowState(const analysis::WorkflowState& s) { enableControls(workflowControls(), s); }
 
 void AnalysisWindow::applyWorkflow(WorkflowEvent event) {
-    std::optional<WorkflowControl> focus;
-    setWorkflowState(analysis::applyWorkflowEvent(workflowState(), event, &focus));
-    focusEnablingGroup(workflowControls(), focus);
+    applyEnablingStepToControls(workflowControls(), analysis::workflowStep(event));
 }
 
 }  // namespace torvi

@@ -127,6 +127,7 @@ private:
     void fillFromProblem(const data_entry::AnalysisProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(analysis::WorkflowEvent event);
+    // Puts the controls back into an enabling that workflowState read.
     void setWorkflowState(const analysis::WorkflowState& state);
     // The controls of each group of the workflow.
     ControlGroups<analysis::WorkflowControl> workflowControls() const;

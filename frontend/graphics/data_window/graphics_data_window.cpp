@@ -25,8 +25,8 @@
 
 namespace torvi {
 
-using graphics::DataControl;
-using graphics::DataEvent;
+using graphics::DataWorkflowControl;
+using graphics::DataWorkflowEvent;
 using data_entry::DataGrid;
 
 GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
@@ -150,7 +150,7 @@ void GraphicsDataWindow::load() {
     setCaptions();
     setOptionValue(*newDataOption_, false);
     setOptionValue(*importFromFileOption_, false);
-    applyWorkflow(DataEvent::WindowLoaded);
+    applyWorkflow(DataWorkflowEvent::WindowLoaded);
     // The counts' first captions reduce both grids to their header rows.
     setCountCaption(DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(DataGrid::Loads, QStringLiteral("0"));
@@ -196,7 +196,7 @@ QString GraphicsDataWindow::failureMessage(data_entry::Failure failure, const st
 }
 
 void GraphicsDataWindow::onNewData() {
-    applyWorkflow(DataEvent::NewData);
+    applyWorkflow(DataWorkflowEvent::NewData);
     setCountCaption(DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(DataGrid::Loads, QStringLiteral("0"));
     inputFileBox_->setText(QString::fromLatin1(graphics::kDefaultGraphicsName));
@@ -208,14 +208,14 @@ void GraphicsDataWindow::onImportFromFile() {
     setCountCaption(DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(DataGrid::Loads, QStringLiteral("0"));
     inputFileBox_->setText(QString());
-    applyWorkflow(DataEvent::ImportFromFile);
+    applyWorkflow(DataWorkflowEvent::ImportFromFile);
     setGridHeaders();
 }
 
 void GraphicsDataWindow::onClearForm() {
     setOptionValue(*newDataOption_, false);
     setOptionValue(*importFromFileOption_, false);
-    applyWorkflow(DataEvent::ClearForm);
+    applyWorkflow(DataWorkflowEvent::ClearForm);
     setCountCaption(DataGrid::Layers, QStringLiteral("0"));
     setCountCaption(DataGrid::Loads, QStringLiteral("0"));
     inputFileBox_->setText(QString());
@@ -239,11 +239,12 @@ void GraphicsDataWindow::onToGraphics() {
 void GraphicsDataWindow::onHelp() { data_entry::showHelpContents(*this); }
 
 void GraphicsDataWindow::returnFromGraphics(bool unlockInputs) {
-    applyWorkflow(unlockInputs ? DataEvent::GraphicsAnsweredYes : DataEvent::GraphicsAnsweredNo);
+    applyWorkflow(unlockInputs ? DataWorkflowEvent::GraphicsAnsweredYes
+                               : DataWorkflowEvent::GraphicsAnsweredNo);
     showAndRaise(*this);
 }
 
-ControlGroups<DataControl> GraphicsDataWindow::workflowControls() const {
+ControlGroups<DataWorkflowControl> GraphicsDataWindow::workflowControls() const {
     return {{{newDataOption_, importFromFileOption_},
              {openFileButton_},
              {previousButton_},
@@ -257,8 +258,12 @@ ControlGroups<DataControl> GraphicsDataWindow::workflowControls() const {
              {layerGrid_, loadGrid_}}};
 }
 
-graphics::DataWorkflowState GraphicsDataWindow::workflowState() const { return enablingOfControls<DataControl>(workflowControls()); }
+graphics::DataWorkflowState GraphicsDataWindow::workflowState() const {
+    return enablingOfControls<DataWorkflowControl>(workflowControls());
+}
 
-void GraphicsDataWindow::applyWorkflow(DataEvent event) { applyEnablingStepToControls(workflowControls(), graphics::dataStep(event)); }
+void GraphicsDataWindow::applyWorkflow(DataWorkflowEvent event) {
+    applyEnablingStepToControls(workflowControls(), graphics::workflowStep(event));
+}
 
 }  // namespace torvi

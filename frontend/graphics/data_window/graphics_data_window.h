@@ -109,9 +109,9 @@ private:
     // Puts a problem read from a file into the counts, scroll bars, name box and grids.
     void fillFromProblem(const graphics::GraphicsProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
-    void applyWorkflow(graphics::DataEvent event);
+    void applyWorkflow(graphics::DataWorkflowEvent event);
     // The controls of each group of the workflow.
-    ControlGroups<graphics::DataControl> workflowControls() const;
+    ControlGroups<graphics::DataWorkflowControl> workflowControls() const;
     QString failureMessage(data_entry::Failure failure, const std::string& detail) const;
 
     // The controls in the order of the design.

@@ -18,7 +18,7 @@
 
 namespace torvi {
 
-using graphics::DataEvent;
+using graphics::DataWorkflowEvent;
 namespace entry_text = data_entry::text;
 
 graphics::GraphicsProblem GraphicsDataWindow::problemFromControls() const {
@@ -50,19 +50,19 @@ void GraphicsDataWindow::onDataOk() {
         reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         const int id = outcome.refusal->messageId;
         applyWorkflow(id == entry_text::kInitialSettingError || id == entry_text::kInOutputFileError
-                          ? DataEvent::DataOkRefusedCountsOrName
-                          : DataEvent::DataOkRefusedRow);
+                          ? DataWorkflowEvent::DataOkRefusedCountsOrName
+                          : DataWorkflowEvent::DataOkRefusedRow);
         return;
     }
     inputFileBox_->setText(nameText(outcome.normalName));
-    applyWorkflow(DataEvent::DataOkPassed);
+    applyWorkflow(DataWorkflowEvent::DataOkPassed);
 }
 
 void GraphicsDataWindow::onSaveData() {
     const graphics::GraphicsProblem problem = problemFromControls();
     const std::filesystem::path file = namePath(workingFolder()) / problem.fileName;
     if (!data_entry::mayWriteInputFile(*this, file)) {
-        applyWorkflow(DataEvent::SaveNotWritten);
+        applyWorkflow(DataWorkflowEvent::SaveNotWritten);
         return;
     }
     const WriteReport report = graphics::saveGraphicsInputFile(file, problem, unitSystem(),
@@ -70,10 +70,10 @@ void GraphicsDataWindow::onSaveData() {
     if (!report.ok) {
         // Nothing was half-written and an existing file is whole; a new name or another try follows DATA OK!.
         msgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
-        applyWorkflow(DataEvent::SaveNotWritten);
+        applyWorkflow(DataWorkflowEvent::SaveNotWritten);
         return;
     }
-    applyWorkflow(DataEvent::SaveWritten);
+    applyWorkflow(DataWorkflowEvent::SaveWritten);
 }
 
 void GraphicsDataWindow::onOpenFile() {
@@ -98,7 +98,8 @@ void GraphicsDataWindow::onOpenFile() {
     problem.fileName = chosen->name;
     fillFromProblem(problem);
     const bool edit = msgBox(this, text(entry_text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
-    applyWorkflow(edit ? DataEvent::OpenFileAnsweredYes : DataEvent::OpenFileAnsweredNo);
+    applyWorkflow(edit ? DataWorkflowEvent::OpenFileAnsweredYes
+                       : DataWorkflowEvent::OpenFileAnsweredNo);
 }
 
 }  // namespace torvi
