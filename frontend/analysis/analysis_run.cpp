@@ -4,6 +4,7 @@
 
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/data_entry/console_message.h"
 #include "frontend/data_entry/text_ids.h"
 
@@ -25,7 +26,7 @@ std::optional<data_entry::Failure> runFailure(AnalysisRunOutcome outcome) {
 int AnalysisRunReport::messageId() const {
     switch (outcome) {
         case AnalysisRunOutcome::InputFileMissing: return data_entry::text::kInputFileMissingOrEmpty;
-        case AnalysisRunOutcome::Uncompleted: return data_entry::text::kAnalysisUncompleted;
+        case AnalysisRunOutcome::Uncompleted: return text::kAnalysisUncompleted;
         default: return 0;
     }
 }

@@ -8,7 +8,9 @@
 #include <QScrollBar>
 
 #include "frontend/data_entry/failure_texts.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/result_viewer.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
@@ -26,6 +28,7 @@ namespace torvi {
 using analysis::WorkflowControl;
 using analysis::WorkflowEvent;
 using data_entry::DataGrid;
+namespace entry_text = data_entry::text;
 
 namespace {
 
@@ -192,29 +195,29 @@ void AnalysisWindow::load() {
 }
 
 void AnalysisWindow::setCaptions() {
-    titleLabel_->setText(text(14));
-    dataFrame_->setTitle(text(15));
-    newDataOption_->setText(text(16));
-    importFromFileOption_->setText(text(17));
-    openFileButton_->setText(text(18));
-    countsFrame_->setTitle(text(19));
-    layersLabel_->setText(text(20));
-    loadsLabel_->setText(text(21));
-    pointsLabel_->setText(text(22));
-    layersFrame_->setTitle(text(23));
-    loadsFrame_->setTitle(text(24));
-    pointsFrame_->setTitle(text(25));
-    filesFrame_->setTitle(text(26));
-    inputFileLabel_->setText(text(27));
-    resultsFileLabel_->setText(text(158));
-    principalFileLabel_->setText(text(159));
-    previousButton_->setText(text(30));
-    clearFormButton_->setText(text(31));
-    dataOkButton_->setText(text(32));
-    saveDataButton_->setText(text(33));
-    analyzeButton_->setText(text(34));
-    helpButton_->setText(text(35));
-    quitButton_->setText(text(36));
+    titleLabel_->setText(text(analysis::text::kAnalysisTitle));
+    dataFrame_->setTitle(text(entry_text::kDataFrame));
+    newDataOption_->setText(text(entry_text::kNewData));
+    importFromFileOption_->setText(text(entry_text::kImportFromFile));
+    openFileButton_->setText(text(entry_text::kOpenFile));
+    countsFrame_->setTitle(text(entry_text::kCountsFrame));
+    layersLabel_->setText(text(entry_text::kLayers));
+    loadsLabel_->setText(text(entry_text::kLoads));
+    pointsLabel_->setText(text(analysis::text::kPoints));
+    layersFrame_->setTitle(text(entry_text::kLayerPropertiesFrame));
+    loadsFrame_->setTitle(text(entry_text::kLoadCharacteristicsFrame));
+    pointsFrame_->setTitle(text(analysis::text::kPointsFrame));
+    filesFrame_->setTitle(text(analysis::text::kFilesFrame));
+    inputFileLabel_->setText(text(entry_text::kInputFile));
+    resultsFileLabel_->setText(text(analysis::text::kResults));
+    principalFileLabel_->setText(text(analysis::text::kPrincipalValues));
+    previousButton_->setText(text(entry_text::kPrevious));
+    clearFormButton_->setText(text(entry_text::kClearForm));
+    dataOkButton_->setText(text(entry_text::kDataOk));
+    saveDataButton_->setText(text(entry_text::kSaveData));
+    analyzeButton_->setText(text(analysis::text::kAnalyze));
+    helpButton_->setText(text(entry_text::kHelp));
+    quitButton_->setText(text(entry_text::kQuit));
     for (QLabel* l : {layersLabel_, loadsLabel_, pointsLabel_, inputFileLabel_, resultsFileLabel_, principalFileLabel_})
         fitCaptionToWidth(*l, 11.25);
 }

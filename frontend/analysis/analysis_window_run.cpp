@@ -10,6 +10,7 @@
 
 #include "frontend/analysis/analysis_run.h"
 #include "frontend/data_entry/failure_texts.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
 #include "frontend/analysis/shell_post_processing.h"
@@ -27,7 +28,7 @@ using analysis::WorkflowEvent;
 
 
 void AnalysisWindow::onAnalyze() {
-    busyBox_->setText(text(data_entry::text::kComputingNow));
+    busyBox_->setText(text(analysis::text::kComputingNow));
     busyBox_->show();
     busyBox_->repaint();
     applyWorkflow(WorkflowEvent::AnalyzeStarted);

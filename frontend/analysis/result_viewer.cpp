@@ -11,6 +11,7 @@
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/subdivision_view.h"
 #include "frontend/data_entry/text_ids.h"
@@ -95,14 +96,14 @@ void ResultViewer::load() {
 }
 
 void ResultViewer::setCaptions() {
-    fileFrame_->setTitle(text(28));
-    resultsOption_->setText(text(158));
-    principalOption_->setText(text(159));
-    viewFrame_->setTitle(text(29));
-    viewAllOption_->setText(text(167));
-    viewSubdivisionsOption_->setText(text(168));
-    previousButton_->setText(text(78));
-    quitButton_->setText(text(79));
+    fileFrame_->setTitle(text(analysis::text::kOutputFileFrame));
+    resultsOption_->setText(text(analysis::text::kResults));
+    principalOption_->setText(text(analysis::text::kPrincipalValues));
+    viewFrame_->setTitle(text(analysis::text::kResultsViewFrame));
+    viewAllOption_->setText(text(analysis::text::kViewAll));
+    viewSubdivisionsOption_->setText(text(analysis::text::kViewInSubdivisions));
+    previousButton_->setText(text(analysis::text::kViewerPrevious));
+    quitButton_->setText(text(analysis::text::kViewerQuit));
 }
 
 QString ResultViewer::chosenFilePath(bool results) const {
@@ -146,7 +147,7 @@ void ResultViewer::onViewSubdivisions() {
 }
 
 void ResultViewer::onPrevious() {
-    const bool unlock = msgBox(this, text(data_entry::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool unlock = msgBox(this, text(analysis::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
     analysis_.returnFromViewer(unlock);
 }
 

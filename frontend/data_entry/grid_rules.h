@@ -20,7 +20,7 @@ int maxCount(DataGrid grid);
 // share their headers (kgf, kgf/cm2, cm); unit system 3 has kN and MPa; the point grid is the same in all.
 std::vector<int> headerTextIds(DataGrid grid, int unitSystem);
 
-// Text offset k of the grid's row label (52 LAYER, 53 LOAD, 54 POINT).
+// Text offset k of the grid's row label (text::kLayerRow, kLoadRow or kPointRow).
 int rowLabelTextId(DataGrid grid);
 
 // Row label of data row i: the label text, one blank, the digits ("LAYER 1", "POINT 10000").

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/text_ids.h"
 
 namespace torvi::data_entry {
 
 // A refusal is reported by two message boxes: text messageId with the exclamation icon, then text
-// followUpId (57, "ANALYSIS STOPPED - CHECK INPUT DATA") with the critical icon.
+// followUpId ("ANALYSIS STOPPED - CHECK INPUT DATA") with the critical icon.
 struct MessagePair {
     int messageId = 0;
-    int followUpId = 57;
+    int followUpId = text::kAnalysisStopped;
     friend bool operator==(const MessagePair&, const MessagePair&) = default;
 };
 

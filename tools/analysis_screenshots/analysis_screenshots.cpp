@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -83,17 +85,17 @@ int main(int argc, char** argv) {
     app.processEvents();
     Save(*viewer, out + "/result_viewer_bands" + suffix + ".png");
 
-    // PREVIOUS asks "UPDATE INPUT DATA?" (k 81); a question is answered only by its two buttons.
+    // PREVIOUS asks "UPDATE INPUT DATA?"; a question is answered only by its two buttons.
     const int base = japanese ? 100 : 273;
-    const auto question = torvi::makeMessageBox(viewer, torvi::uiText(base, 81), torvi::MsgStyle::YesNo,
-                                                torvi::programTitle(3));
+    const auto question = torvi::makeMessageBox(viewer, torvi::uiText(base, torvi::analysis::text::kUpdateInputData),
+                                                torvi::MsgStyle::YesNo, torvi::programTitle(3));
     question->show();
     app.processEvents();
     Save(*question, out + "/question" + suffix + ".png");
     question->hide();
 
     // OPEN FILE's dialog, as the dialog layer makes it.
-    QFileDialog open(&analysisWindow, torvi::uiText(base, 18), work.path());
+    QFileDialog open(&analysisWindow, torvi::uiText(base, torvi::data_entry::text::kOpenFile), work.path());
     open.setOption(QFileDialog::DontUseNativeDialog, true);
     open.setFileMode(QFileDialog::ExistingFile);
     open.setNameFilter(QStringLiteral("*.eva"));

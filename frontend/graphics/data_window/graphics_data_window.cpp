@@ -28,6 +28,7 @@ namespace torvi {
 using graphics::DataWorkflowControl;
 using graphics::DataWorkflowEvent;
 using data_entry::DataGrid;
+namespace entry_text = data_entry::text;
 
 GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(10410, 8580);
@@ -162,23 +163,23 @@ void GraphicsDataWindow::load() {
 
 void GraphicsDataWindow::setCaptions() {
     titleLabel_->setText(text(graphics::text::kGraphicsTitle));
-    dataFrame_->setTitle(text(15));
-    newDataOption_->setText(text(16));
-    importFromFileOption_->setText(text(17));
-    openFileButton_->setText(text(18));
-    countsFrame_->setTitle(text(19));
-    layersLabel_->setText(text(20));
-    loadsLabel_->setText(text(21));
-    layersFrame_->setTitle(text(23));
-    loadsFrame_->setTitle(text(24));
-    fileFrame_->setTitle(text(27));
-    previousButton_->setText(text(30));
-    clearFormButton_->setText(text(31));
-    dataOkButton_->setText(text(32));
-    saveDataButton_->setText(text(33));
+    dataFrame_->setTitle(text(entry_text::kDataFrame));
+    newDataOption_->setText(text(entry_text::kNewData));
+    importFromFileOption_->setText(text(entry_text::kImportFromFile));
+    openFileButton_->setText(text(entry_text::kOpenFile));
+    countsFrame_->setTitle(text(entry_text::kCountsFrame));
+    layersLabel_->setText(text(entry_text::kLayers));
+    loadsLabel_->setText(text(entry_text::kLoads));
+    layersFrame_->setTitle(text(entry_text::kLayerPropertiesFrame));
+    loadsFrame_->setTitle(text(entry_text::kLoadCharacteristicsFrame));
+    fileFrame_->setTitle(text(entry_text::kInputFile));
+    previousButton_->setText(text(entry_text::kPrevious));
+    clearFormButton_->setText(text(entry_text::kClearForm));
+    dataOkButton_->setText(text(entry_text::kDataOk));
+    saveDataButton_->setText(text(entry_text::kSaveData));
     toGraphicsButton_->setText(text(graphics::text::kToGraphics));
-    helpButton_->setText(text(35));
-    quitButton_->setText(text(36));
+    helpButton_->setText(text(entry_text::kHelp));
+    quitButton_->setText(text(entry_text::kQuit));
     fitCaptionToWidth(*layersLabel_, 11.25);
     fitCaptionToWidth(*loadsLabel_, 11.25);
 }
