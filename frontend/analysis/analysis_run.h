@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/result_post_processing.h"
 #include "frontend/data_entry/run_files.h"

@@ -23,6 +23,8 @@ inline constexpr int kViewAll = 167;                 // "VIEW ALL"
 inline constexpr int kViewInSubdivisions = 168;      // "VIEW IN SUB-DIVISIONS"
 
 // Messages.
+inline constexpr int kOutputFileError = 56;          // "OUTPUT FILE ERROR!"
+inline constexpr int kMeasurementPointError = 61;    // "MEASUREMENT POINT ERROR!"
 inline constexpr int kUpdateInputData = 81;          // "UPDATE INPUT DATA?"
 inline constexpr int kComputingNow = 164;            // "COMPUTING NOW..."
 inline constexpr int kAnalysisUncompleted = 173;     // "ANALYSIS UNCOMPLETED"

@@ -246,9 +246,9 @@ void AnalysisWindow::onNewData() {
     pointCountScroll_->setEnabled(true);
     for (QScrollBar* s : {layerCountScroll_, loadCountScroll_, pointCountScroll_}) s->setValue(0);
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString::fromLatin1(data_entry::kDefaultInputName),
-                 QString::fromLatin1(data_entry::kDefaultResultsName),
-                 QString::fromLatin1(data_entry::kDefaultPrincipalName));
+    setNameBoxes(QString::fromLatin1(analysis::kDefaultInputName),
+                 QString::fromLatin1(analysis::kDefaultResultsName),
+                 QString::fromLatin1(analysis::kDefaultPrincipalName));
     applyWorkflow(WorkflowEvent::NewData);
     setGridHeaders();
     // The solver inherits the working folder as its current directory.

@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/analysis/analysis_problem.h"
 #include "frontend/analysis/analysis_window_context.h"
 #include "frontend/analysis/analysis_workflow.h"
 #include "frontend/data_entry/failure_texts.h"
@@ -70,7 +70,7 @@ public:
     QPushButton* quitButton() const { return quitButton_; }
 
     // What the controls hold, as the plain logic takes it.
-    data_entry::AnalysisProblem problemFromControls() const;
+    analysis::AnalysisProblem problemFromControls() const;
     // The enabling of the workflow's control groups as the controls show it.
     analysis::WorkflowState workflowState() const;
 
@@ -124,7 +124,7 @@ private:
     void clearGridHeaders();
 
     // Puts a problem read from a file into the counts, scroll bars, names and grids.
-    void fillFromProblem(const data_entry::AnalysisProblem& problem);
+    void fillFromProblem(const analysis::AnalysisProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(analysis::WorkflowEvent event);
     // Puts the controls back into an enabling that workflowState read.

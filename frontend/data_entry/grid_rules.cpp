@@ -1,6 +1,5 @@
 #include "frontend/data_entry/grid_rules.h"
 
-#include "frontend/data_entry/analysis_problem.h"
 #include "frontend/data_entry/text_ids.h"
 
 namespace torvi::data_entry {

@@ -40,6 +40,13 @@ bool InputFieldReader::skipText() {
     return true;
 }
 
+bool InputFieldReader::skipTexts(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!skipText()) return false;
+    }
+    return true;
+}
+
 std::optional<double> InputFieldReader::number() {
     for (;;) {
         if (line_ >= lines_.size()) return endsEarly();

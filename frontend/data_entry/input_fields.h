@@ -31,6 +31,8 @@ public:
     // A text field: up to a comma (reading goes on after it) or to the end of the line (an empty line
     // is one empty field). False at the end of the file.
     bool skipText();
+    // Passes over count text fields (skipText each); false when the file ends before the last of them.
+    bool skipTexts(int count);
 
     // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
     // the end of its line, and a comma or line end after it is consumed. Empty optional at the end of

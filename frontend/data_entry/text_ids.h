@@ -49,12 +49,10 @@ inline constexpr int kPointRow = 54;                 // "POINT"
 
 // Messages of the input checks and of opening a file.
 inline constexpr int kSelectInputFile = 55;          // "Select Input File" (open dialog title)
-inline constexpr int kOutputFileError = 56;          // "OUTPUT FILE ERROR!"
 inline constexpr int kAnalysisStopped = 57;          // "ANALYSIS STOPPED - CHECK INPUT DATA"
 inline constexpr int kInitialSettingError = 58;      // "INITIAL SETTING ERROR!"
 inline constexpr int kLayerPropertiesError = 59;     // "LAYER PROPERTIES ERROR!"
 inline constexpr int kLoadError = 60;                // "LOAD ERROR!"
-inline constexpr int kMeasurementPointError = 61;    // "MEASUREMENT POINT ERROR!"
 inline constexpr int kUpdateInputFile = 62;          // "UPDATE INPUT FILE?"
 inline constexpr int kInOutputFileError = 63;        // "IN/OUTPUT FILE ERROR!"
 inline constexpr int kOverwriteExistingFile = 64;    // "OVERWRITE EXISTING FILE?"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <charconv>
 
-#include "tests/frontend/data_entry/example_problem.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "frontend/analysis/analysis_window_opener.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/cp932_text.h"
@@ -88,7 +88,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
 
     // The solver as the command line runs it on the same input: the reference, and whether it computes yet.
     // No reader interprets the label lines, so the English file serves both languages.
-    const std::string printed = runSolverByHand(data_entry::test_support::expectedExampleFile(), japanese);
+    const std::string printed = runSolverByHand(test_support::expectedExampleFile(), japanese);
     if (printed.find("not built yet") != std::string::npos) {
         GTEST_SKIP() << "the solver's computation is not on this branch yet: " << printed;
     }
@@ -100,7 +100,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
 
     // The window saved the file the command-line run read (the labels differ in Japanese only).
     if (!japanese) {
-        EXPECT_EQ(readBytes("work/Untitled.eva"), data_entry::test_support::expectedExampleFile());
+        EXPECT_EQ(readBytes("work/Untitled.eva"), test_support::expectedExampleFile());
     }
     const std::string results = readBytes("work/Untitled.bre");
     EXPECT_EQ(results, "   <TORVI Ver2.3>\r\n" + reference);

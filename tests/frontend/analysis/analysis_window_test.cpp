@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tests/frontend/data_entry/example_problem.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
@@ -26,7 +26,7 @@ namespace {
 
 using test_support::AnalysisWindowTest;
 using test_support::Enabling;
-using data_entry::test_support::expectedExampleFile;
+using test_support::expectedExampleFile;
 using test_support::Q;
 
 // Enabling texts of the workflow table (Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA,
@@ -375,7 +375,7 @@ class AnalysisWindowOpenFileTest : public AnalysisWindowTest {
 protected:
     void SetUp() override {
         AnalysisWindowTest::SetUp();
-        writeBytes("road.eva", data_entry::test_support::expectedExampleFile());
+        writeBytes("road.eva", test_support::expectedExampleFile());
     }
 };
 
@@ -412,7 +412,7 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredYesEditsAndSavesTheSameBytes) {
     f.dataOkButton()->click();
     boxes_->answer(MsgAnswer::Yes);
     f.saveDataButton()->click();
-    EXPECT_EQ(readBytes("road.eva"), data_entry::test_support::expectedExampleFile());
+    EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
@@ -436,16 +436,16 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
     AnalysisWindow& f = open();
     f.importFromFileOption()->click();
     std::filesystem::create_directories(folder() / "other");
-    writeBytes("other/road.eva", data_entry::test_support::expectedExampleFile());
+    writeBytes("other/road.eva", test_support::expectedExampleFile());
     writeBytes("empty.eva", "");
-    std::string badName = data_entry::test_support::expectedExampleFile();
+    std::string badName = test_support::expectedExampleFile();
     badName.replace(badName.find("Untitled.bre"), 12, "road.BRE");
     writeBytes("bad.eva", badName);
-    writeBytes("cut.eva", data_entry::test_support::expectedExampleFile().substr(0, 300));
-    std::string layers101 = data_entry::test_support::expectedExampleFile();
+    writeBytes("cut.eva", test_support::expectedExampleFile().substr(0, 300));
+    std::string layers101 = test_support::expectedExampleFile();
     layers101.replace(layers101.find("  2         1          1"), 3, "101");
     writeBytes("101.eva", layers101);
-    std::string edited = data_entry::test_support::expectedExampleFile();
+    std::string edited = test_support::expectedExampleFile();
     edited.replace(edited.find("3000"), 4, "3o00");
     writeBytes("edited.eva", edited);
     struct Case {

@@ -6,8 +6,8 @@
 
 #include <QPlainTextEdit>
 
-#include "tests/frontend/data_entry/example_problem.h"
-#include "frontend/data_entry/input_file_writer.h"
+#include "tests/frontend/analysis/example_problem.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "tests/frontend/shell/live_run_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
@@ -248,8 +248,8 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
         f.dataOkButton()->click();
         f.saveDataButton()->click();
         EXPECT_EQ(readBytes("Untitled.eva"),
-                  data_entry::analysisInputFileBytes(data_entry::test_support::exampleProblem(), c.unitSystem,
-                                                     data_entry::test_support::fileLabels(japanese)))
+                  analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem,
+                                                     test_support::fileLabels(japanese)))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         f.analyzeButton()->click();
         EXPECT_EQ(readBytes("seen_Initial_File"),

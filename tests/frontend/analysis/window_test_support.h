@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/frontend/data_entry/analysis_test_support.h"
+#include "tests/frontend/analysis/analysis_test_support.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
 #include "frontend/shell/window_layer/close_command.h"

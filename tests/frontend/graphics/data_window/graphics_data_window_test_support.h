@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/frontend/data_entry/analysis_test_support.h"
 #include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -20,11 +19,12 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/data_window_test_support.h"
+#include "tests/frontend/shell/scratch_folder.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics::test_support {
 
-using data_entry::test_support::ScratchFolder;
+using torvi::test::ScratchFolder;
 using torvi::test::Enabling;
 using torvi::test::Q;
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "frontend/data_entry/input_file_writer.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/graphics/contour/color_scale.h"
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
@@ -56,7 +56,7 @@ protected:
     std::vector<double> pointSolverEpsX(const std::vector<Point>& points) {
         const std::filesystem::path at = folder() / ("points" + std::to_string(++pointRuns_));
         std::filesystem::create_directories(at);
-        data_entry::AnalysisProblem problem;
+        analysis::AnalysisProblem problem;
         problem.layerCountCaption = "2";
         problem.loadCountCaption = "1";
         problem.pointCountCaption = std::to_string(points.size());
@@ -72,7 +72,7 @@ protected:
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
         EXPECT_TRUE(
-            writeFileSafely(at / "p.eva", data_entry::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
+            writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
         EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
