@@ -99,14 +99,14 @@ private:
         for (int r = 0; r < n; ++r) {
             reader_.reading(FilePart::Layer, r + 1);
             const bool bottom = r == n - 1;
-            const int columns = bottom ? 2 : 4;
+            const std::size_t columns = bottom ? 2 : 4;
             double v[4] = {0.0, 0.0, 0.0, 0.0};
-            if (!readNumbers(v, columns)) return failedRead();
+            if (!reader_.numbers(v, columns)) return failedRead();
             if (!data_entry::layerValuesAccepted(v[0], v[1], v[2], v[3], bottom)) {
                 return refuse(entry_text::kLayerPropertiesError, true);
             }
             LayerCells cells;
-            for (int c = 0; c < columns; ++c) cells[static_cast<std::size_t>(c)] = generalNumberText(v[c]);
+            for (std::size_t c = 0; c < columns; ++c) cells[c] = generalNumberText(v[c]);
             problem_.layers.push_back(cells);
             if (!bottom) thicknesses.push_back(v[2]);
         }
@@ -121,7 +121,7 @@ private:
         for (int r = 0; r < counts_[1]; ++r) {
             reader_.reading(FilePart::Load, r + 1);
             double v[6];
-            if (!readNumbers(v, 6)) return failedRead();
+            if (!reader_.numbers(v, 6)) return failedRead();
             if (!data_entry::loadValuesAccepted(v[0], v[1], v[2], v[3], v[4], v[5])) {
                 return refuse(entry_text::kLoadError, true);
             }
@@ -140,7 +140,7 @@ private:
             const auto layer = reader_.wholeNumber(true);
             if (!layer) return failedRead();
             double v[3];
-            if (!readNumbers(v, 3)) return failedRead();
+            if (!reader_.numbers(v, 3)) return failedRead();
             problem_.points.push_back({wholeNumberText(*layer), generalNumberText(v[0]), generalNumberText(v[1]),
                                        generalNumberText(v[2])});
             read.push_back({*layer, v[0], v[1], v[2]});
@@ -150,16 +150,6 @@ private:
             if (!finite || !pointInsideLayers(tops_, point.layer, point.z)) {
                 return refuse(text::kMeasurementPointError, true);
             }
-        }
-        return true;
-    }
-
-    // Reads count numbers into values; false when the file ends or a field is not a number.
-    bool readNumbers(double* values, int count) {
-        for (int i = 0; i < count; ++i) {
-            const std::optional<double> value = reader_.number();
-            if (!value) return false;
-            values[i] = *value;
         }
         return true;
     }

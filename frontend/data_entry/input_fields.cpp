@@ -70,6 +70,15 @@ std::optional<double> InputFieldReader::number() {
     return value;
 }
 
+bool InputFieldReader::numbers(double* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<double> value = number();
+        if (!value) return false;
+        values[i] = *value;
+    }
+    return true;
+}
+
 std::optional<int> InputFieldReader::wholeNumber(bool roundFraction) {
     const std::optional<double> value = number();
     if (!value) return std::nullopt;

@@ -39,6 +39,8 @@ public:
     // the file, on a last line without its line end, or when the field is not a number as a whole. A
     // number too large for a double comes back as an infinity, so that the caller can refuse it.
     std::optional<double> number();
+    // Reads count number fields into values; false when the file ends or a field is not a number.
+    bool numbers(double* values, std::size_t count);
 
     // A whole number of the 16-bit range (a count or a layer number); with roundFraction false a
     // fraction is unreadable, with it true the value is rounded (halfway to even).
