@@ -29,7 +29,7 @@
 
 namespace {
 
-void Save(QWidget& window, const QString& file) {
+void savePicture(QWidget& window, const QString& file) {
     window.grab().save(file);
     std::printf("%s\n", qPrintable(file));
 }
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         for (int c = 0; c < 4; ++c)
             analysisWindow.pointGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
     app.processEvents();
-    Save(analysisWindow, out + "/analysis_window" + suffix + ".png");
+    savePicture(analysisWindow, out + "/analysis_window" + suffix + ".png");
     analysisWindow.dataOkButton()->click();
     analysisWindow.saveDataButton()->click();
 
@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     app.processEvents();
-    Save(*viewer, out + "/result_viewer_all" + suffix + ".png");
+    savePicture(*viewer, out + "/result_viewer_all" + suffix + ".png");
     viewer->viewSubdivisionsOption()->click();
     app.processEvents();
-    Save(*viewer, out + "/result_viewer_bands" + suffix + ".png");
+    savePicture(*viewer, out + "/result_viewer_bands" + suffix + ".png");
 
     // PREVIOUS asks "UPDATE INPUT DATA?"; a question is answered only by its two buttons.
     const int base = japanese ? 100 : 273;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                                                 torvi::MsgStyle::YesNo, torvi::programTitle(3));
     question->show();
     app.processEvents();
-    Save(*question, out + "/question" + suffix + ".png");
+    savePicture(*question, out + "/question" + suffix + ".png");
     question->hide();
 
     // OPEN FILE's dialog, as the dialog layer makes it.
@@ -102,6 +102,6 @@ int main(int argc, char** argv) {
     open.resize(640, 400);
     open.show();
     app.processEvents();
-    Save(open, out + "/open_dialog" + suffix + ".png");
+    savePicture(open, out + "/open_dialog" + suffix + ".png");
     return 0;
 }
