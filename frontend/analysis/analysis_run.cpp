@@ -4,6 +4,8 @@
 
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
+#include "frontend/analysis/analysis_text_ids.h"
+#include "frontend/analysis/run_result_files.h"
 #include "frontend/data_entry/console_message.h"
 #include "frontend/data_entry/text_ids.h"
 
@@ -25,7 +27,7 @@ std::optional<data_entry::Failure> runFailure(AnalysisRunOutcome outcome) {
 int AnalysisRunReport::messageId() const {
     switch (outcome) {
         case AnalysisRunOutcome::InputFileMissing: return data_entry::text::kInputFileMissingOrEmpty;
-        case AnalysisRunOutcome::Uncompleted: return data_entry::text::kAnalysisUncompleted;
+        case AnalysisRunOutcome::Uncompleted: return text::kAnalysisUncompleted;
         default: return 0;
     }
 }
@@ -48,9 +50,9 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    const data_entry::RunResultFiles files = data_entry::runResultFiles(request.resultsName, request.principalName);
+    const RunResultFiles files = runResultFiles(request.resultsName, request.principalName);
     const WriteReport cleared =
-        data_entry::deleteFilesBeforeRun(folder, data_entry::filesToDeleteBeforeRun(request.inputName, files));
+        data_entry::deleteFilesBeforeRun(folder, filesToDeleteBeforeRun(request.inputName, files));
     if (!cleared.ok) {
         report.outcome = AnalysisRunOutcome::StaleFilesRemain;
         report.error = cleared.error;

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/result_post_processing.h"
 #include "frontend/data_entry/run_files.h"
@@ -35,9 +35,9 @@ struct AnalysisRunRequest {
     std::filesystem::path workingFolder;
     data_entry::Language language = data_entry::Language::English;
     int unitSystem = 3;
-    std::string inputName;      // Text7
-    std::string resultsName;    // Text8
-    std::string principalName;  // Text1
+    std::string inputName;      // the window's inputFileBox
+    std::string resultsName;    // resultsFileBox
+    std::string principalName;  // principalFileBox
 };
 
 struct AnalysisRunServices {

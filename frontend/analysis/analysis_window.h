@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/analysis/analysis_problem.h"
 #include "frontend/analysis/analysis_window_context.h"
 #include "frontend/analysis/analysis_workflow.h"
 #include "frontend/data_entry/failure_texts.h"
@@ -43,49 +43,34 @@ public:
     explicit AnalysisWindow(AnalysisWindowContext context, QWidget* parent = nullptr);
     ~AnalysisWindow() override;
 
-    QLabel* Label1;
-    QGroupBox* Frame1;
-    QRadioButton* Option1;  // NEW DATA
-    QRadioButton* Option2;  // IMPORT FROM FILE
-    QPushButton* Command1;  // OPEN FILE
-    QGroupBox* Frame2;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label7;  // layer count
-    QLabel* Label8;  // load count
-    QLabel* Label9;  // point count
-    QScrollBar* VScroll1;
-    QScrollBar* VScroll2;
-    QScrollBar* VScroll3;
-    QGroupBox* Frame6;
-    QLabel* Label5;
-    QLineEdit* Text7;  // analysis input file (*.eva)
-    QLabel* Label6;
-    QLabel* Label10;
-    QLineEdit* Text8;  // results file (*.bre)
-    QLineEdit* Text1;  // principal-values file (*.san)
-    QGroupBox* Frame3;
-    FlexGrid* MSFlexGrid1;  // layers
-    QGroupBox* Frame4;
-    FlexGrid* MSFlexGrid2;  // loads
-    QGroupBox* Frame5;
-    FlexGrid* MSFlexGrid3;  // points of interest
-    QLabel* Text9;          // busy box, shown while the solver runs
-    QPushButton* Command3;  // PREVIOUS
-    QPushButton* Command4;  // CLEAR FORM
-    QPushButton* Command5;  // DATA OK!
-    QPushButton* Command6;  // SAVE DATA
-    QPushButton* Command7;  // ANALYZE
-    QPushButton* Command8;  // HELP
-    QPushButton* Command9;  // QUIT
-
-    // Column widths from the row labels and the header texts (first, last -1: the whole grid).
-    void RA_AutosizeRows(FlexGrid& grid, int firstRow, int lastRow, bool useCellFonts);
-    void CA_AutosizeCols(FlexGrid& grid, int firstCol, int lastCol, bool useCellFonts);
+    // The controls that the program, its tests and tools work with; the frames and captions are
+    // reached by their object names.
+    QRadioButton* newDataOption() const { return newDataOption_; }
+    QRadioButton* importFromFileOption() const { return importFromFileOption_; }
+    QPushButton* openFileButton() const { return openFileButton_; }
+    QLabel* layerCountBox() const { return layerCountBox_; }
+    QLabel* loadCountBox() const { return loadCountBox_; }
+    QLabel* pointCountBox() const { return pointCountBox_; }
+    QScrollBar* layerCountScroll() const { return layerCountScroll_; }
+    QScrollBar* loadCountScroll() const { return loadCountScroll_; }
+    QScrollBar* pointCountScroll() const { return pointCountScroll_; }
+    QLineEdit* inputFileBox() const { return inputFileBox_; }
+    QLineEdit* resultsFileBox() const { return resultsFileBox_; }
+    QLineEdit* principalFileBox() const { return principalFileBox_; }
+    FlexGrid* layerGrid() const { return layerGrid_; }
+    FlexGrid* loadGrid() const { return loadGrid_; }
+    FlexGrid* pointGrid() const { return pointGrid_; }
+    QLabel* busyBox() const { return busyBox_; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* clearFormButton() const { return clearFormButton_; }
+    QPushButton* dataOkButton() const { return dataOkButton_; }
+    QPushButton* saveDataButton() const { return saveDataButton_; }
+    QPushButton* analyzeButton() const { return analyzeButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
 
     // What the controls hold, as the plain logic takes it.
-    data_entry::AnalysisProblem problemFromControls() const;
+    analysis::AnalysisProblem problemFromControls() const;
     // The enabling of the workflow's control groups as the controls show it.
     analysis::WorkflowState workflowState() const;
 
@@ -109,6 +94,9 @@ public:
 
 private:
     void createControls();
+    void addDesignedControls();
+    void setUpCountScrolls();
+    void setKeyboardOrder();
     void applyAppearance();
     void connectSignals();
     void load();
@@ -126,23 +114,62 @@ private:
 
     // Counts and grids (analysis_window_grids.cpp).
     FlexGrid& grid(data_entry::DataGrid which) const;
-    QLabel& countLabel(data_entry::DataGrid which) const;
-    QScrollBar& scrollBar(data_entry::DataGrid which) const;
+    QLabel& countBox(data_entry::DataGrid which) const;
+    QScrollBar& countScroll(data_entry::DataGrid which) const;
     void setCountCaption(data_entry::DataGrid which, const QString& caption);
     void setAllCounts(const QString& caption);
     void resizeGridToCount(data_entry::DataGrid which);
-    void onScrollChanged(data_entry::DataGrid which, int value);
-    void SetGridHeaders();
-    void ClearGridHeaders();
+    void onCountScrolled(data_entry::DataGrid which, int value);
+    void setGridHeaders();
+    void clearGridHeaders();
 
     // Puts a problem read from a file into the counts, scroll bars, names and grids.
-    void fillFromProblem(const data_entry::AnalysisProblem& problem);
+    void fillFromProblem(const analysis::AnalysisProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(analysis::WorkflowEvent event);
+    // Puts the controls back into an enabling that workflowState read.
     void setWorkflowState(const analysis::WorkflowState& state);
     // The controls of each group of the workflow.
     ControlGroups<analysis::WorkflowControl> workflowControls() const;
     void setNameBoxes(const QString& input, const QString& results, const QString& principal);
+
+    // The controls in the order of the design.
+    QLabel* titleLabel_;
+    QGroupBox* dataFrame_;
+    QRadioButton* newDataOption_;
+    QRadioButton* importFromFileOption_;
+    QPushButton* openFileButton_;
+    QGroupBox* countsFrame_;
+    QLabel* layersLabel_;
+    QLabel* loadsLabel_;
+    QLabel* pointsLabel_;
+    QLabel* layerCountBox_;
+    QLabel* loadCountBox_;
+    QLabel* pointCountBox_;
+    QScrollBar* layerCountScroll_;
+    QScrollBar* loadCountScroll_;
+    QScrollBar* pointCountScroll_;
+    QGroupBox* filesFrame_;
+    QLabel* inputFileLabel_;
+    QLineEdit* inputFileBox_;  // analysis input file (*.eva)
+    QLabel* resultsFileLabel_;
+    QLabel* principalFileLabel_;
+    QLineEdit* resultsFileBox_;    // results file (*.bre)
+    QLineEdit* principalFileBox_;  // principal-values file (*.san)
+    QGroupBox* layersFrame_;
+    FlexGrid* layerGrid_;
+    QGroupBox* loadsFrame_;
+    FlexGrid* loadGrid_;
+    QGroupBox* pointsFrame_;
+    FlexGrid* pointGrid_;  // points of interest
+    QLabel* busyBox_;      // shown while the solver runs
+    QPushButton* previousButton_;
+    QPushButton* clearFormButton_;
+    QPushButton* dataOkButton_;
+    QPushButton* saveDataButton_;
+    QPushButton* analyzeButton_;
+    QPushButton* helpButton_;
+    QPushButton* quitButton_;
 
     AnalysisWindowContext context_;
     GridEditorHolder* editors_ = nullptr;

@@ -20,33 +20,33 @@ constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::P
 
 FlexGrid& AnalysisWindow::grid(DataGrid which) const {
     switch (which) {
-        case DataGrid::Layers: return *MSFlexGrid1;
-        case DataGrid::Loads: return *MSFlexGrid2;
+        case DataGrid::Layers: return *layerGrid_;
+        case DataGrid::Loads: return *loadGrid_;
         case DataGrid::Points: break;
     }
-    return *MSFlexGrid3;
+    return *pointGrid_;
 }
 
-QLabel& AnalysisWindow::countLabel(DataGrid which) const {
+QLabel& AnalysisWindow::countBox(DataGrid which) const {
     switch (which) {
-        case DataGrid::Layers: return *Label7;
-        case DataGrid::Loads: return *Label8;
+        case DataGrid::Layers: return *layerCountBox_;
+        case DataGrid::Loads: return *loadCountBox_;
         case DataGrid::Points: break;
     }
-    return *Label9;
+    return *pointCountBox_;
 }
 
-QScrollBar& AnalysisWindow::scrollBar(DataGrid which) const {
+QScrollBar& AnalysisWindow::countScroll(DataGrid which) const {
     switch (which) {
-        case DataGrid::Layers: return *VScroll1;
-        case DataGrid::Loads: return *VScroll2;
+        case DataGrid::Layers: return *layerCountScroll_;
+        case DataGrid::Loads: return *loadCountScroll_;
         case DataGrid::Points: break;
     }
-    return *VScroll3;
+    return *pointCountScroll_;
 }
 
 void AnalysisWindow::setCountCaption(DataGrid which, const QString& caption) {
-    countLabel(which).setText(caption);
+    countBox(which).setText(caption);
     resizeGridToCount(which);
 }
 
@@ -54,39 +54,28 @@ void AnalysisWindow::setAllCounts(const QString& caption) {
     for (DataGrid g : kAllGrids) setCountCaption(g, caption);
 }
 
-void AnalysisWindow::onScrollChanged(DataGrid which, int value) {
+void AnalysisWindow::onCountScrolled(DataGrid which, int value) {
     setCountCaption(which, QString::fromStdString(torvi::countCaptionText(value)));
 }
 
 void AnalysisWindow::resizeGridToCount(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    data_entry::showRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
-    RA_AutosizeRows(g, -1, -1, false);
+    data_entry::showRowsOfCount(g, which, countBox(which).text(), text(data_entry::rowLabelTextId(which)));
+    autosizeRowLabelColumn(g, -1, -1);
 }
 
-void AnalysisWindow::SetGridHeaders() {
+void AnalysisWindow::setGridHeaders() {
     const int unit = unitSystem();
     for (DataGrid which : kAllGrids) {
         FlexGrid& g = grid(which);
         data_entry::showHeaders(g, which, unit, [this](int k) { return text(k); });
-        CA_AutosizeCols(g, -1, -1, false);
+        autosizeColumnsToHeaders(g, -1, -1);
     }
 }
 
-void AnalysisWindow::ClearGridHeaders() {
+void AnalysisWindow::clearGridHeaders() {
     for (DataGrid which : kAllGrids) data_entry::clearHeaders(grid(which));
-}
-
-void AnalysisWindow::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool useCellFonts) {
-    // Cells keep the grid's font here, so measuring in the cell fonts measures in the same font.
-    (void)useCellFonts;
-    autosizeRowLabelColumn(g, firstRow, lastRow);
-}
-
-void AnalysisWindow::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool useCellFonts) {
-    (void)useCellFonts;
-    autosizeColumnsToHeaders(g, firstCol, lastCol);
 }
 
 }  // namespace torvi

@@ -7,10 +7,10 @@
 
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/failure_texts.h"
+#include "frontend/analysis/analysis_input_checks.h"
+#include "frontend/analysis/analysis_input_file_reader.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/analysis/analysis_window.h"
-#include "frontend/data_entry/input_checks.h"
-#include "frontend/data_entry/input_file_reader.h"
-#include "frontend/data_entry/input_file_writer.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/file_name_bytes.h"
@@ -22,35 +22,35 @@ namespace torvi {
 using data_entry::DataGrid;
 using analysis::WorkflowEvent;
 
-data_entry::AnalysisProblem AnalysisWindow::problemFromControls() const {
-    data_entry::AnalysisProblem p;
-    p.layerCountCaption = Label7->text().toStdString();
-    p.loadCountCaption = Label8->text().toStdString();
-    p.pointCountCaption = Label9->text().toStdString();
-    p.inputName = nameBytes(Text7->text());
-    p.resultsName = nameBytes(Text8->text());
-    p.principalName = nameBytes(Text1->text());
-    p.layers = gridCells<4>(*MSFlexGrid1, rowsOfCountCaption(Label7->text(), *MSFlexGrid1));
-    p.loads = gridCells<6>(*MSFlexGrid2, rowsOfCountCaption(Label8->text(), *MSFlexGrid2));
-    p.points = gridCells<4>(*MSFlexGrid3, rowsOfCountCaption(Label9->text(), *MSFlexGrid3));
+analysis::AnalysisProblem AnalysisWindow::problemFromControls() const {
+    analysis::AnalysisProblem p;
+    p.layerCountCaption = layerCountBox_->text().toStdString();
+    p.loadCountCaption = loadCountBox_->text().toStdString();
+    p.pointCountCaption = pointCountBox_->text().toStdString();
+    p.inputName = nameBytes(inputFileBox_->text());
+    p.resultsName = nameBytes(resultsFileBox_->text());
+    p.principalName = nameBytes(principalFileBox_->text());
+    p.layers = gridCells<4>(*layerGrid_, rowsOfCountCaption(layerCountBox_->text(), *layerGrid_));
+    p.loads = gridCells<6>(*loadGrid_, rowsOfCountCaption(loadCountBox_->text(), *loadGrid_));
+    p.points = gridCells<4>(*pointGrid_, rowsOfCountCaption(pointCountBox_->text(), *pointGrid_));
     return p;
 }
 
-void AnalysisWindow::fillFromProblem(const data_entry::AnalysisProblem& p) {
+void AnalysisWindow::fillFromProblem(const analysis::AnalysisProblem& p) {
     setCountCaption(DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
     setCountCaption(DataGrid::Points, QString::fromStdString(p.pointCountCaption));
-    VScroll1->setValue(static_cast<int>(p.layers.size()));
-    VScroll2->setValue(static_cast<int>(p.loads.size()));
-    VScroll3->setValue(static_cast<int>(p.points.size()));
+    layerCountScroll_->setValue(static_cast<int>(p.layers.size()));
+    loadCountScroll_->setValue(static_cast<int>(p.loads.size()));
+    pointCountScroll_->setValue(static_cast<int>(p.points.size()));
     setNameBoxes(nameText(p.inputName), nameText(p.resultsName), nameText(p.principalName));
-    setGridCells(*MSFlexGrid1, p.layers, EmptyCells::Write);
-    setGridCells(*MSFlexGrid2, p.loads, EmptyCells::Write);
-    setGridCells(*MSFlexGrid3, p.points, EmptyCells::Write);
+    setGridCells(*layerGrid_, p.layers, EmptyCells::Write);
+    setGridCells(*loadGrid_, p.loads, EmptyCells::Write);
+    setGridCells(*pointGrid_, p.points, EmptyCells::Write);
 }
 
 void AnalysisWindow::onDataOk() {
-    const data_entry::CheckOutcome outcome = data_entry::checkAnalysisInput(problemFromControls());
+    const analysis::CheckOutcome outcome = analysis::checkAnalysisInput(problemFromControls());
     if (!outcome.passed()) {
         reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         applyWorkflow(WorkflowEvent::DataOkRefused);
@@ -62,13 +62,13 @@ void AnalysisWindow::onDataOk() {
 }
 
 void AnalysisWindow::onSaveData() {
-    const data_entry::AnalysisProblem problem = problemFromControls();
+    const analysis::AnalysisProblem problem = problemFromControls();
     const std::filesystem::path file = namePath(workingFolder()) / problem.inputName;
     if (!data_entry::mayWriteInputFile(*this, file)) {
         applyWorkflow(WorkflowEvent::SaveDeclined);
         return;
     }
-    const WriteReport report = data_entry::saveAnalysisInputFile(
+    const WriteReport report = analysis::saveAnalysisInputFile(
         file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.
@@ -83,20 +83,20 @@ void AnalysisWindow::onOpenFile() {
         data_entry::chooseInputFile(*this, workingFolder(), QString::fromLatin1(kAnalysisFileFilter));
     if (!chosen) return;
 
-    const data_entry::OpenOutcome outcome = data_entry::openAnalysisInputFile(chosen->path);
+    const analysis::OpenOutcome outcome = analysis::openAnalysisInputFile(chosen->path);
     switch (outcome.kind) {
-        case data_entry::OpenOutcome::Kind::Failed:
+        case analysis::OpenOutcome::Kind::Failed:
             data_entry::reportReadFailure(*this, outcome.failure, chosen->name);
             return;
-        case data_entry::OpenOutcome::Kind::Refused:
+        case analysis::OpenOutcome::Kind::Refused:
             reportInputErrorK(this, languageBase(), outcome.refusal.messageId);
-            if (outcome.focusToQuit) Command9->setFocus(Qt::OtherFocusReason);
+            if (outcome.focusToQuit) quitButton_->setFocus(Qt::OtherFocusReason);
             return;
-        case data_entry::OpenOutcome::Kind::Loaded:
+        case analysis::OpenOutcome::Kind::Loaded:
             break;
     }
     // The input name is the opened file's name without its folder.
-    data_entry::AnalysisProblem problem = outcome.problem;
+    analysis::AnalysisProblem problem = outcome.problem;
     problem.inputName = chosen->name;
     fillFromProblem(problem);
     const bool edit = msgBox(this, text(data_entry::text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;

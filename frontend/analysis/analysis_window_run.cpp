@@ -10,6 +10,7 @@
 
 #include "frontend/analysis/analysis_run.h"
 #include "frontend/data_entry/failure_texts.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
 #include "frontend/analysis/shell_post_processing.h"
@@ -27,9 +28,9 @@ using analysis::WorkflowEvent;
 
 
 void AnalysisWindow::onAnalyze() {
-    Text9->setText(text(data_entry::text::kComputingNow));
-    Text9->show();
-    Text9->repaint();
+    busyBox_->setText(text(analysis::text::kComputingNow));
+    busyBox_->show();
+    busyBox_->repaint();
     applyWorkflow(WorkflowEvent::AnalyzeStarted);
 
     const QString folder = workingFolder();
@@ -37,9 +38,9 @@ void AnalysisWindow::onAnalyze() {
     request.workingFolder = std::filesystem::path(QFile::encodeName(folder).toStdString());
     request.language = language();
     request.unitSystem = unitSystem();
-    request.inputName = QFile::encodeName(Text7->text()).toStdString();
-    request.resultsName = QFile::encodeName(Text8->text()).toStdString();
-    request.principalName = QFile::encodeName(Text1->text()).toStdString();
+    request.inputName = QFile::encodeName(inputFileBox_->text()).toStdString();
+    request.resultsName = QFile::encodeName(resultsFileBox_->text()).toStdString();
+    request.principalName = QFile::encodeName(principalFileBox_->text()).toStdString();
 
     const QString program = context_.solverProgram.isEmpty()
                                 ? programFolderFile(QString::fromLatin1(kPointSolverProgram))
@@ -51,7 +52,7 @@ void AnalysisWindow::onAnalyze() {
         QDir::setCurrent(folder);
         applyWorkflow(WorkflowEvent::SolverRunning);
         const ProgramRun run = runProgramFileLive(program, ProgramStartOptions{folderLock});
-        Text9->hide();
+        busyBox_->hide();
         if (!run.started) {
             setWorkflowState(beforeRun);  // nothing was awaited, so nothing stays disabled
             return analysis::SolverEnd(analysis::SolverStart::NotStarted);
@@ -62,7 +63,7 @@ void AnalysisWindow::onAnalyze() {
     services.postProcessing = analysis::shellPostProcessing();
 
     const analysis::AnalysisRunReport report = analysis::runPointAnalysis(request, services);
-    Text9->hide();
+    busyBox_->hide();
     if (report.outcome == analysis::AnalysisRunOutcome::Completed) {
         openResultViewer();
         return;

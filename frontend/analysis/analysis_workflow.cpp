@@ -28,12 +28,6 @@ const EnablingRow<WorkflowControl, WorkflowEvent> kRows[] = {
 
 }  // namespace
 
-WorkflowState applyWorkflowEvent(const WorkflowState& state, WorkflowEvent event, std::optional<WorkflowControl>* focus) {
-    const EnablingStep<WorkflowControl> step = findEnablingStep(kRows, event);
-    if (focus) *focus = step.focus;
-    return applyEnablingStep(state, step);
-}
-
-WorkflowState loadedWorkflowState() { return applyWorkflowEvent(WorkflowState{}, WorkflowEvent::WindowLoaded); }
+WorkflowStep workflowStep(WorkflowEvent event) { return findEnablingStep(kRows, event); }
 
 }  // namespace torvi::analysis

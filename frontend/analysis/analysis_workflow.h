@@ -1,8 +1,6 @@
 // The analysis window's workflow by enabling: which of its inputs and buttons each step enables or
-// disables, and which control then takes the focus. AnalysisWindow applies these states to its controls.
+// disables, and which control then takes the focus. AnalysisWindow applies each step to its controls.
 #pragma once
-
-#include <optional>
 
 #include "frontend/shell/window_layer/enabling_table.h"
 
@@ -10,17 +8,17 @@ namespace torvi::analysis {
 
 // The window's controls as the workflow groups them.
 enum class WorkflowControl {
-    Options,    // NEW DATA and IMPORT FROM FILE (Option1, Option2)
-    OpenFile,   // Command1
-    Previous,   // Command3
-    ClearForm,  // Command4
-    DataOk,     // Command5
-    SaveData,   // Command6
-    Analyze,    // Command7
-    HelpQuit,   // Command8, Command9
-    Names,      // Text7, Text8, Text1
-    Scrolls,    // VScroll1..VScroll3
-    Grids,      // MSFlexGrid1..MSFlexGrid3
+    Options,    // NEW DATA and IMPORT FROM FILE
+    OpenFile,   // OPEN FILE
+    Previous,   // PREVIOUS
+    ClearForm,  // CLEAR FORM
+    DataOk,     // DATA OK!
+    SaveData,   // SAVE DATA
+    Analyze,    // ANALYZE
+    HelpQuit,   // HELP and QUIT
+    Names,      // the three file name boxes
+    Scrolls,    // the three count scroll bars
+    Grids,      // the layer, load and point grids
     Count
 };
 
@@ -42,16 +40,12 @@ enum class WorkflowEvent {
     ViewerAnsweredYes
 };
 
-inline constexpr std::size_t kWorkflowControlCount = static_cast<std::size_t>(WorkflowControl::Count);
-
 using WorkflowState = EnablingState<WorkflowControl>;
+using WorkflowStep = EnablingStep<WorkflowControl>;
 
-// The state after the event; controls the event does not name keep their state. focus, when given,
-// names the control that receives the focus (OpenFile, DataOk, SaveData or Analyze).
-WorkflowState applyWorkflowEvent(const WorkflowState& state, WorkflowEvent event,
-                                 std::optional<WorkflowControl>* focus = nullptr);
-
-// The state right after the window has loaded.
-WorkflowState loadedWorkflowState();
+// What the event does: for each control 1 (enable), 0 (disable) or kLeaveEnabling, and the control that
+// then takes the focus, if any (OpenFile, DataOk, SaveData or Analyze). The row of WindowLoaded names
+// every control.
+WorkflowStep workflowStep(WorkflowEvent event);
 
 }  // namespace torvi::analysis

@@ -22,7 +22,7 @@ WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::fil
 }
 
 PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder,
-                                            const data_entry::RunResultFiles& files,
+                                            const RunResultFiles& files,
                                             const PostProcessingServices& services) {
     struct Step {
         const std::string& name;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/data_entry/run_files.h"
+#include "frontend/analysis/run_result_files.h"
 #include "protocol/whole_file.h"
 
 namespace torvi::analysis {
@@ -41,7 +41,7 @@ struct PostProcessingReport {
 };
 
 PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder,
-                                            const data_entry::RunResultFiles& files,
+                                            const RunResultFiles& files,
                                             const PostProcessingServices& services);
 
 }  // namespace torvi::analysis

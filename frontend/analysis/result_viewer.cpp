@@ -11,6 +11,7 @@
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/subdivision_view.h"
 #include "frontend/data_entry/text_ids.h"
@@ -34,43 +35,43 @@ ResultViewer::ResultViewer(AnalysisWindow& analysisWindow, QWidget* parent) : De
 }
 
 void ResultViewer::createControls() {
-    Frame1 = addControl<QGroupBox>("Frame1", {300, 120, 3855, 1335});
-    Option3 = addControl<QRadioButton>("Option3", {240, 360, 3375, 375}, Frame1);
-    Option4 = addControl<QRadioButton>("Option4", {240, 780, 3375, 375}, Frame1);
-    Frame2 = addControl<QGroupBox>("Frame2", {4320, 120, 4215, 1335});
-    Option1 = addControl<QRadioButton>("Option1", {240, 360, 3735, 375}, Frame2);
-    Option2 = addControl<QRadioButton>("Option2", {240, 780, 3735, 375}, Frame2);
-    Command2 = addControl<QPushButton>("Command2", {8880, 720, 1335, 375});
-    Command3 = addControl<QPushButton>("Command3", {10380, 720, 1335, 375});
-    txtContents = addControl<QPlainTextEdit>("txtContents", {300, 1620, 11415, 7140}, nullptr, ControlKind::TextBox);
+    fileFrame_ = addControl<QGroupBox>("fileFrame", {300, 120, 3855, 1335});
+    resultsOption_ = addControl<QRadioButton>("resultsOption", {240, 360, 3375, 375}, fileFrame_);
+    principalOption_ = addControl<QRadioButton>("principalOption", {240, 780, 3375, 375}, fileFrame_);
+    viewFrame_ = addControl<QGroupBox>("viewFrame", {4320, 120, 4215, 1335});
+    viewAllOption_ = addControl<QRadioButton>("viewAllOption", {240, 360, 3735, 375}, viewFrame_);
+    viewSubdivisionsOption_ = addControl<QRadioButton>("viewSubdivisionsOption", {240, 780, 3735, 375}, viewFrame_);
+    previousButton_ = addControl<QPushButton>("previousButton", {8880, 720, 1335, 375});
+    quitButton_ = addControl<QPushButton>("quitButton", {10380, 720, 1335, 375});
+    contentsBox_ = addControl<QPlainTextEdit>("contentsBox", {300, 1620, 11415, 7140}, nullptr, ControlKind::TextBox);
 
-    txtContents->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    contentsBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    contentsBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    contentsBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     applyDesignFont(*this, 9.75, true);
-    for (QGroupBox* f : {Frame1, Frame2}) styleDesignFrame(*f);
-    for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
+    for (QGroupBox* f : {fileFrame_, viewFrame_}) styleDesignFrame(*f);
+    for (QRadioButton* o : {viewAllOption_, viewSubdivisionsOption_, resultsOption_, principalOption_}) {
         o->setFont(designFont(11.25, true));
         setDesignColor(*o, QPalette::WindowText, Qt::black);
     }
-    for (QPushButton* b : {Command2, Command3}) b->setFont(designFont(9.75, false));
+    for (QPushButton* b : {previousButton_, quitButton_}) b->setFont(designFont(9.75, false));
 }
 
 void ResultViewer::connectSignals() {
-    for (QRadioButton* file : {Option3, Option4}) {
+    for (QRadioButton* file : {resultsOption_, principalOption_}) {
         connect(file, &QRadioButton::toggled, this, [this](bool on) {
             if (on) runGuarded(this, [&] { onFileChosen(); });
         });
     }
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(viewAllOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onViewAll(); });
     });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(viewSubdivisionsOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onViewSubdivisions(); });
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
-    connect(Command3, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(previousButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(quitButton_, &QPushButton::clicked, this, [] { endProgram(); });
 }
 
 void ResultViewer::load() {
@@ -83,10 +84,10 @@ void ResultViewer::load() {
     fixed.setPointSize(10);
     fixed.setBold(false);
     fixed.setStyleHint(QFont::TypeWriter);
-    txtContents->setFont(fixed);
+    contentsBox_->setFont(fixed);
     setCaptions();
-    Option3->setChecked(true);
-    setOptionValue(*Option1, true);
+    resultsOption_->setChecked(true);
+    setOptionValue(*viewAllOption_, true);
     if (analysis_.context().scaleWindow) {
         analysis_.context().scaleWindow(*this);
     } else {
@@ -95,43 +96,43 @@ void ResultViewer::load() {
 }
 
 void ResultViewer::setCaptions() {
-    Frame1->setTitle(text(28));
-    Option3->setText(text(158));
-    Option4->setText(text(159));
-    Frame2->setTitle(text(29));
-    Option1->setText(text(167));
-    Option2->setText(text(168));
-    Command2->setText(text(78));
-    Command3->setText(text(79));
+    fileFrame_->setTitle(text(analysis::text::kOutputFileFrame));
+    resultsOption_->setText(text(analysis::text::kResults));
+    principalOption_->setText(text(analysis::text::kPrincipalValues));
+    viewFrame_->setTitle(text(analysis::text::kResultsViewFrame));
+    viewAllOption_->setText(text(analysis::text::kViewAll));
+    viewSubdivisionsOption_->setText(text(analysis::text::kViewInSubdivisions));
+    previousButton_->setText(text(analysis::text::kViewerPrevious));
+    quitButton_->setText(text(analysis::text::kViewerQuit));
 }
 
 QString ResultViewer::chosenFilePath(bool results) const {
     QString folder = analysis_.workingFolder();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + (results ? analysis_.Text8->text() : analysis_.Text1->text());
+    return folder + (results ? analysis_.resultsFileBox()->text() : analysis_.principalFileBox()->text());
 }
 
 void ResultViewer::showText(const QString& textWithCrLf) {
     shown_ = textWithCrLf;
     QString lines = textWithCrLf;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtContents->setPlainText(lines);
+    contentsBox_->setPlainText(lines);
 }
 
 void ResultViewer::onFileChosen() {
-    setOptionValue(*Option2, false);
-    Option2->setEnabled(Option3->isChecked());
+    setOptionValue(*viewSubdivisionsOption_, false);
+    viewSubdivisionsOption_->setEnabled(resultsOption_->isChecked());
     onViewAll();
-    setOptionValue(*Option1, true);
+    setOptionValue(*viewAllOption_, true);
 }
 
 void ResultViewer::onViewAll() {
-    txtContents->setEnabled(true);
-    showText(readWholeFile(chosenFilePath(Option3->isChecked())));
+    contentsBox_->setEnabled(true);
+    showText(readWholeFile(chosenFilePath(resultsOption_->isChecked())));
 }
 
 void ResultViewer::onViewSubdivisions() {
-    txtContents->setEnabled(true);
+    contentsBox_->setEnabled(true);
     const QString path = chosenFilePath(true);
     QByteArray bytes;
     if (ReadFileBytes(path, bytes) != 0) {
@@ -139,14 +140,14 @@ void ResultViewer::onViewSubdivisions() {
         return;
     }
     const QString decoded = fromCp932Lenient(bytes);
-    const int points = static_cast<int>(torvi::countFromCaption(analysis_.Label9->text().toStdString()));
+    const int points = static_cast<int>(torvi::countFromCaption(analysis_.pointCountBox()->text().toStdString()));
     const std::string view =
         analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
     showText(QString::fromStdString(view));
 }
 
 void ResultViewer::onPrevious() {
-    const bool unlock = msgBox(this, text(data_entry::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
+    const bool unlock = msgBox(this, text(analysis::text::kUpdateInputData), MsgStyle::YesNo) == MsgAnswer::Yes;
     analysis_.returnFromViewer(unlock);
 }
 

@@ -22,15 +22,15 @@ public:
     // its point count, and its PREVIOUS sets the analysis window's inputs.
     explicit ResultViewer(AnalysisWindow& analysisWindow, QWidget* parent = nullptr);
 
-    QGroupBox* Frame1;
-    QRadioButton* Option3;  // RESULTS
-    QRadioButton* Option4;  // PRINC. VAL.
-    QGroupBox* Frame2;
-    QRadioButton* Option1;  // VIEW ALL
-    QRadioButton* Option2;  // VIEW IN SUB-DIVISIONS
-    QPushButton* Command2;  // PREVIOUS
-    QPushButton* Command3;  // QUIT
-    QPlainTextEdit* txtContents;
+    // The controls that the program, its tests and tools work with; the frames are reached by their
+    // object names.
+    QRadioButton* resultsOption() const { return resultsOption_; }
+    QRadioButton* principalOption() const { return principalOption_; }
+    QRadioButton* viewAllOption() const { return viewAllOption_; }
+    QRadioButton* viewSubdivisionsOption() const { return viewSubdivisionsOption_; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QPlainTextEdit* contentsBox() const { return contentsBox_; }
 
     // The shown text with CR LF line ends, as the viewer built it.
     QString shownText() const { return shown_; }
@@ -49,6 +49,17 @@ private:
     // Folder and name of the chosen file, as the analysis window and the initial-setting window hold them.
     QString chosenFilePath(bool results) const;
     void showText(const QString& textWithCrLf);
+
+    // The controls in the order of the design.
+    QGroupBox* fileFrame_;
+    QRadioButton* resultsOption_;    // RESULTS
+    QRadioButton* principalOption_;  // PRINC. VAL.
+    QGroupBox* viewFrame_;
+    QRadioButton* viewAllOption_;           // VIEW ALL
+    QRadioButton* viewSubdivisionsOption_;  // VIEW IN SUB-DIVISIONS
+    QPushButton* previousButton_;
+    QPushButton* quitButton_;
+    QPlainTextEdit* contentsBox_;  // the chosen file, whole or in bands
 
     AnalysisWindow& analysis_;
     QString shown_;

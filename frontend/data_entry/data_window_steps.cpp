@@ -3,7 +3,7 @@
 #include <QDir>
 #include <system_error>
 
-#include "frontend/data_entry/input_file_reader.h"
+#include "frontend/data_entry/file_choice.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/message_box.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/input_read_failure.h"
 

@@ -32,12 +32,4 @@ bool isAcceptableWindowFileName(std::string_view name) {
     return isAcceptableRunFileName(name) && !holdsControlCharacter(name);
 }
 
-std::string csvCopyName(std::string_view resultFileName) {
-    std::string out(resultFileName);
-    for (char& c : out) {
-        if (c == '.') c = '_';
-    }
-    return out + ".csv";
-}
-
 }  // namespace torvi::data_entry

@@ -1,4 +1,4 @@
-// Normal form of the analysis window's file names and the names derived from them.
+// Normal form of the data windows' file names, and the names a window accepts.
 #pragma once
 
 #include <string>
@@ -28,9 +28,5 @@ bool isAcceptableWindowFileName(std::string_view name);
 
 // True when the name holds a control character (a byte below 0x20, or 0x7F).
 bool holdsControlCharacter(std::string_view name);
-
-// Name of the comma-separated copy of a result file: every "." replaced by "_", then ".csv" appended
-// (Untitled.bre -> Untitled_bre.csv, r.1.bre -> r_1_bre.csv).
-std::string csvCopyName(std::string_view resultFileName);
 
 }  // namespace torvi::data_entry

@@ -1,6 +1,6 @@
 #include "frontend/data_entry/grid_rules.h"
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/text_ids.h"
 
 namespace torvi::data_entry {
 namespace {
@@ -26,18 +26,26 @@ int maxCount(DataGrid grid) {
 std::vector<int> headerTextIds(DataGrid grid, int unitSystem) {
     const bool metric = unitSystem == 3;
     switch (grid) {
-        case DataGrid::Layers: return {metric ? 38 : 37, 39, 40, 41};
-        case DataGrid::Loads: return {metric ? 43 : 42, 44, 45, 46, metric ? 49 : 48, 50};
-        case DataGrid::Points: return {51, 45, 46, 47};
+        case DataGrid::Layers:
+            return {metric ? text::kModulusMpa : text::kModulusKgf, text::kPoissonRatio, text::kThickness,
+                    text::kSlipRate};
+        case DataGrid::Loads:
+            return {metric ? text::kVerticalLoadKn : text::kVerticalLoadKgf,
+                    text::kRadius,
+                    text::kXAxis,
+                    text::kYAxis,
+                    metric ? text::kHorizontalLoadKn : text::kHorizontalLoadKgf,
+                    text::kAngleFromXAxis};
+        case DataGrid::Points: return {text::kLayerNumber, text::kXAxis, text::kYAxis, text::kZAxis};
     }
     return {};
 }
 
 int rowLabelTextId(DataGrid grid) {
     switch (grid) {
-        case DataGrid::Layers: return 52;
-        case DataGrid::Loads: return 53;
-        case DataGrid::Points: return 54;
+        case DataGrid::Layers: return text::kLayerRow;
+        case DataGrid::Loads: return text::kLoadRow;
+        case DataGrid::Points: return text::kPointRow;
     }
     return 0;
 }

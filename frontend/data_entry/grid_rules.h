@@ -1,14 +1,29 @@
-// The logic of the analysis window's three data grids: their shape, the headers each unit system gets
-// (as text offsets k), the row labels, rows following the counts, and which keys a cell accepts.
+// The logic of the data windows' grids (the layer and load grids of both, the analysis window's point
+// grid): their shape and rows of cells, the limits of their counts, the headers each unit system gets (as
+// text offsets k), the row labels, rows following the counts, and which keys a cell accepts.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace torvi::data_entry {
 
-enum class DataGrid { Layers, Loads, Points };  // MSFlexGrid1, MSFlexGrid2, MSFlexGrid3
+enum class DataGrid { Layers, Loads, Points };  // layerGrid, loadGrid, pointGrid
+
+// Limits of the analysis window's counts (the scroll bars' maxima).
+inline constexpr int kMaxLayers = 100;
+inline constexpr int kMaxLoads = 100;
+inline constexpr int kMaxPoints = 10000;
+
+// A data row of each grid as the texts of its cells.
+// Layer: modulus E, Poisson ratio mu, thickness h, slip rate s (the bottom layer uses E and mu only).
+using LayerCells = std::array<std::string, 4>;
+// Load: vertical load P, radius a, centre X, centre Y, horizontal load Q, angle of Q from the X axis.
+using LoadCells = std::array<std::string, 6>;
+// Point of interest: layer number L, X, Y, Z (depth below the surface).
+using PointCells = std::array<std::string, 4>;
 
 // Data columns (the label column 0 not counted): 4, 6, 4.
 int dataColumnCount(DataGrid grid);
@@ -20,7 +35,7 @@ int maxCount(DataGrid grid);
 // share their headers (kgf, kgf/cm2, cm); unit system 3 has kN and MPa; the point grid is the same in all.
 std::vector<int> headerTextIds(DataGrid grid, int unitSystem);
 
-// Text offset k of the grid's row label (52 LAYER, 53 LOAD, 54 POINT).
+// Text offset k of the grid's row label (text::kLayerRow, kLoadRow or kPointRow).
 int rowLabelTextId(DataGrid grid);
 
 // Row label of data row i: the label text, one blank, the digits ("LAYER 1", "POINT 10000").

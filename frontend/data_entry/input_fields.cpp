@@ -40,6 +40,13 @@ bool InputFieldReader::skipText() {
     return true;
 }
 
+bool InputFieldReader::skipTexts(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!skipText()) return false;
+    }
+    return true;
+}
+
 std::optional<double> InputFieldReader::number() {
     for (;;) {
         if (line_ >= lines_.size()) return endsEarly();
@@ -61,6 +68,15 @@ std::optional<double> InputFieldReader::number() {
     else if (column_ >= text.size()) nextLine();
     if (!value) return fail(ReadProblem::NotANumber, line, lastField_);
     return value;
+}
+
+bool InputFieldReader::numbers(double* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<double> value = number();
+        if (!value) return false;
+        values[i] = *value;
+    }
+    return true;
 }
 
 std::optional<int> InputFieldReader::wholeNumber(bool roundFraction) {

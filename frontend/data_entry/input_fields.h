@@ -31,12 +31,16 @@ public:
     // A text field: up to a comma (reading goes on after it) or to the end of the line (an empty line
     // is one empty field). False at the end of the file.
     bool skipText();
+    // Passes over count text fields (skipText each); false when the file ends before the last of them.
+    bool skipTexts(int count);
 
     // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
     // the end of its line, and a comma or line end after it is consumed. Empty optional at the end of
     // the file, on a last line without its line end, or when the field is not a number as a whole. A
     // number too large for a double comes back as an infinity, so that the caller can refuse it.
     std::optional<double> number();
+    // Reads count number fields into values; false when the file ends or a field is not a number.
+    bool numbers(double* values, std::size_t count);
 
     // A whole number of the 16-bit range (a count or a layer number); with roundFraction false a
     // fraction is unreadable, with it true the value is rounded (halfway to even).

@@ -16,12 +16,6 @@ std::string_view cell(const std::vector<Row>& rows, long long r, int c) {
 
 std::string valueText(std::string_view cellText) { return generalNumberText(cellNumericValue(cellText)); }
 
-std::string layerNumberText(std::string_view cellText) {
-    const std::optional<double> value = wholeTextNumber(cellText);
-    const std::optional<int> layer = value ? roundedLayerNumber(*value) : std::nullopt;
-    return wholeNumberText(layer ? *layer : 0);
-}
-
 }  // namespace
 
 std::string inputFileHeadBytes(const InputFileHead& head, int unitSystem, const TextSource& texts) {
@@ -83,29 +77,6 @@ void appendPointRow(std::string& out, const std::string& layer, const std::strin
     appendField(out, y, kPointWidths[2], false);
     appendField(out, z, kPointWidths[3], false);
     out += kLineEnd;
-}
-
-std::string analysisInputFileBytes(const AnalysisProblem& problem, int unitSystem, const TextSource& texts) {
-    InputFileHead head;
-    head.resultsName = problem.resultsName;
-    head.principalName = problem.principalName;
-    head.layerCount = countFromCaption(problem.layerCountCaption);
-    head.loadCount = countFromCaption(problem.loadCountCaption);
-    head.pointCount = countFromCaption(problem.pointCountCaption);
-    head.layers = &problem.layers;
-    head.loads = &problem.loads;
-
-    std::string out = inputFileHeadBytes(head, unitSystem, texts);
-    for (long long r = 0; r < head.pointCount; ++r) {
-        appendPointRow(out, layerNumberText(cell(problem.points, r, 0)), valueText(cell(problem.points, r, 1)),
-                       valueText(cell(problem.points, r, 2)), valueText(cell(problem.points, r, 3)));
-    }
-    return out;
-}
-
-WriteReport saveAnalysisInputFile(const std::filesystem::path& file, const AnalysisProblem& problem, int unitSystem,
-                                  const TextSource& texts) {
-    return writeFileSafely(file, analysisInputFileBytes(problem, unitSystem, texts));
 }
 
 }  // namespace torvi::data_entry

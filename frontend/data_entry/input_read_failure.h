@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 
 namespace torvi::data_entry {
 

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-void Save(QWidget& window, const QString& file) {
+void savePicture(QWidget& window, const QString& file) {
     window.grab().save(file);
     std::printf("%s\n", qPrintable(file));
 }
@@ -51,24 +53,26 @@ int main(int argc, char** argv) {
     torvi::AnalysisWindow analysisWindow(context);
     analysisWindow.show();
 
-    analysisWindow.Option1->click();
-    analysisWindow.VScroll1->setValue(2);
-    analysisWindow.VScroll2->setValue(1);
-    analysisWindow.VScroll3->setValue(3);
+    analysisWindow.newDataOption()->click();
+    analysisWindow.layerCountScroll()->setValue(2);
+    analysisWindow.loadCountScroll()->setValue(1);
+    analysisWindow.pointCountScroll()->setValue(3);
     const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", "", ""}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c) analysisWindow.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c)
+            analysisWindow.layerGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-    for (int c = 0; c < 6; ++c) analysisWindow.MSFlexGrid2->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
+    for (int c = 0; c < 6; ++c) analysisWindow.loadGrid()->setTextMatrix(1, c + 1, QString::fromLatin1(load[c]));
     const char* points[3][4] = {{"1", "0", "0", "5"}, {"2", "0", "0", "20"}, {"2", "30", "0", "40"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) analysisWindow.MSFlexGrid3->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
+        for (int c = 0; c < 4; ++c)
+            analysisWindow.pointGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(points[r][c]));
     app.processEvents();
-    Save(analysisWindow, out + "/analysis_window" + suffix + ".png");
-    analysisWindow.Command5->click();
-    analysisWindow.Command6->click();
+    savePicture(analysisWindow, out + "/analysis_window" + suffix + ".png");
+    analysisWindow.dataOkButton()->click();
+    analysisWindow.saveDataButton()->click();
 
-    analysisWindow.Command7->click();
+    analysisWindow.analyzeButton()->click();
     torvi::ResultViewer* viewer = analysisWindow.resultViewer();
     if (!viewer) {
         std::fprintf(stderr, "the analysis did not complete: %s\n",
@@ -76,28 +80,28 @@ int main(int argc, char** argv) {
         return 1;
     }
     app.processEvents();
-    Save(*viewer, out + "/result_viewer_all" + suffix + ".png");
-    viewer->Option2->click();
+    savePicture(*viewer, out + "/result_viewer_all" + suffix + ".png");
+    viewer->viewSubdivisionsOption()->click();
     app.processEvents();
-    Save(*viewer, out + "/result_viewer_bands" + suffix + ".png");
+    savePicture(*viewer, out + "/result_viewer_bands" + suffix + ".png");
 
-    // PREVIOUS asks "UPDATE INPUT DATA?" (k 81); a question is answered only by its two buttons.
+    // PREVIOUS asks "UPDATE INPUT DATA?"; a question is answered only by its two buttons.
     const int base = japanese ? 100 : 273;
-    const auto question = torvi::makeMessageBox(viewer, torvi::uiText(base, 81), torvi::MsgStyle::YesNo,
-                                                torvi::programTitle(3));
+    const auto question = torvi::makeMessageBox(viewer, torvi::uiText(base, torvi::analysis::text::kUpdateInputData),
+                                                torvi::MsgStyle::YesNo, torvi::programTitle(3));
     question->show();
     app.processEvents();
-    Save(*question, out + "/question" + suffix + ".png");
+    savePicture(*question, out + "/question" + suffix + ".png");
     question->hide();
 
     // OPEN FILE's dialog, as the dialog layer makes it.
-    QFileDialog open(&analysisWindow, torvi::uiText(base, 18), work.path());
+    QFileDialog open(&analysisWindow, torvi::uiText(base, torvi::data_entry::text::kOpenFile), work.path());
     open.setOption(QFileDialog::DontUseNativeDialog, true);
     open.setFileMode(QFileDialog::ExistingFile);
     open.setNameFilter(QStringLiteral("*.eva"));
     open.resize(640, 400);
     open.show();
     app.processEvents();
-    Save(open, out + "/open_dialog" + suffix + ".png");
+    savePicture(open, out + "/open_dialog" + suffix + ".png");
     return 0;
 }

@@ -29,16 +29,18 @@ int main(int argc, char** argv) {
     torvi::GraphicsDataWindow graphicsDataWindow(context);
     graphicsDataWindow.show();
 
-    graphicsDataWindow.Option1->click();
-    graphicsDataWindow.VScroll1->setValue(3);
-    graphicsDataWindow.VScroll2->setValue(2);
+    graphicsDataWindow.newDataOption()->click();
+    graphicsDataWindow.layerCountScroll()->setValue(3);
+    graphicsDataWindow.loadCountScroll()->setValue(2);
     const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) graphicsDataWindow.MSFlexGrid1->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+        for (int c = 0; c < 4; ++c)
+            graphicsDataWindow.layerGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* loads[2][6] = {{"49", "15", "0", "0", "0", "0"}, {"49", "15", "30", "0", "10", "90"}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) graphicsDataWindow.MSFlexGrid2->setTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
-    graphicsDataWindow.Text3->setText(QStringLiteral("pave"));
+        for (int c = 0; c < 6; ++c)
+            graphicsDataWindow.loadGrid()->setTextMatrix(r + 1, c + 1, QString::fromLatin1(loads[r][c]));
+    graphicsDataWindow.inputFileBox()->setText(QStringLiteral("pave"));
     app.processEvents();
     const QString file = out + (japanese ? "/graphics_data_window_ja.png" : "/graphics_data_window.png");
     graphicsDataWindow.grab().save(file);

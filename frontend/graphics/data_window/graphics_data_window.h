@@ -39,35 +39,25 @@ public:
     explicit GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent = nullptr);
     ~GraphicsDataWindow() override;
 
-    QLabel* Label1;  // title
-    QGroupBox* Frame1;
-    QRadioButton* Option1;  // NEW DATA
-    QRadioButton* Option2;  // IMPORT FROM FILE
-    QPushButton* Command1;  // OPEN FILE
-    QGroupBox* Frame2;
-    QLabel* Label2;  // LAYERS
-    QLabel* Label4;  // layer count
-    QScrollBar* VScroll1;
-    QLabel* Label3;  // LOADS
-    QLabel* Label5;  // load count
-    QScrollBar* VScroll2;
-    QGroupBox* Frame5;
-    QLineEdit* Text3;  // graphics input file (*.ven)
-    QGroupBox* Frame3;
-    FlexGrid* MSFlexGrid1;  // layers
-    QGroupBox* Frame4;
-    FlexGrid* MSFlexGrid2;  // loads
-    QPushButton* Command3;  // PREVIOUS
-    QPushButton* Command4;  // CLEAR FORM
-    QPushButton* Command5;  // DATA OK!
-    QPushButton* Command6;  // SAVE DATA
-    QPushButton* Command7;  // TO GRAPHICS
-    QPushButton* Command8;  // HELP
-    QPushButton* Command9;  // QUIT
-
-    // Column widths from the row labels and the header texts (first, last -1: the whole grid).
-    void RA_AutosizeRows(FlexGrid& grid, int firstRow, int lastRow, bool checkFont);
-    void CA_AutosizeCols(FlexGrid& grid, int firstCol, int lastCol, bool checkFont);
+    // The controls that the program, its tests and tools work with; the frames and captions are
+    // reached by their object names.
+    QRadioButton* newDataOption() const { return newDataOption_; }
+    QRadioButton* importFromFileOption() const { return importFromFileOption_; }
+    QPushButton* openFileButton() const { return openFileButton_; }
+    QLabel* layerCountBox() const { return layerCountBox_; }
+    QLabel* loadCountBox() const { return loadCountBox_; }
+    QScrollBar* layerCountScroll() const { return layerCountScroll_; }
+    QScrollBar* loadCountScroll() const { return loadCountScroll_; }
+    QLineEdit* inputFileBox() const { return inputFileBox_; }
+    FlexGrid* layerGrid() const { return layerGrid_; }
+    FlexGrid* loadGrid() const { return loadGrid_; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* clearFormButton() const { return clearFormButton_; }
+    QPushButton* dataOkButton() const { return dataOkButton_; }
+    QPushButton* saveDataButton() const { return saveDataButton_; }
+    QPushButton* toGraphicsButton() const { return toGraphicsButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
 
     // What the controls hold, as the plain logic takes it.
     graphics::GraphicsProblem problemFromControls() const;
@@ -88,6 +78,9 @@ public:
 
 private:
     void createControls();
+    void addDesignedControls();
+    void setUpCountScrolls();
+    void setKeyboardOrder();
     void applyAppearance();
     void connectSignals();
     void load();
@@ -105,21 +98,48 @@ private:
 
     // Counts and grids (graphics_data_window_grids.cpp).
     FlexGrid& grid(data_entry::DataGrid which) const;
-    QLabel& countLabel(data_entry::DataGrid which) const;
+    QLabel& countBox(data_entry::DataGrid which) const;
     // Sets a count caption; a caption that changes resizes, labels and enables its grid.
     void setCountCaption(data_entry::DataGrid which, const QString& caption);
     void onCountChanged(data_entry::DataGrid which);
-    void onScrollChanged(data_entry::DataGrid which, int value);
+    void onCountScrolled(data_entry::DataGrid which, int value);
     void setGridHeaders();
     void clearGridHeaders();
 
     // Puts a problem read from a file into the counts, scroll bars, name box and grids.
     void fillFromProblem(const graphics::GraphicsProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
-    void applyWorkflow(graphics::DataEvent event);
+    void applyWorkflow(graphics::DataWorkflowEvent event);
     // The controls of each group of the workflow.
-    ControlGroups<graphics::DataControl> workflowControls() const;
+    ControlGroups<graphics::DataWorkflowControl> workflowControls() const;
     QString failureMessage(data_entry::Failure failure, const std::string& detail) const;
+
+    // The controls in the order of the design.
+    QLabel* titleLabel_;
+    QGroupBox* dataFrame_;
+    QRadioButton* newDataOption_;
+    QRadioButton* importFromFileOption_;
+    QPushButton* openFileButton_;
+    QGroupBox* countsFrame_;
+    QLabel* layersLabel_;
+    QLabel* layerCountBox_;
+    QScrollBar* layerCountScroll_;
+    QLabel* loadsLabel_;
+    QLabel* loadCountBox_;
+    QScrollBar* loadCountScroll_;
+    QGroupBox* fileFrame_;
+    QLineEdit* inputFileBox_;  // graphics input file (*.ven)
+    QGroupBox* layersFrame_;
+    FlexGrid* layerGrid_;
+    QGroupBox* loadsFrame_;
+    FlexGrid* loadGrid_;
+    QPushButton* previousButton_;
+    QPushButton* clearFormButton_;
+    QPushButton* dataOkButton_;
+    QPushButton* saveDataButton_;
+    QPushButton* toGraphicsButton_;
+    QPushButton* helpButton_;
+    QPushButton* quitButton_;
 
     GraphicsDataWindowContext context_;
     GridEditorHolder* editors_ = nullptr;

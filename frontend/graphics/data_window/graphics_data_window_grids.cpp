@@ -19,26 +19,30 @@ constexpr DataGrid kBothGrids[] = {DataGrid::Layers, DataGrid::Loads};
 
 }  // namespace
 
-FlexGrid& GraphicsDataWindow::grid(DataGrid which) const { return which == DataGrid::Layers ? *MSFlexGrid1 : *MSFlexGrid2; }
+FlexGrid& GraphicsDataWindow::grid(DataGrid which) const {
+    return which == DataGrid::Layers ? *layerGrid_ : *loadGrid_;
+}
 
-QLabel& GraphicsDataWindow::countLabel(DataGrid which) const { return which == DataGrid::Layers ? *Label4 : *Label5; }
+QLabel& GraphicsDataWindow::countBox(DataGrid which) const {
+    return which == DataGrid::Layers ? *layerCountBox_ : *loadCountBox_;
+}
 
 void GraphicsDataWindow::setCountCaption(DataGrid which, const QString& caption) {
-    QLabel& label = countLabel(which);
+    QLabel& label = countBox(which);
     if (label.text() == caption) return;
     label.setText(caption);
     onCountChanged(which);
 }
 
-void GraphicsDataWindow::onScrollChanged(DataGrid which, int value) {
+void GraphicsDataWindow::onCountScrolled(DataGrid which, int value) {
     setCountCaption(which, QString::fromStdString(countCaptionText(value)));
 }
 
 void GraphicsDataWindow::onCountChanged(DataGrid which) {
     FlexGrid& g = grid(which);
     g.setEnabled(true);
-    data_entry::showRowsOfCount(g, which, countLabel(which).text(), text(data_entry::rowLabelTextId(which)));
-    RA_AutosizeRows(g, -1, -1, false);
+    data_entry::showRowsOfCount(g, which, countBox(which).text(), text(data_entry::rowLabelTextId(which)));
+    autosizeRowLabelColumn(g, -1, -1);
 }
 
 void GraphicsDataWindow::setGridHeaders() {
@@ -47,23 +51,12 @@ void GraphicsDataWindow::setGridHeaders() {
     for (DataGrid which : kBothGrids) {
         FlexGrid& g = grid(which);
         data_entry::showHeaders(g, which, unit, [this](int k) { return text(k); });
-        CA_AutosizeCols(g, -1, -1, false);
+        autosizeColumnsToHeaders(g, -1, -1);
     }
 }
 
 void GraphicsDataWindow::clearGridHeaders() {
     for (DataGrid which : kBothGrids) data_entry::clearHeaders(grid(which));
-}
-
-void GraphicsDataWindow::RA_AutosizeRows(FlexGrid& g, int firstRow, int lastRow, bool checkFont) {
-    // The cells keep the grid's font, the one measured in.
-    (void)checkFont;
-    autosizeRowLabelColumn(g, firstRow, lastRow);
-}
-
-void GraphicsDataWindow::CA_AutosizeCols(FlexGrid& g, int firstCol, int lastCol, bool checkFont) {
-    (void)checkFont;
-    autosizeColumnsToHeaders(g, firstCol, lastCol);
 }
 
 }  // namespace torvi

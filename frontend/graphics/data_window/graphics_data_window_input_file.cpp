@@ -18,16 +18,16 @@
 
 namespace torvi {
 
-using graphics::DataEvent;
+using graphics::DataWorkflowEvent;
 namespace entry_text = data_entry::text;
 
 graphics::GraphicsProblem GraphicsDataWindow::problemFromControls() const {
     graphics::GraphicsProblem p;
-    p.layerCountCaption = Label4->text().toStdString();
-    p.loadCountCaption = Label5->text().toStdString();
-    p.fileName = nameBytes(Text3->text());
-    p.layerRows = gridCells<4>(*MSFlexGrid1, rowsOfCountCaption(Label4->text(), *MSFlexGrid1));
-    p.loadRows = gridCells<6>(*MSFlexGrid2, rowsOfCountCaption(Label5->text(), *MSFlexGrid2));
+    p.layerCountCaption = layerCountBox_->text().toStdString();
+    p.loadCountCaption = loadCountBox_->text().toStdString();
+    p.fileName = nameBytes(inputFileBox_->text());
+    p.layerRows = gridCells<4>(*layerGrid_, rowsOfCountCaption(layerCountBox_->text(), *layerGrid_));
+    p.loadRows = gridCells<6>(*loadGrid_, rowsOfCountCaption(loadCountBox_->text(), *loadGrid_));
     return p;
 }
 
@@ -36,12 +36,12 @@ graphics::GraphicsDataView GraphicsDataWindow::dataView() const { return problem
 void GraphicsDataWindow::fillFromProblem(const graphics::GraphicsProblem& p) {
     setCountCaption(data_entry::DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
     setCountCaption(data_entry::DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
-    VScroll1->setValue(static_cast<int>(p.layerRows.size()));
-    VScroll2->setValue(static_cast<int>(p.loadRows.size()));
-    Text3->setText(nameText(p.fileName));
+    layerCountScroll_->setValue(static_cast<int>(p.layerRows.size()));
+    loadCountScroll_->setValue(static_cast<int>(p.loadRows.size()));
+    inputFileBox_->setText(nameText(p.fileName));
     // A cell the file leaves empty keeps what the grid holds.
-    setGridCells(*MSFlexGrid1, p.layerRows, EmptyCells::Skip);
-    setGridCells(*MSFlexGrid2, p.loadRows, EmptyCells::Skip);
+    setGridCells(*layerGrid_, p.layerRows, EmptyCells::Skip);
+    setGridCells(*loadGrid_, p.loadRows, EmptyCells::Skip);
 }
 
 void GraphicsDataWindow::onDataOk() {
@@ -50,19 +50,19 @@ void GraphicsDataWindow::onDataOk() {
         reportInputErrorK(this, languageBase(), outcome.refusal->messageId);
         const int id = outcome.refusal->messageId;
         applyWorkflow(id == entry_text::kInitialSettingError || id == entry_text::kInOutputFileError
-                          ? DataEvent::DataOkRefusedCountsOrName
-                          : DataEvent::DataOkRefusedRow);
+                          ? DataWorkflowEvent::DataOkRefusedCountsOrName
+                          : DataWorkflowEvent::DataOkRefusedRow);
         return;
     }
-    Text3->setText(nameText(outcome.normalName));
-    applyWorkflow(DataEvent::DataOkPassed);
+    inputFileBox_->setText(nameText(outcome.normalName));
+    applyWorkflow(DataWorkflowEvent::DataOkPassed);
 }
 
 void GraphicsDataWindow::onSaveData() {
     const graphics::GraphicsProblem problem = problemFromControls();
     const std::filesystem::path file = namePath(workingFolder()) / problem.fileName;
     if (!data_entry::mayWriteInputFile(*this, file)) {
-        applyWorkflow(DataEvent::SaveNotWritten);
+        applyWorkflow(DataWorkflowEvent::SaveNotWritten);
         return;
     }
     const WriteReport report = graphics::saveGraphicsInputFile(file, problem, unitSystem(),
@@ -70,10 +70,10 @@ void GraphicsDataWindow::onSaveData() {
     if (!report.ok) {
         // Nothing was half-written and an existing file is whole; a new name or another try follows DATA OK!.
         msgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
-        applyWorkflow(DataEvent::SaveNotWritten);
+        applyWorkflow(DataWorkflowEvent::SaveNotWritten);
         return;
     }
-    applyWorkflow(DataEvent::SaveWritten);
+    applyWorkflow(DataWorkflowEvent::SaveWritten);
 }
 
 void GraphicsDataWindow::onOpenFile() {
@@ -88,7 +88,7 @@ void GraphicsDataWindow::onOpenFile() {
             return;
         case graphics::GraphicsOpenOutcome::Kind::Refused:
             reportInputErrorK(this, languageBase(), outcome.refusal.messageId);
-            Command9->setFocus(Qt::OtherFocusReason);
+            quitButton_->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::GraphicsOpenOutcome::Kind::Loaded:
             break;
@@ -98,7 +98,8 @@ void GraphicsDataWindow::onOpenFile() {
     problem.fileName = chosen->name;
     fillFromProblem(problem);
     const bool edit = msgBox(this, text(entry_text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
-    applyWorkflow(edit ? DataEvent::OpenFileAnsweredYes : DataEvent::OpenFileAnsweredNo);
+    applyWorkflow(edit ? DataWorkflowEvent::OpenFileAnsweredYes
+                       : DataWorkflowEvent::OpenFileAnsweredNo);
 }
 
 }  // namespace torvi

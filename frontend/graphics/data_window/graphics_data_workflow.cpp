@@ -8,25 +8,25 @@ namespace {
 // Scrolls, Grids.
 constexpr int U = kLeaveEnabling;
 
-const EnablingRow<DataControl, DataEvent> kRows[] = {
-    {DataEvent::WindowLoaded, {1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, std::nullopt},
-    {DataEvent::NewData, {U, 0, 1, 1, 1, U, U, U, 1, 1, U}, std::nullopt},
-    {DataEvent::ImportFromFile, {U, 1, 1, 1, 0, U, U, U, 0, 0, 0}, DataControl::OpenFile},
-    {DataEvent::ClearForm, {1, 0, U, 0, 0, 0, 0, U, 0, 0, U}, std::nullopt},
-    {DataEvent::DataOkPassed, {0, 0, U, U, 0, 1, U, U, 0, 0, 0}, DataControl::SaveData},
-    {DataEvent::DataOkRefusedCountsOrName, {U, U, U, U, 1, 0, U, U, U, U, U}, std::nullopt},
-    {DataEvent::DataOkRefusedRow, {U, U, U, U, 1, U, U, U, U, U, U}, std::nullopt},
-    {DataEvent::SaveWritten, {U, U, U, U, U, 0, 1, U, U, U, U}, DataControl::ToGraphics},
+const EnablingRow<DataWorkflowControl, DataWorkflowEvent> kRows[] = {
+    {DataWorkflowEvent::WindowLoaded, {1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, std::nullopt},
+    {DataWorkflowEvent::NewData, {U, 0, 1, 1, 1, U, U, U, 1, 1, U}, std::nullopt},
+    {DataWorkflowEvent::ImportFromFile, {U, 1, 1, 1, 0, U, U, U, 0, 0, 0}, DataWorkflowControl::OpenFile},
+    {DataWorkflowEvent::ClearForm, {1, 0, U, 0, 0, 0, 0, U, 0, 0, U}, std::nullopt},
+    {DataWorkflowEvent::DataOkPassed, {0, 0, U, U, 0, 1, U, U, 0, 0, 0}, DataWorkflowControl::SaveData},
+    {DataWorkflowEvent::DataOkRefusedCountsOrName, {U, U, U, U, 1, 0, U, U, U, U, U}, std::nullopt},
+    {DataWorkflowEvent::DataOkRefusedRow, {U, U, U, U, 1, U, U, U, U, U, U}, std::nullopt},
+    {DataWorkflowEvent::SaveWritten, {U, U, U, U, U, 0, 1, U, U, U, U}, DataWorkflowControl::ToGraphics},
     // The name box opens again, so that a new name can be typed before DATA OK!.
-    {DataEvent::SaveNotWritten, {U, U, U, U, 1, 0, U, U, 1, U, U}, DataControl::DataOk},
-    {DataEvent::OpenFileAnsweredNo, {0, 0, U, U, U, U, 1, U, U, 0, 0}, DataControl::ToGraphics},
-    {DataEvent::OpenFileAnsweredYes, {0, 0, 1, 1, 1, U, 0, U, 1, 1, U}, DataControl::DataOk},
-    {DataEvent::GraphicsAnsweredYes, {U, U, U, U, 1, 0, 0, U, 1, 1, 1}, std::nullopt},
-    {DataEvent::GraphicsAnsweredNo, {U, U, U, U, U, U, U, U, 0, U, 0}, std::nullopt},
+    {DataWorkflowEvent::SaveNotWritten, {U, U, U, U, 1, 0, U, U, 1, U, U}, DataWorkflowControl::DataOk},
+    {DataWorkflowEvent::OpenFileAnsweredNo, {0, 0, U, U, U, U, 1, U, U, 0, 0}, DataWorkflowControl::ToGraphics},
+    {DataWorkflowEvent::OpenFileAnsweredYes, {0, 0, 1, 1, 1, U, 0, U, 1, 1, U}, DataWorkflowControl::DataOk},
+    {DataWorkflowEvent::GraphicsAnsweredYes, {U, U, U, U, 1, 0, 0, U, 1, 1, 1}, std::nullopt},
+    {DataWorkflowEvent::GraphicsAnsweredNo, {U, U, U, U, U, U, U, U, 0, U, 0}, std::nullopt},
 };
 
 }  // namespace
 
-DataStep dataStep(DataEvent event) { return findEnablingStep(kRows, event); }
+DataWorkflowStep workflowStep(DataWorkflowEvent event) { return findEnablingStep(kRows, event); }
 
 }  // namespace torvi::graphics

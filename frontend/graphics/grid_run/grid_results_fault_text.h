@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 
 namespace torvi::graphics {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/graphics/section/section_points.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/graphics/section/section_grid.h"
 
 namespace torvi::graphics {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <charconv>
 
-#include "tests/frontend/data_entry/example_problem.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "frontend/analysis/analysis_window_opener.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/cp932_text.h"
@@ -83,24 +83,24 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
 
     enterExample();
-    f.Command5->click();
-    f.Command6->click();
+    f.dataOkButton()->click();
+    f.saveDataButton()->click();
 
     // The solver as the command line runs it on the same input: the reference, and whether it computes yet.
     // No reader interprets the label lines, so the English file serves both languages.
-    const std::string printed = runSolverByHand(data_entry::test_support::expectedExampleFile(), japanese);
+    const std::string printed = runSolverByHand(test_support::expectedExampleFile(), japanese);
     if (printed.find("not built yet") != std::string::npos) {
         GTEST_SKIP() << "the solver's computation is not on this branch yet: " << printed;
     }
     const std::string reference = readBytes("by_hand/Untitled.bre");
     ASSERT_FALSE(reference.empty()) << printed;
 
-    f.Command7->click();
+    f.analyzeButton()->click();
     EXPECT_TRUE(boxes_->shown.empty()) << (boxes_->shown.empty() ? "" : boxes_->shown[0].text.toStdString());
 
     // The window saved the file the command-line run read (the labels differ in Japanese only).
     if (!japanese) {
-        EXPECT_EQ(readBytes("work/Untitled.eva"), data_entry::test_support::expectedExampleFile());
+        EXPECT_EQ(readBytes("work/Untitled.eva"), test_support::expectedExampleFile());
     }
     const std::string results = readBytes("work/Untitled.bre");
     EXPECT_EQ(results, "   <TORVI Ver2.3>\r\n" + reference);
@@ -130,7 +130,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->shownText(), fromCp932Lenient(QByteArray::fromStdString(results)));
-    viewer->Option2->click();
+    viewer->viewSubdivisionsOption()->click();
     EXPECT_TRUE(viewer->shownText().contains(QString::fromStdString(point.substr(0, 30 + 36))));
 }
 
@@ -151,17 +151,17 @@ TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadSt
     current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
     enterExample();
-    EXPECT_EQ(w().MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
+    EXPECT_EQ(w().layerGrid()->textMatrix(0, 1), "MODULUS(kgf/cm2)");  // unit system 1 of the setting window
 
-    w().Command3->click();
+    w().previousButton()->click();
     EXPECT_EQ(analysis.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setting.Command4->click();
     AnalysisWindow* again = analysis.ifLoaded();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->Label7->text(), "0");
-    EXPECT_EQ(again->Text7->text(), "");
+    EXPECT_EQ(again->layerCountBox()->text(), "0");
+    EXPECT_EQ(again->inputFileBox()->text(), "");
     EXPECT_EQ(test_support::Enabling(*again), "10100001000");
 
     analysis.unload();

@@ -18,7 +18,7 @@
 #include "frontend/data_entry/run_files.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
-#include "tests/frontend/data_entry/analysis_test_support.h"
+#include "tests/frontend/analysis/analysis_test_support.h"
 #include "tests/frontend/shell/own_tmpfs.h"
 #include "tests/protocol/folder_lock_holder.h"
 
@@ -50,7 +50,7 @@ std::string blanksToCommas(const std::string& line) {
     return out;
 }
 
-class AnalysisRun : public data_entry::test_support::ScratchFolder {
+class AnalysisRun : public test_support::ScratchFolder {
 protected:
     AnalysisRunRequest request() const {
         AnalysisRunRequest r;

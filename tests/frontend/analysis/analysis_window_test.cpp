@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tests/frontend/data_entry/example_problem.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
@@ -26,7 +26,7 @@ namespace {
 
 using test_support::AnalysisWindowTest;
 using test_support::Enabling;
-using data_entry::test_support::expectedExampleFile;
+using test_support::expectedExampleFile;
 using test_support::Q;
 
 // Enabling texts of the workflow table (Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA,
@@ -51,42 +51,42 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
         TwipRect rect;
     };
     const Placed placed[] = {
-        {"Label1", "", {0, 60, 11655, 495}},
-        {"Frame1", "", {300, 600, 2895, 1875}},
-        {"Option1", "Frame1", {120, 360, 2655, 375}},
-        {"Option2", "Frame1", {120, 780, 2655, 375}},
-        {"Command1", "Frame1", {360, 1260, 2295, 375}},
-        {"Frame2", "", {3300, 600, 4575, 1875}},
-        {"Label2", "Frame2", {120, 660, 1275, 255}},
-        {"Label3", "Frame2", {1620, 660, 1275, 255}},
-        {"Label4", "Frame2", {3120, 660, 1275, 255}},
-        {"Label7", "Frame2", {120, 960, 1035, 375}},
-        {"Label8", "Frame2", {1620, 960, 1035, 375}},
-        {"Label9", "Frame2", {3120, 960, 1035, 375}},
-        {"VScroll1", "Frame2", {1140, 960, 255, 375}},
-        {"VScroll2", "Frame2", {2640, 960, 255, 375}},
-        {"VScroll3", "Frame2", {4140, 960, 255, 375}},
-        {"Frame6", "", {7980, 600, 3915, 1875}},
-        {"Label5", "Frame6", {1560, 360, 735, 225}},
-        {"Text7", "Frame6", {120, 660, 3615, 285}},
-        {"Label6", "Frame6", {660, 1080, 735, 225}},
-        {"Label10", "Frame6", {2520, 1080, 855, 225}},
-        {"Text8", "Frame6", {120, 1380, 1815, 300}},
-        {"Text1", "Frame6", {2100, 1380, 1695, 300}},
-        {"Frame3", "", {300, 2580, 11595, 1755}},
-        {"MSFlexGrid1", "Frame3", {120, 360, 11355, 1305}},
-        {"Frame4", "", {300, 4440, 11595, 1515}},
-        {"MSFlexGrid2", "Frame4", {120, 360, 11355, 1035}},
-        {"Frame5", "", {300, 6060, 11595, 2235}},
-        {"MSFlexGrid3", "Frame5", {120, 300, 11355, 1815}},
-        {"Text9", "", {3600, 4860, 6615, 735}},
-        {"Command3", "", {240, 8460, 1275, 375}},
-        {"Command4", "", {1620, 8460, 1995, 375}},
-        {"Command5", "", {3720, 8460, 2055, 375}},
-        {"Command6", "", {5880, 8460, 2415, 375}},
-        {"Command7", "", {8400, 8460, 1335, 375}},
-        {"Command8", "", {9840, 8460, 975, 375}},
-        {"Command9", "", {10920, 8460, 915, 375}},
+        {"titleLabel", "", {0, 60, 11655, 495}},
+        {"dataFrame", "", {300, 600, 2895, 1875}},
+        {"newDataOption", "dataFrame", {120, 360, 2655, 375}},
+        {"importFromFileOption", "dataFrame", {120, 780, 2655, 375}},
+        {"openFileButton", "dataFrame", {360, 1260, 2295, 375}},
+        {"countsFrame", "", {3300, 600, 4575, 1875}},
+        {"layersLabel", "countsFrame", {120, 660, 1275, 255}},
+        {"loadsLabel", "countsFrame", {1620, 660, 1275, 255}},
+        {"pointsLabel", "countsFrame", {3120, 660, 1275, 255}},
+        {"layerCountBox", "countsFrame", {120, 960, 1035, 375}},
+        {"loadCountBox", "countsFrame", {1620, 960, 1035, 375}},
+        {"pointCountBox", "countsFrame", {3120, 960, 1035, 375}},
+        {"layerCountScroll", "countsFrame", {1140, 960, 255, 375}},
+        {"loadCountScroll", "countsFrame", {2640, 960, 255, 375}},
+        {"pointCountScroll", "countsFrame", {4140, 960, 255, 375}},
+        {"filesFrame", "", {7980, 600, 3915, 1875}},
+        {"inputFileLabel", "filesFrame", {1560, 360, 735, 225}},
+        {"inputFileBox", "filesFrame", {120, 660, 3615, 285}},
+        {"resultsFileLabel", "filesFrame", {660, 1080, 735, 225}},
+        {"principalFileLabel", "filesFrame", {2520, 1080, 855, 225}},
+        {"resultsFileBox", "filesFrame", {120, 1380, 1815, 300}},
+        {"principalFileBox", "filesFrame", {2100, 1380, 1695, 300}},
+        {"layersFrame", "", {300, 2580, 11595, 1755}},
+        {"layerGrid", "layersFrame", {120, 360, 11355, 1305}},
+        {"loadsFrame", "", {300, 4440, 11595, 1515}},
+        {"loadGrid", "loadsFrame", {120, 360, 11355, 1035}},
+        {"pointsFrame", "", {300, 6060, 11595, 2235}},
+        {"pointGrid", "pointsFrame", {120, 300, 11355, 1815}},
+        {"busyBox", "", {3600, 4860, 6615, 735}},
+        {"previousButton", "", {240, 8460, 1275, 375}},
+        {"clearFormButton", "", {1620, 8460, 1995, 375}},
+        {"dataOkButton", "", {3720, 8460, 2055, 375}},
+        {"saveDataButton", "", {5880, 8460, 2415, 375}},
+        {"analyzeButton", "", {8400, 8460, 1335, 375}},
+        {"helpButton", "", {9840, 8460, 975, 375}},
+        {"quitButton", "", {10920, 8460, 915, 375}},
     };
     for (const Placed& p : placed) {
         QWidget* widget = f.control(QString::fromLatin1(p.name));
@@ -98,59 +98,59 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     }
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(isCloseCommandRemoved(f));
-    EXPECT_EQ(f.Label1->text(), "INITIAL SETTING FOR ANALYSIS ONLY");
-    EXPECT_EQ(f.Frame6->title(), "In/Output File");
-    EXPECT_EQ(f.Label10->text(), "PRINC. VAL.");
-    EXPECT_EQ(f.Command5->text(), "DATA OK!");
-    EXPECT_FALSE(f.Text9->isVisible());
-    EXPECT_EQ(f.Label7->text(), "0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
-    EXPECT_FALSE(f.Option1->isChecked());
-    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR ANALYSIS ONLY");
+    EXPECT_EQ(f.control<QGroupBox>("filesFrame")->title(), "In/Output File");
+    EXPECT_EQ(f.control<QLabel>("principalFileLabel")->text(), "PRINC. VAL.");
+    EXPECT_EQ(f.dataOkButton()->text(), "DATA OK!");
+    EXPECT_FALSE(f.busyBox()->isVisible());
+    EXPECT_EQ(f.layerCountBox()->text(), "0");
+    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
+    EXPECT_FALSE(f.newDataOption()->isChecked());
+    EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(Enabling(f), kLoaded);
 }
 
 TEST_F(AnalysisWindowSteps, JapaneseCaptionsAndHeaders) {
     AnalysisWindow& f = open(100, 1);
-    EXPECT_EQ(f.Command7->text(), QString::fromUtf8("解　析"));
-    EXPECT_EQ(f.Frame3->title(), QString::fromUtf8("３．層　特　性"));
-    f.Option1->click();
-    f.VScroll1->setValue(1);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 0), QString::fromUtf8("層 1"));
-    EXPECT_EQ(f.MSFlexGrid3->textMatrix(0, 1), QString::fromUtf8("層番号"));
+    EXPECT_EQ(f.analyzeButton()->text(), QString::fromUtf8("解　析"));
+    EXPECT_EQ(f.control<QGroupBox>("layersFrame")->title(), QString::fromUtf8("３．層　特　性"));
+    f.newDataOption()->click();
+    f.layerCountScroll()->setValue(1);
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
+    EXPECT_EQ(f.layerGrid()->textMatrix(1, 0), QString::fromUtf8("層 1"));
+    EXPECT_EQ(f.pointGrid()->textMatrix(0, 1), QString::fromUtf8("層番号"));
 }
 
 TEST_F(AnalysisWindowSteps, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
     AnalysisWindow& f = open();
-    f.Option1->click();
+    f.newDataOption()->click();
     EXPECT_EQ(Enabling(f), kNewData);
-    EXPECT_EQ(f.Text7->text(), "Untitled.eva");
-    EXPECT_EQ(f.Text8->text(), "Untitled.bre");
-    EXPECT_EQ(f.Text1->text(), "Untitled.san");
+    EXPECT_EQ(f.inputFileBox()->text(), "Untitled.eva");
+    EXPECT_EQ(f.resultsFileBox()->text(), "Untitled.bre");
+    EXPECT_EQ(f.principalFileBox()->text(), "Untitled.san");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "VERT. LOAD(kN)");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "VERT. LOAD(kN)");
 
     enterExample();
-    EXPECT_EQ(f.Label7->text(), " 2");
-    EXPECT_EQ(f.Label8->text(), " 1");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 3);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 0), "LAYER 2");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 2), "0.35");
-    EXPECT_EQ(f.MSFlexGrid3->textMatrix(1, 4), "5");
+    EXPECT_EQ(f.layerCountBox()->text(), " 2");
+    EXPECT_EQ(f.loadCountBox()->text(), " 1");
+    EXPECT_EQ(f.layerGrid()->Rows(), 3);
+    EXPECT_EQ(f.layerGrid()->textMatrix(2, 0), "LAYER 2");
+    EXPECT_EQ(f.layerGrid()->textMatrix(1, 2), "0.35");
+    EXPECT_EQ(f.pointGrid()->textMatrix(1, 4), "5");
     ASSERT_NE(f.cellEditor(), nullptr);
-    EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid3);  // one editor, on the grid that last had the focus
+    EXPECT_EQ(f.cellEditor()->Grid(), f.pointGrid());  // one editor, on the grid that last had the focus
 
-    f.Command5->click();
+    f.dataOkButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(Enabling(f), kDataOkPassed);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command6);
+    EXPECT_EQ(QApplication::focusWidget(), f.saveDataButton());
 
-    f.Command6->click();
+    f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+    EXPECT_EQ(QApplication::focusWidget(), f.analyzeButton());
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
     EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
         << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
@@ -160,10 +160,10 @@ TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     AnalysisWindow& f = open();
     writeBytes("Untitled.eva", "old content that is longer than nothing\r\n");
     enterExample();
-    f.Command5->click();
+    f.dataOkButton()->click();
 
     boxes_->answer(MsgAnswer::No);
-    f.Command6->click();
+    f.saveDataButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 2u);
     EXPECT_EQ(boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
@@ -171,12 +171,12 @@ TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
     EXPECT_EQ(readBytes("Untitled.eva"), "old content that is longer than nothing\r\n");
     EXPECT_EQ(Enabling(f), kOverwriteDeclined);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+    EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 
-    f.Command5->click();
+    f.dataOkButton()->click();
     EXPECT_EQ(Enabling(f), kDataOkPassed);
     boxes_->answer(MsgAnswer::Yes);
-    f.Command6->click();
+    f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
@@ -187,9 +187,9 @@ TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindow
         AnalysisWindow& f = open(base);
         boxes_->shown.clear();
         enterExample();
-        f.Command5->click();
+        f.dataOkButton()->click();
         boxes_->answer(MsgAnswer::Yes);
-        f.Command6->click();
+        f.saveDataButton()->click();
         ASSERT_EQ(boxes_->shown.size(), 2u);
         const QString& message = boxes_->shown[1].text;
         EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
@@ -205,8 +205,8 @@ TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindow
 
 TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
     AnalysisWindow& f = open();
-    f.Option1->click();
-    f.Command5->click();  // counts 0
+    f.newDataOption()->click();
+    f.dataOkButton()->click();  // counts 0
     ASSERT_EQ(boxes_->shown.size(), 2u);
     EXPECT_EQ(boxes_->shown[0].text, "INITIAL SETTING ERROR!");
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Exclamation);
@@ -215,29 +215,29 @@ TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
     EXPECT_EQ(Enabling(f), kNewData);
 
     enterExample();
-    f.Text8->setText(QStringLiteral("x.y.bre"));
-    typeCell(*f.MSFlexGrid1, 1, 4, QStringLiteral("0.995"));
+    f.resultsFileBox()->setText(QStringLiteral("x.y.bre"));
+    typeCell(*f.layerGrid(), 1, 4, QStringLiteral("0.995"));
     boxes_->shown.clear();
-    f.Command5->click();
+    f.dataOkButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 2u);
     EXPECT_EQ(boxes_->shown[0].text, "LAYER PROPERTIES ERROR!");
-    EXPECT_EQ(f.Text8->text(), "x.y.bre");  // no name is normalised after a refusal
+    EXPECT_EQ(f.resultsFileBox()->text(), "x.y.bre");  // no name is normalised after a refusal
     EXPECT_EQ(Enabling(f), kNewData);
 
-    typeCell(*f.MSFlexGrid1, 1, 4, QStringLiteral("0.99"));
-    f.Text7->setText(QStringLiteral("road.EVA"));
+    typeCell(*f.layerGrid(), 1, 4, QStringLiteral("0.99"));
+    f.inputFileBox()->setText(QStringLiteral("road.EVA"));
     boxes_->shown.clear();
-    f.Command5->click();
+    f.dataOkButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
-    EXPECT_EQ(f.Text7->text(), "road_EVA.eva");
-    EXPECT_EQ(f.Text8->text(), "x_y_bre.bre");
+    EXPECT_EQ(f.inputFileBox()->text(), "road_EVA.eva");
+    EXPECT_EQ(f.resultsFileBox()->text(), "x_y_bre.bre");
     EXPECT_EQ(Enabling(f), kDataOkPassed);
 }
 
 TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
     AnalysisWindow& f = open(100);
     std::filesystem::remove_all(folder());
-    f.Option1->click();
+    f.newDataOption()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("作業フォルダを開けません。\n") + Q(folder()));
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
@@ -246,44 +246,46 @@ TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLan
 
 TEST_F(AnalysisWindowSteps, GridsFollowTheCountsAndTheUnitSystem) {
     AnalysisWindow& f = open(273, 1);
-    f.Option1->click();
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
-    const int headerWidth = f.MSFlexGrid1->colWidth(1);
-    const QFontMetricsF metrics(f.MSFlexGrid1->font());
+    f.newDataOption()->click();
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(kgf/cm2)");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
+    const int headerWidth = f.layerGrid()->colWidth(1);
+    const QFontMetricsF metrics(f.layerGrid()->font());
     EXPECT_NEAR(headerWidth, (metrics.horizontalAdvance("MODULUS(kgf/cm2)") + metrics.horizontalAdvance("J")) * 15, 30);
 
-    f.VScroll1->setValue(3);
-    for (int r = 1; r <= 3; ++r) f.MSFlexGrid1->setTextMatrix(r, 1, QString::number(r * 100));
-    f.VScroll1->setValue(5);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(3, 1), "300");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 0), "LAYER 5");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 1), "");
-    f.VScroll1->setValue(2);
-    f.VScroll1->setValue(3);
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(3, 1), "");
+    f.layerCountScroll()->setValue(3);
+    for (int r = 1; r <= 3; ++r) f.layerGrid()->setTextMatrix(r, 1, QString::number(r * 100));
+    f.layerCountScroll()->setValue(5);
+    EXPECT_EQ(f.layerGrid()->textMatrix(3, 1), "300");
+    EXPECT_EQ(f.layerGrid()->textMatrix(5, 0), "LAYER 5");
+    EXPECT_EQ(f.layerGrid()->textMatrix(5, 1), "");
+    f.layerCountScroll()->setValue(2);
+    f.layerCountScroll()->setValue(3);
+    EXPECT_EQ(f.layerGrid()->Rows(), 4);
+    EXPECT_EQ(f.layerGrid()->textMatrix(3, 1), "");
 
-    const int narrow = f.MSFlexGrid3->colWidth(0);
-    f.VScroll3->setValue(f.VScroll3->maximum());
-    EXPECT_EQ(f.Label9->text(), " 10000");
-    EXPECT_EQ(f.MSFlexGrid3->Rows(), 10001);
-    EXPECT_EQ(f.MSFlexGrid3->textMatrix(10000, 0), "POINT 10000");
-    EXPECT_GT(f.MSFlexGrid3->colWidth(0), narrow);
-    EXPECT_EQ(f.VScroll1->maximum(), 100);
-    EXPECT_EQ(f.VScroll2->maximum(), 100);
+    const int narrow = f.pointGrid()->colWidth(0);
+    f.pointCountScroll()->setValue(f.pointCountScroll()->maximum());
+    EXPECT_EQ(f.pointCountBox()->text(), " 10000");
+    EXPECT_EQ(f.pointGrid()->Rows(), 10001);
+    EXPECT_EQ(f.pointGrid()->textMatrix(10000, 0), "POINT 10000");
+    EXPECT_GT(f.pointGrid()->colWidth(0), narrow);
+    EXPECT_EQ(f.layerCountScroll()->maximum(), 100);
+    EXPECT_EQ(f.loadCountScroll()->maximum(), 100);
 }
 
 TEST_F(AnalysisWindowSteps, TheCountsAreSetFromTheKeyboard) {
     // Tab from NEW DATA reaches each count scroll bar in turn; Down raises its count, Up lowers it,
     // Page Down steps by one too (one step of 1 for the track), End and Home go to the ends.
     AnalysisWindow& f = open();
-    f.Option1->click();
-    f.Option1->setFocus(Qt::TabFocusReason);
+    f.newDataOption()->click();
+    f.newDataOption()->setFocus(Qt::TabFocusReason);
     const struct {
         QScrollBar* bar;
         QLabel* count;
-    } counts[] = {{f.VScroll1, f.Label7}, {f.VScroll2, f.Label8}, {f.VScroll3, f.Label9}};
+    } counts[] = {{f.layerCountScroll(), f.layerCountBox()},
+                  {f.loadCountScroll(), f.loadCountBox()},
+                  {f.pointCountScroll(), f.pointCountBox()}};
     for (const auto& c : counts) {
         for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) torvi::test::pressKey(Qt::Key_Tab, "\t");
         ASSERT_EQ(QApplication::focusWidget(), c.bar) << c.bar->objectName().toStdString();
@@ -300,21 +302,21 @@ TEST_F(AnalysisWindowSteps, TheCountsAreSetFromTheKeyboard) {
         EXPECT_EQ(c.count->text(), " 0");
         torvi::test::pressKey(Qt::Key_Down, {});
     }
-    EXPECT_EQ(f.MSFlexGrid3->Rows(), 2);
+    EXPECT_EQ(f.pointGrid()->Rows(), 2);
 }
 
 TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     // A header row left current (as the window writes its headers) takes no typing: it goes below.
     AnalysisWindow& f = open();
-    f.Option1->click();
-    f.VScroll1->setValue(2);
-    f.MSFlexGrid1->setFocus(Qt::TabFocusReason);
+    f.newDataOption()->click();
+    f.layerCountScroll()->setValue(2);
+    f.layerGrid()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    f.MSFlexGrid1->setRow(0);  // as the headers are written
+    f.layerGrid()->setRow(0);  // as the headers are written
     for (QChar c : QStringLiteral("3000")) torvi::test::typeChar(c);
     torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 1), "3000");
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.layerGrid()->textMatrix(1, 1), "3000");
 }
 
 TEST_F(AnalysisWindowSteps, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
@@ -330,9 +332,9 @@ TEST_F(AnalysisWindowSteps, DisabledStepsLookDisabledAndTheDataOptionsAreLightOr
                 for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
             return least;
         };
-        ASSERT_FALSE(f.Command5->isEnabled());
-        EXPECT_GT(darkest(*f.Command5), darkest(*f.Command8) + 60);
-        for (QRadioButton* o : {f.Option1, f.Option2}) {
+        ASSERT_FALSE(f.dataOkButton()->isEnabled());
+        EXPECT_GT(darkest(*f.dataOkButton()), darkest(*f.helpButton()) + 60);
+        for (QRadioButton* o : {f.newDataOption(), f.importFromFileOption()}) {
             const QImage image = o->grab().toImage();
             EXPECT_EQ(QColor(image.pixel(image.width() - 2, image.height() / 2)), QColor(255, 192, 128));
         }
@@ -341,30 +343,30 @@ TEST_F(AnalysisWindowSteps, DisabledStepsLookDisabledAndTheDataOptionsAreLightOr
 
 TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
     AnalysisWindow& f = open();
-    f.Option1->click();
-    f.VScroll2->setValue(2);
-    f.Option2->click();
+    f.newDataOption()->click();
+    f.loadCountScroll()->setValue(2);
+    f.importFromFileOption()->click();
     EXPECT_EQ(Enabling(f), kImport);
-    EXPECT_EQ(f.Label8->text(), "0");  // switching the data source discards the grids
-    EXPECT_EQ(f.MSFlexGrid2->Rows(), 1);
-    EXPECT_EQ(f.Text7->text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), f.Command1);
+    EXPECT_EQ(f.loadCountBox()->text(), "0");  // switching the data source discards the grids
+    EXPECT_EQ(f.loadGrid()->Rows(), 1);
+    EXPECT_EQ(f.inputFileBox()->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f.openFileButton());
 
-    f.Command4->click();
+    f.clearFormButton()->click();
     EXPECT_EQ(Enabling(f), kCleared);
-    EXPECT_FALSE(f.Option1->isChecked());
-    EXPECT_FALSE(f.Option2->isChecked());
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
-    EXPECT_EQ(f.VScroll2->value(), 0);
+    EXPECT_FALSE(f.newDataOption()->isChecked());
+    EXPECT_FALSE(f.importFromFileOption()->isChecked());
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
+    EXPECT_EQ(f.loadCountScroll()->value(), 0);
 }
 
 TEST_F(AnalysisWindowSteps, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
     AnalysisWindow& f = open(100);
-    f.Command8->click();
+    f.helpButton()->click();
     ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
     EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith("/TORVI1.HLP"));
     EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
-    f.Command3->click();
+    f.previousButton()->click();
     EXPECT_TRUE(previousPressed_);
 }
 
@@ -373,44 +375,44 @@ class AnalysisWindowOpenFileTest : public AnalysisWindowTest {
 protected:
     void SetUp() override {
         AnalysisWindowTest::SetUp();
-        writeBytes("road.eva", data_entry::test_support::expectedExampleFile());
+        writeBytes("road.eva", test_support::expectedExampleFile());
     }
 };
 
 TEST_F(AnalysisWindowOpenFileTest, AnsweredNoAnalysesTheFileUnchanged) {
     AnalysisWindow& f = open();
-    f.Option2->click();
+    f.importFromFileOption()->click();
     dialogs_->chooseFile(Q(folder() / "road.eva"));
     boxes_->answer(MsgAnswer::No);
-    f.Command1->click();
+    f.openFileButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
     ASSERT_EQ(dialogs_->fileRequests.size(), 1u);
     EXPECT_EQ(Enabling(f), kOpenedAnalyse);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
-    EXPECT_EQ(f.Text7->text(), "road.eva");
-    EXPECT_EQ(f.Text8->text(), "Untitled.bre");
-    EXPECT_EQ(f.Label7->text(), " 2");
-    EXPECT_EQ(f.VScroll1->value(), 2);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 2), "0.35");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 3), "");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 2), "15");
-    EXPECT_EQ(f.MSFlexGrid3->textMatrix(1, 4), "5");
+    EXPECT_EQ(QApplication::focusWidget(), f.analyzeButton());
+    EXPECT_EQ(f.inputFileBox()->text(), "road.eva");
+    EXPECT_EQ(f.resultsFileBox()->text(), "Untitled.bre");
+    EXPECT_EQ(f.layerCountBox()->text(), " 2");
+    EXPECT_EQ(f.layerCountScroll()->value(), 2);
+    EXPECT_EQ(f.layerGrid()->textMatrix(1, 2), "0.35");
+    EXPECT_EQ(f.layerGrid()->textMatrix(2, 3), "");
+    EXPECT_EQ(f.loadGrid()->textMatrix(1, 2), "15");
+    EXPECT_EQ(f.pointGrid()->textMatrix(1, 4), "5");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
 }
 
 TEST_F(AnalysisWindowOpenFileTest, AnsweredYesEditsAndSavesTheSameBytes) {
     AnalysisWindow& f = open();
-    f.Option2->click();
+    f.importFromFileOption()->click();
     dialogs_->chooseFile(Q(folder() / "road.eva"));
     boxes_->answer(MsgAnswer::Yes);
-    f.Command1->click();
+    f.openFileButton()->click();
     EXPECT_EQ(Enabling(f), kOpenedEdit);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
-    f.Command5->click();
+    EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
+    f.dataOkButton()->click();
     boxes_->answer(MsgAnswer::Yes);
-    f.Command6->click();
-    EXPECT_EQ(readBytes("road.eva"), data_entry::test_support::expectedExampleFile());
+    f.saveDataButton()->click();
+    EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
 
@@ -420,30 +422,30 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredYesTheGridsKeepWhatIsTypedOverTheFile
     for (int languageBase : {273, 100}) {
         SCOPED_TRACE(languageBase);
         AnalysisWindow& f = open(languageBase);
-        f.Option2->click();
+        f.importFromFileOption()->click();
         dialogs_->chooseFile(Q(folder() / "road.eva"));
         boxes_->answer(MsgAnswer::Yes);
-        f.Command1->click();
+        f.openFileButton()->click();
         ASSERT_EQ(Enabling(f), kOpenedEdit);
-        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2, f.MSFlexGrid3}) torvi::test::expectGridTypingTable(*grid);
+        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid(), f.pointGrid()}) torvi::test::expectGridTypingTable(*grid);
         window_.reset();
     }
 }
 
 TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
     AnalysisWindow& f = open();
-    f.Option2->click();
+    f.importFromFileOption()->click();
     std::filesystem::create_directories(folder() / "other");
-    writeBytes("other/road.eva", data_entry::test_support::expectedExampleFile());
+    writeBytes("other/road.eva", test_support::expectedExampleFile());
     writeBytes("empty.eva", "");
-    std::string badName = data_entry::test_support::expectedExampleFile();
+    std::string badName = test_support::expectedExampleFile();
     badName.replace(badName.find("Untitled.bre"), 12, "road.BRE");
     writeBytes("bad.eva", badName);
-    writeBytes("cut.eva", data_entry::test_support::expectedExampleFile().substr(0, 300));
-    std::string layers101 = data_entry::test_support::expectedExampleFile();
+    writeBytes("cut.eva", test_support::expectedExampleFile().substr(0, 300));
+    std::string layers101 = test_support::expectedExampleFile();
     layers101.replace(layers101.find("  2         1          1"), 3, "101");
     writeBytes("101.eva", layers101);
-    std::string edited = data_entry::test_support::expectedExampleFile();
+    std::string edited = test_support::expectedExampleFile();
     edited.replace(edited.find("3000"), 4, "3o00");
     writeBytes("edited.eva", edited);
     struct Case {
@@ -464,7 +466,7 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
     for (const Case& c : cases) {
         boxes_->shown.clear();
         dialogs_->chooseFile(Q(folder() / c.file));
-        f.Command1->click();
+        f.openFileButton()->click();
         ASSERT_EQ(boxes_->shown.size(), c.texts.size()) << c.file;
         for (std::size_t i = 0; i < c.texts.size(); ++i) {
             EXPECT_EQ(boxes_->shown[i].text.toStdString(), c.texts[i].toStdString()) << c.file;
@@ -473,17 +475,17 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
         }
         if (c.texts.size() == 2) {
-            EXPECT_EQ(QApplication::focusWidget(), f.Command9) << c.file;  // a refused file leaves QUIT in focus
-            f.Command1->setFocus(Qt::OtherFocusReason);
+            EXPECT_EQ(QApplication::focusWidget(), f.quitButton()) << c.file;  // a refused file leaves QUIT in focus
+            f.openFileButton()->setFocus(Qt::OtherFocusReason);
         }
         EXPECT_EQ(Enabling(f), kImport) << c.file;
-        EXPECT_EQ(f.Text7->text(), "") << c.file;
-        EXPECT_EQ(f.Label7->text(), "0") << c.file;
+        EXPECT_EQ(f.inputFileBox()->text(), "") << c.file;
+        EXPECT_EQ(f.layerCountBox()->text(), "0") << c.file;
     }
     // A cancelled dialog changes nothing and shows nothing.
     boxes_->shown.clear();
     dialogs_->cancelFile();
-    f.Command1->click();
+    f.openFileButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(Enabling(f), kImport);
 }

@@ -12,7 +12,7 @@ using E = WorkflowEvent;
 // The enabled controls, as a string of 11 flags in WorkflowControl order.
 std::string flags(const WorkflowState& state) {
     std::string out;
-    for (std::size_t c = 0; c < kWorkflowControlCount; ++c) out += state.enabled[c] ? '1' : '0';
+    for (bool on : state.enabled) out += on ? '1' : '0';
     return out;
 }
 
@@ -23,13 +23,13 @@ struct Step {
 };
 
 void walk(const std::vector<Step>& road) {
-    WorkflowState state = loadedWorkflowState();
+    WorkflowState state = applyEnablingStep(WorkflowState{}, workflowStep(E::WindowLoaded));
     EXPECT_EQ(flags(state), "10100001000");
     for (const Step& step : road) {
-        std::optional<C> focus;
-        state = applyWorkflowEvent(state, step.event, &focus);
+        const WorkflowStep next = workflowStep(step.event);
+        state = applyEnablingStep(state, next);
         EXPECT_EQ(flags(state), step.enabled) << "after event " << static_cast<int>(step.event);
-        EXPECT_EQ(focus, step.focus) << "after event " << static_cast<int>(step.event);
+        EXPECT_EQ(next.focus, step.focus) << "after event " << static_cast<int>(step.event);
     }
 }
 

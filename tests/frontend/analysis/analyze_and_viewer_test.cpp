@@ -6,8 +6,8 @@
 
 #include <QPlainTextEdit>
 
-#include "tests/frontend/data_entry/example_problem.h"
-#include "frontend/data_entry/input_file_writer.h"
+#include "tests/frontend/analysis/example_problem.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "tests/frontend/shell/live_run_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
@@ -70,15 +70,15 @@ protected:
     // NEW DATA, the example with 3 points, DATA OK!, SAVE DATA, ANALYZE.
     void runExample(AnalysisWindow& f) {
         enterExample();
-        f.VScroll3->setValue(3);
+        f.pointCountScroll()->setValue(3);
         for (int r = 2; r <= 3; ++r) {
             const char* point[4] = {"2", "0", "0", r == 2 ? "20" : "40"};
-            for (int c = 0; c < 4; ++c) f.MSFlexGrid3->setTextMatrix(r, c + 1, QString::fromLatin1(point[c]));
+            for (int c = 0; c < 4; ++c) f.pointGrid()->setTextMatrix(r, c + 1, QString::fromLatin1(point[c]));
         }
-        f.Command5->click();
-        f.Command6->click();
+        f.dataOkButton()->click();
+        f.saveDataButton()->click();
         ASSERT_EQ(Enabling(f), kSaveWritten);
-        f.Command7->click();
+        f.analyzeButton()->click();
     }
 
     std::filesystem::path solver_;
@@ -100,8 +100,8 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     }
     EXPECT_EQ(readBytes("Untitled_san.csv").substr(0, 15), "<TORVI,Ver2.3>\r");
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(f.Text9->isVisible());
-    EXPECT_EQ(f.Text9->text(), "COMPUTING NOW...");
+    EXPECT_FALSE(f.busyBox()->isVisible());
+    EXPECT_EQ(f.busyBox()->text(), "COMPUTING NOW...");
     EXPECT_EQ(Enabling(f), kAfterRun);
 
     ResultViewer* v = f.resultViewer();
@@ -110,15 +110,15 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(isCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
     EXPECT_TRUE(test::controlsWithoutDisabledLook(*v).isEmpty()) << test::controlsWithoutDisabledLook(*v).join(' ').toStdString();
-    EXPECT_EQ(v->Frame1->title(), "1. Output File");
-    EXPECT_EQ(v->Option2->text(), "VIEW IN SUB-DIVISIONS");
-    EXPECT_TRUE(v->Option3->isChecked());
-    EXPECT_TRUE(v->Option1->isChecked());
+    EXPECT_EQ(v->control<QGroupBox>("fileFrame")->title(), "1. Output File");
+    EXPECT_EQ(v->viewSubdivisionsOption()->text(), "VIEW IN SUB-DIVISIONS");
+    EXPECT_TRUE(v->resultsOption()->isChecked());
+    EXPECT_TRUE(v->viewAllOption()->isChecked());
     std::vector<std::string> withVersion = cannedResultLines();
     withVersion.insert(withVersion.begin(), "   <TORVI Ver2.3>");
     EXPECT_EQ(v->shownText().toStdString(), joinLines(withVersion));
-    EXPECT_TRUE(v->txtContents->toPlainText().startsWith("   <TORVI Ver2.3>\n"));
-    EXPECT_EQ(v->txtContents->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(v->contentsBox()->toPlainText().startsWith("   <TORVI Ver2.3>\n"));
+    EXPECT_EQ(v->contentsBox()->lineWrapMode(), QPlainTextEdit::NoWrap);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
     EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(*v).isEmpty())
         << torvi::test::buttonsWithoutFocusMark(*v).join(' ').toStdString();
@@ -131,7 +131,7 @@ TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
     ResultViewer* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
 
-    v->Option2->click();
+    v->viewSubdivisionsOption()->click();
     std::vector<std::string> expected = {"   <TORVI Ver2.3>", "TORVI RESULTS", "   ===== LAYER PROFILE =====",
                                          "profile line", "", "", "   ===== RESULTS =====", ""};
     const char* rowNames[5] = {"names", "units", "p1", "p2", "p3"};
@@ -141,19 +141,19 @@ TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
     }
     EXPECT_EQ(v->shownText().toStdString(), joinLines(expected));
 
-    v->Option4->click();
+    v->principalOption()->click();
     EXPECT_EQ(v->shownText().toStdString(), joinLines({"   <TORVI Ver2.3>", "PRINCIPAL VALUES", "row"}));
-    EXPECT_FALSE(v->Option2->isEnabled());
-    EXPECT_FALSE(v->Option2->isChecked());
-    EXPECT_TRUE(v->Option1->isChecked());
+    EXPECT_FALSE(v->viewSubdivisionsOption()->isEnabled());
+    EXPECT_FALSE(v->viewSubdivisionsOption()->isChecked());
+    EXPECT_TRUE(v->viewAllOption()->isChecked());
 
-    v->Option3->click();
-    EXPECT_TRUE(v->Option2->isEnabled());
+    v->resultsOption()->click();
+    EXPECT_TRUE(v->viewSubdivisionsOption()->isEnabled());
     EXPECT_TRUE(v->shownText().startsWith("   <TORVI Ver2.3>\r\nTORVI RESULTS\r\n"));
 
     // A file gone from the disk shows the error number in place of its text.
     std::filesystem::remove(folder() / "Untitled.san");
-    v->Option4->click();
+    v->principalOption()->click();
     EXPECT_EQ(v->shownText(), "2");
 }
 
@@ -164,7 +164,7 @@ TEST_F(AnalyzeAndView, PreviousAnsweredNoKeepsTheInputsLockedAndYesUnlocksThem) 
     ResultViewer* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
     boxes_->answer(MsgAnswer::No);
-    v->Command2->click();
+    v->previousButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT DATA?");
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
@@ -173,15 +173,15 @@ TEST_F(AnalyzeAndView, PreviousAnsweredNoKeepsTheInputsLockedAndYesUnlocksThem) 
     EXPECT_EQ(f.resultViewer(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    f.Command7->click();  // the same file again: one version line only
+    f.analyzeButton()->click();  // the same file again: one version line only
     v = f.resultViewer();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(readBytes("Untitled.bre").rfind("<TORVI Ver2.3>"), 3u);
     boxes_->answer(MsgAnswer::Yes);
-    v->Command2->click();
+    v->previousButton()->click();
     EXPECT_EQ(Enabling(f), kViewerYes);
-    EXPECT_EQ(f.Text7->text(), "Untitled.eva");
-    EXPECT_EQ(f.Label9->text(), " 3");
+    EXPECT_EQ(f.inputFileBox()->text(), "Untitled.eva");
+    EXPECT_EQ(f.pointCountBox()->text(), " 3");
 }
 
 TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
@@ -219,10 +219,10 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
         AnalysisWindow& f = open(c.languageBase);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
         enterExample();
-        f.MSFlexGrid1->setTextMatrix(1, 3, QStringLiteral("1e11"));
-        f.Command5->click();
-        f.Command6->click();
-        f.Command7->click();
+        f.layerGrid()->setTextMatrix(1, 3, QStringLiteral("1e11"));
+        f.dataOkButton()->click();
+        f.saveDataButton()->click();
+        f.analyzeButton()->click();
         ASSERT_EQ(boxes_->shown.size(), 1u) << c.languageBase;
         EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8(c.expected));
         EXPECT_EQ(f.resultViewer(), nullptr);
@@ -245,13 +245,13 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
         solverCopies("canned/*");
         AnalysisWindow& f = openWithSolver(c.languageBase, c.unitSystem);
         enterExample();
-        f.Command5->click();
-        f.Command6->click();
+        f.dataOkButton()->click();
+        f.saveDataButton()->click();
         EXPECT_EQ(readBytes("Untitled.eva"),
-                  data_entry::analysisInputFileBytes(data_entry::test_support::exampleProblem(), c.unitSystem,
-                                                     data_entry::test_support::fileLabels(japanese)))
+                  analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem,
+                                                     test_support::fileLabels(japanese)))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
-        f.Command7->click();
+        f.analyzeButton()->click();
         EXPECT_EQ(readBytes("seen_Initial_File"),
                   runParameterFileBytes(japanese ? 1 : 2, c.unitSystem, "Untitled.eva"))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
@@ -274,12 +274,12 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
         [&] {
             paintsBefore = paints.paints;
             f.update();
-            test::postClick(f.Command4);  // CLEAR FORM, greyed during the run
-            test::postKey(f.Command4, Qt::Key_Space, " ");
+            test::postClick(f.clearFormButton());  // CLEAR FORM, greyed during the run
+            test::postKey(f.clearFormButton(), Qt::Key_Space, " ");
         },
         [&] {
             EXPECT_GT(paints.paints, paintsBefore);
-            busyShown = f.Text9->isVisible() && f.Text9->text() == "COMPUTING NOW...";
+            busyShown = f.busyBox()->isVisible() && f.busyBox()->text() == "COMPUTING NOW...";
         });
     runExample(f);
     EXPECT_TRUE(during.checked());
@@ -288,14 +288,14 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
     EXPECT_EQ(Enabling(f), kAfterRun);
-    EXPECT_EQ(f.Text7->text(), "Untitled.eva");
-    EXPECT_EQ(f.Label9->text(), " 3");
-    EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_EQ(f.inputFileBox()->text(), "Untitled.eva");
+    EXPECT_EQ(f.pointCountBox()->text(), " 3");
+    EXPECT_FALSE(f.busyBox()->isVisible());
 
     // The same click made now clears the form.
-    test::postClick(f.Command4);
+    test::postClick(f.clearFormButton());
     test::deliverPosted();
-    EXPECT_EQ(f.Text7->text(), "");
+    EXPECT_EQ(f.inputFileBox()->text(), "");
 }
 
 TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
@@ -319,10 +319,10 @@ TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
             EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8(c.headline) + Q(folder()));
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
             EXPECT_FALSE(exists("seen_Initial_File"));
-            EXPECT_FALSE(f.Text9->isVisible());
+            EXPECT_FALSE(f.busyBox()->isVisible());
             EXPECT_EQ(Enabling(f), kSaveWritten);  // ANALYZE stays usable
         }
-        f.Command7->click();  // the other run has ended
+        f.analyzeButton()->click();  // the other run has ended
         EXPECT_NE(f.resultViewer(), nullptr) << c.languageBase;
         std::filesystem::remove(folder() / "seen_Initial_File");
         window_.reset();
@@ -351,24 +351,24 @@ TEST_F(AnalyzeAndView, AMissingInputFileStartsNothing) {
     solverCopies("canned/*");
     AnalysisWindow& f = openWithSolver();
     enterExample();
-    f.Command5->click();
-    f.Command6->click();
+    f.dataOkButton()->click();
+    f.saveDataButton()->click();
     std::filesystem::remove(folder() / "Untitled.eva");
-    f.Command7->click();
+    f.analyzeButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "INPUT FILE DOES NOT EXIST OR EMPTY");
     EXPECT_FALSE(exists("seen_Initial_File"));
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_FALSE(f.Text9->isVisible());
+    EXPECT_FALSE(f.busyBox()->isVisible());
     EXPECT_EQ(Enabling(f), kSaveWritten);  // only SAVE DATA is touched, and it was off already
 }
 
 TEST_F(AnalyzeAndView, ASolverThatCannotStartIsUncompletedAndDisablesNothing) {
     AnalysisWindow& f = openWithSolver();  // no script written: the program file is missing
     enterExample();
-    f.Command5->click();
-    f.Command6->click();
-    f.Command7->click();
+    f.dataOkButton()->click();
+    f.saveDataButton()->click();
+    f.analyzeButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
     EXPECT_FALSE(exists("Initial_File"));

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/frontend/data_entry/analysis_test_support.h"
+#include "tests/frontend/analysis/analysis_test_support.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -42,18 +42,18 @@ protected:
 
     // NEW DATA, the counts set by the scroll bars and the example problem typed into the grids.
     void enterExample() {
-        w().Option1->click();
-        for (int i = 0; i < 2; ++i) w().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        w().VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        w().VScroll3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        w().newDataOption()->click();
+        for (int i = 0; i < 2; ++i) w().layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        w().loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        w().pointCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         const char* layers[2][4] = {{"3000", "0.35", "10", "0"}, {"100", "0.4", nullptr, nullptr}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 4; ++c)
-                if (layers[r][c]) typeCell(*w().MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+                if (layers[r][c]) typeCell(*w().layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
         const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-        for (int c = 0; c < 6; ++c) typeCell(*w().MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
+        for (int c = 0; c < 6; ++c) typeCell(*w().loadGrid(), 1, c + 1, QString::fromLatin1(load[c]));
         const char* point[4] = {"1", "0", "0", "5"};
-        for (int c = 0; c < 4; ++c) typeCell(*w().MSFlexGrid3, 1, c + 1, QString::fromLatin1(point[c]));
+        for (int c = 0; c < 4; ++c) typeCell(*w().pointGrid(), 1, c + 1, QString::fromLatin1(point[c]));
     }
 };
 

@@ -107,13 +107,15 @@ const char* const kEndings[] = {
     "StartupWindow.Option2 StartupWindow.Command1",                                     // QUIT of the start-up window
     "StartupWindow.Option1 StartupWindow.Command3 StartupWindow.Command1",                       // ... with the version window open
     "StartupWindow.Option1 StartupWindow.Command2 InitialSettingWindow.Command3",                       // QUIT of the initial-setting window
-    TO_ANALYSIS "AnalysisWindow.Command9",                                       // QUIT of the analysis window
-    TO_ANALYSIS "AnalysisWindow.Command3 InitialSettingWindow.Command3",                         // PREVIOUS, then QUIT
-    TO_ANALYSIS "AnalysisWindow.Option2 AnalysisWindow.Command1 @open:WORK/one.eva @yes AnalysisWindow.Command5 AnalysisWindow.Command6 @yes "
-                "AnalysisWindow.Command7 ResultViewer.Command3",                        // QUIT of the result viewer
+    TO_ANALYSIS "AnalysisWindow.quitButton",                                       // QUIT of the analysis window
+    TO_ANALYSIS "AnalysisWindow.previousButton InitialSettingWindow.Command3",                    // PREVIOUS, then QUIT
+    TO_ANALYSIS "AnalysisWindow.importFromFileOption AnalysisWindow.openFileButton @open:WORK/one.eva @yes "
+                "AnalysisWindow.dataOkButton AnalysisWindow.saveDataButton @yes "
+                "AnalysisWindow.analyzeButton ResultViewer.quitButton",                     // QUIT of the result viewer
     TO_ANALYSIS "@terminate",                                           // the system's termination request
-    TO_GRAPHICS_DATA "GraphicsDataWindow.Command9",                                  // QUIT of the graphics data window
-    TO_GRAPHICS_DATA "GraphicsDataWindow.Option1 GraphicsDataWindow.Command3 InitialSettingWindow.Command3",     // NEW DATA, PREVIOUS, then QUIT
+    TO_GRAPHICS_DATA "GraphicsDataWindow.quitButton",                                // QUIT of the graphics data window
+    TO_GRAPHICS_DATA "GraphicsDataWindow.newDataOption GraphicsDataWindow.previousButton "
+                     "InitialSettingWindow.Command3",                               // NEW DATA, PREVIOUS, then QUIT
 };
 #undef TO_ANALYSIS
 #undef TO_GRAPHICS_DATA

@@ -2,7 +2,6 @@
 // counts, and the keys a cell accepts.
 #include <gtest/gtest.h>
 
-#include "frontend/data_entry/analysis_problem.h"
 #include "frontend/data_entry/grid_rules.h"
 
 namespace torvi::data_entry {

@@ -55,16 +55,16 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     // TO GRAPHICS shows the graphics window registered with the data window.
     QWidget graphics;
     graphicsData_->graphicsWindowOpener = [&graphics] { return &graphics; };
-    f->Command7->setEnabled(true);
-    f->Command7->click();
+    f->toGraphicsButton()->setEnabled(true);
+    f->toGraphicsButton()->click();
     EXPECT_TRUE(graphics.isVisible());
     EXPECT_FALSE(f->isVisible());
     showAndRaise(*f);
 
-    f->Option1->click();
-    f->VScroll1->setValue(4);
-    f->Text3->setText(QStringLiteral("kept.ven"));
-    f->Command3->click();
+    f->newDataOption()->click();
+    f->layerCountScroll()->setValue(4);
+    f->inputFileBox()->setText(QStringLiteral("kept.ven"));
+    f->previousButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(graphicsData_->window.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
@@ -72,11 +72,11 @@ TEST_F(GraphicsDataOpener, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     setting.Command4->click();
     GraphicsDataWindow* again = graphicsData_->window.ifLoaded();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->Label4->text(), "0");
-    EXPECT_EQ(again->VScroll1->value(), 0);
-    EXPECT_EQ(again->Text3->text(), "");
+    EXPECT_EQ(again->layerCountBox()->text(), "0");
+    EXPECT_EQ(again->layerCountScroll()->value(), 0);
+    EXPECT_EQ(again->inputFileBox()->text(), "");
     EXPECT_EQ(test_support::Enabling(*again), "10100001000");
-    again->Command3->click();
+    again->previousButton()->click();
 
     setting.Option4->click();
     setting.Command4->click();

@@ -44,10 +44,10 @@ protected:
     }
     // IMPORT FROM FILE, OPEN FILE on a file of the working folder, the update question answered.
     void openFile(const std::string& name, int answer) {
-        w().Option2->click();
+        w().importFromFileOption()->click();
         dialogs_->chooseFile(Q(folder() / name));
         boxes_->answer(answer);
-        w().Command1->click();
+        w().openFileButton()->click();
     }
 };
 
@@ -61,19 +61,31 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
         TwipRect rect;
     };
     const Placed placed[] = {
-        {"Label1", "", {240, 120, 9375, 495}},          {"Frame1", "", {240, 600, 3255, 1815}},
-        {"Option1", "Frame1", {240, 360, 2175, 375}},   {"Option2", "Frame1", {240, 720, 2535, 375}},
-        {"Command1", "Frame1", {480, 1200, 1695, 375}}, {"Frame2", "", {3720, 600, 4215, 1815}},
-        {"Label2", "Frame2", {240, 720, 1335, 255}},    {"Label4", "Frame2", {240, 960, 1335, 375}},
-        {"VScroll1", "Frame2", {1560, 960, 255, 375}},  {"Label3", "Frame2", {2160, 720, 1455, 255}},
-        {"Label5", "Frame2", {2160, 960, 1455, 375}},   {"VScroll2", "Frame2", {3600, 960, 255, 375}},
-        {"Frame5", "", {8160, 600, 2055, 1815}},        {"Text3", "Frame5", {120, 960, 1815, 345}},
-        {"Frame3", "", {240, 2640, 9975, 2535}},        {"MSFlexGrid1", "Frame3", {120, 360, 9735, 2055}},
-        {"Frame4", "", {240, 5400, 9975, 2535}},        {"MSFlexGrid2", "Frame4", {120, 360, 9735, 2055}},
-        {"Command3", "", {240, 8040, 1095, 375}},       {"Command4", "", {1560, 8040, 1335, 375}},
-        {"Command5", "", {3120, 8040, 1575, 375}},      {"Command6", "", {4920, 8040, 1455, 375}},
-        {"Command7", "", {6600, 8040, 1575, 375}},      {"Command8", "", {8280, 8040, 855, 375}},
-        {"Command9", "", {9360, 8040, 855, 375}},
+        {"titleLabel", "", {240, 120, 9375, 495}},
+        {"dataFrame", "", {240, 600, 3255, 1815}},
+        {"newDataOption", "dataFrame", {240, 360, 2175, 375}},
+        {"importFromFileOption", "dataFrame", {240, 720, 2535, 375}},
+        {"openFileButton", "dataFrame", {480, 1200, 1695, 375}},
+        {"countsFrame", "", {3720, 600, 4215, 1815}},
+        {"layersLabel", "countsFrame", {240, 720, 1335, 255}},
+        {"layerCountBox", "countsFrame", {240, 960, 1335, 375}},
+        {"layerCountScroll", "countsFrame", {1560, 960, 255, 375}},
+        {"loadsLabel", "countsFrame", {2160, 720, 1455, 255}},
+        {"loadCountBox", "countsFrame", {2160, 960, 1455, 375}},
+        {"loadCountScroll", "countsFrame", {3600, 960, 255, 375}},
+        {"fileFrame", "", {8160, 600, 2055, 1815}},
+        {"inputFileBox", "fileFrame", {120, 960, 1815, 345}},
+        {"layersFrame", "", {240, 2640, 9975, 2535}},
+        {"layerGrid", "layersFrame", {120, 360, 9735, 2055}},
+        {"loadsFrame", "", {240, 5400, 9975, 2535}},
+        {"loadGrid", "loadsFrame", {120, 360, 9735, 2055}},
+        {"previousButton", "", {240, 8040, 1095, 375}},
+        {"clearFormButton", "", {1560, 8040, 1335, 375}},
+        {"dataOkButton", "", {3120, 8040, 1575, 375}},
+        {"saveDataButton", "", {4920, 8040, 1455, 375}},
+        {"toGraphicsButton", "", {6600, 8040, 1575, 375}},
+        {"helpButton", "", {8280, 8040, 855, 375}},
+        {"quitButton", "", {9360, 8040, 855, 375}},
     };
     for (const Placed& p : placed) {
         QWidget* widget = f.control(QString::fromLatin1(p.name));
@@ -84,142 +96,142 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
     }
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(isCloseCommandRemoved(f));
-    EXPECT_EQ(f.Label1->text(), "INITIAL SETTING FOR GRAPHICS PRESENTATION");
-    EXPECT_EQ(f.Frame5->title(), "INPUT FILE");
-    EXPECT_EQ(f.Label3->text(), "LOADS");
-    EXPECT_EQ(f.Command7->text(), "TO GRAPHICS");
-    EXPECT_EQ(f.Label4->text(), "0");
-    EXPECT_EQ(f.Label5->text(), "0");
-    EXPECT_EQ(f.Text3->text(), "");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->Cols(), 5);
-    EXPECT_EQ(f.MSFlexGrid2->Cols(), 7);
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "");
-    EXPECT_EQ(f.VScroll1->value(), 0);
-    EXPECT_EQ(f.VScroll1->maximum(), 100);
-    EXPECT_FALSE(f.Option1->isChecked());
-    EXPECT_FALSE(f.Option2->isChecked());
+    EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR GRAPHICS PRESENTATION");
+    EXPECT_EQ(f.control<QGroupBox>("fileFrame")->title(), "INPUT FILE");
+    EXPECT_EQ(f.control<QLabel>("loadsLabel")->text(), "LOADS");
+    EXPECT_EQ(f.toGraphicsButton()->text(), "TO GRAPHICS");
+    EXPECT_EQ(f.layerCountBox()->text(), "0");
+    EXPECT_EQ(f.loadCountBox()->text(), "0");
+    EXPECT_EQ(f.inputFileBox()->text(), "");
+    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->Cols(), 5);
+    EXPECT_EQ(f.loadGrid()->Cols(), 7);
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "");
+    EXPECT_EQ(f.layerCountScroll()->value(), 0);
+    EXPECT_EQ(f.layerCountScroll()->maximum(), 100);
+    EXPECT_FALSE(f.newDataOption()->isChecked());
+    EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(Enabling(f), kLoaded);
     // A step not yet reached shows greyed text.
-    EXPECT_NE(f.Command5->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(f.dataOkButton()->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
 }
 
 TEST_F(GraphicsDataWindowSteps, JapaneseCaptionsRowLabelsAndHeaders) {
     GraphicsDataWindow& f = open(100, 1);
-    EXPECT_EQ(f.Command7->text(), QString::fromUtf8("ｸﾞﾗﾌｨｯｸｽへ…"));
-    EXPECT_EQ(f.Label1->text(), QString::fromUtf8("初 期 設 定 （ｸﾞﾗﾌｨｯｸｽ用）"));
-    f.Option1->click();
+    EXPECT_EQ(f.toGraphicsButton()->text(), QString::fromUtf8("ｸﾞﾗﾌｨｯｸｽへ…"));
+    EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), QString::fromUtf8("初 期 設 定 （ｸﾞﾗﾌｨｯｸｽ用）"));
+    f.newDataOption()->click();
     setCounts(1, 1);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 0), QString::fromUtf8("層 1"));
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 0), QString::fromUtf8("載荷点 1"));
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), QString::fromUtf8("弾性係数 (kgf/cm2)"));
+    EXPECT_EQ(f.layerGrid()->textMatrix(1, 0), QString::fromUtf8("層 1"));
+    EXPECT_EQ(f.loadGrid()->textMatrix(1, 0), QString::fromUtf8("載荷点 1"));
 }
 
 TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
     GraphicsDataWindow& f = open(273, 3);
-    f.Option1->click();
+    f.newDataOption()->click();
     EXPECT_EQ(Enabling(f), kNewDataFromLoad);
-    EXPECT_EQ(f.Text3->text(), "Untitled.ven");
+    EXPECT_EQ(f.inputFileBox()->text(), "Untitled.ven");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 4), "SLIP RATE");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "VERT. LOAD(kN)");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kN)");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 6), "ANGLE FROM X-AXIS(deg)");
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 4), "SLIP RATE");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "VERT. LOAD(kN)");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 5), "HORIZ. LOAD(kN)");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 6), "ANGLE FROM X-AXIS(deg)");
 
     setCounts(5, 0);
-    EXPECT_TRUE(f.MSFlexGrid1->isEnabled());
-    EXPECT_FALSE(f.MSFlexGrid2->isEnabled());  // its caption has not changed yet
-    EXPECT_EQ(f.Label4->text(), " 5");
-    for (int r = 1; r <= 5; ++r) typeCell(*f.MSFlexGrid1, r, 1, QString::number(r * 100));
+    EXPECT_TRUE(f.layerGrid()->isEnabled());
+    EXPECT_FALSE(f.loadGrid()->isEnabled());  // its caption has not changed yet
+    EXPECT_EQ(f.layerCountBox()->text(), " 5");
+    for (int r = 1; r <= 5; ++r) typeCell(*f.layerGrid(), r, 1, QString::number(r * 100));
     setCounts(3, 0);
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(f.layerGrid()->Rows(), 4);
     setCounts(5, 0);
-    ASSERT_EQ(f.MSFlexGrid1->Rows(), 6);
+    ASSERT_EQ(f.layerGrid()->Rows(), 6);
     for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(f.MSFlexGrid1->textMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
-        EXPECT_EQ(f.MSFlexGrid1->textMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
+        EXPECT_EQ(f.layerGrid()->textMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
+        EXPECT_EQ(f.layerGrid()->textMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
     }
     // A count of 0 leaves the header row; the label column keeps its width.
-    const int labelWidth = f.MSFlexGrid1->colWidth(0);
+    const int labelWidth = f.layerGrid()->colWidth(0);
     setCounts(0, 0);
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->colWidth(0), labelWidth);
+    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->colWidth(0), labelWidth);
     // One editor, on the grid that last had the focus.
     ASSERT_NE(f.cellEditor(), nullptr);
-    EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid1);
+    EXPECT_EQ(f.cellEditor()->Grid(), f.layerGrid());
 
     // The top of the range, and no further.
-    f.VScroll2->setValue(100);
-    EXPECT_EQ(f.Label5->text(), " 100");
-    f.VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(f.Label5->text(), " 100");
-    EXPECT_EQ(f.MSFlexGrid2->Rows(), 101);
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(100, 0), "LOAD 100");
+    f.loadCountScroll()->setValue(100);
+    EXPECT_EQ(f.loadCountBox()->text(), " 100");
+    f.loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(f.loadCountBox()->text(), " 100");
+    EXPECT_EQ(f.loadGrid()->Rows(), 101);
+    EXPECT_EQ(f.loadGrid()->textMatrix(100, 0), "LOAD 100");
 
     // Headers follow the unit system at the moment of NEW DATA.
     unit_ = 1;
-    f.Option2->click();
-    f.Option1->click();
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(kgf/cm2)");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
+    f.importFromFileOption()->click();
+    f.newDataOption()->click();
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(kgf/cm2)");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
 }
 
 TEST_F(GraphicsDataWindowSteps, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTheKeyboard) {
     GraphicsDataWindow& f = open();
-    f.Option1->click();
+    f.newDataOption()->click();
     setCounts(1, 0);
     setCounts(0, 0);  // the layer grid enabled with its header row only: the current cell is a fixed one
-    f.MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    f.layerGrid()->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete}) {
         torvi::test::pressKey(key, key == Qt::Key_5 ? QStringLiteral("5") : key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
         torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
     }
     QApplication::processEvents();
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 0), "");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 0), "");
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(MPa)");
 
-    f.VScroll1->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(QApplication::focusWidget(), f.VScroll1);
-    const int before = f.VScroll1->value();
+    f.layerCountScroll()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), f.layerCountScroll());
+    const int before = f.layerCountScroll()->value();
     torvi::test::pressKey(Qt::Key_Down);
-    EXPECT_NE(f.VScroll1->value(), before);
-    EXPECT_EQ(f.Label4->text(), QString::fromStdString(" " + std::to_string(f.VScroll1->value())));
+    EXPECT_NE(f.layerCountScroll()->value(), before);
+    EXPECT_EQ(f.layerCountBox()->text(), QString::fromStdString(" " + std::to_string(f.layerCountScroll()->value())));
 }
 
 TEST_F(GraphicsDataWindowSteps, NewDataAfterImportShowsZeroWhileTheScrollBarsKeepTheirValues) {
     GraphicsDataWindow& f = open();
-    f.Option1->click();
+    f.newDataOption()->click();
     setCounts(3, 2);
-    f.Option2->click();
+    f.importFromFileOption()->click();
     EXPECT_EQ(Enabling(f), kImport);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command1);
-    f.Option1->click();
-    EXPECT_EQ(f.Label4->text(), "0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.VScroll1->value(), 3);
-    f.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(f.Label4->text(), " 4");
+    EXPECT_EQ(QApplication::focusWidget(), f.openFileButton());
+    f.newDataOption()->click();
+    EXPECT_EQ(f.layerCountBox()->text(), "0");
+    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerCountScroll()->value(), 3);
+    f.layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(f.layerCountBox()->text(), " 4");
 }
 
 TEST_F(GraphicsDataWindowSteps, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
     GraphicsDataWindow& f = open();
     enterExample();
     EXPECT_EQ(Enabling(f), kEditing);
-    f.Text3->setText(QStringLiteral("my.pave.ven"));
+    f.inputFileBox()->setText(QStringLiteral("my.pave.ven"));
 
-    f.Command5->click();
+    f.dataOkButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
-    EXPECT_EQ(f.Text3->text(), "my_pave_ven.ven");
+    EXPECT_EQ(f.inputFileBox()->text(), "my_pave_ven.ven");
     EXPECT_EQ(Enabling(f), kDataOkPassed);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command6);
+    EXPECT_EQ(QApplication::focusWidget(), f.saveDataButton());
 
-    f.Command6->click();
+    f.saveDataButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(readBytes("my_pave_ven.ven"), exampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
+    EXPECT_EQ(QApplication::focusWidget(), f.toGraphicsButton());
 
     // What the graphics window reads.
     const GraphicsDataView view = f.dataView();
@@ -234,8 +246,8 @@ TEST_F(GraphicsDataWindowSteps, TheExampleThroughDataOkAndSaveDataGivesItsFile) 
 
 TEST_F(GraphicsDataWindowSteps, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWindow) {
     GraphicsDataWindow& f = open();
-    f.Option1->click();
-    f.Command5->click();  // no counts
+    f.newDataOption()->click();
+    f.dataOkButton()->click();  // no counts
     ASSERT_EQ(boxes_->shown.size(), 2u);
     EXPECT_EQ(boxes_->shown[0].text, "INITIAL SETTING ERROR!");
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Exclamation);
@@ -255,26 +267,26 @@ TEST_F(GraphicsDataWindowSteps, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWin
         bool saveKept;
     };
     const Refusal refusals[] = {
-        {"slip 0.991", f.MSFlexGrid1, 2, 4, "0.991", "pave", "LAYER PROPERTIES ERROR!", true},
-        {"P and Q 0", f.MSFlexGrid2, 1, 1, "0", "pave", "LOAD ERROR!", true},
+        {"slip 0.991", f.layerGrid(), 2, 4, "0.991", "pave", "LAYER PROPERTIES ERROR!", true},
+        {"P and Q 0", f.loadGrid(), 1, 1, "0", "pave", "LOAD ERROR!", true},
         {"a name with a slash", nullptr, 0, 0, "", "../pave", "IN/OUTPUT FILE ERROR!", false},
         {"an empty name", nullptr, 0, 0, "", "", "IN/OUTPUT FILE ERROR!", false},
     };
     for (const Refusal& r : refusals) {
         if (r.grid) typeCell(*r.grid, r.row, r.col, QString::fromLatin1(r.cell));
-        f.Text3->setText(r.name);
-        f.Command6->setEnabled(true);  // SAVE DATA on, to see whether the refusal keeps it
+        f.inputFileBox()->setText(r.name);
+        f.saveDataButton()->setEnabled(true);  // SAVE DATA on, to see whether the refusal keeps it
         boxes_->shown.clear();
-        f.Command5->click();
+        f.dataOkButton()->click();
         ASSERT_EQ(boxes_->shown.size(), 2u) << r.what;
         EXPECT_EQ(boxes_->shown[0].text, r.message) << r.what;
-        EXPECT_EQ(f.Command6->isEnabled(), r.saveKept) << r.what;
-        EXPECT_TRUE(f.Command5->isEnabled());
-        EXPECT_TRUE(f.MSFlexGrid1->isEnabled() && f.Text3->isEnabled()) << r.what;
-        EXPECT_EQ(f.Text3->text(), r.name) << r.what;
-        if (r.grid) typeCell(*r.grid, r.row, r.col, QString::fromLatin1(r.grid == f.MSFlexGrid1 ? "0.5" : "49"));
+        EXPECT_EQ(f.saveDataButton()->isEnabled(), r.saveKept) << r.what;
+        EXPECT_TRUE(f.dataOkButton()->isEnabled());
+        EXPECT_TRUE(f.layerGrid()->isEnabled() && f.inputFileBox()->isEnabled()) << r.what;
+        EXPECT_EQ(f.inputFileBox()->text(), r.name) << r.what;
+        if (r.grid) typeCell(*r.grid, r.row, r.col, QString::fromLatin1(r.grid == f.layerGrid() ? "0.5" : "49"));
     }
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 4), "0.5");
+    EXPECT_EQ(f.layerGrid()->textMatrix(2, 4), "0.5");
 }
 
 TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesReplacesIt) {
@@ -282,9 +294,9 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     const std::string old = "old content\r\n";
     writeBytes("Untitled.ven", old);
     enterExample();
-    f.Command5->click();
+    f.dataOkButton()->click();
     boxes_->answer(MsgAnswer::No);
-    f.Command6->click();
+    f.saveDataButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 2u);
     EXPECT_EQ(boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
@@ -292,23 +304,23 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
     EXPECT_EQ(readBytes("Untitled.ven"), old);
     EXPECT_EQ(Enabling(f), kSaveNotWritten);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+    EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 
     // A new name typed into the opened name box goes through DATA OK! and is saved.
-    f.Text3->setText(QStringLiteral("other"));
-    f.Command5->click();
-    f.Command6->click();
+    f.inputFileBox()->setText(QStringLiteral("other"));
+    f.dataOkButton()->click();
+    f.saveDataButton()->click();
     EXPECT_EQ(readBytes("other.ven"), exampleFile());
     EXPECT_EQ(readBytes("Untitled.ven"), old);
 
     // Yes replaces the file.
     boxes_->shown.clear();
-    f.Text3->setEnabled(true);
-    f.Text3->setText(QStringLiteral("Untitled.ven"));
-    f.Command5->setEnabled(true);
-    f.Command5->click();
+    f.inputFileBox()->setEnabled(true);
+    f.inputFileBox()->setText(QStringLiteral("Untitled.ven"));
+    f.dataOkButton()->setEnabled(true);
+    f.dataOkButton()->click();
     boxes_->answer(MsgAnswer::Yes);
-    f.Command6->click();
+    f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.ven"), exampleFile());
     EXPECT_EQ(Enabling(f), kSaveWritten);
 }
@@ -319,9 +331,9 @@ TEST_F(GraphicsDataWindowSteps, AFailedWriteIsReportedInTheLanguageWithTheFileNa
         GraphicsDataWindow& f = open(base);
         boxes_->shown.clear();
         enterExample();
-        f.Command5->click();
+        f.dataOkButton()->click();
         boxes_->answer(MsgAnswer::Yes);
-        f.Command6->click();
+        f.saveDataButton()->click();
         ASSERT_EQ(boxes_->shown.size(), 2u);
         const QString& message = boxes_->shown[1].text;
         EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
@@ -342,14 +354,14 @@ TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
     EXPECT_EQ(Enabling(f), kOpenedNo);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command7);
-    EXPECT_EQ(f.Label4->text(), " 3");
-    EXPECT_EQ(f.Label5->text(), " 1");
-    EXPECT_EQ(f.VScroll1->value(), 3);
-    EXPECT_EQ(f.Text3->text(), "pave.ven");
+    EXPECT_EQ(QApplication::focusWidget(), f.toGraphicsButton());
+    EXPECT_EQ(f.layerCountBox()->text(), " 3");
+    EXPECT_EQ(f.loadCountBox()->text(), " 1");
+    EXPECT_EQ(f.layerCountScroll()->value(), 3);
+    EXPECT_EQ(f.inputFileBox()->text(), "pave.ven");
     EXPECT_EQ(f.dataView().layerRows, test_support::exampleGraphicsProblem().layerRows);
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(1, 1), "49");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(f.loadGrid()->textMatrix(1, 1), "49");
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(MPa)");
     EXPECT_EQ(dialogs_->fileRequests.size(), 1u);
 
     window_.reset();
@@ -357,9 +369,9 @@ TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     GraphicsDataWindow& g = open();
     openFile("pave.ven", MsgAnswer::Yes);
     EXPECT_EQ(Enabling(g), kOpenedYes);
-    EXPECT_EQ(QApplication::focusWidget(), g.Command5);
-    g.Command5->click();
-    g.Command6->click();  // overwrite question: scripted Yes by default
+    EXPECT_EQ(QApplication::focusWidget(), g.dataOkButton());
+    g.dataOkButton()->click();
+    g.saveDataButton()->click();  // overwrite question: scripted Yes by default
     EXPECT_EQ(readBytes("pave.ven"), exampleFile(false, 3));
 }
 
@@ -372,7 +384,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesVa
         GraphicsDataWindow& f = open(languageBase);
         openFile("pave.ven", MsgAnswer::Yes);
         ASSERT_EQ(Enabling(f), kOpenedYes);
-        for (FlexGrid* grid : {f.MSFlexGrid1, f.MSFlexGrid2}) torvi::test::expectGridTypingTable(*grid);
+        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid()}) torvi::test::expectGridTypingTable(*grid);
         window_.reset();
     }
 }
@@ -405,11 +417,11 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
     writeBytes("101.ven", layers101);
     writeBytes("edited.ven", "t\r\n2 1\r\n\r\nL\r\nH\r\n3000 0.35 15 0\r\n100 0.45\r\n\r\nL\r\nH\r\n\r\n49 15 0 0 0 1x5\r\n");
     GraphicsDataWindow& f = open();
-    f.Option2->click();
+    f.importFromFileOption()->click();
     for (const Case& c : cases) {
         boxes_->shown.clear();
         dialogs_->chooseFile(Q(folder() / c.file));
-        f.Command1->click();
+        f.openFileButton()->click();
         std::vector<QString> texts;
         for (const auto& b : boxes_->shown) texts.push_back(b.text);
         EXPECT_EQ(texts, c.messages) << c.file << ": " << (texts.empty() ? "" : texts[0].toStdString());
@@ -417,15 +429,15 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
         }
         EXPECT_EQ(Enabling(f), kImport) << c.file;
-        EXPECT_EQ(f.Label4->text(), "0") << c.file;
-        EXPECT_EQ(f.Text3->text(), "") << c.file;
+        EXPECT_EQ(f.layerCountBox()->text(), "0") << c.file;
+        EXPECT_EQ(f.inputFileBox()->text(), "") << c.file;
         if (c.messages.size() == 2) {
-            EXPECT_EQ(QApplication::focusWidget(), f.Command9) << c.file;
+            EXPECT_EQ(QApplication::focusWidget(), f.quitButton()) << c.file;
         }
     }
     boxes_->shown.clear();
     dialogs_->cancelFile();
-    f.Command1->click();
+    f.openFileButton()->click();
     EXPECT_EQ(boxes_->shown.size(), 0u);
     EXPECT_EQ(Enabling(f), kImport);
 }
@@ -436,55 +448,55 @@ TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNot
     file.replace(file.rfind("0\r\n"), 3, "135\r\n");
     writeBytes("cut.ven", file.substr(0, file.size() - 3));
     GraphicsDataWindow& f = open(100);
-    f.Option2->click();
+    f.importFromFileOption()->click();
     dialogs_->chooseFile(Q(folder() / "cut.ven"));
-    f.Command1->click();
+    f.openFileButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text.toStdString(),
               "入力ファイルを読み込めませんでした：cut.ven\n12行目（載荷点 1）：最後の行に改行がありません。"
               "ファイルが途中で切れている可能性があります。");
     EXPECT_EQ(Enabling(f), kImport);
-    EXPECT_EQ(f.Label4->text(), "0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.layerCountBox()->text(), "0");
+    EXPECT_EQ(f.layerGrid()->Rows(), 1);
 }
 
 TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
     GraphicsDataWindow& f = open();
     enterExample();
-    f.Command5->click();
+    f.dataOkButton()->click();
     const QString current = QDir::currentPath();
-    f.Command4->click();
+    f.clearFormButton()->click();
     EXPECT_EQ(Enabling(f), kCleared);
-    EXPECT_FALSE(f.Option1->isChecked());
-    EXPECT_FALSE(f.Option2->isChecked());
-    EXPECT_EQ(f.VScroll1->value(), 0);
-    EXPECT_EQ(f.VScroll2->value(), 0);
-    EXPECT_EQ(f.Label4->text(), " 0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
-    EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 6), "");
-    EXPECT_EQ(f.Text3->text(), "");
+    EXPECT_FALSE(f.newDataOption()->isChecked());
+    EXPECT_FALSE(f.importFromFileOption()->isChecked());
+    EXPECT_EQ(f.layerCountScroll()->value(), 0);
+    EXPECT_EQ(f.loadCountScroll()->value(), 0);
+    EXPECT_EQ(f.layerCountBox()->text(), " 0");
+    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 6), "");
+    EXPECT_EQ(f.inputFileBox()->text(), "");
     EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     GraphicsDataWindow& f = open();
-    f.Command3->click();
+    f.previousButton()->click();
     EXPECT_TRUE(previousPressed_);
 
     enterExample();
-    f.Command5->click();
-    f.Command6->click();
+    f.dataOkButton()->click();
+    f.saveDataButton()->click();
     // No graphics window in the program: TO GRAPHICS says so and the window stays.
     boxes_->shown.clear();
-    f.Command7->click();
+    f.toGraphicsButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
     EXPECT_TRUE(f.isVisible());
 
     QWidget graphics;
     graphicsWindow_ = &graphics;
-    f.Command7->click();
+    f.toGraphicsButton()->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(graphics.isVisible());
 
@@ -493,15 +505,15 @@ TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     EXPECT_EQ(Enabling(f), kSaveWritten);
     f.returnFromGraphics(true);
     EXPECT_EQ(Enabling(f), kOpenedYes);
-    EXPECT_EQ(f.Label4->text(), " 3");
-    EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 1), "3000");
+    EXPECT_EQ(f.layerCountBox()->text(), " 3");
+    EXPECT_EQ(f.layerGrid()->textMatrix(1, 1), "3000");
 }
 
 TEST_F(GraphicsDataWindowSteps, HelpOpensTheHelpFileOfTheLanguage) {
     for (int base : {273, 100}) {
         GraphicsDataWindow& f = open(base);
         dialogs_->helpRequests.clear();
-        f.Command8->click();
+        f.helpButton()->click();
         ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
         EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith(base == 100 ? "/TORVI1.HLP" : "/TORVI2.HLP"));
         EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);

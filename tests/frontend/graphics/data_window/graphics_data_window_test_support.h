@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/frontend/data_entry/analysis_test_support.h"
 #include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
@@ -20,11 +19,12 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/data_window_test_support.h"
+#include "tests/frontend/shell/scratch_folder.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics::test_support {
 
-using data_entry::test_support::ScratchFolder;
+using torvi::test::ScratchFolder;
 using torvi::test::Enabling;
 using torvi::test::Q;
 
@@ -41,22 +41,22 @@ protected:
 
     // Counts set by arrow clicks on the scroll bars.
     void setCounts(int layers, int loads) {
-        while (w().VScroll1->value() < layers) w().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        while (w().VScroll1->value() > layers) w().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        while (w().VScroll2->value() < loads) w().VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        while (w().VScroll2->value() > loads) w().VScroll2->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        for (const auto& [bar, count] : {std::pair{w().layerCountScroll(), layers}, {w().loadCountScroll(), loads}}) {
+            while (bar->value() < count) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            while (bar->value() > count) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        }
     }
 
     // NEW DATA and the example problem (two layers over a subgrade, one load) typed into the grids.
     void enterExample() {
-        w().Option1->click();
+        w().newDataOption()->click();
         setCounts(3, 1);
         const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", nullptr, nullptr}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
-                if (layers[r][c]) typeCell(*w().MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+                if (layers[r][c]) typeCell(*w().layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
         const char* load[6] = {"49", "15", "0", "0", "0", "0"};
-        for (int c = 0; c < 6; ++c) typeCell(*w().MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
+        for (int c = 0; c < 6; ++c) typeCell(*w().loadGrid(), 1, c + 1, QString::fromLatin1(load[c]));
     }
 
     QWidget* graphicsWindow_ = nullptr;

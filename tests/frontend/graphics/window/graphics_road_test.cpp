@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "frontend/data_entry/input_file_writer.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/graphics/contour/color_scale.h"
 #include "frontend/graphics/data_window/graphics_data_window_opener.h"
@@ -56,7 +56,7 @@ protected:
     std::vector<double> pointSolverEpsX(const std::vector<Point>& points) {
         const std::filesystem::path at = folder() / ("points" + std::to_string(++pointRuns_));
         std::filesystem::create_directories(at);
-        data_entry::AnalysisProblem problem;
+        analysis::AnalysisProblem problem;
         problem.layerCountCaption = "2";
         problem.loadCountCaption = "1";
         problem.pointCountCaption = std::to_string(points.size());
@@ -72,7 +72,7 @@ protected:
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
         EXPECT_TRUE(
-            writeFileSafely(at / "p.eva", data_entry::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
+            writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
         EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
@@ -139,20 +139,23 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
     ASSERT_NE(graphicsDataWindow, nullptr);
     graphicsDataWindow->activateWindow();
-    graphicsDataWindow->Option1->click();  // NEW DATA
-    while (graphicsDataWindow->VScroll1->value() < 2) graphicsDataWindow->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    while (graphicsDataWindow->VScroll2->value() < 1) graphicsDataWindow->VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    graphicsDataWindow->newDataOption()->click();  // NEW DATA
+    while (graphicsDataWindow->layerCountScroll()->value() < 2)
+        graphicsDataWindow->layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (graphicsDataWindow->loadCountScroll()->value() < 1)
+        graphicsDataWindow->loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     const char* layers[2][4] = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", nullptr, nullptr}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            if (layers[r][c]) typeCell(*graphicsDataWindow->MSFlexGrid1, r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+            if (layers[r][c])
+                typeCell(*graphicsDataWindow->layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"5000", "15", "0", "0", "0", "0"};
-    for (int c = 0; c < 6; ++c) typeCell(*graphicsDataWindow->MSFlexGrid2, 1, c + 1, QString::fromLatin1(load[c]));
-    graphicsDataWindow->Command5->click();  // DATA OK!
-    graphicsDataWindow->Command6->click();  // SAVE DATA
+    for (int c = 0; c < 6; ++c) typeCell(*graphicsDataWindow->loadGrid(), 1, c + 1, QString::fromLatin1(load[c]));
+    graphicsDataWindow->dataOkButton()->click();  // DATA OK!
+    graphicsDataWindow->saveDataButton()->click();  // SAVE DATA
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     const std::string saved = formState(*graphicsDataWindow);
-    graphicsDataWindow->Command7->click();  // TO GRAPHICS
+    graphicsDataWindow->toGraphicsButton()->click();  // TO GRAPHICS
     GraphicsWindow* shown = graphics.window.ifLoaded();
     ASSERT_NE(shown, nullptr);
     GraphicsWindow& f = *shown;
@@ -196,8 +199,9 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
         EXPECT_EQ(formState(*graphicsDataWindow), "00111001111");
     } else {
         EXPECT_EQ(formState(*graphicsDataWindow), saved);
-        EXPECT_FALSE(graphicsDataWindow->MSFlexGrid1->isEnabled() || graphicsDataWindow->MSFlexGrid2->isEnabled() || graphicsDataWindow->Text3->isEnabled());
-        EXPECT_TRUE(graphicsDataWindow->Command7->isEnabled());
+        EXPECT_FALSE(graphicsDataWindow->layerGrid()->isEnabled() || graphicsDataWindow->loadGrid()->isEnabled() ||
+                     graphicsDataWindow->inputFileBox()->isEnabled());
+        EXPECT_TRUE(graphicsDataWindow->toGraphicsButton()->isEnabled());
     }
 }
 

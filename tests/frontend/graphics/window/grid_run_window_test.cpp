@@ -10,7 +10,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "frontend/data_entry/input_file_writer.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/graphics/grid_run/grid_run.h"
 #include "frontend/graphics/section/section_start.h"
 #include "protocol/run_parameter_file.h"
@@ -331,7 +331,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     // The point solver on three of the grid's points.
     const std::filesystem::path pointFolder = folder() / "points";
     std::filesystem::create_directories(pointFolder);
-    data_entry::AnalysisProblem problem;
+    analysis::AnalysisProblem problem;
     problem.layerCountCaption = "2";
     problem.loadCountCaption = "1";
     problem.pointCountCaption = "3";
@@ -342,7 +342,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     problem.points = {{"1", "-35", "-35", "5"}, {"1", "0", "0", "5"}, {"1", "12.5", "-2.5", "5"}};
     const std::size_t gridIndex[3] = {0, 12 * 25 + 12, 11 * 25 + 17};
     ASSERT_TRUE(writeFileSafely(pointFolder / "p.eva",
-                                data_entry::analysisInputFileBytes(problem, 1, windowTexts(false)))
+                                analysis::analysisInputFileBytes(problem, 1, windowTexts(false)))
                     .ok);
     ASSERT_TRUE(writeRunParameterFile(pointFolder, 2, 1, "p.eva").ok);
     QDir::setCurrent(Q(pointFolder));

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/analysis/analysis_problem.h"
 #include "tests/frontend/shell/file_lines_support.h"
 
-namespace torvi::data_entry::test_support {
+namespace torvi::analysis::test_support {
 
 inline AnalysisProblem exampleProblem() {
     AnalysisProblem problem = newProblem();
@@ -51,4 +51,4 @@ inline std::string expectedExampleFile() {
     });
 }
 
-}  // namespace torvi::data_entry::test_support
+}  // namespace torvi::analysis::test_support

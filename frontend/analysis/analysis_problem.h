@@ -1,18 +1,19 @@
 // One point-analysis problem as the analysis window holds it: the three count captions, the three file
 // names and the cells of the layer, load and point grids, all as text exactly as the controls hold them.
-// Values are judged only when they are checked (input_checks.h) or written (input_file_writer.h).
+// Values are judged only when they are checked (analysis_input_checks.h) or written
+// (analysis_input_file_writer.h).
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
-namespace torvi::data_entry {
+#include "frontend/data_entry/grid_rules.h"
 
-// Limits of the window's counts (the scroll bars' maxima).
-inline constexpr int kMaxLayers = 100;
-inline constexpr int kMaxLoads = 100;
-inline constexpr int kMaxPoints = 10000;
+namespace torvi::analysis {
+
+using data_entry::LayerCells;
+using data_entry::LoadCells;
+using data_entry::PointCells;
 
 // Default names that NEW DATA puts into the name boxes.
 inline constexpr const char* kDefaultInputName = "Untitled.eva";
@@ -23,19 +24,6 @@ inline constexpr const char* kDefaultPrincipalName = "Untitled.san";
 inline constexpr const char* kInputExtension = ".eva";
 inline constexpr const char* kResultsExtension = ".bre";
 inline constexpr const char* kPrincipalExtension = ".san";
-
-// Chosen language: 1 Japanese, 2 English (the number passed to the solver).
-enum class Language { Japanese = 1, English = 2 };
-
-// Language base of the user-interface text table: text k is entry base + k.
-constexpr int languageBase(Language language) { return language == Language::Japanese ? 100 : 273; }
-
-// Layer: modulus E, Poisson ratio mu, thickness h, slip rate s (the bottom layer uses E and mu only).
-using LayerCells = std::array<std::string, 4>;
-// Load: vertical load P, radius a, centre X, centre Y, horizontal load Q, angle of Q from the X axis.
-using LoadCells = std::array<std::string, 6>;
-// Point of interest: layer number L, X, Y, Z (depth below the surface).
-using PointCells = std::array<std::string, 4>;
 
 struct AnalysisProblem {
     // Count captions as the labels show them: "0" set by the window, " 5" set by a scroll bar.
@@ -57,4 +45,4 @@ struct AnalysisProblem {
 // The problem that NEW DATA starts: counts "0", default names, no rows.
 AnalysisProblem newProblem();
 
-}  // namespace torvi::data_entry
+}  // namespace torvi::analysis

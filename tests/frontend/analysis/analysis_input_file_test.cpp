@@ -9,15 +9,23 @@
 
 #include "analysis_test_support.h"
 #include "example_problem.h"
+#include "frontend/analysis/analysis_input_file_reader.h"
+#include "frontend/analysis/analysis_input_file_writer.h"
+#include "frontend/data_entry/file_choice.h"
 #include "frontend/data_entry/input_file_bytes.h"
-#include "frontend/data_entry/input_file_reader.h"
-#include "frontend/data_entry/input_file_writer.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "protocol/cp932.h"
 #include "tests/frontend/shell/comma_locale_support.h"
 
-namespace torvi::data_entry {
+namespace torvi::analysis {
 namespace {
+
+using data_entry::chosenFileRefusal;
+using data_entry::FilePart;
+using data_entry::kMaxInputFileBytes;
+using data_entry::Language;
+using data_entry::ReadProblem;
+using data_entry::readFailureText;
 
 using test_support::exampleProblem;
 using test_support::fileLabel;
@@ -413,4 +421,4 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
 }
 
 }  // namespace
-}  // namespace torvi::data_entry
+}  // namespace torvi::analysis

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/data_entry/file_name_form.h"
-#include "frontend/data_entry/run_files.h"
+#include "frontend/analysis/run_result_files.h"
 
-namespace torvi::data_entry {
+namespace torvi::analysis {
 namespace {
 
 TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
@@ -24,4 +23,4 @@ TEST(RunFiles, NamesOfTheCsvCopiesAndTheFilesClearedBeforeARun) {
 }
 
 }  // namespace
-}  // namespace torvi::data_entry
+}  // namespace torvi::analysis

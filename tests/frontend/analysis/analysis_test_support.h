@@ -7,7 +7,7 @@
 #include "frontend/data_entry/text_source.h"
 #include "tests/frontend/shell/scratch_folder.h"
 
-namespace torvi::data_entry::test_support {
+namespace torvi::analysis::test_support {
 
 inline std::string fileLabel(int k, bool japanese) {
     switch (k) {
@@ -25,10 +25,10 @@ inline std::string fileLabel(int k, bool japanese) {
     }
 }
 
-inline TextSource fileLabels(bool japanese) {
+inline data_entry::TextSource fileLabels(bool japanese) {
     return [japanese](int k) { return fileLabel(k, japanese); };
 }
 
 using torvi::test::ScratchFolder;
 
-}  // namespace torvi::data_entry::test_support
+}  // namespace torvi::analysis::test_support

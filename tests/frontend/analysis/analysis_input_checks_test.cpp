@@ -1,13 +1,13 @@
-// DATA OK!: every check in its order with the message pair it gives, and the names' normal form.
+// DATA OK! of the analysis window: every check in its order with the message pair it gives, and the
+// names in normal form that a passed check hands on.
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "example_problem.h"
-#include "frontend/data_entry/file_name_form.h"
-#include "frontend/data_entry/input_checks.h"
+#include "frontend/analysis/analysis_input_checks.h"
 
-namespace torvi::data_entry {
+namespace torvi::analysis {
 namespace {
 
 using test_support::exampleProblem;
@@ -164,25 +164,5 @@ TEST(InputChecks, PassedCheckGivesNamesInNormalForm) {
     EXPECT_EQ(outcome.names.principalName, "road_SAN.san");
 }
 
-TEST(FileNameForm, NormalFormOfEachExtension) {
-    const struct {
-        const char* name;
-        const char* extension;
-        const char* normal;
-    } cases[] = {
-        {"road", ".eva", "road.eva"},       {"road.eva", ".eva", "road.eva"},     {"road.EVA", ".eva", "road_EVA.eva"},
-        {"road.txt", ".eva", "road_txt.eva"}, {"a.b.eva", ".eva", "a_b_eva.eva"}, {".eva", ".eva", ".eva"},
-        {"x.y.bre", ".bre", "x_y_bre.bre"}, {"Untitled.san", ".san", "Untitled.san"}, {"道路", ".eva", "道路.eva"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(normalFileName(c.name, c.extension), c.normal) << c.name;
-}
-
-TEST(FileNameForm, OpenFileDemandsNormalResultNames) {
-    EXPECT_TRUE(isNormalFileName("road.bre", ".bre"));
-    EXPECT_FALSE(isNormalFileName("road.BRE", ".bre"));
-    EXPECT_FALSE(isNormalFileName("road", ".bre"));
-    EXPECT_FALSE(isNormalFileName("a.b.bre", ".bre"));
-}
-
 }  // namespace
-}  // namespace torvi::data_entry
+}  // namespace torvi::analysis

@@ -1,21 +1,17 @@
 // OPEN FILE: reading an analysis input file back into the analysis window, with the checks that a file
-// must pass before anything in the window changes.
+// must pass before anything in the window changes. Where the chosen file may lie is decided by
+// data_entry::chosenFileRefusal.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "frontend/data_entry/analysis_problem.h"
-#include "frontend/data_entry/input_checks.h"
+#include "frontend/analysis/analysis_input_checks.h"
+#include "frontend/analysis/analysis_problem.h"
 #include "frontend/data_entry/input_read_failure.h"
 
-namespace torvi::data_entry {
-
-// Where the chosen file lies: 0 when it may be opened; 171 ("USE DATA FROM DESIGNATED FOLDER") when its
-// folder is not the working folder, the two compared by their canonical paths; 172 ("INPUT FILE DOES
-// NOT EXIST OR EMPTY") when it is missing, not a regular file, or empty. Each is one message box alone.
-int chosenFileRefusal(const std::filesystem::path& chosenFile, const std::filesystem::path& workingFolder);
+namespace torvi::analysis {
 
 struct OpenOutcome {
     enum class Kind {
@@ -26,8 +22,8 @@ struct OpenOutcome {
     Kind kind = Kind::Failed;
     AnalysisProblem problem;
     MessagePair refusal;
-    ReadFailure failure;  // why the file could not be read (Failed)
-    bool focusToQuit = false;  // after a refusal: QUIT takes the focus (all but an empty result name)
+    data_entry::ReadFailure failure;  // why the file could not be read (Failed)
+    bool focusToQuit = false;         // after a refusal: QUIT takes the focus (all but an empty result name)
 };
 
 // Reads the bytes of an analysis input file. The fields are read in the order of the layout: the two
@@ -45,7 +41,7 @@ struct OpenOutcome {
 OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName);
 
 // Reads the file from disk: Failed, without reading it whole, when it cannot be read or is larger than
-// kMaxInputFileBytes.
+// data_entry::kMaxInputFileBytes.
 OpenOutcome openAnalysisInputFile(const std::filesystem::path& file);
 
-}  // namespace torvi::data_entry
+}  // namespace torvi::analysis

@@ -1,6 +1,6 @@
-#include "frontend/data_entry/analysis_problem.h"
+#include "frontend/analysis/analysis_problem.h"
 
-namespace torvi::data_entry {
+namespace torvi::analysis {
 
 AnalysisProblem newProblem() {
     AnalysisProblem problem;
@@ -10,4 +10,4 @@ AnalysisProblem newProblem() {
     return problem;
 }
 
-}  // namespace torvi::data_entry
+}  // namespace torvi::analysis
