@@ -11,15 +11,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "frontend/app/program_windows.h"
 #include "frontend/data_entry/input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/graphics/contour/color_scale.h"
-#include "frontend/graphics/data_window/graphics_data_window_opener.h"
-#include "frontend/graphics/window/graphics_window_opener.h"
 #include "protocol/whole_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
-#include "frontend/shell/windows/program_windows.h"
 #include "graphics_window_test_support.h"
 #include "tests/frontend/shell/program_start_support.h"
 
@@ -128,15 +126,13 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ScopedScriptedDialogs dialogs;
     std::filesystem::create_directories(folder() / "work");
     ProgramWindows& windows = *windows_;
-    GraphicsDataWindowHolder& data = registerGraphicsDataWindow(windows);
-    GraphicsWindowHolder& graphics = registerGraphicsWindow(data, windows);
 
     InitialSettingWindow& setting = test::startUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
-    setting.Option1->click();  // unit system 1
-    setting.Option5->click();  // graphics
-    setting.Command4->click();
+    setting.unitOption(1)->click();
+    setting.graphicsOption()->click();
+    setting.nextButton()->click();
 
-    GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
+    GraphicsDataWindow* graphicsDataWindow = windows.graphicsDataWindow.ifLoaded();
     ASSERT_NE(graphicsDataWindow, nullptr);
     graphicsDataWindow->activateWindow();
     graphicsDataWindow->Option1->click();  // NEW DATA
@@ -153,7 +149,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     const std::string saved = formState(*graphicsDataWindow);
     graphicsDataWindow->Command7->click();  // TO GRAPHICS
-    GraphicsWindow* shown = graphics.window.ifLoaded();
+    GraphicsWindow* shown = windows.graphicsWindow.ifLoaded();
     ASSERT_NE(shown, nullptr);
     GraphicsWindow& f = *shown;
     ASSERT_TRUE(f.isVisible());
@@ -188,7 +184,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     EXPECT_EQ(boxes().shown[0].text, japanese ? "入力ﾌｧｲﾙを更新しますか？" : "UPDATE INPUT DATA?");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::YesNo);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
+    EXPECT_EQ(windows.graphicsWindow.ifLoaded(), nullptr);
     EXPECT_TRUE(graphicsDataWindow->isVisible());
     // Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, TO GRAPHICS, HELP + QUIT, file
     // name, scroll bars, grids.
