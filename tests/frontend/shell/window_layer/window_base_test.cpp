@@ -7,7 +7,6 @@
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/window_layer/shared_state.h"
 #include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/window_layer/window_base.h"
 #include "frontend/shell/window_layer/window_navigation.h"
@@ -56,10 +55,7 @@ public:
 
 class WindowBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::App();
-        gScaleFormToo = false;
-    }
+    void SetUp() override { test::App(); }
 };
 
 TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {
@@ -108,8 +104,7 @@ TEST_F(WindowBaseTest, ControlsAddedAtRunTimeJoinTheRegistry) {
     EXPECT_EQ(site->Find("tbFgEdit1"), box);
     EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "tbFgEdit1");
     EXPECT_EQ(box->geometry(), QRect(10, 20, 30, 40));  // registered where it stands
-    gScaleFormToo = false;
-    scaleFormControls(2.0f, 2.0f, w);
+    scaleFormControls(2.0f, 2.0f, w, false);
     EXPECT_EQ(box->geometry(), QRect(20, 40, 60, 80));
     site->removeControl("tbFgEdit1");
     EXPECT_FALSE(w.hasControl("tbFgEdit1"));
@@ -134,8 +129,7 @@ TEST_F(WindowBaseTest, ScaleFormControlsAtFactorOneChangesNothing) {
     std::vector<QRect> before;
     for (int i = 0; i < w.controlCount(); ++i)
         before.push_back(w.controlAt(i).widget ? w.controlAt(i).widget->geometry() : QRect());
-    gScaleFormToo = true;
-    scaleFormControls(1.0f, 1.0f, w);
+    scaleFormControls(1.0f, 1.0f, w, true);
     for (int i = 0; i < w.controlCount(); ++i) {
         if (w.controlAt(i).widget) {
             EXPECT_EQ(w.controlAt(i).widget->geometry(), before[size_t(i)]) << i;
@@ -149,13 +143,13 @@ TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
     SampleWindow w;
     w.move(30, 45);
     const int comboHeight = w.Combo1->height();
-    const ScaleFactors f = scaleWindowToScreenSize(w, QSize(1024, 768), 15);
+    const ScreenScaling f = scaleWindowToScreenSize(w, QSize(1024, 768), 15);
     EXPECT_FLOAT_EQ(f.x, 1024.0f / 810.0f);
     EXPECT_FLOAT_EQ(f.y, 1.2f);
-    EXPECT_EQ(gScreenWidthPx, 1024);
-    EXPECT_EQ(gScreenHeightPx, 768);
-    EXPECT_EQ(gTwipsPerPixelX, 15);
-    EXPECT_TRUE(gScaleFormToo);
+    EXPECT_EQ(f.screenWidthPx, 1024);
+    EXPECT_EQ(f.screenHeightPx, 768);
+    EXPECT_EQ(f.twipsPerPixelX, 15);
+    EXPECT_EQ(f.twipsPerPixelY, 15);
 
     auto scaled = [&](double twips, float factor) { return qRound(twips * factor / 15.0); };
     EXPECT_EQ(w.Command1->geometry(),
@@ -173,8 +167,7 @@ TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
 TEST_F(WindowBaseTest, ScaleFormControlsSkipsGoneControlsAndWindowWhenNotAsked) {
     SampleWindow w;
     delete w.Label1;  // a control whose widget is gone keeps its entry and is passed over
-    gScaleFormToo = false;
-    scaleFormControls(2.0f, 2.0f, w);
+    scaleFormControls(2.0f, 2.0f, w, false);
     EXPECT_EQ(w.Command1->geometry(), QRect(176, 944, 194, 50));
     EXPECT_EQ(w.size(), QSize(810, 640));
 }
