@@ -203,7 +203,7 @@ QString AnalysisWindow::workingFolder() const { return context_.shownWorkingFold
 
 int AnalysisWindow::unitSystem() const { return context_.chosenUnitSystem(); }
 
-clsFlexGridEdit* AnalysisWindow::cellEditor() const { return editors_->Editor(); }
+GridCellEditor* AnalysisWindow::cellEditor() const { return editors_->Editor(); }
 
 data_entry::Language AnalysisWindow::language() const { return data_entry::windowLanguage(*this); }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/shell/texts/language_base.h"
+
 namespace torvi::data_entry {
 
 // Limits of the window's counts (the scroll bars' maxima).
@@ -28,7 +30,9 @@ inline constexpr const char* kPrincipalExtension = ".san";
 enum class Language { Japanese = 1, English = 2 };
 
 // Language base of the user-interface text table: text k is entry base + k.
-constexpr int languageBase(Language language) { return language == Language::Japanese ? 100 : 273; }
+constexpr int languageBase(Language language) {
+    return language == Language::Japanese ? kJapaneseBase : kEnglishBase;
+}
 
 // Layer: modulus E, Poisson ratio mu, thickness h, slip rate s (the bottom layer uses E and mu only).
 using LayerCells = std::array<std::string, 4>;

@@ -175,7 +175,7 @@ int GraphicsDataWindow::unitSystem() const { return context_.chosenUnitSystem();
 
 data_entry::Language GraphicsDataWindow::language() const { return data_entry::windowLanguage(*this); }
 
-clsFlexGridEdit* GraphicsDataWindow::cellEditor() const { return editors_->Editor(); }
+GridCellEditor* GraphicsDataWindow::cellEditor() const { return editors_->Editor(); }
 
 QString GraphicsDataWindow::failureMessage(data_entry::Failure failure, const std::string& detail) const {
     return data_entry::windowFailureMessage(*this, failure, detail);

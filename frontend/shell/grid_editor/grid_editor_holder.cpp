@@ -17,7 +17,7 @@ void GridEditorHolder::onGotFocus(FlexGrid* grid, QWidget* previous) {
     editor_->removeEditBox();
     editor_->deleteLater();
   }
-  editor_ = new clsFlexGridEdit(this);
+  editor_ = new GridCellEditor(this);
   editor_->flexGridControl(grid);
 }
 

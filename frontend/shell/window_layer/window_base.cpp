@@ -151,7 +151,7 @@ void DesignedWindow::setDesignClientSize(double widthTwips, double heightTwips) 
 void DesignedWindow::applyWindowCaption() { setWindowTitle(programTitle(2)); }
 
 void DesignedWindow::computeLanguageBase(bool japanese, bool english) {
-    languageBase_ = LanguageBase(japanese, english);
+    languageBase_ = languageBaseOf(japanese, english);
 }
 
 QString DesignedWindow::text(int k) const { return uiText(languageBase_, k); }

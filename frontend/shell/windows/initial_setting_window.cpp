@@ -34,7 +34,7 @@ QString settingsFilePath() { return programFolderFile(QString::fromLatin1(kSetti
 // A folder as the window shows it: the root keeps its separator, any other folder has none at the end.
 QString ShownFolder(const QString& path) { return QDir::cleanPath(path); }
 
-bool isJapanese(int base) { return base == 100; }
+bool isJapanese(int base) { return base == kJapaneseBase; }
 
 QString settingsWriteFailureText(int base, const QString& reason) {
     return (isJapanese(base) ? QString::fromUtf8("設定ファイルを保存できませんでした。\n")
@@ -158,7 +158,7 @@ int InitialSettingWindow::objective() const {
 }
 
 void InitialSettingWindow::onSearch() {
-    const std::optional<QString> chosen = BrowseForFolder(this, text(13));
+    const std::optional<QString> chosen = askForFolder(this, text(13));
     if (chosen && !chosen->isEmpty()) workingFolderLabel_->setText(ShownFolder(*chosen));
     if (!workingFolderLabel_->text().isEmpty()) {
         for (QRadioButton* o : unitOptions_) o->setEnabled(true);
@@ -196,15 +196,15 @@ void InitialSettingWindow::onNext() {
 
 void InitialSettingWindow::onHelp() {
     const int chosen = context_.languageBase ? context_.languageBase() : 0;
-    cCommonDialog dlg;
-    dlg.hwnd = this;
-    dlg.HelpCommand = kHelpFinder;
+    CommonDialog dlg;
+    dlg.owner = this;
+    dlg.helpCommand = kHelpFinder;
     if (chosen == kJapaneseBase) {
-        dlg.HelpFile = programFolderFile(QString::fromLatin1(kHelpFileJapanese));
+        dlg.helpFile = programFolderFile(QString::fromLatin1(kHelpFileJapanese));
     } else if (chosen == kEnglishBase) {
-        dlg.HelpFile = programFolderFile(QString::fromLatin1(kHelpFileEnglish));
+        dlg.helpFile = programFolderFile(QString::fromLatin1(kHelpFileEnglish));
     }
-    dlg.ShowHelp();
+    dlg.showHelp();
 }
 
 }  // namespace torvi

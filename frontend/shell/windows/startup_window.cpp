@@ -96,7 +96,7 @@ void StartupWindow::load() {
 }
 
 int StartupWindow::chosenLanguageBase() const {
-    return LanguageBase(japaneseOption_->isChecked(), englishOption_->isChecked());
+    return languageBaseOf(japaneseOption_->isChecked(), englishOption_->isChecked());
 }
 
 void StartupWindow::chooseLanguage(bool japanese) {

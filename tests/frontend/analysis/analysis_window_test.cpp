@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "tests/frontend/data_entry/example_problem.h"
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/texts/ui_text_table.h"

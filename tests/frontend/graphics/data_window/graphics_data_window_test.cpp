@@ -11,7 +11,7 @@
 #include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "graphics_data_window_test_support.h"

@@ -29,10 +29,10 @@ TEST(programTitle, ModesAndUnknownMode) {
 }
 
 TEST(LanguageBase, FromTheTwoOptions) {
-    EXPECT_EQ(LanguageBase(true, false), 100);
-    EXPECT_EQ(LanguageBase(false, true), 273);
-    EXPECT_EQ(LanguageBase(true, true), 100);  // Japanese is tested first
-    EXPECT_EQ(LanguageBase(false, false), 0);
+    EXPECT_EQ(languageBaseOf(true, false), 100);
+    EXPECT_EQ(languageBaseOf(false, true), 273);
+    EXPECT_EQ(languageBaseOf(true, true), 100);  // Japanese is tested first
+    EXPECT_EQ(languageBaseOf(false, false), 0);
 }
 
 TEST(fileExists, MissingEmptyFileAndFolder) {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/window_base.h"
@@ -35,7 +35,7 @@ protected:
         grid_->setRows(3);
         grid_->setCols(3);
         test::activate(*window_);
-        editor_ = std::make_unique<clsFlexGridEdit>();
+        editor_ = std::make_unique<GridCellEditor>();
         editor_->flexGridControl(grid_);
     }
     void TearDown() override {
@@ -54,7 +54,7 @@ protected:
     QPushButton* off_ = nullptr;
     QLineEdit* text_ = nullptr;
     FlexGrid* grid_ = nullptr;
-    std::unique_ptr<clsFlexGridEdit> editor_;
+    std::unique_ptr<GridCellEditor> editor_;
 };
 
 TEST_F(KeyboardFocusTest, FocusSetByCodeIsDrawnAndADisabledButtonStillLooksDisabled) {

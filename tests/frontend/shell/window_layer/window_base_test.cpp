@@ -76,12 +76,12 @@ TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {
     EXPECT_EQ(twipGeometry(*w.Command1), (TwipRect{1320, 7080, 1455, 375}));
     EXPECT_EQ(w.size(), QSize(810, 640));
 
-    EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit");
-    auto* edit = w.addControl<QLineEdit>(w.firstFreeName("tbFgEdit"), {0, 0, 600, 300}, w.Frame1);
-    EXPECT_EQ(edit->objectName(), "tbFgEdit");
-    EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit1");
-    EXPECT_TRUE(w.deleteControl("tbFgEdit"));
-    EXPECT_FALSE(w.hasControl("tbFgEdit"));
+    EXPECT_EQ(w.firstFreeName("cellEditBox"), "cellEditBox");
+    auto* edit = w.addControl<QLineEdit>(w.firstFreeName("cellEditBox"), {0, 0, 600, 300}, w.Frame1);
+    EXPECT_EQ(edit->objectName(), "cellEditBox");
+    EXPECT_EQ(w.firstFreeName("cellEditBox"), "cellEditBox1");
+    EXPECT_TRUE(w.deleteControl("cellEditBox"));
+    EXPECT_FALSE(w.hasControl("cellEditBox"));
     EXPECT_EQ(w.controlCount(), 7);
 
     // Members of a control array are told apart by their index.
@@ -100,14 +100,14 @@ TEST_F(WindowBaseTest, ControlsAddedAtRunTimeJoinTheRegistry) {
     auto* box = new QLineEdit(w.Frame1);
     box->setGeometry(10, 20, 30, 40);
     EXPECT_FALSE(site->AddControl("Command1", box));  // a name that is taken
-    ASSERT_TRUE(site->AddControl("tbFgEdit1", box));
-    EXPECT_EQ(site->Find("tbFgEdit1"), box);
-    EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "tbFgEdit1");
+    ASSERT_TRUE(site->AddControl("cellEditBox1", box));
+    EXPECT_EQ(site->Find("cellEditBox1"), box);
+    EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "cellEditBox1");
     EXPECT_EQ(box->geometry(), QRect(10, 20, 30, 40));  // registered where it stands
     scaleFormControls(2.0f, 2.0f, w, false);
     EXPECT_EQ(box->geometry(), QRect(20, 40, 60, 80));
-    site->removeControl("tbFgEdit1");
-    EXPECT_FALSE(w.hasControl("tbFgEdit1"));
+    site->removeControl("cellEditBox1");
+    EXPECT_FALSE(w.hasControl("cellEditBox1"));
     EXPECT_EQ(box->parentWidget(), w.Frame1);  // the widget itself is left to its owner
     delete box;
 }

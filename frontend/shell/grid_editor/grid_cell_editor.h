@@ -1,6 +1,6 @@
 #pragma once
-// clsFlexGridEdit: makes a FlexGrid editable in place. Typing into the grid or double-clicking a cell
-// lays a text box (added to the grid's window as "tbFgEdit1", "tbFgEdit11", ... inside the grid's
+// GridCellEditor: makes a FlexGrid editable in place. Typing into the grid or double-clicking a cell
+// lays a text box (added to the grid's window as "cellEditBox1", "cellEditBox11", ... inside the grid's
 // container) exactly over the current cell; its text goes back into the cell on Enter, Up, Down, on
 // leaving the box or the cell. The box takes the characters of numbers (digits, signs, ".", D, E, d, e),
 // control keys and characters beyond ASCII, and swallows the other printable ASCII characters. The fixed
@@ -22,11 +22,11 @@ namespace torvi {
 class FlexGrid;
 class FlexEditBox;
 
-class clsFlexGridEdit : public QObject {
+class GridCellEditor : public QObject {
   Q_OBJECT
  public:
-  explicit clsFlexGridEdit(QObject* parent = nullptr);
-  ~clsFlexGridEdit() override;
+  explicit GridCellEditor(QObject* parent = nullptr);
+  ~GridCellEditor() override;
 
   // The public members, all write-only.
   void flexGridControl(FlexGrid* grid);

@@ -1,4 +1,4 @@
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace torvi {
 
 namespace {
 
-// Attempts at a free box name ("tbFgEdit" and one more "1" each time) before the editor gives up and
+// Attempts at a free box name ("cellEditBox" and one more "1" each time) before the editor gives up and
 // works without a box.
 constexpr int kMaxBoxNameAttempts = 64;
 
@@ -24,11 +24,11 @@ bool isRefusedCharacter(int code) {
          (code >= 70 && code <= 99) || (code >= 102 && code <= 126);
 }
 
-clsFlexGridEdit::clsFlexGridEdit(QObject* parent) : QObject(parent), savedTabStops_(1) {}
+GridCellEditor::GridCellEditor(QObject* parent) : QObject(parent), savedTabStops_(1) {}
 
-clsFlexGridEdit::~clsFlexGridEdit() { removeEditBox(); }
+GridCellEditor::~GridCellEditor() { removeEditBox(); }
 
-void clsFlexGridEdit::flexGridControl(FlexGrid* grid) {
+void GridCellEditor::flexGridControl(FlexGrid* grid) {
   removeEditBox();
   if (!grid) return;
   fg_ = grid;
@@ -37,7 +37,7 @@ void clsFlexGridEdit::flexGridControl(FlexGrid* grid) {
   if (!site || !container) return;
 
   auto* box = new FlexEditBox(container);
-  QString name = QStringLiteral("tbFgEdit");
+  QString name = QStringLiteral("cellEditBox");
   bool added = false;
   for (int attempt = 0; attempt < kMaxBoxNameAttempts && !added; ++attempt) {
     name += QLatin1Char('1');
@@ -54,30 +54,30 @@ void clsFlexGridEdit::flexGridControl(FlexGrid* grid) {
   tb_->setFont(grid->font());
   tb_->raise();
 
-  connect(grid, &FlexGrid::KeyDown, this, &clsFlexGridEdit::onGridKeyDown);
-  connect(grid, &FlexGrid::keyPress, this, &clsFlexGridEdit::onGridKeyPress);
-  connect(grid, &FlexGrid::dblClick, this, &clsFlexGridEdit::onGridDblClick);
-  connect(grid, &FlexGrid::leaveCell, this, &clsFlexGridEdit::onGridLeaveCell);
-  connect(grid, &FlexGrid::enterCell, this, &clsFlexGridEdit::onGridEnterCell);
-  connect(grid, &FlexGrid::Scroll, this, &clsFlexGridEdit::onGridScroll);
-  connect(tb_, &FlexEditBox::KeyDown, this, &clsFlexGridEdit::onBoxKeyDown);
-  connect(tb_, &FlexEditBox::keyPress, this, &clsFlexGridEdit::onBoxKeyPress);
-  connect(tb_, &FlexEditBox::lostFocus, this, &clsFlexGridEdit::onBoxLostFocus);
+  connect(grid, &FlexGrid::KeyDown, this, &GridCellEditor::onGridKeyDown);
+  connect(grid, &FlexGrid::keyPress, this, &GridCellEditor::onGridKeyPress);
+  connect(grid, &FlexGrid::dblClick, this, &GridCellEditor::onGridDblClick);
+  connect(grid, &FlexGrid::leaveCell, this, &GridCellEditor::onGridLeaveCell);
+  connect(grid, &FlexGrid::enterCell, this, &GridCellEditor::onGridEnterCell);
+  connect(grid, &FlexGrid::Scroll, this, &GridCellEditor::onGridScroll);
+  connect(tb_, &FlexEditBox::KeyDown, this, &GridCellEditor::onBoxKeyDown);
+  connect(tb_, &FlexEditBox::keyPress, this, &GridCellEditor::onBoxKeyPress);
+  connect(tb_, &FlexEditBox::lostFocus, this, &GridCellEditor::onBoxLostFocus);
 }
 
-void clsFlexGridEdit::editBoxBorderStyle(int style) {
+void GridCellEditor::editBoxBorderStyle(int style) {
   borderStyle_ = style;
   if (tb_) tb_->setBorderStyle(style);
 }
 
-void clsFlexGridEdit::enterKeyBehaviour(int value) { enterValue_ = value; }
+void GridCellEditor::enterKeyBehaviour(int value) { enterValue_ = value; }
 
-void clsFlexGridEdit::tabKeyBehaviour(bool on) {
+void GridCellEditor::tabKeyBehaviour(bool on) {
   if (!on && tabFlag_ != 0) restoreTabStops();
   tabFlag_ = on ? 1 : 0;
 }
 
-void clsFlexGridEdit::removeEditBox() {
+void GridCellEditor::removeEditBox() {
   if (!fg_ && !tb_) return;
   if (fg_) disconnect(fg_, nullptr, this, nullptr);
   if (tb_) {
@@ -92,24 +92,24 @@ void clsFlexGridEdit::removeEditBox() {
   boxName_.clear();
 }
 
-void clsFlexGridEdit::Commit() {
+void GridCellEditor::Commit() {
   if (fg_ && tb_) fg_->SetText(tb_->text());
 }
 
-void clsFlexGridEdit::gridTakesFocus() {
+void GridCellEditor::gridTakesFocus() {
   if (fg_) fg_->setFocus(Qt::OtherFocusReason);
 }
 
-void clsFlexGridEdit::hideBox() {
+void GridCellEditor::hideBox() {
   boxShown_ = false;
   if (!tb_) return;
   if (tb_->hasFocus()) gridTakesFocus();  // hiding a focused box would hand the focus to another control
   if (tb_) tb_->hide();
 }
 
-void clsFlexGridEdit::beginEdit(int& code, const QString& typed) {
+void GridCellEditor::beginEdit(int& code, const QString& typed) {
   if (!fg_) return;
-  QPointer<clsFlexGridEdit> self(this);
+  QPointer<GridCellEditor> self(this);
   // The header row and the label column are the window's own texts, never edited or emptied: a key
   // typed while one of them is the current cell goes to the nearest data cell, or nowhere when the grid
   // has no data cell.
@@ -169,9 +169,9 @@ void clsFlexGridEdit::beginEdit(int& code, const QString& typed) {
   }
 }
 
-void clsFlexGridEdit::moveToNextCell(int direction) {
+void GridCellEditor::moveToNextCell(int direction) {
   if (!fg_) return;
-  QPointer<clsFlexGridEdit> self(this);
+  QPointer<GridCellEditor> self(this);
   Commit();
   gridTakesFocus();
   if (!self || !fg_) return;
@@ -219,7 +219,7 @@ void clsFlexGridEdit::moveToNextCell(int direction) {
   beginEdit(code, QString());
 }
 
-void clsFlexGridEdit::disableOtherTabStops() {
+void GridCellEditor::disableOtherTabStops() {
   if (!fg_) return;
   ControlSite* site = ControlSite::Of(fg_);
   if (!site) return;
@@ -237,7 +237,7 @@ void clsFlexGridEdit::disableOtherTabStops() {
   }
 }
 
-void clsFlexGridEdit::restoreTabStops() {
+void GridCellEditor::restoreTabStops() {
   if (!fg_) return;
   if (ControlSite* site = ControlSite::Of(fg_)) {
     for (size_t i = 1; i < savedTabStops_.size(); ++i) {
@@ -253,31 +253,31 @@ void clsFlexGridEdit::restoreTabStops() {
 
 // --- grid events ---
 
-void clsFlexGridEdit::onGridKeyDown(int& keyCode, int) {
+void GridCellEditor::onGridKeyDown(int& keyCode, int) {
   if (keyCode == kKeyDelete) {
     int code = 127;
     beginEdit(code, QString());
   }
 }
 
-void clsFlexGridEdit::onGridKeyPress(int& keyAscii, const QString& text) { beginEdit(keyAscii, text); }
+void GridCellEditor::onGridKeyPress(int& keyAscii, const QString& text) { beginEdit(keyAscii, text); }
 
-void clsFlexGridEdit::onGridDblClick() {
+void GridCellEditor::onGridDblClick() {
   int code = 32;
   beginEdit(code, QString());
 }
 
-void clsFlexGridEdit::onGridLeaveCell() {
+void GridCellEditor::onGridLeaveCell() {
   if (!boxShown_) return;
   Commit();
   hideBox();
 }
 
-void clsFlexGridEdit::onGridEnterCell() { hideBox(); }
+void GridCellEditor::onGridEnterCell() { hideBox(); }
 
-void clsFlexGridEdit::onGridScroll() {
+void GridCellEditor::onGridScroll() {
   if (!boxShown_ || !fg_ || !tb_) return;
-  QPointer<clsFlexGridEdit> self(this);
+  QPointer<GridCellEditor> self(this);
   FlexGrid& g = *fg_;
   if (g.rowIsVisible(g.Row()) && g.colIsVisible(g.Col())) {
     const int left = static_cast<int>(std::lround(g.x() * kTwipsPerPixel + g.cellLeftInView()));
@@ -294,9 +294,9 @@ void clsFlexGridEdit::onGridScroll() {
 
 // --- box events ---
 
-void clsFlexGridEdit::onBoxKeyDown(int& keyCode, int) {
+void GridCellEditor::onBoxKeyDown(int& keyCode, int) {
   if (!fg_ || !tb_) return;
-  QPointer<clsFlexGridEdit> self(this);
+  QPointer<GridCellEditor> self(this);
   if (tb_->Left() < 0 || tb_->Top() < 0) {
     fg_->cellTop();
     if (!self || !fg_) return;
@@ -315,7 +315,7 @@ void clsFlexGridEdit::onBoxKeyDown(int& keyCode, int) {
   }
 }
 
-void clsFlexGridEdit::onBoxKeyPress(int& keyAscii) {
+void GridCellEditor::onBoxKeyPress(int& keyAscii) {
   const int k = keyAscii;
   if (k == 9 || k == 13 || k == 27 || (k >= 32 && k <= 42) || k == 44 || k == 47 || (k >= 58 && k <= 67) ||
       (k >= 70 && k <= 99) || (k >= 102 && k <= 127)) {
@@ -323,7 +323,7 @@ void clsFlexGridEdit::onBoxKeyPress(int& keyAscii) {
   }
 }
 
-void clsFlexGridEdit::onBoxLostFocus() {
+void GridCellEditor::onBoxLostFocus() {
   if (!boxShown_) return;
   Commit();
   hideBox();

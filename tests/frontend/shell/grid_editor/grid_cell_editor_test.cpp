@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <memory>
 
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/window_layer/control_site.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
@@ -45,7 +45,7 @@ class GridEditFixture : public ::testing::Test {
     button_->setObjectName("Command1");
     button_->setGeometry(10, 250, 80, 30);
     test::activate(*window_);
-    editor_ = std::make_unique<clsFlexGridEdit>();
+    editor_ = std::make_unique<GridCellEditor>();
     editor_->flexGridControl(grid_);
     grid_->setFocus();
     grid_->setRow(1);
@@ -64,7 +64,7 @@ class GridEditFixture : public ::testing::Test {
   QFrame* frame_ = nullptr;
   FlexGrid* grid_ = nullptr;
   QPushButton* button_ = nullptr;
-  std::unique_ptr<clsFlexGridEdit> editor_;
+  std::unique_ptr<GridCellEditor> editor_;
 };
 
 struct GridKeyCase {
@@ -395,19 +395,19 @@ TEST_F(GridEditFixture, TabStopsAreOffWhileTheBoxIsOpen) {
 TEST_F(GridEditFixture, BoxNamesAndRemoval) {
   Build(4, 3);
   ControlSite* site = ControlSite::Of(grid_);
-  EXPECT_EQ(editor_->boxName(), "tbFgEdit1");
-  EXPECT_EQ(site->Find("tbFgEdit1"), Box());
-  auto second = std::make_unique<clsFlexGridEdit>();
+  EXPECT_EQ(editor_->boxName(), "cellEditBox1");
+  EXPECT_EQ(site->Find("cellEditBox1"), Box());
+  auto second = std::make_unique<GridCellEditor>();
   second->flexGridControl(grid_);
-  EXPECT_EQ(second->boxName(), "tbFgEdit11");
+  EXPECT_EQ(second->boxName(), "cellEditBox11");
   editor_.reset();
-  EXPECT_EQ(site->Find("tbFgEdit1"), nullptr);
-  auto third = std::make_unique<clsFlexGridEdit>();
+  EXPECT_EQ(site->Find("cellEditBox1"), nullptr);
+  auto third = std::make_unique<GridCellEditor>();
   third->flexGridControl(grid_);
-  EXPECT_EQ(third->boxName(), "tbFgEdit1");
+  EXPECT_EQ(third->boxName(), "cellEditBox1");
   editor_ = std::move(third);
   second.reset();
-  EXPECT_EQ(site->Find("tbFgEdit11"), nullptr);
+  EXPECT_EQ(site->Find("cellEditBox11"), nullptr);
   // A key now reaches one editor only.
   pressKey(Qt::Key_3, "3", grid_);
   EXPECT_EQ(Box()->text(), "3");
@@ -446,7 +446,7 @@ TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
   QApplication::processEvents();
   EXPECT_EQ(holder.Editor()->Grid(), grid2);
   EXPECT_EQ(grid_->focusRectStyle(), FlexGrid::FocusRect::Light);
-  EXPECT_EQ(holder.Editor()->boxName(), "tbFgEdit1");
+  EXPECT_EQ(holder.Editor()->boxName(), "cellEditBox1");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
 
@@ -454,7 +454,7 @@ TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
   // editor stays, and its events finish on a live object.
   grid2->setRow(1);
   grid2->setCol(1);
-  clsFlexGridEdit* editor = holder.Editor();
+  GridCellEditor* editor = holder.Editor();
   pressKey(Qt::Key_5, "5", grid2);
   pressKey(Qt::Key_Return, "\r");
   pressKey(Qt::Key_Down, "");
