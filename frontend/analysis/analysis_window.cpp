@@ -104,7 +104,7 @@ void AnalysisWindow::createControls() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     editors_ = new GridEditorHolder(this);
-    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) editors_->Track(g);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) editors_->trackGrid(g);
 }
 
 void AnalysisWindow::applyAppearance() {
@@ -203,7 +203,7 @@ QString AnalysisWindow::workingFolder() const { return context_.shownWorkingFold
 
 int AnalysisWindow::unitSystem() const { return context_.chosenUnitSystem(); }
 
-GridCellEditor* AnalysisWindow::cellEditor() const { return editors_->Editor(); }
+GridCellEditor* AnalysisWindow::cellEditor() const { return editors_->editor(); }
 
 data_entry::Language AnalysisWindow::language() const { return data_entry::windowLanguage(*this); }
 

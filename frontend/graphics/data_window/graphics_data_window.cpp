@@ -88,7 +88,7 @@ void GraphicsDataWindow::createControls() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     editors_ = new GridEditorHolder(this);
-    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) editors_->Track(g);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) editors_->trackGrid(g);
 }
 
 void GraphicsDataWindow::applyAppearance() {
@@ -175,7 +175,7 @@ int GraphicsDataWindow::unitSystem() const { return context_.chosenUnitSystem();
 
 data_entry::Language GraphicsDataWindow::language() const { return data_entry::windowLanguage(*this); }
 
-GridCellEditor* GraphicsDataWindow::cellEditor() const { return editors_->Editor(); }
+GridCellEditor* GraphicsDataWindow::cellEditor() const { return editors_->editor(); }
 
 QString GraphicsDataWindow::failureMessage(data_entry::Failure failure, const std::string& detail) const {
     return data_entry::windowFailureMessage(*this, failure, detail);

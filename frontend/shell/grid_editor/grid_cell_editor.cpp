@@ -28,11 +28,11 @@ GridCellEditor::GridCellEditor(QObject* parent) : QObject(parent), savedTabStops
 
 GridCellEditor::~GridCellEditor() { removeEditBox(); }
 
-void GridCellEditor::flexGridControl(FlexGrid* grid) {
+void GridCellEditor::attachToGrid(FlexGrid* grid) {
   removeEditBox();
   if (!grid) return;
-  fg_ = grid;
-  ControlSite* site = ControlSite::Of(grid);
+  grid_ = grid;
+  ControlSite* site = ControlSite::siteOf(grid);
   QWidget* container = grid->parentWidget();
   if (!site || !container) return;
 
@@ -41,128 +41,128 @@ void GridCellEditor::flexGridControl(FlexGrid* grid) {
   bool added = false;
   for (int attempt = 0; attempt < kMaxBoxNameAttempts && !added; ++attempt) {
     name += QLatin1Char('1');
-    added = site->AddControl(name, box);
+    added = site->addPlacedControl(name, box);
   }
   if (!added) {
     delete box;
     return;  // attached, but without a box: keys reach the cells only through Delete and Backspace
   }
   boxName_ = name;
-  tb_ = box;
-  tb_->hide();
-  tb_->setBorderStyle(borderStyle_);
-  tb_->setFont(grid->font());
-  tb_->raise();
+  box_ = box;
+  box_->hide();
+  box_->setBorderStyle(borderStyle_);
+  box_->setFont(grid->font());
+  box_->raise();
 
-  connect(grid, &FlexGrid::KeyDown, this, &GridCellEditor::onGridKeyDown);
+  connect(grid, &FlexGrid::keyDown, this, &GridCellEditor::onGridKeyDown);
   connect(grid, &FlexGrid::keyPress, this, &GridCellEditor::onGridKeyPress);
   connect(grid, &FlexGrid::dblClick, this, &GridCellEditor::onGridDblClick);
   connect(grid, &FlexGrid::leaveCell, this, &GridCellEditor::onGridLeaveCell);
   connect(grid, &FlexGrid::enterCell, this, &GridCellEditor::onGridEnterCell);
-  connect(grid, &FlexGrid::Scroll, this, &GridCellEditor::onGridScroll);
-  connect(tb_, &FlexEditBox::KeyDown, this, &GridCellEditor::onBoxKeyDown);
-  connect(tb_, &FlexEditBox::keyPress, this, &GridCellEditor::onBoxKeyPress);
-  connect(tb_, &FlexEditBox::lostFocus, this, &GridCellEditor::onBoxLostFocus);
+  connect(grid, &FlexGrid::scrolled, this, &GridCellEditor::onGridScroll);
+  connect(box_, &FlexEditBox::keyDown, this, &GridCellEditor::onBoxKeyDown);
+  connect(box_, &FlexEditBox::keyPress, this, &GridCellEditor::onBoxKeyPress);
+  connect(box_, &FlexEditBox::lostFocus, this, &GridCellEditor::onBoxLostFocus);
 }
 
-void GridCellEditor::editBoxBorderStyle(int style) {
+void GridCellEditor::setEditBoxBorderStyle(int style) {
   borderStyle_ = style;
-  if (tb_) tb_->setBorderStyle(style);
+  if (box_) box_->setBorderStyle(style);
 }
 
-void GridCellEditor::enterKeyBehaviour(int value) { enterValue_ = value; }
+void GridCellEditor::setEnterKeyBehaviour(int value) { enterValue_ = value; }
 
-void GridCellEditor::tabKeyBehaviour(bool on) {
+void GridCellEditor::setTabKeyBehaviour(bool on) {
   if (!on && tabFlag_ != 0) restoreTabStops();
   tabFlag_ = on ? 1 : 0;
 }
 
 void GridCellEditor::removeEditBox() {
-  if (!fg_ && !tb_) return;
-  if (fg_) disconnect(fg_, nullptr, this, nullptr);
-  if (tb_) {
-    disconnect(tb_, nullptr, this, nullptr);
+  if (!grid_ && !box_) return;
+  if (grid_) disconnect(grid_, nullptr, this, nullptr);
+  if (box_) {
+    disconnect(box_, nullptr, this, nullptr);
     boxShown_ = false;
-    if (ControlSite* site = ControlSite::Of(tb_)) site->removeControl(boxName_);
-    tb_->hide();
-    tb_->deleteLater();  // the box may be inside one of its own events
+    if (ControlSite* site = ControlSite::siteOf(box_)) site->removeControl(boxName_);
+    box_->hide();
+    box_->deleteLater();  // the box may be inside one of its own events
   }
-  tb_ = nullptr;
-  fg_ = nullptr;
+  box_ = nullptr;
+  grid_ = nullptr;
   boxName_.clear();
 }
 
-void GridCellEditor::Commit() {
-  if (fg_ && tb_) fg_->SetText(tb_->text());
+void GridCellEditor::writeBoxToCell() {
+  if (grid_ && box_) grid_->setActiveText(box_->text());
 }
 
 void GridCellEditor::gridTakesFocus() {
-  if (fg_) fg_->setFocus(Qt::OtherFocusReason);
+  if (grid_) grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void GridCellEditor::hideBox() {
   boxShown_ = false;
-  if (!tb_) return;
-  if (tb_->hasFocus()) gridTakesFocus();  // hiding a focused box would hand the focus to another control
-  if (tb_) tb_->hide();
+  if (!box_) return;
+  if (box_->hasFocus()) gridTakesFocus();  // hiding a focused box would hand the focus to another control
+  if (box_) box_->hide();
 }
 
 void GridCellEditor::beginEdit(int& code, const QString& typed) {
-  if (!fg_) return;
+  if (!grid_) return;
   QPointer<GridCellEditor> self(this);
   // The header row and the label column are the window's own texts, never edited or emptied: a key
   // typed while one of them is the current cell goes to the nearest data cell, or nowhere when the grid
   // has no data cell.
-  if (fg_->Row() < fg_->fixedRows() || fg_->Col() < fg_->fixedCols()) {
-    if (fg_->Rows() <= fg_->fixedRows() || fg_->Cols() <= fg_->fixedCols()) {
+  if (grid_->activeRow() < grid_->fixedRows() || grid_->activeCol() < grid_->fixedCols()) {
+    if (grid_->rows() <= grid_->fixedRows() || grid_->cols() <= grid_->fixedCols()) {
       code = 0;
       return;
     }
-    fg_->setRow(std::max(fg_->Row(), fg_->fixedRows()));
-    if (!self || !fg_) return;
-    fg_->setCol(std::max(fg_->Col(), fg_->fixedCols()));
-    if (!self || !fg_) return;
+    grid_->setActiveRow(std::max(grid_->activeRow(), grid_->fixedRows()));
+    if (!self || !grid_) return;
+    grid_->setActiveCol(std::max(grid_->activeCol(), grid_->fixedCols()));
+    if (!self || !grid_) return;
   }
   if (code == 127) {
-    fg_->SetText(QString());
+    grid_->setActiveText(QString());
     return;
   }
   // A box opened on the cell's text shows it selected, so that what is typed next replaces it; the
   // caret keys then move inside the text.
   if ((code >= 0 && code <= 7) || (code >= 9 && code <= 32)) {
-    if (tb_) tb_->setText(fg_->Text());
+    if (box_) box_->setText(grid_->activeText());
     gridTakesFocus();
-    if (!self || !tb_) return;
-    tb_->selectAll();
+    if (!self || !box_) return;
+    box_->selectAll();
   } else if (code == 8) {
-    fg_->SetText(QString());
-    if (tb_) tb_->setText(QString());
+    grid_->setActiveText(QString());
+    if (box_) box_->setText(QString());
     gridTakesFocus();
-    if (!self || !tb_) return;
-    tb_->setCursorPosition(0);
+    if (!self || !box_) return;
+    box_->setCursorPosition(0);
   } else if (isRefusedCharacter(code)) {
     code = 0;
-    if (tb_) {
-      tb_->setText(fg_->Text());
-      tb_->selectAll();
+    if (box_) {
+      box_->setText(grid_->activeText());
+      box_->selectAll();
     }
   } else {
     // A character of a number, or one beyond ASCII: it replaces the cell's text.
-    if (tb_) {
-      tb_->setText(code < 128 ? QString(QChar(code)) : typed.left(1));
-      tb_->setCursorPosition(tb_->text().size());
+    if (box_) {
+      box_->setText(code < 128 ? QString(QChar(code)) : typed.left(1));
+      box_->setCursorPosition(box_->text().size());
     }
   }
-  if (!fg_ || !tb_) return;
-  const int left = fg_->x() * kTwipsPerPixel + fg_->cellLeft();
-  if (!self || !fg_ || !tb_) return;
-  const int top = fg_->y() * kTwipsPerPixel + fg_->cellTop();
-  if (!self || !fg_ || !tb_) return;
-  tb_->Move(left, top, fg_->cellWidth(), fg_->cellHeight());
-  tb_->show();
-  tb_->raise();
+  if (!grid_ || !box_) return;
+  const int left = grid_->x() * kTwipsPerPixel + grid_->cellLeft();
+  if (!self || !grid_ || !box_) return;
+  const int top = grid_->y() * kTwipsPerPixel + grid_->cellTop();
+  if (!self || !grid_ || !box_) return;
+  box_->setGeometryTwips(left, top, grid_->cellWidth(), grid_->cellHeight());
+  box_->show();
+  box_->raise();
   boxShown_ = true;
-  tb_->setFocus(Qt::OtherFocusReason);
+  box_->setFocus(Qt::OtherFocusReason);
   if (tabFlag_ != 0) {
     restoreTabStops();
     disableOtherTabStops();
@@ -170,45 +170,45 @@ void GridCellEditor::beginEdit(int& code, const QString& typed) {
 }
 
 void GridCellEditor::moveToNextCell(int direction) {
-  if (!fg_) return;
+  if (!grid_) return;
   QPointer<GridCellEditor> self(this);
-  Commit();
+  writeBoxToCell();
   gridTakesFocus();
-  if (!self || !fg_) return;
-  FlexGrid& g = *fg_;
-  const int row = g.Row(), col = g.Col(), rows = g.Rows(), cols = g.Cols();
+  if (!self || !grid_) return;
+  FlexGrid& g = *grid_;
+  const int row = g.activeRow(), col = g.activeCol(), rows = g.rows(), cols = g.cols();
   switch (direction) {
     case kAlongRow:
       if (col < cols - 1) {
-        g.setCol(col + 1);
+        g.setActiveCol(col + 1);
       } else if (row < rows - 1) {
-        g.setRow(row + 1);
-        g.setCol(1);
+        g.setActiveRow(row + 1);
+        g.setActiveCol(1);
       } else {
-        g.setRow(1);
-        g.setCol(1);
+        g.setActiveRow(1);
+        g.setActiveCol(1);
       }
       break;
     case kDown:
       if (row + 1 < rows) {
-        g.setRow(row + 1);
+        g.setActiveRow(row + 1);
       } else if (col + 1 < cols) {
-        g.setCol(col + 1);
-        g.setRow(1);
+        g.setActiveCol(col + 1);
+        g.setActiveRow(1);
       } else {
-        g.setRow(1);
-        g.setCol(1);
+        g.setActiveRow(1);
+        g.setActiveCol(1);
       }
       break;
     case kUp:
       if (row > g.fixedRows()) {
-        g.setRow(row - 1);
+        g.setActiveRow(row - 1);
       } else if (col < cols - 1) {
-        g.setCol(col + 1);
-        g.setRow(rows - 1);
+        g.setActiveCol(col + 1);
+        g.setActiveRow(rows - 1);
       } else if (row == rows - 1 && col == cols - 1) {
-        g.setRow(1);
-        g.setCol(1);
+        g.setActiveRow(1);
+        g.setActiveCol(1);
       }
       break;
     default:
@@ -220,10 +220,10 @@ void GridCellEditor::moveToNextCell(int direction) {
 }
 
 void GridCellEditor::disableOtherTabStops() {
-  if (!fg_) return;
-  ControlSite* site = ControlSite::Of(fg_);
+  if (!grid_) return;
+  ControlSite* site = ControlSite::siteOf(grid_);
   if (!site) return;
-  const QList<ControlSite::Control> controls = site->Controls();
+  const QList<ControlSite::Control> controls = site->controlList();
   savedTabStops_.assign(controls.size() + 1, SavedTabStop{});
   for (int i = 0; i < controls.size(); ++i) {
     const ControlSite::Control& c = controls[i];
@@ -238,11 +238,11 @@ void GridCellEditor::disableOtherTabStops() {
 }
 
 void GridCellEditor::restoreTabStops() {
-  if (!fg_) return;
-  if (ControlSite* site = ControlSite::Of(fg_)) {
+  if (!grid_) return;
+  if (ControlSite* site = ControlSite::siteOf(grid_)) {
     for (size_t i = 1; i < savedTabStops_.size(); ++i) {
       const SavedTabStop& entry = savedTabStops_[i];
-      QWidget* w = site->Find(entry.name, entry.arrayMember ? entry.index : -1);
+      QWidget* w = site->findControl(entry.name, entry.arrayMember ? entry.index : -1);
       if (!w) continue;
       const int policy = entry.tabStop ? (w->focusPolicy() | Qt::TabFocus) : (w->focusPolicy() & ~Qt::TabFocus);
       w->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
@@ -269,39 +269,39 @@ void GridCellEditor::onGridDblClick() {
 
 void GridCellEditor::onGridLeaveCell() {
   if (!boxShown_) return;
-  Commit();
+  writeBoxToCell();
   hideBox();
 }
 
 void GridCellEditor::onGridEnterCell() { hideBox(); }
 
 void GridCellEditor::onGridScroll() {
-  if (!boxShown_ || !fg_ || !tb_) return;
+  if (!boxShown_ || !grid_ || !box_) return;
   QPointer<GridCellEditor> self(this);
-  FlexGrid& g = *fg_;
-  if (g.rowIsVisible(g.Row()) && g.colIsVisible(g.Col())) {
+  FlexGrid& g = *grid_;
+  if (g.rowIsVisible(g.activeRow()) && g.colIsVisible(g.activeCol())) {
     const int left = static_cast<int>(std::lround(g.x() * kTwipsPerPixel + g.cellLeftInView()));
     const int top = static_cast<int>(std::lround(g.y() * kTwipsPerPixel + g.cellTopInView()));
     gridTakesFocus();  // the box commits and hides on losing the focus
-    if (!self || !tb_) return;
-    tb_->Move(left, top, tb_->Width(), tb_->Height());
+    if (!self || !box_) return;
+    box_->setGeometryTwips(left, top, box_->widthTwips(), box_->heightTwips());
   } else {
     gridTakesFocus();
-    if (!self || !tb_) return;
-    tb_->Move(-tb_->Width(), -tb_->Height(), tb_->Width(), tb_->Height());
+    if (!self || !box_) return;
+    box_->setGeometryTwips(-box_->widthTwips(), -box_->heightTwips(), box_->widthTwips(), box_->heightTwips());
   }
 }
 
 // --- box events ---
 
 void GridCellEditor::onBoxKeyDown(int& keyCode, int) {
-  if (!fg_ || !tb_) return;
+  if (!grid_ || !box_) return;
   QPointer<GridCellEditor> self(this);
-  if (tb_->Left() < 0 || tb_->Top() < 0) {
-    fg_->cellTop();
-    if (!self || !fg_) return;
-    fg_->cellLeft();
-    if (!self || !fg_) return;
+  if (box_->leftTwips() < 0 || box_->topTwips() < 0) {
+    grid_->cellTop();
+    if (!self || !grid_) return;
+    grid_->cellLeft();
+    if (!self || !grid_) return;
   }
   switch (keyCode) {
     case kKeyReturn: moveToNextCell(kAlongRow); break;
@@ -325,7 +325,7 @@ void GridCellEditor::onBoxKeyPress(int& keyAscii) {
 
 void GridCellEditor::onBoxLostFocus() {
   if (!boxShown_) return;
-  Commit();
+  writeBoxToCell();
   hideBox();
   restoreTabStops();
 }

@@ -29,17 +29,17 @@ class GridCellEditor : public QObject {
   ~GridCellEditor() override;
 
   // The public members, all write-only.
-  void flexGridControl(FlexGrid* grid);
-  void editBoxBorderStyle(int style);
-  void enterKeyBehaviour(int value);
-  void tabKeyBehaviour(bool on);
+  void attachToGrid(FlexGrid* grid);
+  void setEditBoxBorderStyle(int style);
+  void setEnterKeyBehaviour(int value);
+  void setTabKeyBehaviour(bool on);
 
   // Detaches from the grid and removes the edit box from the window (also done on destruction).
   void removeEditBox();
 
   // For the window that owns the editor, and for tests.
-  FlexGrid* Grid() const { return fg_; }
-  FlexEditBox* editBox() const { return tb_; }
+  FlexGrid* grid() const { return grid_; }
+  FlexEditBox* editBox() const { return box_; }
   const QString& boxName() const { return boxName_; }
   bool isEditing() const { return boxShown_; }
 
@@ -55,7 +55,7 @@ class GridCellEditor : public QObject {
   void moveToNextCell(int direction);
   void disableOtherTabStops();
   void restoreTabStops();
-  void Commit();
+  void writeBoxToCell();
   void hideBox();
   void gridTakesFocus();
 
@@ -69,8 +69,8 @@ class GridCellEditor : public QObject {
   void onBoxKeyPress(int& keyAscii);
   void onBoxLostFocus();
 
-  QPointer<FlexGrid> fg_;
-  QPointer<FlexEditBox> tb_;
+  QPointer<FlexGrid> grid_;
+  QPointer<FlexEditBox> box_;
   QString boxName_;
   bool boxShown_ = false;  // the box is laid over a cell (kept here: hiding a focused box moves the focus)
   int borderStyle_ = 0;

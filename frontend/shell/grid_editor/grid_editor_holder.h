@@ -20,8 +20,8 @@ class GridEditorHolder : public QObject {
  public:
   explicit GridEditorHolder(QObject* parent = nullptr) : QObject(parent) {}
 
-  void Track(FlexGrid* grid);
-  GridCellEditor* Editor() const { return editor_; }
+  void trackGrid(FlexGrid* grid);
+  GridCellEditor* editor() const { return editor_; }
 
  private:
   void onGotFocus(FlexGrid* grid, QWidget* previous);

@@ -32,7 +32,7 @@ constexpr std::uint32_t kHelpFinder = 11;
 QString settingsFilePath() { return programFolderFile(QString::fromLatin1(kSettingsFileName)); }
 
 // A folder as the window shows it: the root keeps its separator, any other folder has none at the end.
-QString ShownFolder(const QString& path) { return QDir::cleanPath(path); }
+QString shownFolder(const QString& path) { return QDir::cleanPath(path); }
 
 bool isJapanese(int base) { return base == kJapaneseBase; }
 
@@ -159,7 +159,7 @@ int InitialSettingWindow::objective() const {
 
 void InitialSettingWindow::onSearch() {
     const std::optional<QString> chosen = askForFolder(this, text(13));
-    if (chosen && !chosen->isEmpty()) workingFolderLabel_->setText(ShownFolder(*chosen));
+    if (chosen && !chosen->isEmpty()) workingFolderLabel_->setText(shownFolder(*chosen));
     if (!workingFolderLabel_->text().isEmpty()) {
         for (QRadioButton* o : unitOptions_) o->setEnabled(true);
     }

@@ -104,7 +104,7 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     EXPECT_EQ(f.Command5->text(), "DATA OK!");
     EXPECT_FALSE(f.Text9->isVisible());
     EXPECT_EQ(f.Label7->text(), "0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 1);
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
     EXPECT_FALSE(f.Option1->isChecked());
     EXPECT_FALSE(f.Option2->isChecked());
@@ -135,12 +135,12 @@ TEST_F(AnalysisWindowSteps, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFi
     enterExample();
     EXPECT_EQ(f.Label7->text(), " 2");
     EXPECT_EQ(f.Label8->text(), " 1");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 3);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 3);
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(2, 0), "LAYER 2");
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(1, 2), "0.35");
     EXPECT_EQ(f.MSFlexGrid3->textMatrix(1, 4), "5");
     ASSERT_NE(f.cellEditor(), nullptr);
-    EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid3);  // one editor, on the grid that last had the focus
+    EXPECT_EQ(f.cellEditor()->grid(), f.MSFlexGrid3);  // one editor, on the grid that last had the focus
 
     f.Command5->click();
     EXPECT_TRUE(boxes_->shown.empty());
@@ -261,13 +261,13 @@ TEST_F(AnalysisWindowSteps, GridsFollowTheCountsAndTheUnitSystem) {
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 1), "");
     f.VScroll1->setValue(2);
     f.VScroll1->setValue(3);
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 4);
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(3, 1), "");
 
     const int narrow = f.MSFlexGrid3->colWidth(0);
     f.VScroll3->setValue(f.VScroll3->maximum());
     EXPECT_EQ(f.Label9->text(), " 10000");
-    EXPECT_EQ(f.MSFlexGrid3->Rows(), 10001);
+    EXPECT_EQ(f.MSFlexGrid3->rows(), 10001);
     EXPECT_EQ(f.MSFlexGrid3->textMatrix(10000, 0), "POINT 10000");
     EXPECT_GT(f.MSFlexGrid3->colWidth(0), narrow);
     EXPECT_EQ(f.VScroll1->maximum(), 100);
@@ -300,7 +300,7 @@ TEST_F(AnalysisWindowSteps, TheCountsAreSetFromTheKeyboard) {
         EXPECT_EQ(c.count->text(), " 0");
         torvi::test::pressKey(Qt::Key_Down, {});
     }
-    EXPECT_EQ(f.MSFlexGrid3->Rows(), 2);
+    EXPECT_EQ(f.MSFlexGrid3->rows(), 2);
 }
 
 TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
@@ -310,7 +310,7 @@ TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     f.VScroll1->setValue(2);
     f.MSFlexGrid1->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    f.MSFlexGrid1->setRow(0);  // as the headers are written
+    f.MSFlexGrid1->setActiveRow(0);  // as the headers are written
     for (QChar c : QStringLiteral("3000")) torvi::test::typeChar(c);
     torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "MODULUS(MPa)");
@@ -346,7 +346,7 @@ TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
     f.Option2->click();
     EXPECT_EQ(Enabling(f), kImport);
     EXPECT_EQ(f.Label8->text(), "0");  // switching the data source discards the grids
-    EXPECT_EQ(f.MSFlexGrid2->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid2->rows(), 1);
     EXPECT_EQ(f.Text7->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), f.Command1);
 

@@ -91,9 +91,9 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
     EXPECT_EQ(f.Label4->text(), "0");
     EXPECT_EQ(f.Label5->text(), "0");
     EXPECT_EQ(f.Text3->text(), "");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(f.MSFlexGrid1->Cols(), 5);
-    EXPECT_EQ(f.MSFlexGrid2->Cols(), 7);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->cols(), 5);
+    EXPECT_EQ(f.MSFlexGrid2->cols(), 7);
     EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 1), "");
     EXPECT_EQ(f.VScroll1->value(), 0);
     EXPECT_EQ(f.VScroll1->maximum(), 100);
@@ -133,9 +133,9 @@ TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersF
     EXPECT_EQ(f.Label4->text(), " 5");
     for (int r = 1; r <= 5; ++r) typeCell(*f.MSFlexGrid1, r, 1, QString::number(r * 100));
     setCounts(3, 0);
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 4);
     setCounts(5, 0);
-    ASSERT_EQ(f.MSFlexGrid1->Rows(), 6);
+    ASSERT_EQ(f.MSFlexGrid1->rows(), 6);
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(f.MSFlexGrid1->textMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
         EXPECT_EQ(f.MSFlexGrid1->textMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
@@ -143,18 +143,18 @@ TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersF
     // A count of 0 leaves the header row; the label column keeps its width.
     const int labelWidth = f.MSFlexGrid1->colWidth(0);
     setCounts(0, 0);
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 1);
     EXPECT_EQ(f.MSFlexGrid1->colWidth(0), labelWidth);
     // One editor, on the grid that last had the focus.
     ASSERT_NE(f.cellEditor(), nullptr);
-    EXPECT_EQ(f.cellEditor()->Grid(), f.MSFlexGrid1);
+    EXPECT_EQ(f.cellEditor()->grid(), f.MSFlexGrid1);
 
     // The top of the range, and no further.
     f.VScroll2->setValue(100);
     EXPECT_EQ(f.Label5->text(), " 100");
     f.VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(f.Label5->text(), " 100");
-    EXPECT_EQ(f.MSFlexGrid2->Rows(), 101);
+    EXPECT_EQ(f.MSFlexGrid2->rows(), 101);
     EXPECT_EQ(f.MSFlexGrid2->textMatrix(100, 0), "LOAD 100");
 
     // Headers follow the unit system at the moment of NEW DATA.
@@ -197,7 +197,7 @@ TEST_F(GraphicsDataWindowSteps, NewDataAfterImportShowsZeroWhileTheScrollBarsKee
     EXPECT_EQ(QApplication::focusWidget(), f.Command1);
     f.Option1->click();
     EXPECT_EQ(f.Label4->text(), "0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 1);
     EXPECT_EQ(f.VScroll1->value(), 3);
     f.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(f.Label4->text(), " 4");
@@ -445,7 +445,7 @@ TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNot
               "ファイルが途中で切れている可能性があります。");
     EXPECT_EQ(Enabling(f), kImport);
     EXPECT_EQ(f.Label4->text(), "0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 1);
 }
 
 TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
@@ -460,7 +460,7 @@ TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
     EXPECT_EQ(f.VScroll1->value(), 0);
     EXPECT_EQ(f.VScroll2->value(), 0);
     EXPECT_EQ(f.Label4->text(), " 0");
-    EXPECT_EQ(f.MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(f.MSFlexGrid1->rows(), 1);
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(0, 1), "");
     EXPECT_EQ(f.MSFlexGrid2->textMatrix(0, 6), "");
     EXPECT_EQ(f.Text3->text(), "");

@@ -86,7 +86,9 @@ TEST_F(StartWindowsTest, StartUpOffersOnlyTheLanguageChoiceFirst) {
     for (QPushButton* b : {f.quitButton(), f.nextButton(), f.versionInfoButton()}) EXPECT_FALSE(b->isVisible());
     EXPECT_FALSE(f.quitButton()->isEnabled());
     EXPECT_FALSE(f.nextButton()->isEnabled());
-    for (QLabel* p : {f.bannerImage(), f.generalTitlePicture(), f.englishTitlePicture(), f.japaneseTitlePicture()}) EXPECT_FALSE(p->pixmap().isNull());
+    for (QLabel* p : {f.bannerImage(), f.generalTitlePicture(), f.englishTitlePicture(), f.japaneseTitlePicture()}) {
+        EXPECT_FALSE(p->pixmap().isNull());
+    }
     EXPECT_EQ(f.languageFrame()->title(), "Preferred Language");
     EXPECT_EQ(f.japaneseOption()->text(), "Japanese");
     EXPECT_EQ(f.englishOption()->text(), "English");
@@ -243,8 +245,10 @@ TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
         EXPECT_EQ(s.workingFolderLabel()->text(), c.label);
         EXPECT_EQ(s.unitSystem(), c.unit);
         EXPECT_EQ(s.objective(), c.objective);
-        for (QRadioButton* o : {s.unitOption(1), s.unitOption(2), s.unitOption(3), s.analysisOption(), s.graphicsOption()})
+        for (QRadioButton* o :
+             {s.unitOption(1), s.unitOption(2), s.unitOption(3), s.analysisOption(), s.graphicsOption()}) {
             EXPECT_EQ(o->isEnabled(), c.optionsEnabled);
+        }
         EXPECT_EQ(s.nextButton()->isEnabled(), c.next);
         EXPECT_TRUE(s.searchButton()->isEnabled());
         EXPECT_EQ(s.searchButton()->text(), "SEARCH");
