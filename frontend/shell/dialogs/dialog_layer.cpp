@@ -24,6 +24,20 @@ QString upToNul(const QString& buffer) {
     return n < 0 ? buffer : buffer.left(n);
 }
 
+// The names an open dialog for several files gives back: the whole buffer (folder, NUL, each file,
+// NUL) without the padding after it.
+QString chosenNames(const QString& fileBuffer) {
+    QString names = fileBuffer;
+    while (names.endsWith(kNul) && names.size() > 1 && names.at(names.size() - 2) == kNul) names.chop(1);
+    return names;
+}
+
+// As the platform's open dialog did: the chosen file's folder becomes the current directory.
+void enterFolderOfChosenFile(const QString& fileBuffer) {
+    const QFileInfo chosenItem(upToNul(fileBuffer));
+    QDir::setCurrent(chosenItem.isDir() ? chosenItem.absoluteFilePath() : chosenItem.absolutePath());
+}
+
 }  // namespace
 
 QString convertDialogFilter(const QString& filter) {
@@ -115,10 +129,7 @@ bool DialogLayer::run(bool save, QString& fileName, QString& fileTitle, bool mul
     }
 
     if (multiSelect && !save) {
-        fileName = record.fileBuffer;
-        // The whole buffer: folder, NUL, each file, NUL; the trailing padding is dropped.
-        while (fileName.endsWith(kNul) && fileName.size() > 1 && fileName.at(fileName.size() - 2) == kNul)
-            fileName.chop(1);
+        fileName = chosenNames(record.fileBuffer);
     } else {
         fileName = upToNul(record.fileBuffer);
         fileTitle = upToNul(record.titleBuffer);
@@ -127,12 +138,7 @@ bool DialogLayer::run(bool save, QString& fileName, QString& fileTitle, bool mul
     filterIndex = record.filterIndex;
     filter = chosenFilterEntry(record.filter, record.filterIndex);
 
-    if (!save) {
-        // As the platform's open dialog did: the chosen file's folder becomes the current directory.
-        const QString first = upToNul(record.fileBuffer);
-        const QFileInfo chosenItem(first);
-        QDir::setCurrent(chosenItem.isDir() ? chosenItem.absoluteFilePath() : chosenItem.absolutePath());
-    }
+    if (!save) enterFolderOfChosenFile(record.fileBuffer);
     return true;
 }
 

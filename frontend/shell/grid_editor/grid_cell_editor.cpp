@@ -109,36 +109,47 @@ void GridCellEditor::hideBox() {
 
 void GridCellEditor::beginEdit(int& code, const QString& typed) {
   if (!grid_) return;
-  QPointer<GridCellEditor> self(this);
-  // The header row and the label column are the window's own texts, never edited or emptied: a key
-  // typed while one of them is the current cell goes to the nearest data cell, or nowhere when the grid
-  // has no data cell.
-  if (grid_->activeRow() < grid_->fixedRows() || grid_->activeCol() < grid_->fixedCols()) {
-    if (grid_->rows() <= grid_->fixedRows() || grid_->cols() <= grid_->fixedCols()) {
-      code = 0;
-      return;
-    }
-    grid_->setActiveRow(std::max(grid_->activeRow(), grid_->fixedRows()));
-    if (!self || !grid_) return;
-    grid_->setActiveCol(std::max(grid_->activeCol(), grid_->fixedCols()));
-    if (!self || !grid_) return;
-  }
+  if (!moveOffFixedCells(code)) return;
   if (code == 127) {
     grid_->setActiveText(QString());
     return;
   }
-  // A box opened on the cell's text shows it selected, so that what is typed next replaces it; the
-  // caret keys then move inside the text.
+  if (!fillBoxForKey(code, typed)) return;
+  showBoxOverCell();
+}
+
+// The header row and the label column are the window's own texts, never edited or emptied: a key
+// typed while one of them is the active cell goes to the nearest data cell, or nowhere when the grid
+// has no data cell. False when the key goes nowhere, or when the editor or its grid went while the
+// active cell moved.
+bool GridCellEditor::moveOffFixedCells(int& code) {
+  QPointer<GridCellEditor> self(this);
+  if (grid_->activeRow() >= grid_->fixedRows() && grid_->activeCol() >= grid_->fixedCols()) return true;
+  if (grid_->rows() <= grid_->fixedRows() || grid_->cols() <= grid_->fixedCols()) {
+    code = 0;
+    return false;
+  }
+  grid_->setActiveRow(std::max(grid_->activeRow(), grid_->fixedRows()));
+  if (!self || !grid_) return false;
+  grid_->setActiveCol(std::max(grid_->activeCol(), grid_->fixedCols()));
+  return self && grid_;
+}
+
+// The box's text for the key that opens it. A box opened on the cell's text shows it selected, so that
+// what is typed next replaces it; the caret keys then move inside the text. False when the editor or
+// its box went meanwhile.
+bool GridCellEditor::fillBoxForKey(int& code, const QString& typed) {
+  QPointer<GridCellEditor> self(this);
   if ((code >= 0 && code <= 7) || (code >= 9 && code <= 32)) {
     if (box_) box_->setText(grid_->activeText());
     gridTakesFocus();
-    if (!self || !box_) return;
+    if (!self || !box_) return false;
     box_->selectAll();
   } else if (code == 8) {
     grid_->setActiveText(QString());
     if (box_) box_->setText(QString());
     gridTakesFocus();
-    if (!self || !box_) return;
+    if (!self || !box_) return false;
     box_->setCursorPosition(0);
   } else if (isRefusedCharacter(code)) {
     code = 0;
@@ -153,7 +164,13 @@ void GridCellEditor::beginEdit(int& code, const QString& typed) {
       box_->setCursorPosition(box_->text().size());
     }
   }
+  return true;
+}
+
+// Lays the box exactly over the active cell (scrolled into view) and gives it the focus.
+void GridCellEditor::showBoxOverCell() {
   if (!grid_ || !box_) return;
+  QPointer<GridCellEditor> self(this);
   const int left = grid_->x() * kTwipsPerPixel + grid_->cellLeft();
   if (!self || !grid_ || !box_) return;
   const int top = grid_->y() * kTwipsPerPixel + grid_->cellTop();

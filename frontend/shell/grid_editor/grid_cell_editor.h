@@ -52,6 +52,9 @@ class GridCellEditor : public QObject {
   };
 
   void beginEdit(int& code, const QString& typed);
+  bool moveOffFixedCells(int& code);
+  bool fillBoxForKey(int& code, const QString& typed);
+  void showBoxOverCell();
   void moveToNextCell(int direction);
   void disableOtherTabStops();
   void restoreTabStops();
