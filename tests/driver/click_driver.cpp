@@ -37,8 +37,8 @@ T* visibleTopLevel() {
 
 QWidget* visibleWindowOfClass(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        const QString cls = QString::fromLatin1(w->metaObject()->className());
-        if (w->isVisible() && (cls == name || cls.endsWith(QStringLiteral("::") + name))) return w;
+        const QString windowClass = QString::fromLatin1(w->metaObject()->className());
+        if (w->isVisible() && (windowClass == name || windowClass.endsWith(QStringLiteral("::") + name))) return w;
     }
     return nullptr;
 }
