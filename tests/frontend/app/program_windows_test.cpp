@@ -32,13 +32,18 @@ QByteArray readWhole(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The button or option of a window that shows caption.
+// The button or option of a window that shows caption, or nullptr.
 QAbstractButton* captioned(const QWidget& window, const char* caption) {
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
         if (b->text() == QLatin1String(caption)) return b;
     }
-    ADD_FAILURE() << "no button " << caption;
     return nullptr;
+}
+
+void clickCaptioned(const QWidget& window, const char* caption) {
+    QAbstractButton* button = captioned(window, caption);
+    ASSERT_NE(button, nullptr) << "no button " << caption;
+    button->click();
 }
 
 // The first designed control of a kind, in the order of the design.
@@ -123,10 +128,15 @@ TEST_F(ProgramWindowsTest, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     showAndRaise(*f);
 
     // PREVIOUS unloads the data window; the next NEXT loads it afresh.
-    captioned(*f, "NEW DATA")->click();
-    firstControl<QScrollBar>(*f, ControlKind::ScrollBar)->setValue(4);
-    firstControl<QLineEdit>(*f, ControlKind::TextBox)->setText(QStringLiteral("kept.ven"));
-    captioned(*f, "PREVIOUS")->click();
+    QScrollBar* layerCount = firstControl<QScrollBar>(*f, ControlKind::ScrollBar);
+    QLineEdit* fileName = firstControl<QLineEdit>(*f, ControlKind::TextBox);
+    ASSERT_NE(layerCount, nullptr);
+    ASSERT_NE(fileName, nullptr);
+    clickCaptioned(*f, "NEW DATA");
+    layerCount->setValue(4);
+    fileName->setText(QStringLiteral("kept.ven"));
+    EXPECT_NE(f->dataView().layerCountCaption, "0");
+    clickCaptioned(*f, "PREVIOUS");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.graphicsDataWindow.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
@@ -134,11 +144,15 @@ TEST_F(ProgramWindowsTest, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     setting.nextButton()->click();
     GraphicsDataWindow* again = windows.graphicsDataWindow.ifLoaded();
     ASSERT_NE(again, nullptr);
+    layerCount = firstControl<QScrollBar>(*again, ControlKind::ScrollBar);
+    fileName = firstControl<QLineEdit>(*again, ControlKind::TextBox);
+    ASSERT_NE(layerCount, nullptr);
+    ASSERT_NE(fileName, nullptr);
     EXPECT_EQ(again->dataView().layerCountCaption, "0");
-    EXPECT_EQ(firstControl<QScrollBar>(*again, ControlKind::ScrollBar)->value(), 0);
-    EXPECT_EQ(firstControl<QLineEdit>(*again, ControlKind::TextBox)->text(), "");
+    EXPECT_EQ(layerCount->value(), 0);
+    EXPECT_EQ(fileName->text(), "");
     EXPECT_EQ(enabling(*again), "10100001000");
-    captioned(*again, "PREVIOUS")->click();
+    clickCaptioned(*again, "PREVIOUS");
 
     // The analysis objective opens the analysis window.
     setting.analysisOption()->click();
@@ -175,7 +189,7 @@ TEST_F(ProgramWindowsTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPreviousC
     EXPECT_EQ(graphicsWindow->context().graphicsData().layerCountCaption,
               graphicsDataWindow->dataView().layerCountCaption);
 
-    captioned(*graphicsWindow, "PREVIOUS")->click();
+    clickCaptioned(*graphicsWindow, "PREVIOUS");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.graphicsWindow.ifLoaded(), nullptr);
     EXPECT_TRUE(graphicsDataWindow->isVisible());
