@@ -59,7 +59,7 @@ void AnalysisWindow::createControls() {
     setKeyboardOrder();
 
     editors_ = new GridEditorHolder(this);
-    for (FlexGrid* g : {layerGrid_, loadGrid_, pointGrid_}) editors_->Track(g);
+    for (FlexGrid* g : {layerGrid_, loadGrid_, pointGrid_}) editors_->trackGrid(g);
 }
 
 void AnalysisWindow::addDesignedControls() {
@@ -226,7 +226,7 @@ QString AnalysisWindow::workingFolder() const { return context_.shownWorkingFold
 
 int AnalysisWindow::unitSystem() const { return context_.chosenUnitSystem(); }
 
-clsFlexGridEdit* AnalysisWindow::cellEditor() const { return editors_->Editor(); }
+GridCellEditor* AnalysisWindow::cellEditor() const { return editors_->editor(); }
 
 data_entry::Language AnalysisWindow::language() const { return data_entry::windowLanguage(*this); }
 

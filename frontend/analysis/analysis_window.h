@@ -35,7 +35,7 @@ namespace torvi {
 class FlexGrid;
 class ResultViewer;
 class GridEditorHolder;
-class clsFlexGridEdit;
+class GridCellEditor;
 
 class AnalysisWindow : public DesignedWindow {
     Q_OBJECT
@@ -82,7 +82,7 @@ public:
     // The analysis road's own failure message in that language, with the library's detail under it.
     QString failureMessage(data_entry::Failure failure, const std::string& detail) const;
     // The window's cell editor (none until a grid first takes the focus).
-    clsFlexGridEdit* cellEditor() const;
+    GridCellEditor* cellEditor() const;
 
     // The result viewer when it is loaded.
     ResultViewer* resultViewer() const;

@@ -13,11 +13,11 @@
 namespace torvi::analysis {
 
 struct PostProcessingServices {
-    // PrependVersionLine(file): writes "   <TORVI Ver2.3>" in front of the file through a temporary
+    // prependVersionLineTo(file): writes "   <TORVI Ver2.3>" in front of the file through a temporary
     // file of a fresh name beside it; when it fails (the file must then still hold its old content) the
     // report names the file and the system's reason.
     std::function<WriteReport(const std::filesystem::path& file)> prependVersionLine;
-    // SpacedLineToCsv(line, " ", ","): one line of a result file (code page 932 bytes, without its line
+    // csvFromSpacedLine(line, " ", ","): one line of a result file (code page 932 bytes, without its line
     // end) as comma-separated fields.
     std::function<std::string(const std::string& line)> spacedLineToCsv;
 };

@@ -135,7 +135,7 @@ void ResultViewer::onViewSubdivisions() {
     contentsBox_->setEnabled(true);
     const QString path = chosenFilePath(true);
     QByteArray bytes;
-    if (ReadFileBytes(path, bytes) != 0) {
+    if (readFileContent(path, bytes) != 0) {
         showText(readWholeFile(path));  // the error number, as the whole view shows it
         return;
     }

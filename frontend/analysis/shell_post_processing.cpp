@@ -12,7 +12,7 @@ PostProcessingServices shellPostProcessing() {
     PostProcessingServices services;
     services.prependVersionLine = [](const std::filesystem::path& file) {
         try {
-            PrependVersionLine(QFile::decodeName(QByteArray::fromStdString(file.string())));
+            prependVersionLineTo(QFile::decodeName(QByteArray::fromStdString(file.string())));
             return WriteReport{true, {}, 0};
         } catch (const ShellError& e) {
             return WriteReport{false, file.string() + ": " + e.description().toStdString(), e.number()};
@@ -21,7 +21,7 @@ PostProcessingServices shellPostProcessing() {
         }
     };
     services.spacedLineToCsv = [](const std::string& line) {
-        return SpacedLineToCsv(QByteArray::fromStdString(line)).toStdString();
+        return csvFromSpacedLine(QByteArray::fromStdString(line)).toStdString();
     };
     return services;
 }

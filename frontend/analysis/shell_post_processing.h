@@ -1,5 +1,5 @@
-// The shared procedures that finish the result files of a run: the shell's PrependVersionLine and
-// SpacedLineToCsv, as the post-processing of a point analysis calls them.
+// The shared procedures that finish the result files of a run: the shell's prependVersionLineTo and
+// csvFromSpacedLine, as the post-processing of a point analysis calls them.
 #pragma once
 
 #include "frontend/analysis/result_post_processing.h"

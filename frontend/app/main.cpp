@@ -3,10 +3,9 @@
 // the end of the session, or a termination request of the system).
 #include <QApplication>
 
+#include "frontend/app/program_windows.h"
 #include "frontend/app/termination_requests.h"
-#include "frontend/app/window_openers.h"
 #include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/windows/program_windows.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         torvi::ProgramWindows windows;
-        torvi::registerWindowOpeners(windows);
         torvi::showAndRaise(windows.startupWindow.get());
         status = app.exec();
     }

@@ -11,23 +11,24 @@ namespace torvi {
 
 namespace {
 
-// The signal handler only writes one byte into this pair; the event loop reads it and quits.
-int gSignalPair[2] = {-1, -1};
+// The signal handler only writes one byte into this pair; the event loop reads it and quits. A signal
+// handler reaches nothing but what lies at namespace scope, hence this one variable there.
+int signalPair[2] = {-1, -1};
 
 void onSignal(int) {
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(gSignalPair[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(signalPair[0], &byte, 1);
 }
 
 }  // namespace
 
 void quitOnTerminationRequests(QCoreApplication& app) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPair) != 0) return;
-    auto* notifier = new QSocketNotifier(gSignalPair[1], QSocketNotifier::Read, &app);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPair) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPair[1], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
         notifier->setEnabled(false);
         char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(gSignalPair[1], &byte, 1);
+        [[maybe_unused]] const ssize_t read = ::read(signalPair[1], &byte, 1);
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};

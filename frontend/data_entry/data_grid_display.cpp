@@ -16,14 +16,14 @@ void showRowsOfCount(FlexGrid& grid, DataGrid which, const QString& countCaption
 }
 
 void showHeaders(FlexGrid& grid, DataGrid which, int unitSystem, const std::function<QString(int)>& text) {
-    grid.setRow(0);
+    grid.setActiveRow(0);
     const std::vector<int> ids = headerTextIds(which, unitSystem);
     for (std::size_t c = 0; c < ids.size(); ++c) grid.setTextMatrix(0, static_cast<int>(c) + 1, text(ids[c]));
 }
 
 void clearHeaders(FlexGrid& grid) {
-    grid.setRow(0);
-    for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(0, c, QString());
+    grid.setActiveRow(0);
+    for (int c = 1; c < grid.cols(); ++c) grid.setTextMatrix(0, c, QString());
 }
 
 }  // namespace torvi::data_entry

@@ -19,7 +19,7 @@ namespace torvi::data_entry {
 namespace {
 
 // Open dialog flags: the chosen file must exist, its folder must exist.
-constexpr std::int32_t kOpenFlags = 6144;
+constexpr std::int32_t kOpenFlags = OpenFlag::FileAndPathMustExist;
 
 // Help viewer command of the contents.
 constexpr std::uint32_t kHelpContents = 11;
@@ -43,14 +43,14 @@ void enterWorkingFolder(DesignedWindow& window, const QString& folder) {
 
 std::optional<ChosenInputFile> chooseInputFile(DesignedWindow& window, const QString& workingFolder,
                                                const QString& filter) {
-    cCommonDialog dlg;
-    dlg.DialogTitle = window.text(text::kSelectInputFile);
-    dlg.CancelError = true;
-    dlg.hwnd = &window;
+    CommonDialog dlg;
+    dlg.dialogTitle = window.text(text::kSelectInputFile);
+    dlg.cancelError = true;
+    dlg.owner = &window;
     dlg.flags = kOpenFlags;
-    dlg.InitDir = workingFolder;
-    dlg.Filter = filter;
-    dlg.FilterIndex = 1;
+    dlg.initialFolder = workingFolder;
+    dlg.filter = filter;
+    dlg.filterIndex = 1;
     try {
         dlg.showOpen();
     } catch (const ShellError& e) {
@@ -58,13 +58,13 @@ std::optional<ChosenInputFile> chooseInputFile(DesignedWindow& window, const QSt
         throw;
     }
 
-    const int refusal = chosenFileRefusal(namePath(dlg.Filename), namePath(workingFolder));
+    const int refusal = chosenFileRefusal(namePath(dlg.fileName), namePath(workingFolder));
     if (refusal != 0) {
         msgBox(&window, window.text(refusal), MsgStyle::Critical);
         return std::nullopt;
     }
     QDir::setCurrent(workingFolder);
-    return ChosenInputFile{namePath(workingFolder) / nameBytes(dlg.FileTitle), nameBytes(dlg.FileTitle)};
+    return ChosenInputFile{namePath(workingFolder) / nameBytes(dlg.fileTitle), nameBytes(dlg.fileTitle)};
 }
 
 void reportReadFailure(DesignedWindow& window, const ReadFailure& failure, const std::string& fileName) {
@@ -81,11 +81,11 @@ bool mayWriteInputFile(DesignedWindow& window, const std::filesystem::path& file
 }
 
 void showHelpContents(const DesignedWindow& window) {
-    cCommonDialog dlg;
-    dlg.HelpCommand = kHelpContents;
-    dlg.HelpFile = programFolderFile(
+    CommonDialog dlg;
+    dlg.helpCommand = kHelpContents;
+    dlg.helpFile = programFolderFile(
         QString::fromLatin1(window.languageBase() == kJapaneseBase ? kHelpFileJapanese : kHelpFileEnglish));
-    dlg.ShowHelp();
+    dlg.showHelp();
 }
 
 }  // namespace torvi::data_entry

@@ -1,7 +1,7 @@
 // A driver for the real TORVI_WIN in tests: loaded into the program with LD_PRELOAD, it plays the steps
 // of TORVI_DRIVER_STEPS (separated by blanks) once the application object exists, one step at a time,
 // each as soon as it can be played:
-//   StartupWindow.Option2   clicks the control of that name in the visible window of that class
+//   StartupWindow.englishOption   clicks the control of that name in the visible window of that class
 //   @open:PATH      chooses PATH in the file dialog on the screen
 //   @yes            answers Yes in the message box on the screen
 //   @terminate      sends the program a termination request (SIGTERM)
@@ -37,8 +37,8 @@ T* visibleTopLevel() {
 
 QWidget* visibleWindowOfClass(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        const QString cls = QString::fromLatin1(w->metaObject()->className());
-        if (w->isVisible() && (cls == name || cls.endsWith(QStringLiteral("::") + name))) return w;
+        const QString windowClass = QString::fromLatin1(w->metaObject()->className());
+        if (w->isVisible() && (windowClass == name || windowClass.endsWith(QStringLiteral("::") + name))) return w;
     }
     return nullptr;
 }

@@ -51,7 +51,7 @@ void GraphicsDataWindow::createControls() {
     setKeyboardOrder();
 
     editors_ = new GridEditorHolder(this);
-    for (FlexGrid* g : {layerGrid_, loadGrid_}) editors_->Track(g);
+    for (FlexGrid* g : {layerGrid_, loadGrid_}) editors_->trackGrid(g);
 }
 
 void GraphicsDataWindow::addDesignedControls() {
@@ -190,7 +190,7 @@ int GraphicsDataWindow::unitSystem() const { return context_.chosenUnitSystem();
 
 data_entry::Language GraphicsDataWindow::language() const { return data_entry::windowLanguage(*this); }
 
-clsFlexGridEdit* GraphicsDataWindow::cellEditor() const { return editors_->Editor(); }
+GridCellEditor* GraphicsDataWindow::cellEditor() const { return editors_->editor(); }
 
 QString GraphicsDataWindow::failureMessage(data_entry::Failure failure, const std::string& detail) const {
     return data_entry::windowFailureMessage(*this, failure, detail);

@@ -31,7 +31,7 @@ namespace torvi {
 
 class FlexGrid;
 class GridEditorHolder;
-class clsFlexGridEdit;
+class GridCellEditor;
 
 class GraphicsDataWindow : public DesignedWindow {
     Q_OBJECT
@@ -74,7 +74,7 @@ public:
     int unitSystem() const;
     data_entry::Language language() const;
     // The cell editor (none until a grid first takes the focus).
-    clsFlexGridEdit* cellEditor() const;
+    GridCellEditor* cellEditor() const;
 
 private:
     void createControls();

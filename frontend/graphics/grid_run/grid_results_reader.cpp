@@ -90,7 +90,7 @@ bool startsWithVersionLine(std::string_view bytes) {
     std::string_view line;
     LineCursor cursor(bytes);
     if (!cursor.next(line)) return false;
-    const QByteArray version = VersionLine();
+    const QByteArray version = versionLineBytes();
     return line == std::string_view(version.constData(), static_cast<std::size_t>(version.size()));
 }
 

@@ -45,7 +45,7 @@ namespace {
 
 // The save dialog's flags as the window has always passed them, with the question before a file is
 // replaced.
-constexpr std::int32_t kSavePictureFlags = 6144 | static_cast<std::int32_t>(OpenFlag::OverwritePrompt);
+constexpr std::int32_t kSavePictureFlags = OpenFlag::FileAndPathMustExist | OpenFlag::OverwritePrompt;
 
 QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -329,16 +329,16 @@ void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
 // The dialog asks before a file is replaced; a cancel ends silently, a failure is reported with its reason
 // in the window's language.
 void GraphicsWindow::savePicture() {
-    cCommonDialog dlg;
-    dlg.DialogTitle = text(text::kSelectFile);
-    dlg.CancelError = true;
-    dlg.hwnd = this;
+    CommonDialog dlg;
+    dlg.dialogTitle = text(text::kSelectFile);
+    dlg.cancelError = true;
+    dlg.owner = this;
     dlg.flags = kSavePictureFlags;
-    dlg.DefaultExt = graphics::kBitmapExtension;
-    dlg.InitDir = workingFolder();
-    dlg.Filter = text(text::kBitmapFilter);
-    dlg.FilterIndex = 1;
-    dlg.Filename = QStringLiteral("*.bmp");
+    dlg.defaultExtension = graphics::kBitmapExtension;
+    dlg.initialFolder = workingFolder();
+    dlg.filter = text(text::kBitmapFilter);
+    dlg.filterIndex = 1;
+    dlg.fileName = QStringLiteral("*.bmp");
     try {
         dlg.showSave();
     } catch (const ShellError& e) {
@@ -348,7 +348,7 @@ void GraphicsWindow::savePicture() {
         msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
-    const QString file = graphics::pictureFileName(dlg.Filename);
+    const QString file = graphics::pictureFileName(dlg.fileName);
     const WriteReport report =
         graphics::savePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
     if (!report.ok) {

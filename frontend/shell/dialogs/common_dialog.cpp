@@ -14,64 +14,64 @@ bool hasAll(std::int32_t flags, std::uint32_t mask) { return (static_cast<std::u
 
 }  // namespace
 
-cCommonDialog::cCommonDialog() = default;
-cCommonDialog::~cCommonDialog() = default;
+CommonDialog::CommonDialog() = default;
+CommonDialog::~CommonDialog() = default;
 
-GCommonDialog& cCommonDialog::dialogLayer() {
-    if (!layer_) layer_ = std::make_unique<GCommonDialog>();
+DialogLayer& CommonDialog::dialogLayer() {
+    if (!layer_) layer_ = std::make_unique<DialogLayer>();
     return *layer_;
 }
 
-QString cCommonDialog::errorSource() {
+QString CommonDialog::errorSource() {
     QString program = QStringLiteral("TORVI_WIN");
     if (QCoreApplication::instance()) {
         const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         if (!name.isEmpty()) program = name;
     }
-    return program + QStringLiteral(".cCommonDialog");
+    return program + QStringLiteral(".CommonDialog");
 }
 
-void cCommonDialog::showOpen() {
+void CommonDialog::showOpen() {
     fileDialogMark_ = true;
     const bool fileMustExist = hasAll(flags, OpenFlag::FileMustExist);
     const bool multiSelect = hasAll(flags, OpenFlag::AllowMultiSelect);
     bool readOnly = hasAll(flags, OpenFlag::ReadOnly);
     const bool hideReadOnly = hasAll(flags, OpenFlag::HideReadOnly);
-    if (hasAll(flags, OpenFlag::EnableTemplate) && hInstance < 1)
+    if (hasAll(flags, OpenFlag::EnableTemplate) && templateModule < 1)
         flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
-    if (FilterIndex == 0) FilterIndex = 1;
-    const bool chosen = dialogLayer().apiGetOpenFileName2(Filename, FileTitle, fileMustExist, multiSelect, readOnly,
-                                                          hideReadOnly, Filter, FilterIndex, InitDir, DialogTitle,
-                                                          DefaultExt, hwnd, flags, hInstance, TemplateName);
+    if (filterIndex == 0) filterIndex = 1;
+    const bool chosen = dialogLayer().runOpenDialog(fileName, fileTitle, fileMustExist, multiSelect, readOnly,
+                                                    hideReadOnly, filter, filterIndex, initialFolder, dialogTitle,
+                                                    defaultExtension, owner, flags, templateModule, templateName);
     if (!chosen) reportNothingChosen();
 }
 
-void cCommonDialog::showSave() {
+void CommonDialog::showSave() {
     fileDialogMark_ = true;
     const bool overwritePrompt = hasAll(flags, OpenFlag::OverwritePrompt);
-    if (hasAll(flags, OpenFlag::EnableTemplate) && hInstance < 1)
+    if (hasAll(flags, OpenFlag::EnableTemplate) && templateModule < 1)
         flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
-    const bool chosen = dialogLayer().apiGetSaveFileName2(Filename, FileTitle, overwritePrompt, Filter, FilterIndex,
-                                                          InitDir, DialogTitle, DefaultExt, hwnd, flags, hInstance,
-                                                          TemplateName);
+    const bool chosen = dialogLayer().runSaveDialog(fileName, fileTitle, overwritePrompt, filter, filterIndex,
+                                                    initialFolder, dialogTitle, defaultExtension, owner, flags,
+                                                    templateModule, templateName);
     if (!chosen) reportNothingChosen();
 }
 
-void cCommonDialog::reportNothingChosen() {
-    const std::uint32_t extended = dialogLayer().ExtendedError();
+void CommonDialog::reportNothingChosen() {
+    const std::uint32_t extended = dialogLayer().extendedError();
     if (extended != 0) {
         throw ShellError(static_cast<int>(extended | static_cast<std::uint32_t>(kErrorDialogFailureBase)),
                          errorSource(), QString());
     }
-    if (CancelError)
+    if (cancelError)
         throw ShellError(kErrorUserCancelled, errorSource(), QString::fromLatin1(kTextUserCancelled));
 }
 
-void cCommonDialog::ShowHelp() {
+void CommonDialog::showHelp() {
     fileDialogMark_ = false;
-    if (HelpCommand == HelpCommandCode::MultiKey || HelpCommand == HelpCommandCode::SetWinPos)
+    if (helpCommand == HelpCommandCode::MultiKey || helpCommand == HelpCommandCode::SetWinPos)
         throw ShellError(kErrorInvalidHelpCommand, errorSource(), QString::fromLatin1(kTextInvalidHelpCommand));
-    const DialogBackend::HelpOutcome outcome = currentDialogBackend().showHelp(hwnd, HelpFile, HelpCommand, 0);
+    const DialogBackend::HelpOutcome outcome = currentDialogBackend().showHelp(owner, helpFile, helpCommand, 0);
     if (!outcome.ok) throw ShellError(outcome.lastError, errorSource(), systemErrorText(outcome.lastError));
 }
 

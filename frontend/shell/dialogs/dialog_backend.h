@@ -1,4 +1,4 @@
-// The platform side of the file, folder and help dialogs. The system dialog layer (GCommonDialog)
+// The platform side of the file, folder and help dialogs. The system dialog layer (DialogLayer)
 // talks to the installed backend: the Qt backend in the program, a scripted backend in tests.
 #pragma once
 
@@ -21,6 +21,8 @@ inline constexpr std::uint32_t AllowMultiSelect = 0x200;
 inline constexpr std::uint32_t PathMustExist = 0x800;
 inline constexpr std::uint32_t FileMustExist = 0x1000;
 inline constexpr std::uint32_t Explorer = 0x80000;
+// What the windows' open and save dialogs pass: the folder and the file must exist (6144).
+inline constexpr std::uint32_t FileAndPathMustExist = PathMustExist | FileMustExist;
 }  // namespace OpenFlag
 
 // Help viewer commands.

@@ -24,6 +24,20 @@ QString upToNul(const QString& buffer) {
     return n < 0 ? buffer : buffer.left(n);
 }
 
+// The names an open dialog for several files gives back: the whole buffer (folder, NUL, each file,
+// NUL) without the padding after it.
+QString chosenNames(const QString& fileBuffer) {
+    QString names = fileBuffer;
+    while (names.endsWith(kNul) && names.size() > 1 && names.at(names.size() - 2) == kNul) names.chop(1);
+    return names;
+}
+
+// As the platform's open dialog did: the chosen file's folder becomes the current directory.
+void enterFolderOfChosenFile(const QString& fileBuffer) {
+    const QFileInfo chosenItem(upToNul(fileBuffer));
+    QDir::setCurrent(chosenItem.isDir() ? chosenItem.absoluteFilePath() : chosenItem.absolutePath());
+}
+
 }  // namespace
 
 QString convertDialogFilter(const QString& filter) {
@@ -48,37 +62,36 @@ QString chosenFilterEntry(const QString& convertedFilter, int index) {
     return QStringLiteral("");
 }
 
-bool GCommonDialog::apiGetOpenFileName2(QString& fileName, QString& fileTitle, bool fileMustExist,
-                                        bool multiSelect, bool& readOnly, bool hideReadOnly, QString& filter,
-                                        std::int32_t& filterIndex, const QString& initDir,
-                                        const QString& dialogTitle, const QString& defaultExt, QWidget* owner,
-                                        std::int32_t& flags, std::intptr_t hInstance, std::int32_t templateName) {
+bool DialogLayer::runOpenDialog(QString& fileName, QString& fileTitle, bool fileMustExist, bool multiSelect,
+                                bool& readOnly, bool hideReadOnly, QString& filter, std::int32_t& filterIndex,
+                                const QString& initDir, const QString& dialogTitle, const QString& defaultExt,
+                                QWidget* owner, std::int32_t& flags, std::intptr_t templateModule,
+                                std::int32_t templateName) {
     std::uint32_t sent = 0;
     if (readOnly) sent |= OpenFlag::ReadOnly;
     if (hideReadOnly) sent |= OpenFlag::HideReadOnly;
     if (fileMustExist) sent |= OpenFlag::FileMustExist;
     if (multiSelect) sent |= OpenFlag::AllowMultiSelect | OpenFlag::Explorer;
     const bool chosen = run(false, fileName, fileTitle, multiSelect, filter, filterIndex, initDir, dialogTitle,
-                            defaultExt, owner, flags, sent, hInstance, templateName);
+                            defaultExt, owner, flags, sent, templateModule, templateName);
     if (chosen) readOnly = (static_cast<std::uint32_t>(flags) & OpenFlag::ReadOnly) != 0;
     return chosen;
 }
 
-bool GCommonDialog::apiGetSaveFileName2(QString& fileName, QString& fileTitle, bool overwritePrompt,
-                                        QString& filter, std::int32_t& filterIndex, const QString& initDir,
-                                        const QString& dialogTitle, const QString& defaultExt, QWidget* owner,
-                                        std::int32_t& flags, std::intptr_t hInstance, std::int32_t templateName) {
+bool DialogLayer::runSaveDialog(QString& fileName, QString& fileTitle, bool overwritePrompt, QString& filter,
+                                std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
+                                const QString& defaultExt, QWidget* owner, std::int32_t& flags,
+                                std::intptr_t templateModule, std::int32_t templateName) {
     std::uint32_t sent = OpenFlag::HideReadOnly;
     if (overwritePrompt) sent |= OpenFlag::OverwritePrompt;
     return run(true, fileName, fileTitle, false, filter, filterIndex, initDir, dialogTitle, defaultExt, owner,
-               flags, sent, hInstance, templateName);
+               flags, sent, templateModule, templateName);
 }
 
-bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,
-                        std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
-                        const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags,
-                        std::intptr_t hInstance, std::int32_t templateName) {
-    apiReturn_ = 0;
+bool DialogLayer::run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,
+                      std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
+                      const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags,
+                      std::intptr_t templateModule, std::int32_t templateName) {
     extendedError_ = 0;
 
     FileDialogRecord record;
@@ -94,17 +107,16 @@ bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool m
     record.initialDir = initDir;
     record.dialogTitle = dialogTitle;
     record.defaultExt = defaultExt;
-    const bool useTemplate = (static_cast<std::uint32_t>(flags) & OpenFlag::EnableTemplate) && hInstance > 0;
+    const bool useTemplate = (static_cast<std::uint32_t>(flags) & OpenFlag::EnableTemplate) && templateModule > 0;
     if (useTemplate) {
         sentFlags |= OpenFlag::EnableTemplate;
-        record.templateModule = hInstance;
+        record.templateModule = templateModule;
         record.templateName = templateName;
     }
     record.flags = sentFlags;
 
     DialogBackend& backend = currentDialogBackend();
     const bool chosen = save ? backend.getSaveFileName(record) : backend.getOpenFileName(record);
-    apiReturn_ = chosen ? 1u : 0u;
 
     if (!chosen) {
         extendedError_ = backend.extendedError();
@@ -117,10 +129,7 @@ bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool m
     }
 
     if (multiSelect && !save) {
-        fileName = record.fileBuffer;
-        // The whole buffer: folder, NUL, each file, NUL; the trailing padding is dropped.
-        while (fileName.endsWith(kNul) && fileName.size() > 1 && fileName.at(fileName.size() - 2) == kNul)
-            fileName.chop(1);
+        fileName = chosenNames(record.fileBuffer);
     } else {
         fileName = upToNul(record.fileBuffer);
         fileTitle = upToNul(record.titleBuffer);
@@ -129,12 +138,7 @@ bool GCommonDialog::run(bool save, QString& fileName, QString& fileTitle, bool m
     filterIndex = record.filterIndex;
     filter = chosenFilterEntry(record.filter, record.filterIndex);
 
-    if (!save) {
-        // As the platform's open dialog did: the chosen file's folder becomes the current directory.
-        const QString first = upToNul(record.fileBuffer);
-        const QFileInfo chosenItem(first);
-        QDir::setCurrent(chosenItem.isDir() ? chosenItem.absoluteFilePath() : chosenItem.absolutePath());
-    }
+    if (!save) enterFolderOfChosenFile(record.fileBuffer);
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace torvi {
 
-std::optional<QString> BrowseForFolder(QWidget* owner, const QString& title, std::uint32_t flags) {
+std::optional<QString> askForFolder(QWidget* owner, const QString& title, std::uint32_t flags) {
     return currentDialogBackend().browseForFolder(owner, title, flags);
 }
 

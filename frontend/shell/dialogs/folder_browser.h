@@ -12,7 +12,7 @@ namespace torvi {
 inline constexpr std::uint32_t kBrowseFileSystemFoldersOnly = 1;
 
 // The chosen folder's path (no length limit), or nothing when the user cancelled.
-std::optional<QString> BrowseForFolder(QWidget* owner, const QString& title,
-                                       std::uint32_t flags = kBrowseFileSystemFoldersOnly);
+std::optional<QString> askForFolder(QWidget* owner, const QString& title,
+                                    std::uint32_t flags = kBrowseFileSystemFoldersOnly);
 
 }  // namespace torvi

@@ -57,9 +57,8 @@ QString joinJapaneseLines(const QString& html) {
 
 int HelpViewer::openFile(const QString& path) {
     QByteArray content;
-    if (const int error = ReadFileBytes(path, content)) return error;
+    if (const int error = readFileContent(path, content)) return error;
     if (QFileInfo(path).isDir()) return EISDIR;
-    file_ = path;
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
     browser_->setHtml(joinJapaneseLines(QString::fromUtf8(content)));
     setWindowTitle(QFileInfo(path).fileName());

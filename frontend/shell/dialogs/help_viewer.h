@@ -19,7 +19,6 @@ public:
     explicit HelpViewer(QWidget* parent = nullptr);
     // Loads a help file; returns 0, or the errno when it cannot be read.
     int openFile(const QString& path);
-    QString currentFile() const { return file_; }
     QTextBrowser* browser() const { return browser_; }
 
     // The one viewer of the program (created on first use), or nullptr when none is open.
@@ -28,7 +27,6 @@ public:
 
 private:
     QTextBrowser* browser_;
-    QString file_;
 };
 
 }  // namespace torvi

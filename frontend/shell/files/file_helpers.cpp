@@ -24,7 +24,7 @@ bool fileExists(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-int ReadFileBytes(const QString& path, QByteArray& content) {
+int readFileContent(const QString& path, QByteArray& content) {
     if (path.isEmpty()) return ENOENT;
     std::string bytes;
     if (const int error = readFileBytes(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes)) return error;
@@ -34,7 +34,7 @@ int ReadFileBytes(const QString& path, QByteArray& content) {
 
 QString readWholeFile(const QString& path) {
     QByteArray content;
-    if (const int error = ReadFileBytes(path, content)) return QString::number(error);
+    if (const int error = readFileContent(path, content)) return QString::number(error);
     return fromCp932Lenient(content);
 }
 
@@ -58,13 +58,13 @@ bool isSameFolder(const QString& a, const QString& b) {
     return normal(a) == normal(b);
 }
 
-void WriteFileSafely(const QString& path, const QByteArray& bytes) {
+void saveFileSafely(const QString& path, const QByteArray& bytes) {
     const WriteReport report = writeFileSafely(std::filesystem::path(QFile::encodeName(path).toStdString()),
                                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!report.ok) throw ShellError(report.errorNumber, kSource, QString::fromLocal8Bit(report.error));
 }
 
-QList<QByteArray> SplitLines(const QByteArray& content) {
+QList<QByteArray> splitFileLines(const QByteArray& content) {
     QList<QByteArray> lines;
     const std::string_view bytes(content.constData(), static_cast<std::size_t>(content.size()));
     for (const std::string_view line : splitLines(bytes, LoneCr::EndsLine)) {

@@ -13,7 +13,7 @@ bool fileExists(const QString& path);
 
 // Reads the whole file as bytes into content. Returns 0, or the error number (errno) when the file
 // cannot be opened or read; an empty path gives ENOENT.
-int ReadFileBytes(const QString& path, QByteArray& content);
+int readFileContent(const QString& path, QByteArray& content);
 
 // The whole file decoded from code page 932. When it cannot be read the result is the error number
 // (errno) written as decimal digits and nothing else.
@@ -31,11 +31,11 @@ bool isSameFolder(const QString& a, const QString& b);
 
 // Writes bytes to path through a temporary file in the same folder, renamed over path only when
 // complete. Throws ShellError on failure; the old file is then left whole.
-void WriteFileSafely(const QString& path, const QByteArray& bytes);
+void saveFileSafely(const QString& path, const QByteArray& bytes);
 
 // Splits file content into lines without their line ends; CR LF, LF and a lone CR end a line, and a
 // last line without a line end counts as a line. Empty content gives no lines.
-QList<QByteArray> SplitLines(const QByteArray& content);
+QList<QByteArray> splitFileLines(const QByteArray& content);
 
 // Joins lines, each ended by CR LF.
 QByteArray joinLinesCrLf(const QList<QByteArray>& lines);

@@ -32,7 +32,7 @@ std::optional<int> parseStoredNumber(const QByteArray& line) {
 }  // namespace
 
 std::optional<StoredSettings> parseSettings(const QByteArray& content) {
-    const QList<QByteArray> lines = SplitLines(content);
+    const QList<QByteArray> lines = splitFileLines(content);
     if (lines.size() < 3) return std::nullopt;
     const std::optional<QString> folder = fromCp932(lines[0]);
     const std::optional<int> unit = parseStoredNumber(lines[1]);
@@ -44,7 +44,7 @@ std::optional<StoredSettings> parseSettings(const QByteArray& content) {
 std::optional<StoredSettings> readSettingsFile(const QString& path) {
     if (!fileExists(path)) return std::nullopt;
     QByteArray content;
-    if (ReadFileBytes(path, content) != 0) return std::nullopt;
+    if (readFileContent(path, content) != 0) return std::nullopt;
     return parseSettings(content);
 }
 
@@ -71,7 +71,7 @@ void writeSettingsFile(const QString& path, const QString& folder, int unitSyste
         throw ShellError(0, QStringLiteral("TORVI_WIN.InitialSettingWindow"),
                          QStringLiteral("The folder name has a character that the settings file cannot hold: ") + folder);
     }
-    WriteFileSafely(path, *bytes);
+    saveFileSafely(path, *bytes);
 }
 
 }  // namespace torvi

@@ -41,11 +41,11 @@ Text convert(const Text& line, Char sep, Char rep) {
 
 }  // namespace
 
-QString SpacedLineToCsv(const QString& line, QChar sep, QChar rep) {
+QString csvFromSpacedLine(const QString& line, QChar sep, QChar rep) {
     return convert<QString, QChar>(line, sep, rep);
 }
 
-QByteArray SpacedLineToCsv(const QByteArray& line, char sep, char rep) {
+QByteArray csvFromSpacedLine(const QByteArray& line, char sep, char rep) {
     return convert<QByteArray, char>(line, sep, rep);
 }
 

@@ -32,7 +32,7 @@ bool hasCrLfLinesOnly(std::string_view content) {
     return true;
 }
 
-QByteArray VersionLine() {
+QByteArray versionLineBytes() {
     return QByteArrayLiteral("   ") + programTitle(1).toLatin1();
 }
 
@@ -48,18 +48,18 @@ std::string_view linesAfterVersionLine(std::string_view content, std::string& re
 }
 
 PreparedReplacement prepareVersionLine(const std::filesystem::path& file, std::string_view content, int mode) {
-    const std::string head = VersionLine().toStdString() + "\r\n";
+    const std::string head = versionLineBytes().toStdString() + "\r\n";
     std::string rewritten;
     const std::string_view pieces[] = {head, linesAfterVersionLine(content, rewritten)};
     return prepareReplacement(file, pieces, 2, mode);
 }
 
 PreparedReplacement prepareVersionLineCopying(const std::filesystem::path& file, int sourceFd, int mode) {
-    const std::string head = VersionLine().toStdString() + "\r\n";
+    const std::string head = versionLineBytes().toStdString() + "\r\n";
     return prepareReplacementCopying(file, head, sourceFd, mode);
 }
 
-void PrependVersionLine(const QString& file) {
+void prependVersionLineTo(const QString& file) {
     const std::filesystem::path path(QFile::encodeName(file).toStdString());
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) fail(errno);

@@ -12,7 +12,7 @@
 namespace torvi {
 
 // Three blanks followed by programTitle(1): "   <TORVI Ver2.3>" (without line end).
-QByteArray VersionLine();
+QByteArray versionLineBytes();
 
 // What follows the version line in the rewritten file: the former content's lines, each ended by CR
 // LF. Lines end at CR LF, LF or a lone CR; a last line without a line end gets one; an empty content
@@ -40,6 +40,6 @@ PreparedReplacement prepareVersionLineCopying(const std::filesystem::path& file,
 // beside it that is renamed over file only when complete: a failure at any point leaves file as it
 // was, removes what it wrote, and throws ShellError (the system's error number). No other file of the
 // folder is touched.
-void PrependVersionLine(const QString& file);
+void prependVersionLineTo(const QString& file);
 
 }  // namespace torvi

@@ -13,12 +13,12 @@ FlexEditBox::FlexEditBox(QWidget* container) : QLineEdit(container) {
   hide();
 }
 
-int FlexEditBox::Left() const { return x() * kTwipsPerPixel; }
-int FlexEditBox::Top() const { return y() * kTwipsPerPixel; }
-int FlexEditBox::Width() const { return width() * kTwipsPerPixel; }
-int FlexEditBox::Height() const { return height() * kTwipsPerPixel; }
+int FlexEditBox::leftTwips() const { return x() * kTwipsPerPixel; }
+int FlexEditBox::topTwips() const { return y() * kTwipsPerPixel; }
+int FlexEditBox::widthTwips() const { return width() * kTwipsPerPixel; }
+int FlexEditBox::heightTwips() const { return height() * kTwipsPerPixel; }
 
-void FlexEditBox::Move(int left, int top, int width, int height) {
+void FlexEditBox::setGeometryTwips(int left, int top, int width, int height) {
   // Round towards minus infinity so that a box moved out of sight stays out of sight.
   auto px = [](int twips) { return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel); };
   setGeometry(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
@@ -33,9 +33,9 @@ void FlexEditBox::keyPressEvent(QKeyEvent* e) {
   if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
   if (e->modifiers() & Qt::ControlModifier) shift |= 2;
   if (e->modifiers() & Qt::AltModifier) shift |= 4;
-  emit KeyDown(code, shift);
+  emit keyDown(code, shift);
   if (!alive) return;
-  if (code == kKeyUp || code == kKeyDown) {  // handled by KeyDown; never passed to the container
+  if (code == kKeyUp || code == kKeyDown) {  // handled by keyDown; never passed to the container
     e->accept();
     return;
   }

@@ -100,8 +100,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 
   connect(this, &QTableWidget::currentCellChanged, this,
           [this](int row, int col, int, int) { onTableCurrentChanged(row, col); });
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(); });
   connect(qApp, &QApplication::focusChanged, this, &FlexGrid::onFocusChanged);
 }
 
@@ -127,17 +127,17 @@ void FlexGrid::setCols(int cols) {
   }
 }
 
-void FlexGrid::setRow(int row) {
-  if (row < 0 || row >= Rows()) return;
-  MoveTo(row, col_);
+void FlexGrid::setActiveRow(int row) {
+  if (row < 0 || row >= rows()) return;
+  moveActiveCell(row, col_);
 }
 
-void FlexGrid::setCol(int col) {
-  if (col < 0 || col >= Cols()) return;
-  MoveTo(row_, col);
+void FlexGrid::setActiveCol(int col) {
+  if (col < 0 || col >= cols()) return;
+  moveActiveCell(row_, col);
 }
 
-void FlexGrid::MoveTo(int row, int col) {
+void FlexGrid::moveActiveCell(int row, int col) {
   if (row == row_ && col == col_) return;
   emit leaveCell();
   row_ = row;
@@ -148,7 +148,7 @@ void FlexGrid::MoveTo(int row, int col) {
 
 void FlexGrid::syncTableCurrent() {
   syncing_ = true;
-  if (row_ >= 1 && col_ >= 1 && row_ < Rows() && col_ < Cols()) {
+  if (row_ >= 1 && col_ >= 1 && row_ < rows() && col_ < cols()) {
     setCurrentCell(row_ - 1, col_ - 1);
   } else {
     setCurrentIndex(QModelIndex());
@@ -159,7 +159,7 @@ void FlexGrid::syncTableCurrent() {
 
 void FlexGrid::onTableCurrentChanged(int row, int col) {
   if (syncing_ || row < 0 || col < 0) return;
-  MoveTo(row + 1, col + 1);
+  moveActiveCell(row + 1, col + 1);
 }
 
 void FlexGrid::onFocusChanged(QWidget* old, QWidget* now) {
@@ -168,7 +168,7 @@ void FlexGrid::onFocusChanged(QWidget* old, QWidget* now) {
 }
 
 QTableWidgetItem* FlexGrid::itemAt(int row, int col) const {
-  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+  if (row < 0 || col < 0 || row >= rows() || col >= cols()) return nullptr;
   if (row == 0 && col == 0) return nullptr;
   if (row == 0) return horizontalHeaderItem(col - 1);
   if (col == 0) return verticalHeaderItem(row - 1);
@@ -182,7 +182,7 @@ QString FlexGrid::textMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
+  if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
   if (row == 0 && col == 0) {
     corner_ = text;
     return;
@@ -211,21 +211,21 @@ void FlexGrid::setColWidth(int col, int twips) {
   const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   if (col == 0) {
     verticalHeader()->setFixedWidth(px);
-  } else if (col > 0 && col < Cols()) {
+  } else if (col > 0 && col < cols()) {
     setColumnWidth(col - 1, px);
   }
 }
 
-int FlexGrid::RowHeight(int row) const {
+int FlexGrid::rowHeightTwips(int row) const {
   if (row == 0) return horizontalHeader()->height() * kTwipsPerPixel;
   return rowHeight(row - 1) * kTwipsPerPixel;
 }
 
-void FlexGrid::SetRowHeight(int row, int twips) {
+void FlexGrid::setRowHeightTwips(int row, int twips) {
   const int px = std::max(0, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   if (row == 0) {
     horizontalHeader()->setFixedHeight(px);
-  } else if (row > 0 && row < Rows()) {
+  } else if (row > 0 && row < rows()) {
     setRowHeight(row - 1, px);
   }
 }
@@ -251,18 +251,18 @@ int FlexGrid::cellTopInView() const {
 }
 
 int FlexGrid::cellWidth() const { return colWidth(col_); }
-int FlexGrid::cellHeight() const { return RowHeight(row_); }
+int FlexGrid::cellHeight() const { return rowHeightTwips(row_); }
 
 bool FlexGrid::rowIsVisible(int row) const {
   if (row == 0) return true;
-  if (row < 0 || row >= Rows()) return false;
+  if (row < 0 || row >= rows()) return false;
   const int y = rowViewportPosition(row - 1);
   return y + rowHeight(row - 1) > 0 && y < viewport()->height();
 }
 
 bool FlexGrid::colIsVisible(int col) const {
   if (col == 0) return true;
-  if (col < 0 || col >= Cols()) return false;
+  if (col < 0 || col >= cols()) return false;
   const int x = columnViewportPosition(col - 1);
   return x + columnWidth(col - 1) > 0 && x < viewport()->width();
 }
@@ -274,7 +274,7 @@ void FlexGrid::setFocusRectStyle(FocusRect style) {
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
   int code = keyCodeOf(*e);
-  emit KeyDown(code, shiftStateOf(*e));
+  emit keyDown(code, shiftStateOf(*e));
   int ch = charCodeOf(*e);
   if (ch >= 0) {
     // A typed character goes to the keyPress handlers only: the grid neither searches nor edits.
@@ -301,7 +301,7 @@ int textWidthTwips(const QFont& font, const QString& text) {
 
 void autosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow) {
   const int first = firstRow == -1 ? 1 : firstRow;
-  const int last = lastRow == -1 ? grid.Rows() - 1 : lastRow;
+  const int last = lastRow == -1 ? grid.rows() - 1 : lastRow;
   const QFont font = grid.font();
   int widest = 0;
   for (int r = first; r <= last; ++r) {
@@ -312,7 +312,7 @@ void autosizeRowLabelColumn(FlexGrid& grid, int firstRow, int lastRow) {
 
 void autosizeColumnsToHeaders(FlexGrid& grid, int firstCol, int lastCol) {
   const int first = firstCol == -1 ? 1 : firstCol;
-  const int last = lastCol == -1 ? grid.Cols() - 1 : lastCol;
+  const int last = lastCol == -1 ? grid.cols() - 1 : lastCol;
   const QFont font = grid.font();
   for (int c = first; c <= last; ++c) {
     const int w = textWidthTwips(font, grid.textMatrix(0, c));

@@ -4,15 +4,15 @@
 //
 //  - Rows and columns are counted with the fixed ones: row 0 is the fixed header row and column 0 the
 //    fixed label column (shown as the table's header views, so they stay in place when the cells
-//    scroll); data cells are rows 1..Rows()-1 and columns 1..Cols()-1.
-//  - The current cell (Row, Col) is the grid's own: the program may put it into the fixed row or column
-//    (Text then reads and writes that header cell).
+//    scroll); data cells are rows 1..rows()-1 and columns 1..cols()-1.
+//  - The active cell (activeRow, activeCol) is the grid's own: the program may put it into the fixed row
+//    or column (activeText then reads and writes that header cell).
 //  - Cell positions and sizes, column widths and row heights are in twips (15 per pixel), relative to
-//    the grid's own top left corner; reading cellLeft or cellTop scrolls the current cell into view.
-//  - Notifications: KeyDown (key code) and keyPress (character code, may be set to 0 by a handler);
-//    dblClick; leaveCell, sent while Row/Col still name the cell being left, and enterCell after the
-//    move; Scroll; gotFocus (with the widget that had the focus before) and lostFocus.
-//  - A typed key never moves the current cell by searching for the key in the cells, and the table
+//    the grid's own top left corner; reading cellLeft or cellTop scrolls the active cell into view.
+//  - Notifications: keyDown (key code) and keyPress (character code, may be set to 0 by a handler);
+//    dblClick; leaveCell, sent while activeRow/activeCol still name the cell being left, and enterCell
+//    after the move; scrolled; gotFocus (with the widget that had the focus before) and lostFocus.
+//  - A typed key never moves the active cell by searching for the key in the cells, and the table
 //    opens no editor of its own.
 #include <QString>
 #include <QTableWidget>
@@ -23,7 +23,7 @@ class QKeyEvent;
 
 namespace torvi {
 
-// Key codes of the KeyDown notification (the values the windows compare with).
+// Key codes of the keyDown notification (the values the windows compare with).
 enum KeyCode : int {
   kKeyBack = 8,
   kKeyTab = 9,
@@ -55,30 +55,30 @@ class FlexGrid : public QTableWidget {
 
   explicit FlexGrid(QWidget* parent = nullptr);
 
-  int Rows() const { return rowCount() + 1; }
+  int rows() const { return rowCount() + 1; }
   void setRows(int rows);  // at least 1 (the fixed row); new rows are empty, removed rows lose their cells
-  int Cols() const { return columnCount() + 1; }
+  int cols() const { return columnCount() + 1; }
   void setCols(int cols);
   int fixedRows() const { return 1; }
   int fixedCols() const { return 1; }
 
-  int Row() const { return row_; }
-  int Col() const { return col_; }
-  void setRow(int row);  // leaveCell, move, enterCell (nothing when the row does not change)
-  void setCol(int col);
+  int activeRow() const { return row_; }
+  int activeCol() const { return col_; }
+  void setActiveRow(int row);  // leaveCell, move, enterCell (nothing when the row does not change)
+  void setActiveCol(int col);
 
-  QString Text() const { return textMatrix(row_, col_); }
-  void SetText(const QString& text) { setTextMatrix(row_, col_, text); }
+  QString activeText() const { return textMatrix(row_, col_); }
+  void setActiveText(const QString& text) { setTextMatrix(row_, col_, text); }
   QString textMatrix(int row, int col) const;
   void setTextMatrix(int row, int col, const QString& text);
 
   int colWidth(int col) const;  // twips
   void setColWidth(int col, int twips);
-  int RowHeight(int row) const;
-  void SetRowHeight(int row, int twips);
+  int rowHeightTwips(int row) const;
+  void setRowHeightTwips(int row, int twips);
 
-  // Position and size of the current cell in twips, relative to the grid.
-  int cellLeft();  // scrolls the current cell into view first
+  // Position and size of the active cell in twips, relative to the grid.
+  int cellLeft();  // scrolls the active cell into view first
   int cellTop();   // likewise
   int cellLeftInView() const;  // the same without scrolling
   int cellTopInView() const;
@@ -91,12 +91,12 @@ class FlexGrid : public QTableWidget {
   void setFocusRectStyle(FocusRect style);
 
  signals:
-  void KeyDown(int& keyCode, int shift);
+  void keyDown(int& keyCode, int shift);
   void keyPress(int& keyAscii, const QString& text);
   void dblClick();
   void leaveCell();
   void enterCell();
-  void Scroll();
+  void scrolled();
   void gotFocus(QWidget* previous);
   void lostFocus();
 
@@ -106,7 +106,7 @@ class FlexGrid : public QTableWidget {
   void keyboardSearch(const QString&) override {}
 
  private:
-  void MoveTo(int row, int col);
+  void moveActiveCell(int row, int col);
   void onTableCurrentChanged(int row, int col);
   void onFocusChanged(QWidget* old, QWidget* now);
   void syncTableCurrent();

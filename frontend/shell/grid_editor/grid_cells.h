@@ -24,7 +24,7 @@ std::vector<std::array<std::string, N>> gridCells(const FlexGrid& grid, std::siz
         for (std::size_t c = 0; c < N; ++c) {
             const int row = static_cast<int>(r) + 1;
             const int col = static_cast<int>(c) + 1;
-            if (row < grid.Rows() && col < grid.Cols()) rows[r][c] = grid.textMatrix(row, col).toStdString();
+            if (row < grid.rows() && col < grid.cols()) rows[r][c] = grid.textMatrix(row, col).toStdString();
         }
     }
     return rows;

@@ -1,6 +1,6 @@
 #pragma once
 // GridEditorHolder: the one cell editor of a window with several data grids. When a tracked grid
-// receives the focus its focus rectangle goes off and a fresh clsFlexGridEdit is attached to it,
+// receives the focus its focus rectangle goes off and a fresh GridCellEditor is attached to it,
 // replacing the previous editor; when it loses the focus its focus rectangle turns light.
 //
 // Two guards keep the replacement safe: the focus coming back to a grid from its own editor's box
@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 
 namespace torvi {
 
@@ -20,13 +20,13 @@ class GridEditorHolder : public QObject {
  public:
   explicit GridEditorHolder(QObject* parent = nullptr) : QObject(parent) {}
 
-  void Track(FlexGrid* grid);
-  clsFlexGridEdit* Editor() const { return editor_; }
+  void trackGrid(FlexGrid* grid);
+  GridCellEditor* editor() const { return editor_; }
 
  private:
   void onGotFocus(FlexGrid* grid, QWidget* previous);
 
-  QPointer<clsFlexGridEdit> editor_;
+  QPointer<GridCellEditor> editor_;
 };
 
 }  // namespace torvi

@@ -10,6 +10,7 @@ QString updateHistoryHeading(bool japanese) {
     return japanese ? QStringLiteral("更新履歴") : QStringLiteral("UPDATE HISTORY");
 }
 
+// A table of texts, one line of the history a line: it reads best whole, in both languages.
 QStringList updateHistoryLines(bool japanese) {
     if (japanese) {
         return {

@@ -2,7 +2,7 @@
 
 namespace torvi {
 
-int LanguageBase(bool japanese, bool english) {
+int languageBaseOf(bool japanese, bool english) {
     if (japanese) return kJapaneseBase;
     if (english) return kEnglishBase;
     return 0;

@@ -8,6 +8,6 @@ inline constexpr int kEnglishBase = 273;
 
 // 100 when Japanese is chosen, else 273 when English is chosen, else 0. Callers pass the states of
 // the start-up window's two language options (Japanese first).
-int LanguageBase(bool japanese, bool english);
+int languageBaseOf(bool japanese, bool english);
 
 }  // namespace torvi

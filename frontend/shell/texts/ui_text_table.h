@@ -1,6 +1,6 @@
 // The user-interface text table: 173 texts per language, read by id. Japanese ids 101-273,
 // English ids 274-446 in the same order (English id = Japanese id + 173). A window takes text k as
-// id base + k, base being its LanguageBase (100 Japanese, 273 English).
+// id base + k, base being its language base (100 Japanese, 273 English).
 #pragma once
 
 #include <QString>

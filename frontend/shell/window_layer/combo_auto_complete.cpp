@@ -11,7 +11,7 @@ namespace {
 bool isEpsilon(QChar c) { return c.unicode() == 0x03B5 || c.unicode() == 0x0395; }
 
 // A full-width form of a printable ASCII character as that character.
-QChar Narrow(QChar c) {
+QChar narrowed(QChar c) {
     const char16_t u = c.unicode();
     return u >= 0xFF01 && u <= 0xFF5E ? QChar(static_cast<char16_t>(u - 0xFEE0)) : c;
 }
@@ -20,7 +20,7 @@ QChar Narrow(QChar c) {
 // spelling, longest first; any other character as itself.
 QStringList typings(QChar c) {
     if (isEpsilon(c)) return {QStringLiteral("eps"), QStringLiteral("ep"), QStringLiteral("e")};
-    return {QString(Narrow(c))};
+    return {QString(narrowed(c))};
 }
 
 struct Spelled {
@@ -31,7 +31,7 @@ struct Spelled {
 Spelled spell(const QString& item) {
     Spelled s;
     for (int i = 0; i < item.size(); ++i) {
-        const QString part = isEpsilon(item[i]) ? QStringLiteral("eps") : QString(Narrow(item[i]));
+        const QString part = isEpsilon(item[i]) ? QStringLiteral("eps") : QString(narrowed(item[i]));
         s.text += part;
         s.itemChar.insert(s.itemChar.end(), static_cast<std::size_t>(part.size()), i);
     }
@@ -39,12 +39,12 @@ Spelled spell(const QString& item) {
 }
 
 // The length of item's spelling that candidate[from..] matches from position at, or -1.
-int Match(const Spelled& item, const QString& candidate, int from, int at, Qt::CaseSensitivity cs) {
+int matchedSpellingEnd(const Spelled& item, const QString& candidate, int from, int at, Qt::CaseSensitivity cs) {
     if (from == candidate.size()) return at;
     for (const QString& typed : typings(candidate[from])) {
         if (at + typed.size() > item.text.size()) continue;
         if (QStringView(item.text).sliced(at, typed.size()).compare(typed, cs) != 0) continue;
-        const int matched = Match(item, candidate, from + 1, at + static_cast<int>(typed.size()), cs);
+        const int matched = matchedSpellingEnd(item, candidate, from + 1, at + static_cast<int>(typed.size()), cs);
         if (matched >= 0) return matched;
     }
     return -1;
@@ -54,7 +54,7 @@ int Match(const Spelled& item, const QString& candidate, int from, int at, Qt::C
 
 std::optional<int> typedBeginning(const QString& item, const QString& candidate, Qt::CaseSensitivity cs) {
     const Spelled spelled = spell(item);
-    const int matched = Match(spelled, candidate, 0, 0, cs);
+    const int matched = matchedSpellingEnd(spelled, candidate, 0, 0, cs);
     if (matched < 0) return std::nullopt;
     if (matched == 0) return 0;
     return spelled.itemChar[static_cast<std::size_t>(matched - 1)] + 1;

@@ -12,7 +12,7 @@ class ChildWidgetSite final : public QObject, public ControlSite {
  public:
   explicit ChildWidgetSite(QWidget* window) : QObject(window), window_(window) {}
 
-  QList<Control> Controls() const override {
+  QList<Control> controlList() const override {
     QList<Control> list;
     for (QWidget* w : window_->findChildren<QWidget*>()) {
       if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
@@ -22,7 +22,7 @@ class ChildWidgetSite final : public QObject, public ControlSite {
     return list;
   }
 
-  bool AddControl(const QString& name, QWidget* widget) override {
+  bool addPlacedControl(const QString& name, QWidget* widget) override {
     if (window_->findChild<QWidget*>(name)) return false;
     widget->setObjectName(name);
     return true;
@@ -38,14 +38,14 @@ class ChildWidgetSite final : public QObject, public ControlSite {
 
 }  // namespace
 
-QWidget* ControlSite::Find(const QString& name, int index) const {
-  for (const Control& c : Controls()) {
+QWidget* ControlSite::findControl(const QString& name, int index) const {
+  for (const Control& c : controlList()) {
     if (c.name == name && c.index == index) return c.widget;
   }
   return nullptr;
 }
 
-ControlSite* ControlSite::Of(QWidget* widget) {
+ControlSite* ControlSite::siteOf(QWidget* widget) {
   if (!widget) return nullptr;
   QWidget* window = widget->window();
   if (auto* site = dynamic_cast<ControlSite*>(window)) return site;

@@ -4,7 +4,7 @@
 // a control added under a new name, a control removed.
 //
 // A window class that keeps its own registry of designed controls implements this interface; for any
-// other window, ControlSite::Of falls back to the window's named child widgets.
+// other window, ControlSite::siteOf falls back to the window's named child widgets.
 #include <QList>
 #include <QString>
 
@@ -21,15 +21,15 @@ class ControlSite {
   };
 
   virtual ~ControlSite() = default;
-  virtual QList<Control> Controls() const = 0;
+  virtual QList<Control> controlList() const = 0;
   // Adds widget (already a child of its container) under name; false when the name is taken.
-  virtual bool AddControl(const QString& name, QWidget* widget) = 0;
+  virtual bool addPlacedControl(const QString& name, QWidget* widget) = 0;
   virtual void removeControl(const QString& name) = 0;
 
-  QWidget* Find(const QString& name, int index = -1) const;
+  QWidget* findControl(const QString& name, int index = -1) const;
 
   // The site of the window that holds widget (never null while widget lives in a window).
-  static ControlSite* Of(QWidget* widget);
+  static ControlSite* siteOf(QWidget* widget);
 };
 
 }  // namespace torvi

@@ -1,6 +1,5 @@
 #include "frontend/shell/window_layer/form_scaling.h"
 
-#include "frontend/shell/window_layer/shared_state.h"
 #include "frontend/shell/window_layer/window_base.h"
 
 #include <QGuiApplication>
@@ -15,7 +14,7 @@ std::int16_t roundHalfEven(double v) { return static_cast<std::int16_t>(std::nea
 
 }  // namespace
 
-void scaleFormControls(float x, float y, DesignedWindow& window) {
+void scaleFormControls(float x, float y, DesignedWindow& window, bool windowItselfToo) {
     for (int i = 0; i < window.controlCount(); ++i) {
         const DesignedControl& c = window.controlAt(i);
         QWidget* w = c.widget.data();
@@ -34,27 +33,27 @@ void scaleFormControls(float x, float y, DesignedWindow& window) {
             setTwipGeometry(*w, {r.left * x, r.top * y, r.width * x, r.height * y});
         }
     }
-    if (gScaleFormToo) {
+    if (windowItselfToo) {
         const TwipRect r = window.windowTwips();
         window.setWindowTwips({r.left * x, r.top * y, r.width * x, r.height * y});
     }
 }
 
-ScaleFactors scaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel) {
-    gScaleFormToo = true;
-    gTwipsPerPixelX = static_cast<std::int16_t>(twipsPerPixel);
-    gTwipsPerPixelY = static_cast<std::int16_t>(twipsPerPixel);
+ScreenScaling scaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel) {
+    ScreenScaling s;
+    s.twipsPerPixelX = static_cast<std::int16_t>(twipsPerPixel);
+    s.twipsPerPixelY = static_cast<std::int16_t>(twipsPerPixel);
     const double screenWidthTwips = double(screenPx.width()) * twipsPerPixel;
     const double screenHeightTwips = double(screenPx.height()) * twipsPerPixel;
-    gScreenHeightPx = roundHalfEven(screenHeightTwips / gTwipsPerPixelY);
-    gScreenWidthPx = roundHalfEven(screenWidthTwips / gTwipsPerPixelX);
-    const ScaleFactors f{static_cast<float>(gScreenWidthPx) / float(kScaledDesignWidthPx),
-                         static_cast<float>(gScreenHeightPx) / float(kScaledDesignHeightPx)};
-    scaleFormControls(f.x, f.y, window);
-    return f;
+    s.screenHeightPx = roundHalfEven(screenHeightTwips / s.twipsPerPixelY);
+    s.screenWidthPx = roundHalfEven(screenWidthTwips / s.twipsPerPixelX);
+    s.x = static_cast<float>(s.screenWidthPx) / float(kScaledDesignWidthPx);
+    s.y = static_cast<float>(s.screenHeightPx) / float(kScaledDesignHeightPx);
+    scaleFormControls(s.x, s.y, window, true);
+    return s;
 }
 
-ScaleFactors scaleWindowToScreen(DesignedWindow& window) {
+ScreenScaling scaleWindowToScreen(DesignedWindow& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     QSize size(kScaledDesignWidthPx, kScaledDesignHeightPx);
     int twipsPerPixel = kTwipsPerPixel;

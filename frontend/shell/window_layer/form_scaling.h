@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <cstdint>
 
 namespace torvi {
 
@@ -13,20 +14,25 @@ inline constexpr int kScaledDesignHeightPx = 640;
 
 // Moves and sizes every designed control of the window in its registry order (left and width by x,
 // top and height by y; a combo box in left, top and width only, each alone), then, when
-// gScaleFormToo is set, the window itself (position and client size). A control without a place,
-// or one whose widget is gone, keeps its place; nothing is raised. Fonts are not changed.
-void scaleFormControls(float x, float y, DesignedWindow& window);
+// windowItselfToo, the window itself (position and client size). A control without a place, or one
+// whose widget is gone, keeps its place; nothing is raised. Fonts are not changed.
+void scaleFormControls(float x, float y, DesignedWindow& window, bool windowItselfToo);
 
-struct ScaleFactors {
-    float x;
-    float y;
+// The screen a window was scaled to, and the factors from the design size to it.
+struct ScreenScaling {
+    std::int16_t twipsPerPixelX = 0;
+    std::int16_t twipsPerPixelY = 0;
+    std::int16_t screenWidthPx = 0;
+    std::int16_t screenHeightPx = 0;
+    float x = 1;  // screen width / 810
+    float y = 1;  // screen height / 640
 };
 
-// The load-time scaling of a scaled window: fills gTwipsPerPixelX/Y and gScreenWidthPx/HeightPx
-// from the window's screen, sets gScaleFormToo, and calls scaleFormControls with
-// x = width / 810 and y = height / 640. Returns the factors.
-ScaleFactors scaleWindowToScreen(DesignedWindow& window);
+// The load-time scaling of a scaled window: the window's screen is measured, and the controls and the
+// window itself are scaled by x = width / 810 and y = height / 640 (scaleFormControls). Returns what
+// it used.
+ScreenScaling scaleWindowToScreen(DesignedWindow& window);
 // The same for a given screen size in pixels and twips per pixel (tests, or a chosen screen).
-ScaleFactors scaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel);
+ScreenScaling scaleWindowToScreenSize(DesignedWindow& window, QSize screenPx, int twipsPerPixel);
 
 }  // namespace torvi

@@ -20,11 +20,10 @@ namespace {
 // How often the end of the child is looked for where no process descriptor can be had.
 constexpr int kPollMilliseconds = 25;
 
-int openProcessDescriptor(pid_t pid) {
+int openProcessDescriptor([[maybe_unused]] pid_t pid) {
 #ifdef SYS_pidfd_open
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 #else
-    (void)pid;
     errno = ENOSYS;
     return -1;
 #endif

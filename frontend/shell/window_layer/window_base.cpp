@@ -117,14 +117,14 @@ QString DesignedWindow::firstFreeName(const QString& name) const {
     return candidate;
 }
 
-QList<ControlSite::Control> DesignedWindow::Controls() const {
+QList<ControlSite::Control> DesignedWindow::controlList() const {
     QList<Control> list;
     for (const DesignedControl& c : controls_)
         if (c.widget) list.append({c.name, c.index, c.widget.data()});
     return list;
 }
 
-bool DesignedWindow::AddControl(const QString& name, QWidget* widget) {
+bool DesignedWindow::addPlacedControl(const QString& name, QWidget* widget) {
     if (!widget || hasControl(name)) return false;
     widget->setObjectName(name);
     pressableByEnter(widget);
@@ -151,7 +151,7 @@ void DesignedWindow::setDesignClientSize(double widthTwips, double heightTwips) 
 void DesignedWindow::applyWindowCaption() { setWindowTitle(programTitle(2)); }
 
 void DesignedWindow::computeLanguageBase(bool japanese, bool english) {
-    languageBase_ = LanguageBase(japanese, english);
+    languageBase_ = languageBaseOf(japanese, english);
 }
 
 QString DesignedWindow::text(int k) const { return uiText(languageBase_, k); }

@@ -123,10 +123,11 @@ public:
     // Text k of the table in the window's language.
     QString text(int k) const;
 
-    // ControlSite: the registry as run-time code sees it. AddControl registers a widget already placed
-    // (false when the name is taken); removeControl takes it out of the registry without destroying it.
-    QList<Control> Controls() const override;
-    bool AddControl(const QString& name, QWidget* widget) override;
+    // ControlSite: the registry as run-time code sees it. addPlacedControl registers a widget already
+    // placed (false when the name is taken); removeControl takes it out of the registry without
+    // destroying it.
+    QList<Control> controlList() const override;
+    bool addPlacedControl(const QString& name, QWidget* widget) override;
     void removeControl(const QString& name) override;
 
 protected:

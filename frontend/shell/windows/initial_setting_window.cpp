@@ -32,9 +32,9 @@ constexpr std::uint32_t kHelpFinder = 11;
 QString settingsFilePath() { return programFolderFile(QString::fromLatin1(kSettingsFileName)); }
 
 // A folder as the window shows it: the root keeps its separator, any other folder has none at the end.
-QString ShownFolder(const QString& path) { return QDir::cleanPath(path); }
+QString shownFolder(const QString& path) { return QDir::cleanPath(path); }
 
-bool isJapanese(int base) { return base == 100; }
+bool isJapanese(int base) { return base == kJapaneseBase; }
 
 QString settingsWriteFailureText(int base, const QString& reason) {
     return (isJapanese(base) ? QString::fromUtf8("設定ファイルを保存できませんでした。\n")
@@ -52,59 +52,53 @@ InitialSettingWindow::InitialSettingWindow(SettingWindowContext context, QWidget
 }
 
 void InitialSettingWindow::createControls() {
-    Label1 = addControl<QLabel>("Label1", {600, 360, 8415, 615});
-    Frame1 = addControl<QGroupBox>("Frame1", {1320, 1320, 6975, 1455});
-    Command1 = addControl<QPushButton>("Command1", {240, 600, 1455, 375}, Frame1);
-    Label2 = addControl<QLabel>("Label2", {2040, 480, 4695, 735}, Frame1);
-    Frame2 = addControl<QGroupBox>("Frame2", {1320, 3000, 6975, 2295});
-    Option1 = addControl<QRadioButton>("Option1", {240, 480, 6495, 375}, Frame2);
-    Option2 = addControl<QRadioButton>("Option2", {240, 1080, 6495, 375}, Frame2);
-    Option3 = addControl<QRadioButton>("Option3", {240, 1680, 6495, 375}, Frame2);
-    Frame3 = addControl<QGroupBox>("Frame3", {1320, 5520, 6975, 1335});
-    Option4 = addControl<QRadioButton>("Option4", {240, 480, 3135, 375}, Frame3);
-    Option5 = addControl<QRadioButton>("Option5", {3720, 480, 3015, 375}, Frame3);
-    Command2 = addControl<QPushButton>("Command2", {1320, 7080, 1455, 375});
-    Command3 = addControl<QPushButton>("Command3", {4080, 7080, 1695, 375});
-    Command4 = addControl<QPushButton>("Command4", {6720, 7080, 1575, 375});
+    titleLabel_ = addControl<QLabel>("titleLabel", {600, 360, 8415, 615});
+    folderFrame_ = addControl<QGroupBox>("folderFrame", {1320, 1320, 6975, 1455});
+    searchButton_ = addControl<QPushButton>("searchButton", {240, 600, 1455, 375}, folderFrame_);
+    workingFolderLabel_ = addControl<QLabel>("workingFolderLabel", {2040, 480, 4695, 735}, folderFrame_);
+    unitFrame_ = addControl<QGroupBox>("unitFrame", {1320, 3000, 6975, 2295});
+    unitOptions_ = {addControl<QRadioButton>("kgfUnitsOption", {240, 480, 6495, 375}, unitFrame_),
+                    addControl<QRadioButton>("kgfMpaUnitsOption", {240, 1080, 6495, 375}, unitFrame_),
+                    addControl<QRadioButton>("kNMpaUnitsOption", {240, 1680, 6495, 375}, unitFrame_)};
+    objectiveFrame_ = addControl<QGroupBox>("objectiveFrame", {1320, 5520, 6975, 1335});
+    analysisOption_ = addControl<QRadioButton>("analysisOption", {240, 480, 3135, 375}, objectiveFrame_);
+    graphicsOption_ = addControl<QRadioButton>("graphicsOption", {3720, 480, 3015, 375}, objectiveFrame_);
+    helpButton_ = addControl<QPushButton>("helpButton", {1320, 7080, 1455, 375});
+    quitButton_ = addControl<QPushButton>("quitButton", {4080, 7080, 1695, 375});
+    nextButton_ = addControl<QPushButton>("nextButton", {6720, 7080, 1575, 375});
 
     applyDesignFont(*this, 10);
-    Label1->setFont(designFont(20, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
-                       static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
-                       static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
-                       static_cast<QWidget*>(Option5)}) {
-        setDesignColor(*w, QPalette::Window, kDesignLightOrange);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
-                       static_cast<QWidget*>(Frame3)}) {
-        setDesignColor(*w, QPalette::WindowText, kDesignFrameCaption);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Option1),
-                       static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
-                       static_cast<QWidget*>(Option5)}) {
-        setDesignColor(*w, QPalette::WindowText, Qt::black);
-    }
-    setDesignColor(*Command4, QPalette::Button, kNextBackground);
+    titleLabel_->setFont(designFont(20, true));
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    workingFolderLabel_->setWordWrap(true);
+    workingFolderLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const std::array<QWidget*, 5> options{unitOptions_[0], unitOptions_[1], unitOptions_[2], analysisOption_,
+                                          graphicsOption_};
+    const std::array<QWidget*, 4> captions{titleLabel_, folderFrame_, unitFrame_, objectiveFrame_};
+    for (QWidget* w : captions) setDesignColor(*w, QPalette::Window, kDesignLightOrange);
+    for (QWidget* w : options) setDesignColor(*w, QPalette::Window, kDesignLightOrange);
+    for (QWidget* w : captions) setDesignColor(*w, QPalette::WindowText, kDesignFrameCaption);
+    setDesignColor(*searchButton_, QPalette::WindowText, Qt::black);
+    setDesignColor(*workingFolderLabel_, QPalette::WindowText, Qt::black);
+    for (QWidget* w : options) setDesignColor(*w, QPalette::WindowText, Qt::black);
+    setDesignColor(*nextButton_, QPalette::Button, kNextBackground);
 }
 
 void InitialSettingWindow::connectSignals() {
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onSearch(); }); });
-    for (QRadioButton* unit : {Option1, Option2, Option3}) {
+    connect(searchButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onSearch(); }); });
+    for (QRadioButton* unit : unitOptions_) {
         connect(unit, &QRadioButton::toggled, this, [this](bool on) {
             if (on) runGuarded(this, [&] { onUnitChosen(); });
         });
     }
-    for (QRadioButton* goal : {Option4, Option5}) {
+    for (QRadioButton* goal : {analysisOption_, graphicsOption_}) {
         connect(goal, &QRadioButton::toggled, this, [this](bool on) {
             if (on) runGuarded(this, [&] { onObjectiveChosen(); });
         });
     }
-    connect(Command4, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onNext(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
-    connect(Command3, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onNext(); }); });
+    connect(helpButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
+    connect(quitButton_, &QPushButton::clicked, this, [] { endProgram(); });
 }
 
 void InitialSettingWindow::load() {
@@ -115,77 +109,79 @@ void InitialSettingWindow::load() {
 
     const AcceptedSettings settings = acceptSettings(readSettingsFile(settingsFilePath()));
     if (settings.accepted) {
-        Label2->setText(settings.folder);
-        if (settings.unitSystem > 0) setOptionValue(*QList<QRadioButton*>{Option1, Option2, Option3}[settings.unitSystem - 1], true);
-        if (settings.objective > 0) setOptionValue(settings.objective == 1 ? *Option4 : *Option5, true);
-        Command4->setEnabled(nextAllowed(unitSystem(), objective()));
-        Command1->setEnabled(true);
+        workingFolderLabel_->setText(settings.folder);
+        if (settings.unitSystem > 0) setOptionValue(*unitOption(settings.unitSystem), true);
+        if (settings.objective > 0) setOptionValue(settings.objective == 1 ? *analysisOption_ : *graphicsOption_, true);
+        nextButton_->setEnabled(nextAllowed(unitSystem(), objective()));
+        searchButton_->setEnabled(true);
     } else {
-        for (QRadioButton* o : {Option1, Option2, Option3, Option4, Option5}) {
+        for (QRadioButton* o : {unitOptions_[0], unitOptions_[1], unitOptions_[2], analysisOption_, graphicsOption_}) {
             o->setEnabled(false);
             setOptionValue(*o, false);
         }
-        Label2->setText(QString());
-        Command4->setEnabled(false);
-        Command1->setEnabled(true);
+        workingFolderLabel_->setText(QString());
+        nextButton_->setEnabled(false);
+        searchButton_->setEnabled(true);
     }
     setCaptions();
 }
 
 void InitialSettingWindow::setCaptions() {
-    Label1->setText(text(3));
-    Frame1->setTitle(text(4));
-    Command1->setText(text(5));
-    Frame2->setTitle(text(6));
-    Option1->setText(text(7));
-    Option2->setText(text(8));
-    Option3->setText(text(9));
-    Frame3->setTitle(text(165));
-    Option4->setText(text(160));
-    Option5->setText(text(161));
-    Command2->setText(text(10));
-    Command3->setText(text(11));
-    Command4->setText(text(12));
+    titleLabel_->setText(text(3));
+    folderFrame_->setTitle(text(4));
+    searchButton_->setText(text(5));
+    unitFrame_->setTitle(text(6));
+    unitOptions_[0]->setText(text(7));
+    unitOptions_[1]->setText(text(8));
+    unitOptions_[2]->setText(text(9));
+    objectiveFrame_->setTitle(text(165));
+    analysisOption_->setText(text(160));
+    graphicsOption_->setText(text(161));
+    helpButton_->setText(text(10));
+    quitButton_->setText(text(11));
+    nextButton_->setText(text(12));
 }
 
 int InitialSettingWindow::unitSystem() const {
-    if (Option1->isChecked()) return 1;
-    if (Option2->isChecked()) return 2;
-    if (Option3->isChecked()) return 3;
+    for (int system = 1; system <= 3; ++system) {
+        if (unitOption(system)->isChecked()) return system;
+    }
     return 0;
 }
 
+QString InitialSettingWindow::workingFolder() const { return workingFolderLabel_->text(); }
+
 int InitialSettingWindow::objective() const {
-    if (Option4->isChecked()) return 1;
-    if (Option5->isChecked()) return 2;
+    if (analysisOption_->isChecked()) return 1;
+    if (graphicsOption_->isChecked()) return 2;
     return 0;
 }
 
 void InitialSettingWindow::onSearch() {
-    const std::optional<QString> chosen = BrowseForFolder(this, text(13));
-    if (chosen && !chosen->isEmpty()) Label2->setText(ShownFolder(*chosen));
-    if (!Label2->text().isEmpty()) {
-        for (QRadioButton* o : {Option1, Option2, Option3}) o->setEnabled(true);
+    const std::optional<QString> chosen = askForFolder(this, text(13));
+    if (chosen && !chosen->isEmpty()) workingFolderLabel_->setText(shownFolder(*chosen));
+    if (!workingFolderLabel_->text().isEmpty()) {
+        for (QRadioButton* o : unitOptions_) o->setEnabled(true);
     }
 }
 
 void InitialSettingWindow::onUnitChosen() {
-    Option4->setEnabled(true);
-    Option5->setEnabled(true);
+    analysisOption_->setEnabled(true);
+    graphicsOption_->setEnabled(true);
     // A stored objective may be on already: NEXT follows as soon as both choices are made.
-    if (nextAllowed(unitSystem(), objective())) Command4->setEnabled(true);
+    if (nextAllowed(unitSystem(), objective())) nextButton_->setEnabled(true);
 }
 
 void InitialSettingWindow::onObjectiveChosen() {
     if (!isVisible()) showAndRaise(*this);
-    if (nextAllowed(unitSystem(), objective())) enableAndFocus(*Command4);
+    if (nextAllowed(unitSystem(), objective())) enableAndFocus(*nextButton_);
 }
 
 void InitialSettingWindow::onNext() {
     const int unit = unitSystem();
     const int goal = objective();
     try {
-        writeSettingsFile(settingsFilePath(), Label2->text(), unit, goal);
+        writeSettingsFile(settingsFilePath(), workingFolderLabel_->text(), unit, goal);
     } catch (const ShellError& e) {
         // The choices hold for this run all the same; only the next start will not find them.
         msgBox(this, settingsWriteFailureText(languageBase(), e.description()), MsgStyle::Exclamation);
@@ -200,15 +196,15 @@ void InitialSettingWindow::onNext() {
 
 void InitialSettingWindow::onHelp() {
     const int chosen = context_.languageBase ? context_.languageBase() : 0;
-    cCommonDialog dlg;
-    dlg.hwnd = this;
-    dlg.HelpCommand = kHelpFinder;
+    CommonDialog dlg;
+    dlg.owner = this;
+    dlg.helpCommand = kHelpFinder;
     if (chosen == kJapaneseBase) {
-        dlg.HelpFile = programFolderFile(QString::fromLatin1(kHelpFileJapanese));
+        dlg.helpFile = programFolderFile(QString::fromLatin1(kHelpFileJapanese));
     } else if (chosen == kEnglishBase) {
-        dlg.HelpFile = programFolderFile(QString::fromLatin1(kHelpFileEnglish));
+        dlg.helpFile = programFolderFile(QString::fromLatin1(kHelpFileEnglish));
     }
-    dlg.ShowHelp();
+    dlg.showHelp();
 }
 
 }  // namespace torvi

@@ -42,72 +42,79 @@ StartupWindow::StartupWindow(StartupWindowContext context, QWidget* parent) : De
 }
 
 void StartupWindow::createControls() {
-    Image1 = makePicture(addControl<QLabel>("Image1", {3000, 120, 6165, 1845}), kPictureBanner);
-    Picture1 = makePicture(addControl<QLabel>("Picture1", {3480, 2640, 5295, 3495}, nullptr, ControlKind::PictureBox),
-                           kPictureGeneralTitle);
-    Picture3 = makePicture(addControl<QLabel>("Picture3", {240, 2160, 11535, 4695}, nullptr, ControlKind::PictureBox),
-                           kPictureJapaneseTitle);
-    Picture2 = makePicture(addControl<QLabel>("Picture2", {240, 2160, 11535, 4575}, nullptr, ControlKind::PictureBox),
-                           kPictureEnglishTitle);
-    Frame3 = addControl<QGroupBox>("Frame3", {3960, 6960, 4095, 975});
-    Frame3->setTitle(QString::fromLatin1(kCaptionPreferredLanguage));
-    Option1 = addControl<QRadioButton>("Option1", {240, 360, 1695, 375}, Frame3);
-    Option1->setText(QString::fromLatin1(kCaptionJapanese));
-    Option2 = addControl<QRadioButton>("Option2", {2400, 360, 1575, 375}, Frame3);
-    Option2->setText(QString::fromLatin1(kCaptionEnglish));
-    Command3 = addControl<QPushButton>("Command3", {4680, 7140, 2475, 435});
-    Command1 = addControl<QPushButton>("Command1", {3600, 7860, 2055, 375});
-    Command2 = addControl<QPushButton>("Command2", {6300, 7860, 1935, 375});
-    for (QWidget* w : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
-                       static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Command2)}) {
+    bannerImage_ = makePicture(addControl<QLabel>("bannerImage", {3000, 120, 6165, 1845}), kPictureBanner);
+    generalTitlePicture_ = makePicture(
+        addControl<QLabel>("generalTitlePicture", {3480, 2640, 5295, 3495}, nullptr, ControlKind::PictureBox),
+        kPictureGeneralTitle);
+    japaneseTitlePicture_ = makePicture(
+        addControl<QLabel>("japaneseTitlePicture", {240, 2160, 11535, 4695}, nullptr, ControlKind::PictureBox),
+        kPictureJapaneseTitle);
+    englishTitlePicture_ = makePicture(
+        addControl<QLabel>("englishTitlePicture", {240, 2160, 11535, 4575}, nullptr, ControlKind::PictureBox),
+        kPictureEnglishTitle);
+    languageFrame_ = addControl<QGroupBox>("languageFrame", {3960, 6960, 4095, 975});
+    languageFrame_->setTitle(QString::fromLatin1(kCaptionPreferredLanguage));
+    japaneseOption_ = addControl<QRadioButton>("japaneseOption", {240, 360, 1695, 375}, languageFrame_);
+    japaneseOption_->setText(QString::fromLatin1(kCaptionJapanese));
+    englishOption_ = addControl<QRadioButton>("englishOption", {2400, 360, 1575, 375}, languageFrame_);
+    englishOption_->setText(QString::fromLatin1(kCaptionEnglish));
+    versionInfoButton_ = addControl<QPushButton>("versionInfoButton", {4680, 7140, 2475, 435});
+    quitButton_ = addControl<QPushButton>("quitButton", {3600, 7860, 2055, 375});
+    nextButton_ = addControl<QPushButton>("nextButton", {6300, 7860, 1935, 375});
+    for (QWidget* w : {static_cast<QWidget*>(languageFrame_), static_cast<QWidget*>(japaneseOption_),
+                       static_cast<QWidget*>(englishOption_), static_cast<QWidget*>(versionInfoButton_),
+                       static_cast<QWidget*>(quitButton_), static_cast<QWidget*>(nextButton_)}) {
         applyDesignFont(*w, kButtonFontPoints);
     }
 }
 
 void StartupWindow::connectSignals() {
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(japaneseOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { chooseLanguage(true); });
     });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(englishOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { chooseLanguage(false); });
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onNext(); }); });
-    connect(Command1, &QPushButton::clicked, this, [] { endProgram(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onVersionInfo(); }); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onNext(); }); });
+    connect(quitButton_, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(versionInfoButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onVersionInfo(); }); });
 }
 
 void StartupWindow::load() {
     applyWindowCaption();
     removeCloseCommand(*this);
-    setOptionValue(*Option1, false);
-    setOptionValue(*Option2, false);
-    for (QPushButton* b : {Command1, Command2}) {
+    setOptionValue(*japaneseOption_, false);
+    setOptionValue(*englishOption_, false);
+    for (QPushButton* b : {quitButton_, nextButton_}) {
         b->hide();
         b->setEnabled(false);
     }
-    Command3->hide();
-    Picture1->show();
-    Picture3->hide();
-    Picture2->hide();
+    versionInfoButton_->hide();
+    generalTitlePicture_->show();
+    japaneseTitlePicture_->hide();
+    englishTitlePicture_->hide();
+}
+
+int StartupWindow::chosenLanguageBase() const {
+    return languageBaseOf(japaneseOption_->isChecked(), englishOption_->isChecked());
 }
 
 void StartupWindow::chooseLanguage(bool japanese) {
     const int base = japanese ? kJapaneseBase : kEnglishBase;
     usePlatformTranslations(japanese);
-    for (QPushButton* b : {Command1, Command2}) {
+    for (QPushButton* b : {quitButton_, nextButton_}) {
         b->show();
         b->setEnabled(true);
     }
-    Command1->setText(loadText(base + kQuitK));
-    Command2->setText(loadText(base + kNextK));
-    Picture1->hide();
-    Picture3->setVisible(japanese);
-    Picture2->setVisible(!japanese);
-    Frame3->hide();
-    Command3->show();
-    Command3->setText(loadText(base + kVersionInfoK));
-    Command2->setFocus();
+    quitButton_->setText(loadText(base + kQuitK));
+    nextButton_->setText(loadText(base + kNextK));
+    generalTitlePicture_->hide();
+    japaneseTitlePicture_->setVisible(japanese);
+    englishTitlePicture_->setVisible(!japanese);
+    languageFrame_->hide();
+    versionInfoButton_->show();
+    versionInfoButton_->setText(loadText(base + kVersionInfoK));
+    nextButton_->setFocus();
 }
 
 void StartupWindow::onNext() {

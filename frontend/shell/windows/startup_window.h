@@ -1,6 +1,6 @@
 // StartupWindow, the start-up window: the title pictures, the choice of the language for the whole run
-// (Option1 Japanese, Option2 English, read by every later window), QUIT, NEXT to the initial-setting
-// window and VERSION INFO. It stays loaded, hidden, after NEXT; a close request of the window system
+// (Japanese or English, read by every later window), QUIT, NEXT to the initial-setting window and
+// VERSION INFO. It stays loaded, hidden, after NEXT; a close request of the window system
 // is refused.
 #pragma once
 
@@ -28,17 +28,20 @@ class StartupWindow : public DesignedWindow {
 public:
     explicit StartupWindow(StartupWindowContext context, QWidget* parent = nullptr);
 
+    // The language chosen: 100 Japanese, 273 English, 0 before the choice.
+    int chosenLanguageBase() const;
+
     // The designed controls.
-    QLabel* Image1;
-    QLabel* Picture1;
-    QLabel* Picture3;
-    QLabel* Picture2;
-    QGroupBox* Frame3;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QPushButton* Command3;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QLabel* bannerImage() const { return bannerImage_; }
+    QLabel* generalTitlePicture() const { return generalTitlePicture_; }    // before the choice
+    QLabel* japaneseTitlePicture() const { return japaneseTitlePicture_; }
+    QLabel* englishTitlePicture() const { return englishTitlePicture_; }
+    QGroupBox* languageFrame() const { return languageFrame_; }
+    QRadioButton* japaneseOption() const { return japaneseOption_; }
+    QRadioButton* englishOption() const { return englishOption_; }
+    QPushButton* versionInfoButton() const { return versionInfoButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QPushButton* nextButton() const { return nextButton_; }
 
 private:
     void createControls();
@@ -49,6 +52,16 @@ private:
     void onVersionInfo();
 
     StartupWindowContext context_;
+    QLabel* bannerImage_;
+    QLabel* generalTitlePicture_;
+    QLabel* japaneseTitlePicture_;
+    QLabel* englishTitlePicture_;
+    QGroupBox* languageFrame_;
+    QRadioButton* japaneseOption_;
+    QRadioButton* englishOption_;
+    QPushButton* versionInfoButton_;
+    QPushButton* quitButton_;
+    QPushButton* nextButton_;
 };
 
 }  // namespace torvi

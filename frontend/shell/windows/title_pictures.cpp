@@ -6,8 +6,7 @@ static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 namespace torvi {
 
 QPixmap titlePicture(const QString& resource) {
-    static const bool registered = (registerPictureResources(), true);
-    (void)registered;
+    [[maybe_unused]] static const bool registered = (registerPictureResources(), true);
     return QPixmap(resource);
 }
 

@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace torvi {
 
-// Product identification, web and mail texts of the window (Label1-Label3, Label8, Label9).
-inline constexpr const char* kProductLine1 = "TORVI - Layered Elastic Pavement Analysis";
-inline constexpr const char* kProductLine2 = "Multi-layered linear elastic analysis of road and runway pavements";
-inline constexpr const char* kProductLine3 = "Distributed with its source code by the TORVI project";
+// Product identification, web and mail texts of the window.
+inline constexpr const char* kProductName = "TORVI - Layered Elastic Pavement Analysis";
+inline constexpr const char* kProductDescription = "Multi-layered linear elastic analysis of road and runway pavements";
+inline constexpr const char* kProductDistribution = "Distributed with its source code by the TORVI project";
 inline constexpr const char* kProductHomePage = "https://torvi.example.org/";
 inline constexpr const char* kProductEmail = "torvi@example.org";
 
@@ -34,22 +34,23 @@ class VersionWindow : public DesignedWindow {
 public:
     explicit VersionWindow(VersionWindowContext context, QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QPlainTextEdit* Text1;
-    QPushButton* Command1;
+    // The designed controls.
+    QLabel* iconImage() const { return iconImage_; }
+    QGroupBox* productFrame() const { return productFrame_; }
+    QLabel* productNameLabel() const { return productNameLabel_; }
+    QLabel* productDescriptionLabel() const { return productDescriptionLabel_; }
+    QLabel* productDistributionLabel() const { return productDistributionLabel_; }
+    QLabel* versionCaptionLabel() const { return versionCaptionLabel_; }
+    QLabel* homePageCaptionLabel() const { return homePageCaptionLabel_; }
+    QLabel* emailCaptionLabel() const { return emailCaptionLabel_; }
+    QLabel* versionLabel() const { return versionLabel_; }
+    QLabel* homePageLabel() const { return homePageLabel_; }
+    QLabel* emailLabel() const { return emailLabel_; }
+    QLabel* historyHeadingLabel() const { return historyHeadingLabel_; }
+    QPlainTextEdit* historyBox() const { return historyBox_; }
+    QPushButton* okButton() const { return okButton_; }
 
-    // The text of Text1 exactly as it was put there (lines ended by CR LF).
+    // The text of the history box exactly as it was put there (lines ended by CR LF).
     const QString& historyText() const { return history_; }
 
 private:
@@ -59,6 +60,20 @@ private:
 
     VersionWindowContext context_;
     QString history_;
+    QLabel* iconImage_;
+    QGroupBox* productFrame_;
+    QLabel* productNameLabel_;
+    QLabel* productDescriptionLabel_;
+    QLabel* productDistributionLabel_;
+    QLabel* versionCaptionLabel_;
+    QLabel* homePageCaptionLabel_;
+    QLabel* emailCaptionLabel_;
+    QLabel* versionLabel_;
+    QLabel* homePageLabel_;
+    QLabel* emailLabel_;
+    QLabel* historyHeadingLabel_;
+    QPlainTextEdit* historyBox_;
+    QPushButton* okButton_;
 };
 
 }  // namespace torvi

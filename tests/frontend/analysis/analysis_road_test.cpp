@@ -9,10 +9,9 @@
 #include <charconv>
 
 #include "tests/frontend/analysis/example_problem.h"
-#include "frontend/analysis/analysis_window_opener.h"
+#include "frontend/app/program_windows.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/cp932_text.h"
-#include "frontend/shell/windows/program_windows.h"
 #include "tests/frontend/shell/program_start_support.h"
 #include "window_test_support.h"
 
@@ -69,12 +68,12 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     std::filesystem::create_symlink(TORVI_PROGRAM_DIR "/TORVI_PX12", folder() / "program" / "TORVI_PX12");
     setProgramFolder(Q(folder() / "program"));
     ProgramWindows& windows = *windows_;
-    LoadedWindow<AnalysisWindow>& analysis = registerAnalysisWindow(windows);
+    LoadedWindow<AnalysisWindow>& analysis = windows.analysisWindow;
 
     InitialSettingWindow& setting = test::startUpToInitialSetting(windows, japanese, *dialogs_, Q(folder() / "work"));
-    setting.Option3->click();
-    setting.Option4->click();
-    setting.Command4->click();
+    setting.unitOption(3)->click();
+    setting.analysisOption()->click();
+    setting.nextButton()->click();
     current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
     AnalysisWindow& f = *current_;
@@ -137,17 +136,17 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
 TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadState) {
     setProgramFolder(Q(folder()));
     ProgramWindows windows;
-    LoadedWindow<AnalysisWindow>& analysis = registerAnalysisWindow(windows);
+    LoadedWindow<AnalysisWindow>& analysis = windows.analysisWindow;
     StartupWindow& start = windows.startupWindow.get();
     showAndRaise(start);
-    start.Option2->click();
-    start.Command2->click();
+    start.englishOption()->click();
+    start.nextButton()->click();
     InitialSettingWindow& setting = windows.initialSettingWindow.get();
     dialogs_->chooseFolder(Q(folder()));
-    setting.Command1->click();
-    setting.Option1->click();
-    setting.Option4->click();
-    setting.Command4->click();
+    setting.searchButton()->click();
+    setting.unitOption(1)->click();
+    setting.analysisOption()->click();
+    setting.nextButton()->click();
     current_ = analysis.ifLoaded();
     ASSERT_NE(current_, nullptr);
     enterExample();
@@ -157,7 +156,7 @@ TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadSt
     EXPECT_EQ(analysis.ifLoaded(), nullptr);
     EXPECT_TRUE(setting.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setting.Command4->click();
+    setting.nextButton()->click();
     AnalysisWindow* again = analysis.ifLoaded();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->layerCountBox()->text(), "0");

@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "tests/frontend/analysis/example_problem.h"
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/texts/ui_text_table.h"
@@ -104,7 +104,7 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     EXPECT_EQ(f.dataOkButton()->text(), "DATA OK!");
     EXPECT_FALSE(f.busyBox()->isVisible());
     EXPECT_EQ(f.layerCountBox()->text(), "0");
-    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
     EXPECT_FALSE(f.newDataOption()->isChecked());
     EXPECT_FALSE(f.importFromFileOption()->isChecked());
@@ -135,12 +135,12 @@ TEST_F(AnalysisWindowSteps, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFi
     enterExample();
     EXPECT_EQ(f.layerCountBox()->text(), " 2");
     EXPECT_EQ(f.loadCountBox()->text(), " 1");
-    EXPECT_EQ(f.layerGrid()->Rows(), 3);
+    EXPECT_EQ(f.layerGrid()->rows(), 3);
     EXPECT_EQ(f.layerGrid()->textMatrix(2, 0), "LAYER 2");
     EXPECT_EQ(f.layerGrid()->textMatrix(1, 2), "0.35");
     EXPECT_EQ(f.pointGrid()->textMatrix(1, 4), "5");
     ASSERT_NE(f.cellEditor(), nullptr);
-    EXPECT_EQ(f.cellEditor()->Grid(), f.pointGrid());  // one editor, on the grid that last had the focus
+    EXPECT_EQ(f.cellEditor()->grid(), f.pointGrid());  // one editor, on the grid that last had the focus
 
     f.dataOkButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
@@ -261,13 +261,13 @@ TEST_F(AnalysisWindowSteps, GridsFollowTheCountsAndTheUnitSystem) {
     EXPECT_EQ(f.layerGrid()->textMatrix(5, 1), "");
     f.layerCountScroll()->setValue(2);
     f.layerCountScroll()->setValue(3);
-    EXPECT_EQ(f.layerGrid()->Rows(), 4);
+    EXPECT_EQ(f.layerGrid()->rows(), 4);
     EXPECT_EQ(f.layerGrid()->textMatrix(3, 1), "");
 
     const int narrow = f.pointGrid()->colWidth(0);
     f.pointCountScroll()->setValue(f.pointCountScroll()->maximum());
     EXPECT_EQ(f.pointCountBox()->text(), " 10000");
-    EXPECT_EQ(f.pointGrid()->Rows(), 10001);
+    EXPECT_EQ(f.pointGrid()->rows(), 10001);
     EXPECT_EQ(f.pointGrid()->textMatrix(10000, 0), "POINT 10000");
     EXPECT_GT(f.pointGrid()->colWidth(0), narrow);
     EXPECT_EQ(f.layerCountScroll()->maximum(), 100);
@@ -302,7 +302,7 @@ TEST_F(AnalysisWindowSteps, TheCountsAreSetFromTheKeyboard) {
         EXPECT_EQ(c.count->text(), " 0");
         torvi::test::pressKey(Qt::Key_Down, {});
     }
-    EXPECT_EQ(f.pointGrid()->Rows(), 2);
+    EXPECT_EQ(f.pointGrid()->rows(), 2);
 }
 
 TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
@@ -312,7 +312,7 @@ TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
     f.layerCountScroll()->setValue(2);
     f.layerGrid()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    f.layerGrid()->setRow(0);  // as the headers are written
+    f.layerGrid()->setActiveRow(0);  // as the headers are written
     for (QChar c : QStringLiteral("3000")) torvi::test::typeChar(c);
     torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(MPa)");
@@ -348,7 +348,7 @@ TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
     f.importFromFileOption()->click();
     EXPECT_EQ(Enabling(f), kImport);
     EXPECT_EQ(f.loadCountBox()->text(), "0");  // switching the data source discards the grids
-    EXPECT_EQ(f.loadGrid()->Rows(), 1);
+    EXPECT_EQ(f.loadGrid()->rows(), 1);
     EXPECT_EQ(f.inputFileBox()->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), f.openFileButton());
 

@@ -101,21 +101,21 @@ protected:
     fs::path folder_;
 };
 
-#define TO_ANALYSIS "StartupWindow.Option2 StartupWindow.Command2 InitialSettingWindow.Command4 "
-#define TO_GRAPHICS_DATA "StartupWindow.Option2 StartupWindow.Command2 InitialSettingWindow.Option5 InitialSettingWindow.Command4 "
+#define TO_ANALYSIS "StartupWindow.englishOption StartupWindow.nextButton InitialSettingWindow.nextButton "
+#define TO_GRAPHICS_DATA "StartupWindow.englishOption StartupWindow.nextButton InitialSettingWindow.graphicsOption InitialSettingWindow.nextButton "
 const char* const kEndings[] = {
-    "StartupWindow.Option2 StartupWindow.Command1",                                     // QUIT of the start-up window
-    "StartupWindow.Option1 StartupWindow.Command3 StartupWindow.Command1",                       // ... with the version window open
-    "StartupWindow.Option1 StartupWindow.Command2 InitialSettingWindow.Command3",                       // QUIT of the initial-setting window
+    "StartupWindow.englishOption StartupWindow.quitButton",                                     // QUIT of the start-up window
+    "StartupWindow.japaneseOption StartupWindow.versionInfoButton StartupWindow.quitButton",                       // ... with the version window open
+    "StartupWindow.japaneseOption StartupWindow.nextButton InitialSettingWindow.quitButton",                       // QUIT of the initial-setting window
     TO_ANALYSIS "AnalysisWindow.quitButton",                                       // QUIT of the analysis window
-    TO_ANALYSIS "AnalysisWindow.previousButton InitialSettingWindow.Command3",                    // PREVIOUS, then QUIT
+    TO_ANALYSIS "AnalysisWindow.previousButton InitialSettingWindow.quitButton",                    // PREVIOUS, then QUIT
     TO_ANALYSIS "AnalysisWindow.importFromFileOption AnalysisWindow.openFileButton @open:WORK/one.eva @yes "
                 "AnalysisWindow.dataOkButton AnalysisWindow.saveDataButton @yes "
                 "AnalysisWindow.analyzeButton ResultViewer.quitButton",                     // QUIT of the result viewer
     TO_ANALYSIS "@terminate",                                           // the system's termination request
     TO_GRAPHICS_DATA "GraphicsDataWindow.quitButton",                                // QUIT of the graphics data window
     TO_GRAPHICS_DATA "GraphicsDataWindow.newDataOption GraphicsDataWindow.previousButton "
-                     "InitialSettingWindow.Command3",                               // NEW DATA, PREVIOUS, then QUIT
+                     "InitialSettingWindow.quitButton",                               // NEW DATA, PREVIOUS, then QUIT
 };
 #undef TO_ANALYSIS
 #undef TO_GRAPHICS_DATA

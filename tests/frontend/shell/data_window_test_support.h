@@ -74,8 +74,8 @@ protected:
     void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
         grid.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        grid.setRow(row);
-        grid.setCol(col);
+        grid.setActiveRow(row);
+        grid.setActiveCol(col);
         for (QChar c : text) typeChar(c);
         pressKey(Qt::Key_Return, QStringLiteral("\r"));
         QApplication::processEvents();

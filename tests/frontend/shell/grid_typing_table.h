@@ -23,8 +23,8 @@ struct GridKey {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-inline GridKey Typed(const char* text) { return {GridKey::Type, QString::fromLatin1(text)}; }
-inline GridKey Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline GridKey typed(const char* text) { return {GridKey::Type, QString::fromLatin1(text)}; }
+inline GridKey press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {GridKey::Press, QString(), key, modifiers};
 }
 inline GridKey doubleClickOnCell() { return {GridKey::DoubleClick, QString()}; }
@@ -43,28 +43,28 @@ struct GridTypingCase {
 inline std::vector<GridTypingCase> gridTypingCases() {
     const Qt::Key enter = Qt::Key_Return;
     return {
-        {"digits typed on a cell replace its text", "3000", "0", {Typed("250"), Key(enter)}, "250", "0"},
+        {"digits typed on a cell replace its text", "3000", "0", {typed("250"), press(enter)}, "250", "0"},
         {"Enter moves on and the next typing replaces", "3000", "0",
-         {Key(enter), Key(enter), Typed("45"), Key(enter)}, "3000", "45"},
+         {press(enter), press(enter), typed("45"), press(enter)}, "3000", "45"},
         {"typing after a typed cell's Enter replaces", "0", "3000",
-         {Typed("7"), Key(enter), Typed("250"), Key(enter)}, "7", "250"},
+         {typed("7"), press(enter), typed("250"), press(enter)}, "7", "250"},
         {"Ctrl+A on the grid opens the text selected", "0", "0",
-         {Key(Qt::Key_A, Qt::ControlModifier), Typed("10"), Key(enter)}, "10", "0"},
+         {press(Qt::Key_A, Qt::ControlModifier), typed("10"), press(enter)}, "10", "0"},
         {"Ctrl+A in the box selects the whole text again", "3000", "0",
-         {Key(enter), Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_A, Qt::ControlModifier), Typed("10"),
-          Key(enter)},
+         {press(enter), press(Qt::Key_End), press(Qt::Key_Left), press(Qt::Key_A, Qt::ControlModifier), typed("10"),
+          press(enter)},
          "10", "0"},
-        {"a double click opens the text selected", "0.35", "0", {doubleClickOnCell(), Typed("0.3"), Key(enter)},
+        {"a double click opens the text selected", "0.35", "0", {doubleClickOnCell(), typed("0.3"), press(enter)},
          "0.3", "0"},
-        {"a refused letter opens the text selected", "3000", "0", {Typed("x5"), Key(enter)}, "5", "0"},
+        {"a refused letter opens the text selected", "3000", "0", {typed("x5"), press(enter)}, "5", "0"},
         {"the caret keys move inside a typed text", "3000", "0",
-         {Typed("45"), Key(Qt::Key_Left), Typed("1"), Key(Qt::Key_Home), Typed("-"), Key(Qt::Key_Right), Typed("."),
-          Key(Qt::Key_End), Typed("0"), Key(enter)},
+         {typed("45"), press(Qt::Key_Left), typed("1"), press(Qt::Key_Home), typed("-"), press(Qt::Key_Right),
+          typed("."), press(Qt::Key_End), typed("0"), press(enter)},
          "-4.150", "0"},
         {"the caret keys move inside an opened text", "3000", "0",
-         {Key(enter), Key(Qt::Key_Left), Typed("-"), Key(Qt::Key_End), Typed("5"), Key(enter)}, "-30005", "0"},
+         {press(enter), press(Qt::Key_Left), typed("-"), press(Qt::Key_End), typed("5"), press(enter)}, "-30005", "0"},
         {"Right goes to the end of an opened text", "0.35", "0",
-         {Key(Qt::Key_Space), Key(Qt::Key_Right), Typed("5"), Key(enter)}, "0.355", "0"},
+         {press(Qt::Key_Space), press(Qt::Key_Right), typed("5"), press(enter)}, "0.355", "0"},
     };
 }
 
@@ -77,7 +77,8 @@ inline void sendGridKey(FlexGrid& grid, const GridKey& k) {
             QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
             break;
         case GridKey::DoubleClick: {
-            const QPoint at = grid.visualRect(grid.model()->index(grid.Row() - 1, grid.Col() - 1)).center();
+            const QModelIndex cell = grid.model()->index(grid.activeRow() - 1, grid.activeCol() - 1);
+            const QPoint at = grid.visualRect(cell).center();
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -94,8 +95,8 @@ inline void expectGridTypingTable(FlexGrid& grid) {
         SCOPED_TRACE(grid.objectName().toStdString() + ": " + c.name);
         grid.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        grid.setRow(1);
-        grid.setCol(1);
+        grid.setActiveRow(1);
+        grid.setActiveCol(1);
         grid.setTextMatrix(1, 1, QString::fromLatin1(c.cell));
         grid.setTextMatrix(1, 2, QString::fromLatin1(c.next));
         for (const GridKey& k : c.keys) sendGridKey(grid, k);

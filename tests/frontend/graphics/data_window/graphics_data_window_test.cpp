@@ -11,7 +11,7 @@
 #include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "graphics_data_window_test_support.h"
@@ -103,9 +103,9 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
     EXPECT_EQ(f.layerCountBox()->text(), "0");
     EXPECT_EQ(f.loadCountBox()->text(), "0");
     EXPECT_EQ(f.inputFileBox()->text(), "");
-    EXPECT_EQ(f.layerGrid()->Rows(), 1);
-    EXPECT_EQ(f.layerGrid()->Cols(), 5);
-    EXPECT_EQ(f.loadGrid()->Cols(), 7);
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
+    EXPECT_EQ(f.layerGrid()->cols(), 5);
+    EXPECT_EQ(f.loadGrid()->cols(), 7);
     EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "");
     EXPECT_EQ(f.layerCountScroll()->value(), 0);
     EXPECT_EQ(f.layerCountScroll()->maximum(), 100);
@@ -145,9 +145,9 @@ TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersF
     EXPECT_EQ(f.layerCountBox()->text(), " 5");
     for (int r = 1; r <= 5; ++r) typeCell(*f.layerGrid(), r, 1, QString::number(r * 100));
     setCounts(3, 0);
-    EXPECT_EQ(f.layerGrid()->Rows(), 4);
+    EXPECT_EQ(f.layerGrid()->rows(), 4);
     setCounts(5, 0);
-    ASSERT_EQ(f.layerGrid()->Rows(), 6);
+    ASSERT_EQ(f.layerGrid()->rows(), 6);
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(f.layerGrid()->textMatrix(r, 0), QString::fromLatin1("LAYER %1").arg(r));
         EXPECT_EQ(f.layerGrid()->textMatrix(r, 1), r <= 3 ? QString::number(r * 100) : QString()) << r;
@@ -155,18 +155,18 @@ TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersF
     // A count of 0 leaves the header row; the label column keeps its width.
     const int labelWidth = f.layerGrid()->colWidth(0);
     setCounts(0, 0);
-    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
     EXPECT_EQ(f.layerGrid()->colWidth(0), labelWidth);
     // One editor, on the grid that last had the focus.
     ASSERT_NE(f.cellEditor(), nullptr);
-    EXPECT_EQ(f.cellEditor()->Grid(), f.layerGrid());
+    EXPECT_EQ(f.cellEditor()->grid(), f.layerGrid());
 
     // The top of the range, and no further.
     f.loadCountScroll()->setValue(100);
     EXPECT_EQ(f.loadCountBox()->text(), " 100");
     f.loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(f.loadCountBox()->text(), " 100");
-    EXPECT_EQ(f.loadGrid()->Rows(), 101);
+    EXPECT_EQ(f.loadGrid()->rows(), 101);
     EXPECT_EQ(f.loadGrid()->textMatrix(100, 0), "LOAD 100");
 
     // Headers follow the unit system at the moment of NEW DATA.
@@ -209,7 +209,7 @@ TEST_F(GraphicsDataWindowSteps, NewDataAfterImportShowsZeroWhileTheScrollBarsKee
     EXPECT_EQ(QApplication::focusWidget(), f.openFileButton());
     f.newDataOption()->click();
     EXPECT_EQ(f.layerCountBox()->text(), "0");
-    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
     EXPECT_EQ(f.layerCountScroll()->value(), 3);
     f.layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(f.layerCountBox()->text(), " 4");
@@ -457,7 +457,7 @@ TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNot
               "ファイルが途中で切れている可能性があります。");
     EXPECT_EQ(Enabling(f), kImport);
     EXPECT_EQ(f.layerCountBox()->text(), "0");
-    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
 }
 
 TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
@@ -472,7 +472,7 @@ TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
     EXPECT_EQ(f.layerCountScroll()->value(), 0);
     EXPECT_EQ(f.loadCountScroll()->value(), 0);
     EXPECT_EQ(f.layerCountBox()->text(), " 0");
-    EXPECT_EQ(f.layerGrid()->Rows(), 1);
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
     EXPECT_EQ(f.loadGrid()->textMatrix(0, 6), "");
     EXPECT_EQ(f.inputFileBox()->text(), "");

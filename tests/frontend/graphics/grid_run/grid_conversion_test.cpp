@@ -58,7 +58,7 @@ std::vector<Xyz> pointsOf(const SectionGrid& grid) {
 // and EPSz = -k * 1e-4; the other numbers are 0.
 std::string resultsFile(bool englishUnits1, int layers, const std::vector<Xyz>& points, bool versionLine = false) {
     std::string out;
-    if (versionLine) out += VersionLine().toStdString() + "\r\n";
+    if (versionLine) out += versionLineBytes().toStdString() + "\r\n";
     out += " \r\n   ====  LAYER PROFILE ====\r\n \r\n";
     out += "   LAYER      YOUNG'S       POISSON'S   THICKNESS       SLIP\r\n";
     out += "   NUMBER     MODULUS        RATIO                      RATE\r\n";
@@ -368,7 +368,7 @@ TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsZ).outcome, ConversionOutcome::Converted);
     ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
-    EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + resultsFile());
+    EXPECT_EQ(readBytes("TORVI_PX.BRE"), versionLineBytes().toStdString() + "\r\n" + resultsFile());
     const std::vector<std::string> csv = crlfLines(readBytes("TORVI_PX.CSV"));
     ASSERT_EQ(csv.size(), 9u);
     EXPECT_EQ(csv[3], " 1 ,-1 , 5 , 1E-05 ");
@@ -378,7 +378,7 @@ TEST_F(GridRunTest, OneVersionLineHoweverOftenTheResultsAreConverted) {
 }
 
 // A results file whose lines end otherwise than with CR LF is written under its version line with CR
-// LF lines, as PrependVersionLine writes it.
+// LF lines, as prependVersionLineTo writes it.
 TEST_F(GridRunTest, LinesNotEndedByCrLfAreRewrittenUnderTheVersionLine) {
     std::string allLf = resultsFile();
     for (std::size_t at; (at = allLf.find("\r\n")) != std::string::npos;) allLf.erase(at, 1);
@@ -389,7 +389,7 @@ TEST_F(GridRunTest, LinesNotEndedByCrLfAreRewrittenUnderTheVersionLine) {
             const RowThreadCount count(threads);
             writeBytes("TORVI_PX.BRE", before);
             ASSERT_EQ(convert(OutputComponentId::EpsX).outcome, ConversionOutcome::Converted);
-            EXPECT_EQ(readBytes("TORVI_PX.BRE"), VersionLine().toStdString() + "\r\n" + resultsFile());
+            EXPECT_EQ(readBytes("TORVI_PX.BRE"), versionLineBytes().toStdString() + "\r\n" + resultsFile());
             EXPECT_EQ(crlfLines(readBytes("TORVI_PX.CSV")).size(), 9u);
             EXPECT_EQ(names(), (std::vector<std::string>{"TORVI_PX.BRE", "TORVI_PX.CSV"}));
         }

@@ -11,15 +11,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "frontend/app/program_windows.h"
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "protocol/run_parameter_file.h"
 #include "frontend/graphics/contour/color_scale.h"
-#include "frontend/graphics/data_window/graphics_data_window_opener.h"
-#include "frontend/graphics/window/graphics_window_opener.h"
 #include "protocol/whole_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
-#include "frontend/shell/windows/program_windows.h"
 #include "graphics_window_test_support.h"
 #include "tests/frontend/shell/program_start_support.h"
 
@@ -45,8 +43,8 @@ protected:
     void typeCell(FlexGrid& grid, int row, int col, const QString& text) {
         grid.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        grid.setRow(row);
-        grid.setCol(col);
+        grid.setActiveRow(row);
+        grid.setActiveCol(col);
         for (QChar c : text) torvi::test::typeChar(c);
         torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
         QApplication::processEvents();
@@ -128,27 +126,22 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ScopedScriptedDialogs dialogs;
     std::filesystem::create_directories(folder() / "work");
     ProgramWindows& windows = *windows_;
-    GraphicsDataWindowHolder& data = registerGraphicsDataWindow(windows);
-    GraphicsWindowHolder& graphics = registerGraphicsWindow(data, windows);
 
     InitialSettingWindow& setting = test::startUpToInitialSetting(windows, japanese, *dialogs, Q(folder() / "work"));
-    setting.Option1->click();  // unit system 1
-    setting.Option5->click();  // graphics
-    setting.Command4->click();
+    setting.unitOption(1)->click();
+    setting.graphicsOption()->click();
+    setting.nextButton()->click();
 
-    GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
+    GraphicsDataWindow* graphicsDataWindow = windows.graphicsDataWindow.ifLoaded();
     ASSERT_NE(graphicsDataWindow, nullptr);
     graphicsDataWindow->activateWindow();
     graphicsDataWindow->newDataOption()->click();  // NEW DATA
-    while (graphicsDataWindow->layerCountScroll()->value() < 2)
-        graphicsDataWindow->layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    while (graphicsDataWindow->loadCountScroll()->value() < 1)
-        graphicsDataWindow->loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (graphicsDataWindow->layerCountScroll()->value() < 2) graphicsDataWindow->layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (graphicsDataWindow->loadCountScroll()->value() < 1) graphicsDataWindow->loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     const char* layers[2][4] = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", nullptr, nullptr}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            if (layers[r][c])
-                typeCell(*graphicsDataWindow->layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+            if (layers[r][c]) typeCell(*graphicsDataWindow->layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"5000", "15", "0", "0", "0", "0"};
     for (int c = 0; c < 6; ++c) typeCell(*graphicsDataWindow->loadGrid(), 1, c + 1, QString::fromLatin1(load[c]));
     graphicsDataWindow->dataOkButton()->click();  // DATA OK!
@@ -156,7 +149,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     const std::string saved = formState(*graphicsDataWindow);
     graphicsDataWindow->toGraphicsButton()->click();  // TO GRAPHICS
-    GraphicsWindow* shown = graphics.window.ifLoaded();
+    GraphicsWindow* shown = windows.graphicsWindow.ifLoaded();
     ASSERT_NE(shown, nullptr);
     GraphicsWindow& f = *shown;
     ASSERT_TRUE(f.isVisible());
@@ -191,7 +184,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     EXPECT_EQ(boxes().shown[0].text, japanese ? "入力ﾌｧｲﾙを更新しますか？" : "UPDATE INPUT DATA?");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::YesNo);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
+    EXPECT_EQ(windows.graphicsWindow.ifLoaded(), nullptr);
     EXPECT_TRUE(graphicsDataWindow->isVisible());
     // Options, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, TO GRAPHICS, HELP + QUIT, file
     // name, scroll bars, grids.
@@ -199,8 +192,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
         EXPECT_EQ(formState(*graphicsDataWindow), "00111001111");
     } else {
         EXPECT_EQ(formState(*graphicsDataWindow), saved);
-        EXPECT_FALSE(graphicsDataWindow->layerGrid()->isEnabled() || graphicsDataWindow->loadGrid()->isEnabled() ||
-                     graphicsDataWindow->inputFileBox()->isEnabled());
+        EXPECT_FALSE(graphicsDataWindow->layerGrid()->isEnabled() || graphicsDataWindow->loadGrid()->isEnabled() || graphicsDataWindow->inputFileBox()->isEnabled());
         EXPECT_TRUE(graphicsDataWindow->toGraphicsButton()->isEnabled());
     }
 }

@@ -36,7 +36,7 @@ protected:
     std::vector<std::string> lines(const std::string& name) const { return crlfLines(readBytes(name)); }
     int versionLines() const {
         int n = 0;
-        for (const std::string& l : lines("TORVI_PX.BRE")) n += l == VersionLine().toStdString();
+        for (const std::string& l : lines("TORVI_PX.BRE")) n += l == versionLineBytes().toStdString();
         return n;
     }
 };
@@ -136,7 +136,7 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
         EXPECT_EQ(f.state().ConvertedComponent, OutputComponentId::EpsX);
         EXPECT_EQ(f.state().ConvertedSection, plan ? SectionKind::Plan : SectionKind::Vertical);
         EXPECT_EQ(versionLines(), 1) << plan;
-        EXPECT_EQ(lines("TORVI_PX.BRE")[0], VersionLine().toStdString());
+        EXPECT_EQ(lines("TORVI_PX.BRE")[0], versionLineBytes().toStdString());
         EXPECT_TRUE(boxes().shown.empty());
     }
 }
@@ -170,7 +170,7 @@ TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
     EXPECT_TRUE(text.endsWith(", BUT GRID POINT 1 IS AT -35.00, -35.00, 5.00.")) << text.toStdString();
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
-    EXPECT_NE(lines("TORVI_PX.BRE")[0], VersionLine().toStdString());
+    EXPECT_NE(lines("TORVI_PX.BRE")[0], versionLineBytes().toStdString());
     EXPECT_TRUE(handOvers.empty());
     EXPECT_EQ(Buttons(f), kStoppedPlan);
 }

@@ -23,24 +23,24 @@ namespace {
 const QChar kNul(u'\0');
 
 // The OPEN FILE set-up of the analysis window.
-void setUpOpenFile(cCommonDialog& dlg, const QString& folder) {
-    dlg.DialogTitle = "Select Input File";
-    dlg.CancelError = true;
-    dlg.flags = 6144;
-    dlg.InitDir = folder;
-    dlg.Filter = kAnalysisFileFilter;
-    dlg.FilterIndex = 1;
+void setUpOpenFile(CommonDialog& dlg, const QString& folder) {
+    dlg.dialogTitle = "Select Input File";
+    dlg.cancelError = true;
+    dlg.flags = OpenFlag::FileAndPathMustExist;
+    dlg.initialFolder = folder;
+    dlg.filter = kAnalysisFileFilter;
+    dlg.filterIndex = 1;
 }
 
 // The SAVE PICTURE set-up of the graphics window.
-void setUpSavePicture(cCommonDialog& dlg, const QString& folder) {
-    dlg.DialogTitle = "Select Input File";
-    dlg.CancelError = true;
-    dlg.flags = 6144;
-    dlg.InitDir = folder;
-    dlg.Filter = "BITMAP FILE(*.bmp)|*.bmp";
-    dlg.FilterIndex = 1;
-    dlg.Filename = "*.bmp";
+void setUpSavePicture(CommonDialog& dlg, const QString& folder) {
+    dlg.dialogTitle = "Select Input File";
+    dlg.cancelError = true;
+    dlg.flags = OpenFlag::FileAndPathMustExist;
+    dlg.initialFolder = folder;
+    dlg.filter = "BITMAP FILE(*.bmp)|*.bmp";
+    dlg.filterIndex = 1;
+    dlg.fileName = "*.bmp";
 }
 
 // Runs f and returns the ShellError it throws (number -1 when none).
@@ -72,14 +72,14 @@ TEST_F(CommonDialogTest, OpenFileRecordAndChoice) {
     dialogs->chooseFile(chosen);
     dialogs->fileAnswers.back().returnFlags = 0x1000 | 0x80000;
 
-    cCommonDialog dlg;
+    CommonDialog dlg;
     setUpOpenFile(dlg, dir.path());
     dlg.showOpen();
 
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
     const FileDialogRecord& r = dialogs->fileRequests[0];
     EXPECT_FALSE(r.save);
-    EXPECT_EQ(r.flags, 0x1000u);  // 6144 leaves only the must-exist bit
+    EXPECT_EQ(r.flags, 0x1000u);  // the two must-exist bits leave only the file one
     EXPECT_EQ(r.fileBuffer, QString(260, kNul));
     EXPECT_EQ(r.maxFile, 260);
     EXPECT_EQ(r.filter, QString("TORVI Files (*.eva)") + kNul + "*.eva" + kNul + kNul);
@@ -88,17 +88,17 @@ TEST_F(CommonDialogTest, OpenFileRecordAndChoice) {
     EXPECT_EQ(r.dialogTitle, "Select Input File");
     EXPECT_TRUE(r.defaultExt.isNull());
 
-    EXPECT_EQ(dlg.Filename, chosen);
-    EXPECT_EQ(dlg.FileTitle, "Road 1.eva");
-    EXPECT_EQ(dlg.flags, 0x1000 | 0x80000);  // as returned, not the 6144 that was set
-    EXPECT_EQ(dlg.Filter, QString("TORVI Files (*.eva)") + kNul + "*.eva");
+    EXPECT_EQ(dlg.fileName, chosen);
+    EXPECT_EQ(dlg.fileTitle, "Road 1.eva");
+    EXPECT_EQ(dlg.flags, 0x1000 | 0x80000);  // as returned, not the bits that were set
+    EXPECT_EQ(dlg.filter, QString("TORVI Files (*.eva)") + kNul + "*.eva");
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.filePath("sub")).canonicalPath());
 }
 
 TEST_F(CommonDialogTest, SavePictureRecordLeavesCurrentDirectory) {
     QDir(dir.path()).mkdir("pics");
     dialogs->chooseFile(dir.filePath("pics/plot"));
-    cCommonDialog dlg;
+    CommonDialog dlg;
     setUpSavePicture(dlg, dir.path());
     dlg.showSave();
 
@@ -107,45 +107,45 @@ TEST_F(CommonDialogTest, SavePictureRecordLeavesCurrentDirectory) {
     EXPECT_EQ(r.flags, 0x4u);  // no overwrite question
     EXPECT_EQ(r.fileBuffer, "*.bmp" + QString(255, kNul));
     EXPECT_TRUE(r.defaultExt.isNull());  // no extension is added
-    EXPECT_EQ(dlg.Filename, dir.filePath("pics/plot"));
+    EXPECT_EQ(dlg.fileName, dir.filePath("pics/plot"));
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
 TEST_F(CommonDialogTest, CancelAndFailureReports) {
-    {   // Cancelled open dialog with CancelError.
+    {   // Cancelled open dialog with cancelError.
         dialogs->cancelFile();
-        cCommonDialog dlg;
+        CommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
         const ShellError e = thrown([&] { dlg.showOpen(); });
         EXPECT_EQ(e.number(), 20001);
         EXPECT_EQ(e.description(), "User selected cancel.");
-        EXPECT_TRUE(e.source().endsWith(".cCommonDialog"));
-        EXPECT_EQ(dlg.Filename, "");
-        EXPECT_EQ(dlg.FileTitle, "");
-        EXPECT_EQ(dlg.Filter, "");
+        EXPECT_TRUE(e.source().endsWith(".CommonDialog"));
+        EXPECT_EQ(dlg.fileName, "");
+        EXPECT_EQ(dlg.fileTitle, "");
+        EXPECT_EQ(dlg.filter, "");
         EXPECT_EQ(dlg.flags, 0);
-        EXPECT_EQ(dlg.FilterIndex, -1);
-        EXPECT_EQ(dlg.dialogLayer().ExtendedError(), 0u);
+        EXPECT_EQ(dlg.filterIndex, -1);
+        EXPECT_EQ(dlg.dialogLayer().extendedError(), 0u);
     }
     {   // Cancelled save dialog.
         dialogs->cancelFile();
-        cCommonDialog dlg;
+        CommonDialog dlg;
         setUpSavePicture(dlg, dir.path());
         EXPECT_EQ(thrown([&] { dlg.showSave(); }).number(), 20001);
-        EXPECT_EQ(dlg.FilterIndex, 0);
+        EXPECT_EQ(dlg.filterIndex, 0);
     }
-    {   // Without CancelError a cancel returns normally.
+    {   // Without cancelError a cancel returns normally.
         dialogs->cancelFile();
-        cCommonDialog dlg;
+        CommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
-        dlg.CancelError = false;
+        dlg.cancelError = false;
         EXPECT_EQ(thrown([&] { dlg.showOpen(); }).number(), -1);
-        EXPECT_EQ(dlg.FileTitle, "");
+        EXPECT_EQ(dlg.fileTitle, "");
     }
     // A failed dialog: the extended code combined by bitwise OR with 13450.
     for (auto [code, number] : {std::pair{2u, 13450}, {65535u, 65535}, {0x3002u, 0x3002 | 13450}}) {
         dialogs->failFile(code);
-        cCommonDialog dlg;
+        CommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
         const ShellError e = thrown([&] { dlg.showOpen(); });
         EXPECT_EQ(e.number(), number) << code;
@@ -172,10 +172,10 @@ TEST_F(CommonDialogTest, FlagDecodingAndFilterIndex) {
     };
     for (const Case& c : cases) {
         dialogs->cancelFile();
-        cCommonDialog dlg;
+        CommonDialog dlg;
         dlg.flags = c.flags;
-        dlg.hInstance = c.module;
-        dlg.FilterIndex = c.filterIndex;
+        dlg.templateModule = c.module;
+        dlg.filterIndex = c.filterIndex;
         c.save ? dlg.showSave() : dlg.showOpen();
         EXPECT_EQ(dialogs->fileRequests.back().flags, c.sentFlags) << c.flags;
         EXPECT_EQ(dialogs->fileRequests.back().filterIndex, c.sentIndex) << c.flags;
@@ -188,23 +188,23 @@ TEST_F(CommonDialogTest, FilterConversionAndChosenEntry) {
     EXPECT_TRUE(convertDialogFilter(QString()).isNull());
 
     dialogs->chooseFile(dir.filePath("a.csv"), 2);
-    cCommonDialog dlg;
-    dlg.Filter = "DATA FILE(*.out)|*.out|CSV(*.csv)|*.csv";
+    CommonDialog dlg;
+    dlg.filter = "DATA FILE(*.out)|*.out|CSV(*.csv)|*.csv";
     dlg.showOpen();
-    EXPECT_EQ(dlg.FilterIndex, 2);
-    EXPECT_EQ(dlg.Filter, QString("CSV(*.csv)") + kNul + "*.csv");
+    EXPECT_EQ(dlg.filterIndex, 2);
+    EXPECT_EQ(dlg.filter, QString("CSV(*.csv)") + kNul + "*.csv");
     EXPECT_EQ(chosenFilterEntry(convertDialogFilter("a|b"), 3), "");
 }
 
 TEST_F(CommonDialogTest, LongNamesAndDoubleByteNamesComeBackWhole) {
     const QString longName = dir.filePath(QString(300, QLatin1Char('n')) + ".bmp");
     dialogs->chooseFile(dir.filePath(QString::fromUtf8("層構造 1.bmp")));
-    cCommonDialog dlg;
-    dlg.Filename = longName;  // longer than the old 260-character buffer: accepted
+    CommonDialog dlg;
+    dlg.fileName = longName;  // longer than the old 260-character buffer: accepted
     dlg.showSave();
     EXPECT_TRUE(dialogs->fileRequests.back().fileBuffer.startsWith(longName + kNul));
-    EXPECT_EQ(dlg.FileTitle, QString::fromUtf8("層構造 1.bmp"));
-    EXPECT_EQ(dlg.Filename, dir.filePath(QString::fromUtf8("層構造 1.bmp")));
+    EXPECT_EQ(dlg.fileTitle, QString::fromUtf8("層構造 1.bmp"));
+    EXPECT_EQ(dlg.fileName, dir.filePath(QString::fromUtf8("層構造 1.bmp")));
 }
 
 TEST_F(CommonDialogTest, HelpCommands) {
@@ -215,29 +215,29 @@ TEST_F(CommonDialogTest, HelpCommands) {
         f.write("<html><body><h1>TORVI</h1></body></html>");
     }
     for (std::uint32_t refused : {513u, 515u}) {
-        cCommonDialog dlg;
-        dlg.HelpFile = help;
-        dlg.HelpCommand = refused;
-        const ShellError e = thrown([&] { dlg.ShowHelp(); });
+        CommonDialog dlg;
+        dlg.helpFile = help;
+        dlg.helpCommand = refused;
+        const ShellError e = thrown([&] { dlg.showHelp(); });
         EXPECT_EQ(e.number(), 13705);
         EXPECT_EQ(e.description(), "Invalid WinHelp Command Passed to ShowHelp function.");
     }
     EXPECT_TRUE(dialogs->helpRequests.empty());
 
-    cCommonDialog dlg;
-    dlg.HelpFile = help;
-    dlg.HelpCommand = 11;
-    dlg.ShowHelp();
+    CommonDialog dlg;
+    dlg.helpFile = help;
+    dlg.helpCommand = 11;
+    dlg.showHelp();
     ASSERT_EQ(dialogs->helpRequests.size(), 1u);
     EXPECT_EQ(dialogs->helpRequests[0].file, help);
     EXPECT_EQ(dialogs->helpRequests[0].command, 11u);
     EXPECT_EQ(dialogs->helpRequests[0].data, 0u);
     EXPECT_FALSE(dlg.fileDialogMark());
 
-    cCommonDialog missing;
-    missing.HelpFile = dir.filePath("TORVI1.HLP");
-    missing.HelpCommand = 11;
-    const ShellError e = thrown([&] { missing.ShowHelp(); });
+    CommonDialog missing;
+    missing.helpFile = dir.filePath("TORVI1.HLP");
+    missing.helpCommand = 11;
+    const ShellError e = thrown([&] { missing.showHelp(); });
     EXPECT_EQ(e.number(), 2);
     EXPECT_EQ(e.description(), systemErrorText(2));
     EXPECT_FALSE(e.description().isEmpty());
@@ -246,8 +246,8 @@ TEST_F(CommonDialogTest, HelpCommands) {
 TEST_F(CommonDialogTest, FolderBrowserAnswers) {
     dialogs->chooseFolder("/data/road works");
     dialogs->cancelFolder();
-    EXPECT_EQ(BrowseForFolder(nullptr, "SELECT FOLDER"), QString("/data/road works"));
-    EXPECT_FALSE(BrowseForFolder(nullptr, "SELECT FOLDER").has_value());
+    EXPECT_EQ(askForFolder(nullptr, "SELECT FOLDER"), QString("/data/road works"));
+    EXPECT_FALSE(askForFolder(nullptr, "SELECT FOLDER").has_value());
     EXPECT_EQ(dialogs->folderTitles, (std::vector<QString>{"SELECT FOLDER", "SELECT FOLDER"}));
 }
 
@@ -304,19 +304,19 @@ TEST_F(QtDialogTest, OpenDialogReturnsChoiceAndMovesCurrentDirectory) {
         d.selectFile(file);
         static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
     });
-    cCommonDialog dlg;
+    CommonDialog dlg;
     setUpOpenFile(dlg, dir.filePath("work"));
     dlg.showOpen();
     EXPECT_EQ(shownFolder, dir.filePath("work"));
-    EXPECT_EQ(dlg.Filename, file);
-    EXPECT_EQ(dlg.FileTitle, "Untitled.eva");
-    EXPECT_EQ(dlg.FilterIndex, 1);
+    EXPECT_EQ(dlg.fileName, file);
+    EXPECT_EQ(dlg.fileTitle, "Untitled.eva");
+    EXPECT_EQ(dlg.filterIndex, 1);
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.filePath("work")).canonicalPath());
 }
 
 TEST_F(QtDialogTest, CancelledOpenDialogRaisesCancel) {
     whenDialogOpens([](QFileDialog& d) { d.reject(); });
-    cCommonDialog dlg;
+    CommonDialog dlg;
     setUpOpenFile(dlg, dir.path());
     EXPECT_EQ(thrown([&] { dlg.showOpen(); }).number(), 20001);
     EXPECT_EQ(QDir::currentPath(), cwd);
@@ -334,11 +334,11 @@ TEST_F(QtDialogTest, SaveDialogAsksNothingAndAddsNoExtension) {
         d.selectFile(dir.filePath("picture"));
         static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
     });
-    cCommonDialog dlg;
+    CommonDialog dlg;
     setUpSavePicture(dlg, dir.path());
     dlg.showSave();
     EXPECT_TRUE(confirmOff);
-    EXPECT_EQ(dlg.Filename, dir.filePath("picture"));
+    EXPECT_EQ(dlg.fileName, dir.filePath("picture"));
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
@@ -349,19 +349,19 @@ TEST_F(QtDialogTest, HelpViewerShowsFileAndMissingFileFails) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<html><body><h1>Initial setting</h1><p>層</p></body></html>");
     }
-    cCommonDialog dlg;
-    dlg.HelpFile = help;
-    dlg.HelpCommand = 11;
-    dlg.ShowHelp();
+    CommonDialog dlg;
+    dlg.helpFile = help;
+    dlg.helpCommand = 11;
+    dlg.showHelp();
     HelpViewer* viewer = HelpViewer::existing();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_TRUE(viewer->browser()->toPlainText().contains(QString::fromUtf8("Initial setting\n層")));
 
-    cCommonDialog missing;
-    missing.HelpFile = dir.filePath("TORVI1.HLP");
-    missing.HelpCommand = 11;
-    EXPECT_EQ(thrown([&] { missing.ShowHelp(); }).number(), 2);
+    CommonDialog missing;
+    missing.helpFile = dir.filePath("TORVI1.HLP");
+    missing.helpCommand = 11;
+    EXPECT_EQ(thrown([&] { missing.showHelp(); }).number(), 2);
     viewer->close();
 }
 

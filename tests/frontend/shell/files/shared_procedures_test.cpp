@@ -29,10 +29,10 @@ TEST(programTitle, ModesAndUnknownMode) {
 }
 
 TEST(LanguageBase, FromTheTwoOptions) {
-    EXPECT_EQ(LanguageBase(true, false), 100);
-    EXPECT_EQ(LanguageBase(false, true), 273);
-    EXPECT_EQ(LanguageBase(true, true), 100);  // Japanese is tested first
-    EXPECT_EQ(LanguageBase(false, false), 0);
+    EXPECT_EQ(languageBaseOf(true, false), 100);
+    EXPECT_EQ(languageBaseOf(false, true), 273);
+    EXPECT_EQ(languageBaseOf(true, true), 100);  // Japanese is tested first
+    EXPECT_EQ(languageBaseOf(false, false), 0);
 }
 
 TEST(fileExists, MissingEmptyFileAndFolder) {
@@ -104,23 +104,23 @@ TEST(isSameFolder, ComparesCanonicalPaths) {
     QDir::setCurrent(before);
 }
 
-TEST(WriteFileSafely, ReplacesWholeAndFailureKeepsOldFile) {
+TEST(saveFileSafely, ReplacesWholeAndFailureKeepsOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("torvi_px.ini");
-    WriteFileSafely(path, "one\r\n");
-    WriteFileSafely(path, "two\r\n");
+    saveFileSafely(path, "one\r\n");
+    saveFileSafely(path, "two\r\n");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "two\r\n");
-    EXPECT_THROW(WriteFileSafely(dir.filePath("missing/torvi_px.ini"), "x"), ShellError);
+    EXPECT_THROW(saveFileSafely(dir.filePath("missing/torvi_px.ini"), "x"), ShellError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"torvi_px.ini"});
 }
 
-TEST(SplitLines, LineEndsAndLastLine) {
-    EXPECT_EQ(SplitLines(""), QList<QByteArray>{});
-    EXPECT_EQ(SplitLines("a\r\nb\nc"), (QList<QByteArray>{"a", "b", "c"}));
-    EXPECT_EQ(SplitLines("a\r\n\r\n"), (QList<QByteArray>{"a", ""}));
-    EXPECT_EQ(SplitLines("a\rb\r\n"), (QList<QByteArray>{"a", "b"}));
+TEST(splitFileLines, LineEndsAndLastLine) {
+    EXPECT_EQ(splitFileLines(""), QList<QByteArray>{});
+    EXPECT_EQ(splitFileLines("a\r\nb\nc"), (QList<QByteArray>{"a", "b", "c"}));
+    EXPECT_EQ(splitFileLines("a\r\n\r\n"), (QList<QByteArray>{"a", ""}));
+    EXPECT_EQ(splitFileLines("a\rb\r\n"), (QList<QByteArray>{"a", "b"}));
 }
 
 struct CsvCase {
@@ -130,7 +130,7 @@ struct CsvCase {
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-TEST(SpacedLineToCsv, WorkedExamples) {
+TEST(csvFromSpacedLine, WorkedExamples) {
     const std::vector<std::pair<QString, QString>> cases = {
         {"A B", "A,B"},
         {"A" + blanks(12) + "B", "A,B"},
@@ -155,32 +155,34 @@ TEST(SpacedLineToCsv, WorkedExamples) {
         {"A", "A"},
         {"AB", "AB"},
     };
-    for (const auto& [line, csv] : cases) EXPECT_EQ(SpacedLineToCsv(line), csv) << "line [" << line.toStdString() << "]";
+    for (const auto& [line, csv] : cases) {
+        EXPECT_EQ(csvFromSpacedLine(line), csv) << "line [" << line.toStdString() << "]";
+    }
 }
 
-TEST(SpacedLineToCsv, BlankOnlyLines) {
-    for (int m = 1; m <= 24; ++m) EXPECT_EQ(SpacedLineToCsv(blanks(m)), "") << m << " blanks";
-    for (int m = 25; m <= 36; ++m) EXPECT_EQ(SpacedLineToCsv(blanks(m)), ",") << m << " blanks";
+TEST(csvFromSpacedLine, BlankOnlyLines) {
+    for (int m = 1; m <= 24; ++m) EXPECT_EQ(csvFromSpacedLine(blanks(m)), "") << m << " blanks";
+    for (int m = 25; m <= 36; ++m) EXPECT_EQ(csvFromSpacedLine(blanks(m)), ",") << m << " blanks";
 }
 
-TEST(SpacedLineToCsv, RunLengthsInsideALine) {
+TEST(csvFromSpacedLine, RunLengthsInsideALine) {
     // A run of m blanks gives 1 + (m - 1) / 12 commas.
     for (int m = 1; m <= 40; ++m) {
-        const QString csv = SpacedLineToCsv("A" + blanks(m) + "B");
+        const QString csv = csvFromSpacedLine("A" + blanks(m) + "B");
         EXPECT_EQ(csv.count(','), 1 + (m - 1) / 12) << m << " blanks";
     }
 }
 
-TEST(SpacedLineToCsv, ResultRowGivesOneFieldPerNumber) {
+TEST(csvFromSpacedLine, ResultRowGivesOneFieldPerNumber) {
     const QString row = "    0.00      0.00      5.00  -1.2345E-02   0.0000E+00  1.0000E+00";
-    EXPECT_EQ(SpacedLineToCsv(row), "0.00,0.00,5.00,-1.2345E-02,0.0000E+00,1.0000E+00");
+    EXPECT_EQ(csvFromSpacedLine(row), "0.00,0.00,5.00,-1.2345E-02,0.0000E+00,1.0000E+00");
 }
 
-TEST(SpacedLineToCsv, OtherSeparatorAndBytes) {
-    EXPECT_EQ(SpacedLineToCsv(QString("A  B"), QLatin1Char(' '), QLatin1Char(' ')), "A B");
-    EXPECT_EQ(SpacedLineToCsv(QString("x--y"), QLatin1Char('-'), QLatin1Char(';')), "x;y");
+TEST(csvFromSpacedLine, OtherSeparatorAndBytes) {
+    EXPECT_EQ(csvFromSpacedLine(QString("A  B"), QLatin1Char(' '), QLatin1Char(' ')), "A B");
+    EXPECT_EQ(csvFromSpacedLine(QString("x--y"), QLatin1Char('-'), QLatin1Char(';')), "x;y");
     // Code page 932 bytes: "層" (0x91 0x77) between runs of blanks.
-    EXPECT_EQ(SpacedLineToCsv(QByteArray("        \x91\x77  1.0")), QByteArray(",\x91\x77,1.0"));
+    EXPECT_EQ(csvFromSpacedLine(QByteArray("        \x91\x77  1.0")), QByteArray(",\x91\x77,1.0"));
 }
 
 }  // namespace

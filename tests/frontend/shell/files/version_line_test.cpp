@@ -54,17 +54,17 @@ TEST_F(VersionLineTest, ExactBytes) {
     };
     for (const Case& c : cases) {
         write("r.bre", c.before);
-        PrependVersionLine(path("r.bre"));
+        prependVersionLineTo(path("r.bre"));
         EXPECT_EQ(read("r.bre"), c.after) << c.before.toStdString();
         EXPECT_EQ(names(), QStringList{"r.bre"});
     }
-    EXPECT_EQ(VersionLine(), "   <TORVI Ver2.3>");
+    EXPECT_EQ(versionLineBytes(), "   <TORVI Ver2.3>");
 }
 
 TEST_F(VersionLineTest, TwiceGivesTwoVersionLines) {
     write("r.san", "data\r\n");
-    PrependVersionLine(path("r.san"));
-    PrependVersionLine(path("r.san"));
+    prependVersionLineTo(path("r.san"));
+    prependVersionLineTo(path("r.san"));
     EXPECT_EQ(read("r.san"), "   <TORVI Ver2.3>\r\n   <TORVI Ver2.3>\r\ndata\r\n");
 }
 
@@ -74,7 +74,7 @@ TEST_F(VersionLineTest, CodePage932BytesAndPermissionsStay) {
     namespace fs = std::filesystem;
     const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(path("r.bre").toStdString(), kept);
-    PrependVersionLine(path("r.bre"));
+    prependVersionLineTo(path("r.bre"));
     EXPECT_EQ(read("r.bre"), "   <TORVI Ver2.3>\r\n" + japanese);
     EXPECT_EQ(fs::status(path("r.bre").toStdString()).permissions(), kept);
 }
@@ -85,7 +85,7 @@ TEST_F(VersionLineTest, FilesOfTheUserAreUntouched) {
     write("r.bre", "new\r\n");
     write("TORVI_PX.TMP", "the user's own file\r\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir(".r.bre.tmp"));
-    PrependVersionLine(path("r.bre"));
+    prependVersionLineTo(path("r.bre"));
     EXPECT_EQ(read("r.bre"), "   <TORVI Ver2.3>\r\nnew\r\n");
     EXPECT_EQ(read("TORVI_PX.TMP"), "the user's own file\r\n");
     EXPECT_EQ(names(), (QStringList{".r.bre.tmp", "TORVI_PX.TMP", "r.bre"}));
@@ -94,7 +94,7 @@ TEST_F(VersionLineTest, FilesOfTheUserAreUntouched) {
 TEST_F(VersionLineTest, FailuresLeaveTheReportWholeAndAreReported) {
     // The report itself is missing: the error reaches the caller and nothing is created.
     try {
-        PrependVersionLine(path("missing.bre"));
+        prependVersionLineTo(path("missing.bre"));
         FAIL() << "a missing file must be reported";
     } catch (const ShellError& e) {
         EXPECT_EQ(e.number(), ENOENT);
@@ -102,7 +102,7 @@ TEST_F(VersionLineTest, FailuresLeaveTheReportWholeAndAreReported) {
     // A folder in the report's place.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bre"));
     try {
-        PrependVersionLine(path("folder.bre"));
+        prependVersionLineTo(path("folder.bre"));
         FAIL() << "a folder must be reported";
     } catch (const ShellError& e) {
         EXPECT_EQ(e.number(), EISDIR);
@@ -112,7 +112,7 @@ TEST_F(VersionLineTest, FailuresLeaveTheReportWholeAndAreReported) {
     write("r.bre", original);
     const int status = test::inChildWithFileSizeLimit(100, [&] {
         try {
-            PrependVersionLine(path("r.bre"));
+            prependVersionLineTo(path("r.bre"));
         } catch (const ShellError& e) {
             return e.number() == EFBIG ? 0 : 2;
         }
@@ -127,7 +127,7 @@ TEST_F(VersionLineTest, RelativeNamesInTheWorkingFolder) {
     write("TORVI_PX.BRE", "row\r\n");
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    PrependVersionLine("TORVI_PX.BRE");
+    prependVersionLineTo("TORVI_PX.BRE");
     QDir::setCurrent(before);
     EXPECT_EQ(read("TORVI_PX.BRE"), "   <TORVI Ver2.3>\r\nrow\r\n");
     EXPECT_EQ(names(), QStringList{"TORVI_PX.BRE"});

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/window_base.h"
@@ -23,20 +23,20 @@ protected:
         test::ensureApplication();
         window_ = std::make_unique<DesignedWindow>();
         window_->setDesignClientSize(7500, 6000);
-        next_ = window_->addControl<QPushButton>("Command1", {150, 4800, 1500, 450});
+        next_ = window_->addControl<QPushButton>("nextButton", {150, 4800, 1500, 450});
         next_->setText("NEXT");
-        quit_ = window_->addControl<QPushButton>("Command2", {1800, 4800, 1500, 450});
+        quit_ = window_->addControl<QPushButton>("quitButton", {1800, 4800, 1500, 450});
         quit_->setText("QUIT");
-        off_ = window_->addControl<QPushButton>("Command3", {3450, 4800, 1500, 450});
+        off_ = window_->addControl<QPushButton>("offButton", {3450, 4800, 1500, 450});
         off_->setText("QUIT");
         off_->setEnabled(false);
-        text_ = window_->addControl<QLineEdit>("Text1", {150, 150, 1500, 300});
-        grid_ = window_->addControl<FlexGrid>("MSFlexGrid1", {150, 750, 6000, 3000});
+        text_ = window_->addControl<QLineEdit>("nameBox", {150, 150, 1500, 300});
+        grid_ = window_->addControl<FlexGrid>("layerGrid", {150, 750, 6000, 3000});
         grid_->setRows(3);
         grid_->setCols(3);
         test::activate(*window_);
-        editor_ = std::make_unique<clsFlexGridEdit>();
-        editor_->flexGridControl(grid_);
+        editor_ = std::make_unique<GridCellEditor>();
+        editor_->attachToGrid(grid_);
     }
     void TearDown() override {
         editor_.reset();
@@ -54,7 +54,7 @@ protected:
     QPushButton* off_ = nullptr;
     QLineEdit* text_ = nullptr;
     FlexGrid* grid_ = nullptr;
-    std::unique_ptr<clsFlexGridEdit> editor_;
+    std::unique_ptr<GridCellEditor> editor_;
 };
 
 TEST_F(KeyboardFocusTest, FocusSetByCodeIsDrawnAndADisabledButtonStillLooksDisabled) {
@@ -102,15 +102,15 @@ TEST_F(KeyboardFocusTest, EnterInATextBoxOrTheGridPressesNoButton) {
     test::pressKey(Qt::Key_Return, "\r");
     // In the grid Enter opens the cell's edit box, and Enter in the box takes the entry and moves on.
     grid_->setFocus();
-    grid_->setRow(1);
-    grid_->setCol(1);
+    grid_->setActiveRow(1);
+    grid_->setActiveCol(1);
     QApplication::processEvents();
     test::pressKey(Qt::Key_Return, "\r");
     ASSERT_TRUE(editor_->editBox() && editor_->editBox()->isVisible());
     test::typeChar('7', editor_->editBox());
     test::pressKey(Qt::Key_Return, "\r", editor_->editBox());
     EXPECT_EQ(grid_->textMatrix(1, 1), "7");
-    EXPECT_EQ(grid_->Col(), 2);
+    EXPECT_EQ(grid_->activeCol(), 2);
     EXPECT_EQ(clicks, 0);
 }
 

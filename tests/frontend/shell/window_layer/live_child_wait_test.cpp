@@ -31,7 +31,7 @@ protected:
     }
 };
 
-bool Seen(const NotingWidget& w, QEvent::Type type) {
+bool wasSeen(const NotingWidget& w, QEvent::Type type) {
     return std::find(w.seen.begin(), w.seen.end(), type) != w.seen.end();
 }
 
@@ -62,19 +62,19 @@ TEST(UserInputDrop, InputAndClosesAreDroppedWhileItLastsAndNothingElse) {
         const UserInputDrop drop;
         for (const auto& e : events()) {
             QApplication::sendEvent(&w, e.get());
-            EXPECT_FALSE(Seen(w, e->type())) << "event type " << e->type();
+            EXPECT_FALSE(wasSeen(w, e->type())) << "event type " << e->type();
         }
         QCloseEvent close;
         QApplication::sendEvent(&w, &close);
         EXPECT_FALSE(close.isAccepted());  // the window stays
-        EXPECT_FALSE(Seen(w, QEvent::Close));
+        EXPECT_FALSE(wasSeen(w, QEvent::Close));
         w.repaint();
-        EXPECT_TRUE(Seen(w, QEvent::Paint));
+        EXPECT_TRUE(wasSeen(w, QEvent::Paint));
     }
     // Once the drop is gone, input arrives again.
     for (const auto& e : events()) {
         QApplication::sendEvent(&w, e.get());
-        EXPECT_TRUE(Seen(w, e->type())) << "event type " << e->type();
+        EXPECT_TRUE(wasSeen(w, e->type())) << "event type " << e->type();
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(LiveChildWait, TheLoopTurnsUntilTheChildEndsAndInputMadeMeanwhileIsNeverD
     EXPECT_EQ(run.console, "its console\n");
     test::deliverPosted();
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::KeyPress, QEvent::KeyRelease})
-        EXPECT_FALSE(Seen(w, t)) << "event type " << t;
+        EXPECT_FALSE(wasSeen(w, t)) << "event type " << t;
 
     // A child that has ended before the wait begins is awaited all the same.
     EXPECT_EQ(runProgramFileLive(program("exit 3\n")).exitStatus, 3);

@@ -7,7 +7,6 @@
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/window_layer/shared_state.h"
 #include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/window_layer/window_base.h"
 #include "frontend/shell/window_layer/window_navigation.h"
@@ -38,82 +37,78 @@ class SampleWindow : public DesignedWindow {
 public:
     SampleWindow() {
         setDesignClientSize(12150, 9600);  // 810 x 640 pixels
-        Frame1 = addControl<QGroupBox>("Frame1", {1320, 1320, 6975, 1455});
-        Option1 = addControl<QRadioButton>("Option1", {240, 480, 3135, 375}, Frame1);
-        Option2 = addControl<QRadioButton>("Option2", {3720, 480, 3015, 375}, Frame1);
-        Command1 = addControl<QPushButton>("Command1", {1320, 7080, 1455, 375});
-        Combo1 = addControl<QComboBox>("Combo1", {3000, 600, 1500, 0});
-        Label1 = addControl<QLabel>("Label1", {600, 360, 8415, 615});
-        registerControlWithoutPosition("Timer1");
+        choiceFrame = addControl<QGroupBox>("choiceFrame", {1320, 1320, 6975, 1455});
+        yesOption = addControl<QRadioButton>("yesOption", {240, 480, 3135, 375}, choiceFrame);
+        noOption = addControl<QRadioButton>("noOption", {3720, 480, 3015, 375}, choiceFrame);
+        okButton = addControl<QPushButton>("okButton", {1320, 7080, 1455, 375});
+        kindCombo = addControl<QComboBox>("kindCombo", {3000, 600, 1500, 0});
+        titleLabel = addControl<QLabel>("titleLabel", {600, 360, 8415, 615});
+        registerControlWithoutPosition("refreshTimer");
     }
-    QGroupBox* Frame1;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QPushButton* Command1;
-    QComboBox* Combo1;
-    QLabel* Label1;
+    QGroupBox* choiceFrame;
+    QRadioButton* yesOption;
+    QRadioButton* noOption;
+    QPushButton* okButton;
+    QComboBox* kindCombo;
+    QLabel* titleLabel;
 };
 
 class WindowBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::App();
-        gScaleFormToo = false;
-    }
+    void SetUp() override { test::App(); }
 };
 
 TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {
     SampleWindow w;
     ASSERT_EQ(w.controlCount(), 7);
     const std::vector<std::pair<QString, ControlKind>> expected = {
-        {"Frame1", ControlKind::Frame},          {"Option1", ControlKind::OptionButton},
-        {"Option2", ControlKind::OptionButton},  {"Command1", ControlKind::CommandButton},
-        {"Combo1", ControlKind::ComboBox},       {"Label1", ControlKind::Label},
-        {"Timer1", ControlKind::NoPosition}};
+        {"choiceFrame", ControlKind::Frame},      {"yesOption", ControlKind::OptionButton},
+        {"noOption", ControlKind::OptionButton},  {"okButton", ControlKind::CommandButton},
+        {"kindCombo", ControlKind::ComboBox},     {"titleLabel", ControlKind::Label},
+        {"refreshTimer", ControlKind::NoPosition}};
     for (int i = 0; i < w.controlCount(); ++i) {
         EXPECT_EQ(w.controlAt(i).name, expected[size_t(i)].first);
         EXPECT_EQ(w.controlAt(i).kind, expected[size_t(i)].second);
     }
-    EXPECT_EQ(w.control<QRadioButton>("option1"), w.Option1);  // names compare without case
-    EXPECT_EQ(w.Option1->parentWidget(), w.Frame1);
-    EXPECT_EQ(w.Option1->geometry(), QRect(16, 32, 209, 25));  // twips / 15, relative to the frame
-    EXPECT_EQ(twipGeometry(*w.Command1), (TwipRect{1320, 7080, 1455, 375}));
+    EXPECT_EQ(w.control<QRadioButton>("YESOPTION"), w.yesOption);  // names compare without case
+    EXPECT_EQ(w.yesOption->parentWidget(), w.choiceFrame);
+    EXPECT_EQ(w.yesOption->geometry(), QRect(16, 32, 209, 25));  // twips / 15, relative to the frame
+    EXPECT_EQ(twipGeometry(*w.okButton), (TwipRect{1320, 7080, 1455, 375}));
     EXPECT_EQ(w.size(), QSize(810, 640));
 
-    EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit");
-    auto* edit = w.addControl<QLineEdit>(w.firstFreeName("tbFgEdit"), {0, 0, 600, 300}, w.Frame1);
-    EXPECT_EQ(edit->objectName(), "tbFgEdit");
-    EXPECT_EQ(w.firstFreeName("tbFgEdit"), "tbFgEdit1");
-    EXPECT_TRUE(w.deleteControl("tbFgEdit"));
-    EXPECT_FALSE(w.hasControl("tbFgEdit"));
+    EXPECT_EQ(w.firstFreeName("cellEditBox"), "cellEditBox");
+    auto* edit = w.addControl<QLineEdit>(w.firstFreeName("cellEditBox"), {0, 0, 600, 300}, w.choiceFrame);
+    EXPECT_EQ(edit->objectName(), "cellEditBox");
+    EXPECT_EQ(w.firstFreeName("cellEditBox"), "cellEditBox1");
+    EXPECT_TRUE(w.deleteControl("cellEditBox"));
+    EXPECT_FALSE(w.hasControl("cellEditBox"));
     EXPECT_EQ(w.controlCount(), 7);
 
     // Members of a control array are told apart by their index.
-    auto* first = w.addArrayControl<QLabel>("Label9", 0, {0, 0, 300, 300});
-    auto* second = w.addArrayControl<QLabel>("Label9", 1, {300, 0, 300, 300});
-    EXPECT_EQ(w.control("Label9", 0), first);
-    EXPECT_EQ(w.control("Label9", 1), second);
-    EXPECT_EQ(w.control("Label9"), nullptr);
-    EXPECT_TRUE(w.hasControl("Label9"));
+    auto* first = w.addArrayControl<QLabel>("markLabel", 0, {0, 0, 300, 300});
+    auto* second = w.addArrayControl<QLabel>("markLabel", 1, {300, 0, 300, 300});
+    EXPECT_EQ(w.control("markLabel", 0), first);
+    EXPECT_EQ(w.control("markLabel", 1), second);
+    EXPECT_EQ(w.control("markLabel"), nullptr);
+    EXPECT_TRUE(w.hasControl("markLabel"));
 }
 
 TEST_F(WindowBaseTest, ControlsAddedAtRunTimeJoinTheRegistry) {
     SampleWindow w;
-    ControlSite* site = ControlSite::Of(w.Option1);
+    ControlSite* site = ControlSite::siteOf(w.yesOption);
     ASSERT_EQ(site, static_cast<ControlSite*>(&w));
-    auto* box = new QLineEdit(w.Frame1);
+    auto* box = new QLineEdit(w.choiceFrame);
     box->setGeometry(10, 20, 30, 40);
-    EXPECT_FALSE(site->AddControl("Command1", box));  // a name that is taken
-    ASSERT_TRUE(site->AddControl("tbFgEdit1", box));
-    EXPECT_EQ(site->Find("tbFgEdit1"), box);
-    EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "tbFgEdit1");
+    EXPECT_FALSE(site->addPlacedControl("okButton", box));  // a name that is taken
+    ASSERT_TRUE(site->addPlacedControl("cellEditBox1", box));
+    EXPECT_EQ(site->findControl("cellEditBox1"), box);
+    EXPECT_EQ(w.controlAt(w.controlCount() - 1).name, "cellEditBox1");
     EXPECT_EQ(box->geometry(), QRect(10, 20, 30, 40));  // registered where it stands
-    gScaleFormToo = false;
-    scaleFormControls(2.0f, 2.0f, w);
+    scaleFormControls(2.0f, 2.0f, w, false);
     EXPECT_EQ(box->geometry(), QRect(20, 40, 60, 80));
-    site->removeControl("tbFgEdit1");
-    EXPECT_FALSE(w.hasControl("tbFgEdit1"));
-    EXPECT_EQ(box->parentWidget(), w.Frame1);  // the widget itself is left to its owner
+    site->removeControl("cellEditBox1");
+    EXPECT_FALSE(w.hasControl("cellEditBox1"));
+    EXPECT_EQ(box->parentWidget(), w.choiceFrame);  // the widget itself is left to its owner
     delete box;
 }
 
@@ -134,8 +129,7 @@ TEST_F(WindowBaseTest, ScaleFormControlsAtFactorOneChangesNothing) {
     std::vector<QRect> before;
     for (int i = 0; i < w.controlCount(); ++i)
         before.push_back(w.controlAt(i).widget ? w.controlAt(i).widget->geometry() : QRect());
-    gScaleFormToo = true;
-    scaleFormControls(1.0f, 1.0f, w);
+    scaleFormControls(1.0f, 1.0f, w, true);
     for (int i = 0; i < w.controlCount(); ++i) {
         if (w.controlAt(i).widget) {
             EXPECT_EQ(w.controlAt(i).widget->geometry(), before[size_t(i)]) << i;
@@ -148,23 +142,23 @@ TEST_F(WindowBaseTest, ScaleFormControlsAtFactorOneChangesNothing) {
 TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
     SampleWindow w;
     w.move(30, 45);
-    const int comboHeight = w.Combo1->height();
-    const ScaleFactors f = scaleWindowToScreenSize(w, QSize(1024, 768), 15);
+    const int comboHeight = w.kindCombo->height();
+    const ScreenScaling f = scaleWindowToScreenSize(w, QSize(1024, 768), 15);
     EXPECT_FLOAT_EQ(f.x, 1024.0f / 810.0f);
     EXPECT_FLOAT_EQ(f.y, 1.2f);
-    EXPECT_EQ(gScreenWidthPx, 1024);
-    EXPECT_EQ(gScreenHeightPx, 768);
-    EXPECT_EQ(gTwipsPerPixelX, 15);
-    EXPECT_TRUE(gScaleFormToo);
+    EXPECT_EQ(f.screenWidthPx, 1024);
+    EXPECT_EQ(f.screenHeightPx, 768);
+    EXPECT_EQ(f.twipsPerPixelX, 15);
+    EXPECT_EQ(f.twipsPerPixelY, 15);
 
     auto scaled = [&](double twips, float factor) { return qRound(twips * factor / 15.0); };
-    EXPECT_EQ(w.Command1->geometry(),
+    EXPECT_EQ(w.okButton->geometry(),
               QRect(scaled(1320, f.x), scaled(7080, f.y), scaled(1455, f.x), scaled(375, f.y)));
-    EXPECT_EQ(w.Option1->geometry(), QRect(scaled(240, f.x), scaled(480, f.y), scaled(3135, f.x), scaled(375, f.y)));
-    EXPECT_EQ(w.Frame1->geometry().width(), scaled(6975, f.x));
-    EXPECT_EQ(w.Label1->geometry().height(), scaled(615, f.y));
+    EXPECT_EQ(w.yesOption->geometry(), QRect(scaled(240, f.x), scaled(480, f.y), scaled(3135, f.x), scaled(375, f.y)));
+    EXPECT_EQ(w.choiceFrame->geometry().width(), scaled(6975, f.x));
+    EXPECT_EQ(w.titleLabel->geometry().height(), scaled(615, f.y));
     // A combo box moves and widens but keeps its height.
-    EXPECT_EQ(w.Combo1->geometry(), QRect(scaled(3000, f.x), scaled(600, f.y), scaled(1500, f.x), comboHeight));
+    EXPECT_EQ(w.kindCombo->geometry(), QRect(scaled(3000, f.x), scaled(600, f.y), scaled(1500, f.x), comboHeight));
     // The window itself: position and size.
     EXPECT_EQ(w.size(), QSize(1024, 768));
     EXPECT_EQ(w.pos(), QPoint(qRound(30 * f.x), qRound(45 * f.y)));
@@ -172,10 +166,9 @@ TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
 
 TEST_F(WindowBaseTest, ScaleFormControlsSkipsGoneControlsAndWindowWhenNotAsked) {
     SampleWindow w;
-    delete w.Label1;  // a control whose widget is gone keeps its entry and is passed over
-    gScaleFormToo = false;
-    scaleFormControls(2.0f, 2.0f, w);
-    EXPECT_EQ(w.Command1->geometry(), QRect(176, 944, 194, 50));
+    delete w.titleLabel;  // a control whose widget is gone keeps its entry and is passed over
+    scaleFormControls(2.0f, 2.0f, w, false);
+    EXPECT_EQ(w.okButton->geometry(), QRect(176, 944, 194, 50));
     EXPECT_EQ(w.size(), QSize(810, 640));
 }
 
@@ -233,9 +226,9 @@ TEST_F(WindowBaseTest, MovingBetweenWindowsAndEnabling) {
     goBack(first);
     EXPECT_TRUE(first.isVisible());
 
-    first.Command1->setEnabled(false);
-    enableAndFocus(*first.Command1);
-    EXPECT_TRUE(first.Command1->isEnabled());
+    first.okButton->setEnabled(false);
+    enableAndFocus(*first.okButton);
+    EXPECT_TRUE(first.okButton->isEnabled());
 
     LoadedWindow<SampleWindow> slot;
     EXPECT_FALSE(slot.isLoaded());
@@ -249,17 +242,17 @@ TEST_F(WindowBaseTest, MovingBetweenWindowsAndEnabling) {
 TEST_F(WindowBaseTest, OptionGroupsCanBeAllOffAndSignalCodeChanges) {
     SampleWindow w;
     int toggles = 0;
-    QObject::connect(w.Option1, &QRadioButton::toggled, [&](bool) { ++toggles; });
-    setOptionValue(*w.Option1, true);
-    EXPECT_TRUE(w.Option1->isChecked());
-    setOptionValue(*w.Option2, true);
-    EXPECT_FALSE(w.Option1->isChecked());
-    clearOptionGroup(*w.Frame1);
-    EXPECT_FALSE(w.Option1->isChecked());
-    EXPECT_FALSE(w.Option2->isChecked());
-    EXPECT_TRUE(w.Option2->autoExclusive());
-    EXPECT_EQ(toggles, 2);  // on, then off when Option2 was chosen
-    setOptionValue(*w.Option1, true);
+    QObject::connect(w.yesOption, &QRadioButton::toggled, [&](bool) { ++toggles; });
+    setOptionValue(*w.yesOption, true);
+    EXPECT_TRUE(w.yesOption->isChecked());
+    setOptionValue(*w.noOption, true);
+    EXPECT_FALSE(w.yesOption->isChecked());
+    clearOptionGroup(*w.choiceFrame);
+    EXPECT_FALSE(w.yesOption->isChecked());
+    EXPECT_FALSE(w.noOption->isChecked());
+    EXPECT_TRUE(w.noOption->autoExclusive());
+    EXPECT_EQ(toggles, 2);  // on, then off when noOption was chosen
+    setOptionValue(*w.yesOption, true);
     EXPECT_EQ(toggles, 3);
 }
 

@@ -19,10 +19,10 @@
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
-#include "frontend/shell/windows/program_windows.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/texts/platform_translations.h"
 #include "tests/frontend/shell/shell_test_app.h"
+#include "tests/frontend/shell/windows/start_windows_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi {
@@ -42,12 +42,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setProgramFolder(QString());
     }
-    ProgramWindows& windows() { return *windows_; }
+    test::StartWindows& windows() { return *windows_; }
 
     StartupWindow& startAndChoose(bool japanese) {
         StartupWindow& f = windows().startupWindow.get();
         showAndRaise(f);
-        (japanese ? f.Option1 : f.Option2)->click();
+        (japanese ? f.japaneseOption() : f.englishOption())->click();
         return f;
     }
     void writeSettings(const QByteArray& bytes) {
@@ -62,11 +62,11 @@ protected:
     }
     // StartupWindow's NEXT: the initial-setting window loads and shows.
     InitialSettingWindow& next(StartupWindow& f) {
-        f.Command2->click();
+        f.nextButton()->click();
         return windows().initialSettingWindow.get();
     }
 
-    std::unique_ptr<ProgramWindows> windows_ = std::make_unique<ProgramWindows>();
+    std::unique_ptr<test::StartWindows> windows_ = std::make_unique<test::StartWindows>();
     QTemporaryDir programDir_;
     QTemporaryDir workDir_;
     ScopedScriptedMessageBoxes boxes_;
@@ -77,20 +77,22 @@ TEST_F(StartWindowsTest, StartUpOffersOnlyTheLanguageChoiceFirst) {
     StartupWindow& f = windows().startupWindow.get();
     showAndRaise(f);
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(f.Frame3->isVisible());
-    EXPECT_FALSE(f.Option1->isChecked());
-    EXPECT_FALSE(f.Option2->isChecked());
-    EXPECT_TRUE(f.Picture1->isVisible());
-    EXPECT_FALSE(f.Picture2->isVisible());
-    EXPECT_FALSE(f.Picture3->isVisible());
-    for (QPushButton* b : {f.Command1, f.Command2, f.Command3}) EXPECT_FALSE(b->isVisible());
-    EXPECT_FALSE(f.Command1->isEnabled());
-    EXPECT_FALSE(f.Command2->isEnabled());
-    for (QLabel* p : {f.Image1, f.Picture1, f.Picture2, f.Picture3}) EXPECT_FALSE(p->pixmap().isNull());
-    EXPECT_EQ(f.Frame3->title(), "Preferred Language");
-    EXPECT_EQ(f.Option1->text(), "Japanese");
-    EXPECT_EQ(f.Option2->text(), "English");
-    EXPECT_EQ(windows().chosenLanguageBase(), 0);
+    EXPECT_TRUE(f.languageFrame()->isVisible());
+    EXPECT_FALSE(f.japaneseOption()->isChecked());
+    EXPECT_FALSE(f.englishOption()->isChecked());
+    EXPECT_TRUE(f.generalTitlePicture()->isVisible());
+    EXPECT_FALSE(f.englishTitlePicture()->isVisible());
+    EXPECT_FALSE(f.japaneseTitlePicture()->isVisible());
+    for (QPushButton* b : {f.quitButton(), f.nextButton(), f.versionInfoButton()}) EXPECT_FALSE(b->isVisible());
+    EXPECT_FALSE(f.quitButton()->isEnabled());
+    EXPECT_FALSE(f.nextButton()->isEnabled());
+    for (QLabel* p : {f.bannerImage(), f.generalTitlePicture(), f.englishTitlePicture(), f.japaneseTitlePicture()}) {
+        EXPECT_FALSE(p->pixmap().isNull());
+    }
+    EXPECT_EQ(f.languageFrame()->title(), "Preferred Language");
+    EXPECT_EQ(f.japaneseOption()->text(), "Japanese");
+    EXPECT_EQ(f.englishOption()->text(), "English");
+    EXPECT_EQ(f.chosenLanguageBase(), 0);
 
     // A close request of the window system is refused.
     QCloseEvent fromWindowSystem;
@@ -113,18 +115,18 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
         SCOPED_TRACE(c.japanese ? "Japanese" : "English");
         StartupWindow& f = startAndChoose(c.japanese);
         QApplication::processEvents();
-        EXPECT_EQ(f.Command1->text(), QString::fromUtf8(c.quit));
-        EXPECT_EQ(f.Command2->text(), QString::fromUtf8(c.next));
-        EXPECT_EQ(f.Command3->text(), QString::fromUtf8(c.version));
-        for (QPushButton* b : {f.Command1, f.Command2, f.Command3}) EXPECT_TRUE(b->isVisible());
-        EXPECT_TRUE(f.Command1->isEnabled());
-        EXPECT_TRUE(f.Command2->isEnabled());
-        EXPECT_FALSE(f.Frame3->isVisible());  // the choice holds for the run
-        EXPECT_FALSE(f.Picture1->isVisible());
-        EXPECT_EQ(f.Picture3->isVisible(), c.japanese);
-        EXPECT_EQ(f.Picture2->isVisible(), !c.japanese);
-        EXPECT_EQ(QApplication::focusWidget(), f.Command2);
-        EXPECT_EQ(windows().chosenLanguageBase(), c.base);
+        EXPECT_EQ(f.quitButton()->text(), QString::fromUtf8(c.quit));
+        EXPECT_EQ(f.nextButton()->text(), QString::fromUtf8(c.next));
+        EXPECT_EQ(f.versionInfoButton()->text(), QString::fromUtf8(c.version));
+        for (QPushButton* b : {f.quitButton(), f.nextButton(), f.versionInfoButton()}) EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(f.quitButton()->isEnabled());
+        EXPECT_TRUE(f.nextButton()->isEnabled());
+        EXPECT_FALSE(f.languageFrame()->isVisible());  // the choice holds for the run
+        EXPECT_FALSE(f.generalTitlePicture()->isVisible());
+        EXPECT_EQ(f.japaneseTitlePicture()->isVisible(), c.japanese);
+        EXPECT_EQ(f.englishTitlePicture()->isVisible(), !c.japanese);
+        EXPECT_EQ(QApplication::focusWidget(), f.nextButton());
+        EXPECT_EQ(f.chosenLanguageBase(), c.base);
         // The platform's own texts speak the language too: the buttons of a question.
         const auto question = makeMessageBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo, "TORVI Ver2.3");
         const QString yes = question->button(QMessageBox::Yes)->text();
@@ -146,10 +148,10 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
     for (bool japanese : {true, false}) {
         SCOPED_TRACE(japanese ? "Japanese" : "English");
         StartupWindow& f = startAndChoose(japanese);
-        f.Command3->click();
+        f.versionInfoButton()->click();
         VersionWindow* first = windows().versionWindow.ifLoaded();
         ASSERT_NE(first, nullptr);
-        f.Command3->click();
+        f.versionInfoButton()->click();
         EXPECT_EQ(windows().versionWindow.ifLoaded(), first);
         int shown = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<VersionWindow*>(w) && w->isVisible();
@@ -158,12 +160,12 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         VersionWindow& v = *first;
         EXPECT_TRUE(test::controlsWithoutDisabledLook(v).isEmpty()) << test::controlsWithoutDisabledLook(v).join(' ').toStdString();
         EXPECT_EQ(v.windowTitle(), versionWindowCaption(japanese));
-        EXPECT_EQ(v.Label10->text(), updateHistoryHeading(japanese));
-        EXPECT_EQ(v.Label4->text(), "Version");
-        EXPECT_EQ(v.Label5->text(), "Home Page");
-        EXPECT_EQ(v.Label6->text(), "E-mail");
-        EXPECT_EQ(v.Label7->text(), "2.3");
-        EXPECT_EQ(v.Frame1->title(), "");
+        EXPECT_EQ(v.historyHeadingLabel()->text(), updateHistoryHeading(japanese));
+        EXPECT_EQ(v.versionCaptionLabel()->text(), "Version");
+        EXPECT_EQ(v.homePageCaptionLabel()->text(), "Home Page");
+        EXPECT_EQ(v.emailCaptionLabel()->text(), "E-mail");
+        EXPECT_EQ(v.versionLabel()->text(), "2.3");
+        EXPECT_EQ(v.productFrame()->title(), "");
         // The history: an empty first line, then the lines of the language, each ended by CR LF.
         const QString history = v.historyText();
         EXPECT_TRUE(history.startsWith("\r\n"));
@@ -172,7 +174,7 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         EXPECT_EQ(lines.takeFirst(), "");
         EXPECT_EQ(lines, updateHistoryLines(japanese));
         EXPECT_EQ(lines.first(), "[ Ver2.2 -> Ver2.3 ]");
-        EXPECT_EQ(v.Text1->toPlainText(), QString(history).replace("\r\n", "\n"));
+        EXPECT_EQ(v.historyBox()->toPlainText(), QString(history).replace("\r\n", "\n"));
         if (japanese) {
             EXPECT_TRUE(history.contains(QString::fromUtf8("・浮動小数点演算の精度による，層境界面での層数識別における不正確さを修正 \r\n")));
         } else {
@@ -182,10 +184,10 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         }
 
         // OK unloads it; the next click loads it anew.
-        v.Command1->click();
+        v.okButton()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(windows().versionWindow.ifLoaded(), nullptr);
-        f.Command3->click();
+        f.versionInfoButton()->click();
         ASSERT_NE(windows().versionWindow.ifLoaded(), nullptr);
         // Its Close item closes it as well.
         windows().versionWindow.ifLoaded()->close();
@@ -201,7 +203,7 @@ TEST_F(StartWindowsTest, EveryEnabledButtonShowsTheFocusSetByCodeAndEnterPresses
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
     StartupWindow& f = startAndChoose(true);
     EXPECT_TRUE(test::buttonsWithoutFocusMark(f).isEmpty()) << test::buttonsWithoutFocusMark(f).join(' ').toStdString();
-    f.Command3->click();
+    f.versionInfoButton()->click();
     VersionWindow& v = windows().versionWindow.get();
     EXPECT_TRUE(test::buttonsWithoutFocusMark(v).isEmpty()) << test::buttonsWithoutFocusMark(v).join(' ').toStdString();
     v.close();
@@ -240,18 +242,20 @@ TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
         EXPECT_TRUE(s.isVisible());
         EXPECT_FALSE(windows().startupWindow.get().isVisible());
         EXPECT_EQ(s.windowTitle(), "- TORVI Ver2.3 -");
-        EXPECT_EQ(s.Label2->text(), c.label);
+        EXPECT_EQ(s.workingFolderLabel()->text(), c.label);
         EXPECT_EQ(s.unitSystem(), c.unit);
         EXPECT_EQ(s.objective(), c.objective);
-        for (QRadioButton* o : {s.Option1, s.Option2, s.Option3, s.Option4, s.Option5})
+        for (QRadioButton* o :
+             {s.unitOption(1), s.unitOption(2), s.unitOption(3), s.analysisOption(), s.graphicsOption()}) {
             EXPECT_EQ(o->isEnabled(), c.optionsEnabled);
-        EXPECT_EQ(s.Command4->isEnabled(), c.next);
-        EXPECT_TRUE(s.Command1->isEnabled());
-        EXPECT_EQ(s.Command1->text(), "SEARCH");
-        EXPECT_EQ(s.Option3->text(), "INPUT: kN, MPa, cm        | OUTPUT: MPa, cm");
-        EXPECT_EQ(s.Command4->text(), "NEXT");
-        EXPECT_EQ(windows().chosenUnitSystem(), c.unit);
-        EXPECT_EQ(windows().shownWorkingFolder(), c.label);
+        }
+        EXPECT_EQ(s.nextButton()->isEnabled(), c.next);
+        EXPECT_TRUE(s.searchButton()->isEnabled());
+        EXPECT_EQ(s.searchButton()->text(), "SEARCH");
+        EXPECT_EQ(s.unitOption(3)->text(), "INPUT: kN, MPa, cm        | OUTPUT: MPa, cm");
+        EXPECT_EQ(s.nextButton()->text(), "NEXT");
+        EXPECT_EQ(s.unitSystem(), c.unit);
+        EXPECT_EQ(s.workingFolder(), c.label);
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -261,44 +265,49 @@ TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
 TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalysisWindow) {
     QWidget analysisWindow;
     int opened = 0;
-    windows().setAnalysisWindowOpener([&] { ++opened; return &analysisWindow; });
+    windows().afterSetting = [&](NextWindow route) -> QWidget* {
+        if (route != NextWindow::Analysis) return nullptr;
+        ++opened;
+        return &analysisWindow;
+    };
     InitialSettingWindow& s = next(startAndChoose(true));
     s.activateWindow();
     QApplication::processEvents();
-    EXPECT_EQ(s.Command1->text(), QString::fromUtf8("参　照"));
-    EXPECT_FALSE(s.Option1->isEnabled());
+    EXPECT_EQ(s.searchButton()->text(), QString::fromUtf8("参　照"));
+    EXPECT_FALSE(s.unitOption(1)->isEnabled());
     // The steps not yet reached look disabled.
     EXPECT_TRUE(test::controlsWithoutDisabledLook(s).isEmpty()) << test::controlsWithoutDisabledLook(s).join(' ').toStdString();
 
     dialogs_->chooseFolder(workDir_.path() + "/");
-    s.Command1->click();
-    EXPECT_EQ(s.Label2->text(), workDir_.path());  // shown without its separator at the end
+    s.searchButton()->click();
+    EXPECT_EQ(s.workingFolderLabel()->text(), workDir_.path());  // shown without its separator at the end
     EXPECT_EQ(dialogs_->folderTitles.back(), QString::fromUtf8("ﾌｫﾙﾀﾞを選択して下さい"));
-    EXPECT_TRUE(s.Option1->isEnabled());
-    EXPECT_FALSE(s.Option4->isEnabled());
-    s.Option2->click();
-    EXPECT_TRUE(s.Option4->isEnabled());
-    EXPECT_FALSE(s.Command4->isEnabled());
-    s.Option4->click();
-    EXPECT_TRUE(s.Command4->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), s.Command4);
+    EXPECT_TRUE(s.unitOption(1)->isEnabled());
+    EXPECT_FALSE(s.analysisOption()->isEnabled());
+    s.unitOption(2)->click();
+    EXPECT_TRUE(s.analysisOption()->isEnabled());
+    EXPECT_FALSE(s.nextButton()->isEnabled());
+    s.analysisOption()->click();
+    EXPECT_TRUE(s.nextButton()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), s.nextButton());
 
-    s.Command4->click();
+    s.nextButton()->click();
     EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 2 \r\n 1 \r\n");
-    EXPECT_EQ(windows().shownWorkingFolder(), workDir_.path());
+    EXPECT_EQ(s.workingFolder(), workDir_.path());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(analysisWindow.isVisible());
-    EXPECT_EQ(windows().chosenUnitSystem(), 2);  // the window stays loaded for the later windows
+    EXPECT_EQ(windows().initialSettingWindow.ifLoaded(), &s);  // it stays loaded for the later windows
+    EXPECT_EQ(s.unitSystem(), 2);
 
     // Back again (PREVIOUS): not loaded anew; a cancelled SEARCH changes nothing; NEXT rewrites.
     analysisWindow.hide();
     showAndRaise(s);
     dialogs_->cancelFolder();
-    s.Command1->click();
-    EXPECT_EQ(s.Label2->text(), workDir_.path());
-    s.Option3->click();
-    s.Command4->click();
+    s.searchButton()->click();
+    EXPECT_EQ(s.workingFolderLabel()->text(), workDir_.path());
+    s.unitOption(3)->click();
+    s.nextButton()->click();
     EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 3 \r\n 1 \r\n");
     EXPECT_EQ(boxes_->shown.size(), 0u);
 }
@@ -306,23 +315,23 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
 TEST_F(StartWindowsTest, NextToAWindowThatIsNotThereStaysAndSaysSo) {
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
     InitialSettingWindow& s = next(startAndChoose(false));
-    ASSERT_TRUE(s.Command4->isEnabled());
-    EXPECT_FALSE(windows().hasOpener(NextWindow::GraphicsData));
-    s.Command4->click();
+    ASSERT_TRUE(s.nextButton()->isEnabled());
+    EXPECT_FALSE(windows().afterSetting);
+    s.nextButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
     EXPECT_TRUE(s.isVisible());
-    EXPECT_TRUE(s.Command4->isEnabled());
+    EXPECT_TRUE(s.nextButton()->isEnabled());
     EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
 }
 
 TEST_F(StartWindowsTest, SettingsThatCannotBeWrittenAreReportedAndTheRoadGoesOn) {
     QWidget analysisWindow;
-    windows().setAnalysisWindowOpener([&] { return &analysisWindow; });
+    windows().afterSetting = [&](NextWindow) -> QWidget* { return &analysisWindow; };
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 1 \r\n");
     InitialSettingWindow& s = next(startAndChoose(false));
     setProgramFolder(programDir_.filePath("no-such-folder"));
-    s.Command4->click();
+    s.nextButton()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_TRUE(boxes_->shown[0].text.startsWith("THE SETTINGS FILE COULD NOT BE WRITTEN."));
     EXPECT_TRUE(analysisWindow.isVisible());
@@ -336,16 +345,16 @@ TEST_F(StartWindowsTest, HelpOpensTheHelpFileOfTheLanguage) {
         QFile::remove(help);
         InitialSettingWindow& s = next(startAndChoose(japanese));
         // Missing: a message, and the window stays usable.
-        s.Command2->click();
+        s.helpButton()->click();
         ASSERT_EQ(boxes_->shown.size(), 1u);
         EXPECT_TRUE(s.isVisible());
-        EXPECT_TRUE(s.Command2->isEnabled());
-        EXPECT_TRUE(s.Command1->isEnabled());
+        EXPECT_TRUE(s.helpButton()->isEnabled());
+        EXPECT_TRUE(s.searchButton()->isEnabled());
         boxes_->shown.clear();
         // Present: the viewer gets it with the topics command.
         ASSERT_TRUE(QFile::copy(QString(TORVI_SOURCE_DIR) + "/resources/programfolder/" +
                                     (japanese ? "TORVI1.HLP" : "TORVI2.HLP"), help));
-        s.Command2->click();
+        s.helpButton()->click();
         EXPECT_EQ(boxes_->shown.size(), 0u);
         ASSERT_FALSE(dialogs_->helpRequests.empty());
         EXPECT_EQ(dialogs_->helpRequests.back().file, help);

@@ -13,9 +13,9 @@
 
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
-#include "frontend/shell/windows/program_windows.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/shell_test_app.h"
+#include "tests/frontend/shell/windows/start_windows_support.h"
 
 namespace torvi {
 namespace {
@@ -42,31 +42,31 @@ TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QDir::tempPath().toUtf8() + "\r\n 3 \r\n 1 \r\n");
     }
-    ProgramWindows windows;
+    test::StartWindows windows;
     for (bool japanese : {true, false}) {
         StartupWindow& f = windows.startupWindow.get();
         showAndRaise(f);
         EXPECT_EQ(f.size(), QSize(800, 600));
-        EXPECT_EQ(f.Frame3->geometry(), QRect(264, 464, 273, 65));
-        EXPECT_EQ(f.Command2->geometry(), QRect(420, 524, 129, 25));
+        EXPECT_EQ(f.languageFrame()->geometry(), QRect(264, 464, 273, 65));
+        EXPECT_EQ(f.nextButton()->geometry(), QRect(420, 524, 129, 25));
         if (japanese) shoot(f, "startup_window_start.png");
-        (japanese ? f.Option1 : f.Option2)->click();
+        (japanese ? f.japaneseOption() : f.englishOption())->click();
         shoot(f, japanese ? "startup_window_japanese.png" : "startup_window_english.png");
         if (japanese) {
             // The Japanese captions are drawn with a Japanese Gothic.
-            const QString family = QFontInfo(f.Command1->font()).family();
+            const QString family = QFontInfo(f.quitButton()->font()).family();
             EXPECT_TRUE(family.contains("IPA", Qt::CaseInsensitive) || family.contains("Gothic", Qt::CaseInsensitive))
                 << family.toStdString();
-            f.Command3->click();
+            f.versionInfoButton()->click();
             shoot(windows.versionWindow.get(), "version_window_japanese.png");
-            f.Command2->click();
+            f.nextButton()->click();
             InitialSettingWindow& s = windows.initialSettingWindow.get();
             EXPECT_EQ(s.size(), QSize(636, 538));
-            EXPECT_EQ(s.Command4->geometry(), QRect(448, 472, 105, 25));
-            EXPECT_EQ(s.Option5->geometry(), QRect(248, 32, 201, 25));
+            EXPECT_EQ(s.nextButton()->geometry(), QRect(448, 472, 105, 25));
+            EXPECT_EQ(s.graphicsOption()->geometry(), QRect(248, 32, 201, 25));
             shoot(s, "initial_setting_window_japanese.png");
         } else {
-            f.Command2->click();
+            f.nextButton()->click();
             shoot(windows.initialSettingWindow.get(), "initial_setting_window_english.png");
         }
         windows.unloadAll();

@@ -1,6 +1,6 @@
 #pragma once
-// clsFlexGridEdit: makes a FlexGrid editable in place. Typing into the grid or double-clicking a cell
-// lays a text box (added to the grid's window as "tbFgEdit1", "tbFgEdit11", ... inside the grid's
+// GridCellEditor: makes a FlexGrid editable in place. Typing into the grid or double-clicking a cell
+// lays a text box (added to the grid's window as "cellEditBox1", "cellEditBox11", ... inside the grid's
 // container) exactly over the current cell; its text goes back into the cell on Enter, Up, Down, on
 // leaving the box or the cell. The box takes the characters of numbers (digits, signs, ".", D, E, d, e),
 // control keys and characters beyond ASCII, and swallows the other printable ASCII characters. The fixed
@@ -22,24 +22,24 @@ namespace torvi {
 class FlexGrid;
 class FlexEditBox;
 
-class clsFlexGridEdit : public QObject {
+class GridCellEditor : public QObject {
   Q_OBJECT
  public:
-  explicit clsFlexGridEdit(QObject* parent = nullptr);
-  ~clsFlexGridEdit() override;
+  explicit GridCellEditor(QObject* parent = nullptr);
+  ~GridCellEditor() override;
 
   // The public members, all write-only.
-  void flexGridControl(FlexGrid* grid);
-  void editBoxBorderStyle(int style);
-  void enterKeyBehaviour(int value);
-  void tabKeyBehaviour(bool on);
+  void attachToGrid(FlexGrid* grid);
+  void setEditBoxBorderStyle(int style);
+  void setEnterKeyBehaviour(int value);
+  void setTabKeyBehaviour(bool on);
 
   // Detaches from the grid and removes the edit box from the window (also done on destruction).
   void removeEditBox();
 
   // For the window that owns the editor, and for tests.
-  FlexGrid* Grid() const { return fg_; }
-  FlexEditBox* editBox() const { return tb_; }
+  FlexGrid* grid() const { return grid_; }
+  FlexEditBox* editBox() const { return box_; }
   const QString& boxName() const { return boxName_; }
   bool isEditing() const { return boxShown_; }
 
@@ -52,10 +52,13 @@ class clsFlexGridEdit : public QObject {
   };
 
   void beginEdit(int& code, const QString& typed);
+  bool moveOffFixedCells(int& code);
+  bool fillBoxForKey(int& code, const QString& typed);
+  void showBoxOverCell();
   void moveToNextCell(int direction);
   void disableOtherTabStops();
   void restoreTabStops();
-  void Commit();
+  void writeBoxToCell();
   void hideBox();
   void gridTakesFocus();
 
@@ -69,8 +72,8 @@ class clsFlexGridEdit : public QObject {
   void onBoxKeyPress(int& keyAscii);
   void onBoxLostFocus();
 
-  QPointer<FlexGrid> fg_;
-  QPointer<FlexEditBox> tb_;
+  QPointer<FlexGrid> grid_;
+  QPointer<FlexEditBox> box_;
   QString boxName_;
   bool boxShown_ = false;  // the box is laid over a cell (kept here: hiding a focused box moves the focus)
   int borderStyle_ = 0;

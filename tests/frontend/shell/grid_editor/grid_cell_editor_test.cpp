@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <memory>
 
-#include "frontend/shell/grid_editor/cls_flex_grid_edit.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/window_layer/control_site.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
@@ -27,29 +27,29 @@ using test::typeChar;
 // a button beside it, and an editor attached to the grid.
 class GridEditFixture : public ::testing::Test {
  protected:
-  void Build(int rows, int cols) {
+  void build(int rows, int cols) {
     test::ensureApplication();
     window_ = std::make_unique<QWidget>();
     window_->resize(500, 300);
     frame_ = new QFrame(window_.get());
-    frame_->setObjectName("Frame3");
+    frame_->setObjectName("gridFrame");
     frame_->setGeometry(10, 10, 420, 220);
     grid_ = new FlexGrid(frame_);
-    grid_->setObjectName("MSFlexGrid1");
+    grid_->setObjectName("layerGrid");
     grid_->setGeometry(8, 20, 400, 180);
     grid_->setRows(rows);
     grid_->setCols(cols);
     for (int r = 1; r < rows; ++r)
       for (int c = 1; c < cols; ++c) grid_->setTextMatrix(r, c, QString("%1.%2").arg(r).arg(c));
     button_ = new QPushButton("QUIT", window_.get());
-    button_->setObjectName("Command1");
+    button_->setObjectName("quitButton");
     button_->setGeometry(10, 250, 80, 30);
     test::activate(*window_);
-    editor_ = std::make_unique<clsFlexGridEdit>();
-    editor_->flexGridControl(grid_);
+    editor_ = std::make_unique<GridCellEditor>();
+    editor_->attachToGrid(grid_);
     grid_->setFocus();
-    grid_->setRow(1);
-    grid_->setCol(1);
+    grid_->setActiveRow(1);
+    grid_->setActiveCol(1);
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -57,14 +57,14 @@ class GridEditFixture : public ::testing::Test {
     window_.reset();
     QApplication::processEvents();
   }
-  FlexEditBox* Box() const { return editor_->editBox(); }
-  QString Cell(int r, int c) const { return grid_->textMatrix(r, c); }
+  FlexEditBox* box() const { return editor_->editBox(); }
+  QString cellText(int r, int c) const { return grid_->textMatrix(r, c); }
 
   std::unique_ptr<QWidget> window_;
   QFrame* frame_ = nullptr;
   FlexGrid* grid_ = nullptr;
   QPushButton* button_ = nullptr;
-  std::unique_ptr<clsFlexGridEdit> editor_;
+  std::unique_ptr<GridCellEditor> editor_;
 };
 
 struct GridKeyCase {
@@ -102,18 +102,18 @@ TEST_F(GridEditFixture, KeysOnTheGridOpenTheBoxAsTheKeyTableSays) {
   };
   for (const GridKeyCase& k : cases) {
     SCOPED_TRACE(k.name);
-    Build(4, 3);
+    build(4, 3);
     pressKey(k.key, k.text, grid_);
     EXPECT_EQ(editor_->isEditing(), k.boxShown);
-    EXPECT_EQ(Box()->isVisible(), k.boxShown);
-    EXPECT_EQ(Cell(1, 1), k.cellAfter);
+    EXPECT_EQ(box()->isVisible(), k.boxShown);
+    EXPECT_EQ(cellText(1, 1), k.cellAfter);
     if (k.boxShown) {
-      EXPECT_EQ(Box()->text(), k.boxText);
-      EXPECT_EQ(Box()->selectedText(), k.selected ? k.boxText : QString());
+      EXPECT_EQ(box()->text(), k.boxText);
+      EXPECT_EQ(box()->selectedText(), k.selected ? k.boxText : QString());
       if (!k.selected) {
-        EXPECT_EQ(Box()->cursorPosition(), k.boxText.size());
+        EXPECT_EQ(box()->cursorPosition(), k.boxText.size());
       }
-      EXPECT_TRUE(Box()->hasFocus());
+      EXPECT_TRUE(box()->hasFocus());
     }
     TearDown();
   }
@@ -128,30 +128,30 @@ TEST_F(GridEditFixture, FixedCellsAreNeverEdited) {
   } cases[] = {{0, 1, 1, 1}, {0, 2, 1, 2}, {1, 0, 1, 1}, {2, 0, 2, 1}, {0, 0, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
-    Build(4, 3);
+    build(4, 3);
     grid_->setTextMatrix(0, 1, "MODULUS(MPa)");
     grid_->setTextMatrix(0, 2, "POISSON RATIO");
     grid_->setTextMatrix(1, 0, "LAYER 1");
     grid_->setTextMatrix(2, 0, "LAYER 2");
-    grid_->setRow(c.row);
-    grid_->setCol(c.col);
+    grid_->setActiveRow(c.row);
+    grid_->setActiveCol(c.col);
     pressKey(Qt::Key_Delete, {}, grid_);
     typeChar('5', grid_);
-    ASSERT_TRUE(Box()->isVisible());
-    pressKey(Qt::Key_Return, "\r", Box());
-    EXPECT_EQ(Cell(0, 1), "MODULUS(MPa)");
-    EXPECT_EQ(Cell(0, 2), "POISSON RATIO");
-    EXPECT_EQ(Cell(1, 0), "LAYER 1");
-    EXPECT_EQ(Cell(2, 0), "LAYER 2");
-    EXPECT_EQ(Cell(c.toRow, c.toCol), "5");
+    ASSERT_TRUE(box()->isVisible());
+    pressKey(Qt::Key_Return, "\r", box());
+    EXPECT_EQ(cellText(0, 1), "MODULUS(MPa)");
+    EXPECT_EQ(cellText(0, 2), "POISSON RATIO");
+    EXPECT_EQ(cellText(1, 0), "LAYER 1");
+    EXPECT_EQ(cellText(2, 0), "LAYER 2");
+    EXPECT_EQ(cellText(c.toRow, c.toCol), "5");
     TearDown();
   }
 
   // A click on a column header does not make it the current cell.
-  Build(4, 3);
+  build(4, 3);
   grid_->setTextMatrix(0, 1, "MODULUS(MPa)");
-  grid_->setRow(2);
-  grid_->setCol(2);
+  grid_->setActiveRow(2);
+  grid_->setActiveCol(2);
   QHeaderView* header = grid_->horizontalHeader();
   const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -159,37 +159,37 @@ TEST_F(GridEditFixture, FixedCellsAreNeverEdited) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(header->viewport(), &click);
   }
-  EXPECT_EQ(grid_->Row(), 2);
-  EXPECT_EQ(grid_->Col(), 2);
+  EXPECT_EQ(grid_->activeRow(), 2);
+  EXPECT_EQ(grid_->activeCol(), 2);
   TearDown();
 
   // A grid with its header row only: typing changes nothing and opens no box.
-  Build(1, 3);
+  build(1, 3);
   grid_->setTextMatrix(0, 1, "MODULUS(MPa)");
-  grid_->setRow(0);
+  grid_->setActiveRow(0);
   typeChar('5', grid_);
   pressKey(Qt::Key_Backspace, "\b", grid_);
-  EXPECT_FALSE(Box()->isVisible());
-  EXPECT_EQ(Cell(0, 1), "MODULUS(MPa)");
+  EXPECT_FALSE(box()->isVisible());
+  EXPECT_EQ(cellText(0, 1), "MODULUS(MPa)");
 }
 
 TEST_F(GridEditFixture, BoxLiesExactlyOverTheCurrentCell) {
-  Build(4, 3);
-  grid_->setRow(2);
-  grid_->setCol(2);
+  build(4, 3);
+  grid_->setActiveRow(2);
+  grid_->setActiveCol(2);
   pressKey(Qt::Key_5, "5", grid_);
-  ASSERT_TRUE(Box()->isVisible());
-  EXPECT_EQ(Box()->parentWidget(), frame_);
-  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->cellLeftInView());
-  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->cellTopInView());
-  EXPECT_EQ(Box()->Width(), grid_->cellWidth());
-  EXPECT_EQ(Box()->Height(), grid_->cellHeight());
+  ASSERT_TRUE(box()->isVisible());
+  EXPECT_EQ(box()->parentWidget(), frame_);
+  EXPECT_EQ(box()->leftTwips(), grid_->x() * kTwipsPerPixel + grid_->cellLeftInView());
+  EXPECT_EQ(box()->topTwips(), grid_->y() * kTwipsPerPixel + grid_->cellTopInView());
+  EXPECT_EQ(box()->widthTwips(), grid_->cellWidth());
+  EXPECT_EQ(box()->heightTwips(), grid_->cellHeight());
   const QRect cell = grid_->visualRect(grid_->model()->index(1, 1));
-  EXPECT_EQ(Box()->geometry().topLeft(), grid_->viewport()->mapTo(frame_, cell.topLeft()));
+  EXPECT_EQ(box()->geometry().topLeft(), grid_->viewport()->mapTo(frame_, cell.topLeft()));
 }
 
 TEST_F(GridEditFixture, DoubleClickOpensWithTheCellText) {
-  Build(4, 3);
+  build(4, 3);
   const QRect cell = grid_->visualRect(grid_->model()->index(1, 0));
   QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -197,11 +197,11 @@ TEST_F(GridEditFixture, DoubleClickOpensWithTheCellText) {
   QMouseEvent dbl(QEvent::MouseButtonDblClick, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(grid_->viewport(), &dbl);
-  EXPECT_EQ(grid_->Row(), 2);
-  EXPECT_EQ(grid_->Col(), 1);
-  ASSERT_TRUE(Box()->isVisible());
-  EXPECT_EQ(Box()->text(), "2.1");
-  EXPECT_EQ(Box()->selectedText(), "2.1");
+  EXPECT_EQ(grid_->activeRow(), 2);
+  EXPECT_EQ(grid_->activeCol(), 1);
+  ASSERT_TRUE(box()->isVisible());
+  EXPECT_EQ(box()->text(), "2.1");
+  EXPECT_EQ(box()->selectedText(), "2.1");
 }
 
 // Ctrl with a letter, with the text one platform sends ("\x01" for Ctrl+A) or another ("a").
@@ -216,27 +216,27 @@ void pressCtrl(Qt::Key key, const QString& text, QWidget* target = nullptr) {
 TEST_F(GridEditFixture, CtrlCombinationsSelectAndPasteWhateverTextTheyCarry) {
   for (bool controlText : {true, false}) {
     SCOPED_TRACE(controlText ? "control characters" : "letters");
-    Build(4, 3);
+    build(4, 3);
     pressCtrl(Qt::Key_A, controlText ? "\x01" : "a", grid_);
-    ASSERT_TRUE(Box()->isVisible());
-    EXPECT_EQ(Box()->selectedText(), "1.1");
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(box()->selectedText(), "1.1");
     pressKey(Qt::Key_End);
-    EXPECT_EQ(Box()->selectedText(), "");
+    EXPECT_EQ(box()->selectedText(), "");
     pressCtrl(Qt::Key_A, controlText ? "\x01" : "a");
-    EXPECT_EQ(Box()->selectedText(), "1.1");
+    EXPECT_EQ(box()->selectedText(), "1.1");
     QApplication::clipboard()->setText("2.5");
     pressCtrl(Qt::Key_V, controlText ? "\x16" : "v");
-    EXPECT_EQ(Box()->text(), "2.5");
+    EXPECT_EQ(box()->text(), "2.5");
     TearDown();
   }
 }
 
 TEST_F(GridEditFixture, TheOpenedTextIsDrawnSelected) {
-  Build(4, 3);
+  build(4, 3);
   pressKey(Qt::Key_Return, "\r", grid_);
-  ASSERT_EQ(Box()->selectedText(), "1.1");
-  const QImage image = Box()->grab().toImage();
-  const QRgb highlight = Box()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  ASSERT_EQ(box()->selectedText(), "1.1");
+  const QImage image = box()->grab().toImage();
+  const QRgb highlight = box()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
   int marked = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) marked += (image.pixel(x, y) & 0xffffff) == (highlight & 0xffffff);
@@ -244,12 +244,12 @@ TEST_F(GridEditFixture, TheOpenedTextIsDrawnSelected) {
 }
 
 TEST_F(GridEditFixture, BoxFiltersTypedCharacters) {
-  Build(4, 3);
+  build(4, 3);
   pressKey(Qt::Key_7, "7", grid_);
   for (QChar c : QString("5x,fA e-E+d.D/")) typeChar(c);
   pressKey(Qt::Key_unknown, QString::fromUtf8("あ"));
-  EXPECT_EQ(Box()->text(), QString::fromUtf8("75e-E+d.Dあ"));
-  EXPECT_EQ(Cell(1, 1), "1.1");  // nothing committed yet
+  EXPECT_EQ(box()->text(), QString::fromUtf8("75e-E+d.Dあ"));
+  EXPECT_EQ(cellText(1, 1), "1.1");  // nothing committed yet
 }
 
 struct MoveCase {
@@ -275,55 +275,55 @@ TEST_F(GridEditFixture, EnterDownAndUpCommitAndMoveWithTheirWrapArounds) {
   };
   for (const MoveCase& m : cases) {
     SCOPED_TRACE(m.name);
-    Build(m.rows, m.cols);
-    grid_->setRow(m.fromRow);
-    grid_->setCol(m.fromCol);
+    build(m.rows, m.cols);
+    grid_->setActiveRow(m.fromRow);
+    grid_->setActiveCol(m.fromCol);
     pressKey(Qt::Key_9, "9", grid_);
     typeChar('8');
     pressKey(m.key, m.key == Qt::Key_Return ? "\r" : "");
-    EXPECT_EQ(Cell(m.fromRow, m.fromCol), "98");
-    EXPECT_EQ(grid_->Row(), m.toRow);
-    EXPECT_EQ(grid_->Col(), m.toCol);
+    EXPECT_EQ(cellText(m.fromRow, m.fromCol), "98");
+    EXPECT_EQ(grid_->activeRow(), m.toRow);
+    EXPECT_EQ(grid_->activeCol(), m.toCol);
     ASSERT_TRUE(editor_->isEditing());
-    EXPECT_TRUE(Box()->isVisible());
-    EXPECT_TRUE(Box()->hasFocus());
-    EXPECT_EQ(Box()->text(), Cell(m.toRow, m.toCol));
-    EXPECT_EQ(Box()->selectedText(), Cell(m.toRow, m.toCol));
+    EXPECT_TRUE(box()->isVisible());
+    EXPECT_TRUE(box()->hasFocus());
+    EXPECT_EQ(box()->text(), cellText(m.toRow, m.toCol));
+    EXPECT_EQ(box()->selectedText(), cellText(m.toRow, m.toCol));
     TearDown();
   }
 }
 
 TEST_F(GridEditFixture, EscDropsTheTyping) {
-  Build(4, 3);
+  build(4, 3);
   pressKey(Qt::Key_4, "4", grid_);
   typeChar('2');
   pressKey(Qt::Key_Escape, "\x1b");
-  EXPECT_EQ(Cell(1, 1), "1.1");
-  EXPECT_FALSE(Box()->isVisible());
+  EXPECT_EQ(cellText(1, 1), "1.1");
+  EXPECT_FALSE(box()->isVisible());
   EXPECT_TRUE(grid_->hasFocus());
-  EXPECT_EQ(grid_->Row(), 1);
-  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->activeRow(), 1);
+  EXPECT_EQ(grid_->activeCol(), 1);
 }
 
 TEST_F(GridEditFixture, LeavingTheCellOrTheBoxCommits) {
-  Build(4, 3);
+  build(4, 3);
   pressKey(Qt::Key_4, "4", grid_);
-  grid_->setRow(3);  // another cell chosen: the text goes into the cell being left
-  EXPECT_EQ(Cell(1, 1), "4");
-  EXPECT_EQ(Cell(3, 1), "3.1");
-  EXPECT_FALSE(Box()->isVisible());
+  grid_->setActiveRow(3);  // another cell chosen: the text goes into the cell being left
+  EXPECT_EQ(cellText(1, 1), "4");
+  EXPECT_EQ(cellText(3, 1), "3.1");
+  EXPECT_FALSE(box()->isVisible());
 
   grid_->setFocus();
   pressKey(Qt::Key_Minus, "-", grid_);
   typeChar('1');
   button_->setFocus();  // another control
   QApplication::processEvents();
-  EXPECT_EQ(Cell(3, 1), "-1");
-  EXPECT_FALSE(Box()->isVisible());
+  EXPECT_EQ(cellText(3, 1), "-1");
+  EXPECT_FALSE(box()->isVisible());
 }
 
 TEST_F(GridEditFixture, ClickOnAnotherCellCommitsIntoTheCellLeft) {
-  Build(4, 3);
+  build(4, 3);
   pressKey(Qt::Key_6, "6", grid_);
   const QRect cell = grid_->visualRect(grid_->model()->index(2, 1));
   QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
@@ -332,50 +332,50 @@ TEST_F(GridEditFixture, ClickOnAnotherCellCommitsIntoTheCellLeft) {
   QMouseEvent release(QEvent::MouseButtonRelease, cell.center(), grid_->viewport()->mapToGlobal(cell.center()),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(grid_->viewport(), &release);
-  EXPECT_EQ(grid_->Row(), 3);
-  EXPECT_EQ(grid_->Col(), 2);
-  EXPECT_EQ(Cell(1, 1), "6");
-  EXPECT_EQ(Cell(3, 2), "3.2");
-  EXPECT_FALSE(Box()->isVisible());
+  EXPECT_EQ(grid_->activeRow(), 3);
+  EXPECT_EQ(grid_->activeCol(), 2);
+  EXPECT_EQ(cellText(1, 1), "6");
+  EXPECT_EQ(cellText(3, 2), "3.2");
+  EXPECT_FALSE(box()->isVisible());
 }
 
 TEST_F(GridEditFixture, ScrollingCommitsAndReplacesTheBox) {
-  Build(60, 3);
-  grid_->setRow(3);
+  build(60, 3);
+  grid_->setActiveRow(3);
   pressKey(Qt::Key_7, "7", grid_);
-  ASSERT_TRUE(Box()->isVisible());
+  ASSERT_TRUE(box()->isVisible());
   // A small scroll keeps the cell in view: the box follows it.
   grid_->verticalScrollBar()->setValue(1);
   QApplication::processEvents();
-  EXPECT_EQ(Cell(3, 1), "7");
-  EXPECT_FALSE(Box()->isVisible());
-  EXPECT_EQ(Box()->Top(), grid_->y() * kTwipsPerPixel + grid_->cellTopInView());
-  EXPECT_EQ(Box()->Left(), grid_->x() * kTwipsPerPixel + grid_->cellLeftInView());
+  EXPECT_EQ(cellText(3, 1), "7");
+  EXPECT_FALSE(box()->isVisible());
+  EXPECT_EQ(box()->topTwips(), grid_->y() * kTwipsPerPixel + grid_->cellTopInView());
+  EXPECT_EQ(box()->leftTwips(), grid_->x() * kTwipsPerPixel + grid_->cellLeftInView());
 
   // A scroll that takes the cell out of view puts the box out of sight.
   pressKey(Qt::Key_8, "8", grid_);
-  ASSERT_TRUE(Box()->isVisible());
+  ASSERT_TRUE(box()->isVisible());
   grid_->verticalScrollBar()->setValue(40);
   QApplication::processEvents();
-  EXPECT_EQ(Cell(3, 1), "8");
+  EXPECT_EQ(cellText(3, 1), "8");
   EXPECT_FALSE(grid_->rowIsVisible(3));
-  EXPECT_EQ(Box()->Left(), -Box()->Width());
-  EXPECT_EQ(Box()->Top(), -Box()->Height());
+  EXPECT_EQ(box()->leftTwips(), -box()->widthTwips());
+  EXPECT_EQ(box()->topTwips(), -box()->heightTwips());
 }
 
 TEST_F(GridEditFixture, TypingNeverSearchesTheCells) {
-  Build(4, 3);
+  build(4, 3);
   grid_->setTextMatrix(3, 1, "x-ray");
   editor_.reset();  // a grid without editor still keeps its current cell on a typed key
   grid_->setFocus();
   pressKey(Qt::Key_X, "x", grid_);
-  EXPECT_EQ(grid_->Row(), 1);
-  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->activeRow(), 1);
+  EXPECT_EQ(grid_->activeCol(), 1);
 }
 
 TEST_F(GridEditFixture, TabStopsAreOffWhileTheBoxIsOpen) {
-  Build(4, 3);
-  editor_->tabKeyBehaviour(true);
+  build(4, 3);
+  editor_->setTabKeyBehaviour(true);
   ASSERT_TRUE(button_->focusPolicy() & Qt::TabFocus);
   pressKey(Qt::Key_1, "1", grid_);
   EXPECT_FALSE(button_->focusPolicy() & Qt::TabFocus);
@@ -388,79 +388,79 @@ TEST_F(GridEditFixture, TabStopsAreOffWhileTheBoxIsOpen) {
   grid_->setFocus();
   pressKey(Qt::Key_2, "2", grid_);
   EXPECT_FALSE(button_->focusPolicy() & Qt::TabFocus);
-  editor_->tabKeyBehaviour(false);
+  editor_->setTabKeyBehaviour(false);
   EXPECT_TRUE(button_->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(GridEditFixture, BoxNamesAndRemoval) {
-  Build(4, 3);
-  ControlSite* site = ControlSite::Of(grid_);
-  EXPECT_EQ(editor_->boxName(), "tbFgEdit1");
-  EXPECT_EQ(site->Find("tbFgEdit1"), Box());
-  auto second = std::make_unique<clsFlexGridEdit>();
-  second->flexGridControl(grid_);
-  EXPECT_EQ(second->boxName(), "tbFgEdit11");
+  build(4, 3);
+  ControlSite* site = ControlSite::siteOf(grid_);
+  EXPECT_EQ(editor_->boxName(), "cellEditBox1");
+  EXPECT_EQ(site->findControl("cellEditBox1"), box());
+  auto second = std::make_unique<GridCellEditor>();
+  second->attachToGrid(grid_);
+  EXPECT_EQ(second->boxName(), "cellEditBox11");
   editor_.reset();
-  EXPECT_EQ(site->Find("tbFgEdit1"), nullptr);
-  auto third = std::make_unique<clsFlexGridEdit>();
-  third->flexGridControl(grid_);
-  EXPECT_EQ(third->boxName(), "tbFgEdit1");
+  EXPECT_EQ(site->findControl("cellEditBox1"), nullptr);
+  auto third = std::make_unique<GridCellEditor>();
+  third->attachToGrid(grid_);
+  EXPECT_EQ(third->boxName(), "cellEditBox1");
   editor_ = std::move(third);
   second.reset();
-  EXPECT_EQ(site->Find("tbFgEdit11"), nullptr);
+  EXPECT_EQ(site->findControl("cellEditBox11"), nullptr);
   // A key now reaches one editor only.
   pressKey(Qt::Key_3, "3", grid_);
-  EXPECT_EQ(Box()->text(), "3");
+  EXPECT_EQ(box()->text(), "3");
 }
 
 TEST_F(GridEditFixture, BorderStyleAppliesAtOnce) {
-  Build(4, 3);
-  EXPECT_FALSE(Box()->hasFrame());
-  editor_->editBoxBorderStyle(1);
-  EXPECT_TRUE(Box()->hasFrame());
+  build(4, 3);
+  EXPECT_FALSE(box()->hasFrame());
+  editor_->setEditBoxBorderStyle(1);
+  EXPECT_TRUE(box()->hasFrame());
 }
 
 // The window's one editor, replaced when another grid receives the focus.
 TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
-  Build(4, 3);
+  build(4, 3);
   editor_.reset();
   auto* grid2 = new FlexGrid(frame_);
-  grid2->setObjectName("MSFlexGrid2");
+  grid2->setObjectName("loadGrid");
   grid2->setGeometry(8, 120, 400, 90);
   grid2->setRows(3);
   grid2->setCols(3);
   grid2->show();
   GridEditorHolder holder;
-  holder.Track(grid_);
-  holder.Track(grid2);
+  holder.trackGrid(grid_);
+  holder.trackGrid(grid2);
   button_->setFocus();
   QApplication::processEvents();
 
   grid_->setFocus();
   QApplication::processEvents();
-  ASSERT_NE(holder.Editor(), nullptr);
-  EXPECT_EQ(holder.Editor()->Grid(), grid_);
+  ASSERT_NE(holder.editor(), nullptr);
+  EXPECT_EQ(holder.editor()->grid(), grid_);
   EXPECT_EQ(grid_->focusRectStyle(), FlexGrid::FocusRect::None);
 
   grid2->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(holder.Editor()->Grid(), grid2);
+  EXPECT_EQ(holder.editor()->grid(), grid2);
   EXPECT_EQ(grid_->focusRectStyle(), FlexGrid::FocusRect::Light);
-  EXPECT_EQ(holder.Editor()->boxName(), "tbFgEdit1");
+  EXPECT_EQ(holder.editor()->boxName(), "cellEditBox1");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
 
   // Editing with Enter, Esc and the arrows brings the focus back from the editor's own box: the
   // editor stays, and its events finish on a live object.
-  grid2->setRow(1);
-  grid2->setCol(1);
-  clsFlexGridEdit* editor = holder.Editor();
+  grid2->setActiveRow(1);
+  grid2->setActiveCol(1);
+  GridCellEditor* editor = holder.editor();
   pressKey(Qt::Key_5, "5", grid2);
   pressKey(Qt::Key_Return, "\r");
   pressKey(Qt::Key_Down, "");
   pressKey(Qt::Key_Escape, "\x1b");
   QApplication::processEvents();
-  EXPECT_EQ(holder.Editor(), editor);
+  EXPECT_EQ(holder.editor(), editor);
   EXPECT_EQ(grid2->textMatrix(1, 1), "5");
 
   // Focus moving from the box straight to the other grid replaces the editor while the old box is
@@ -468,7 +468,7 @@ TEST_F(GridEditFixture, HolderKeepsOneEditorOnTheGridLastFocused) {
   pressKey(Qt::Key_6, "6", grid2);
   grid_->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(holder.Editor()->Grid(), grid_);
+  EXPECT_EQ(holder.editor()->grid(), grid_);
   EXPECT_EQ(grid2->textMatrix(2, 2), "6");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame_->findChildren<FlexEditBox*>().size(), 1);
