@@ -37,7 +37,7 @@ constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::P
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(AnalysisWindowContext context, QWidget* parent)
-    : DesignedWindow(parent), context_(std::move(context)), viewer_([this] { return new ResultViewer(*this); }) {
+    : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(12000, 9000);
     createControls();
     applyAppearance();

@@ -173,7 +173,6 @@ private:
 
     AnalysisWindowContext context_;
     GridEditorHolder* editors_ = nullptr;
-    LoadedWindow<ResultViewer> viewer_;
 };
 
 }  // namespace torvi

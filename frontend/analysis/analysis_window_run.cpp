@@ -78,17 +78,18 @@ void AnalysisWindow::onAnalyze() {
     }
 }
 
-ResultViewer* AnalysisWindow::resultViewer() const { return viewer_.ifLoaded(); }
+ResultViewer* AnalysisWindow::resultViewer() const {
+    return context_.resultViewer ? context_.resultViewer->ifLoaded() : nullptr;
+}
 
 void AnalysisWindow::openResultViewer() {
-    ResultViewer& viewer = viewer_.get();
-    goForward(*this, viewer);
+    if (context_.resultViewer) goForward(*this, context_.resultViewer->get());
 }
 
 void AnalysisWindow::returnFromViewer(bool unlockInputs) {
     applyWorkflow(unlockInputs ? WorkflowEvent::ViewerAnsweredYes : WorkflowEvent::ViewerAnsweredNo);
     goBack(*this);
-    viewer_.unload();
+    if (context_.resultViewer) context_.resultViewer->unload();
 }
 
 }  // namespace torvi

@@ -8,7 +8,8 @@ ProgramWindows::ProgramWindows()
       initialSettingWindow([this] { return newInitialSettingWindow(); }),
       graphicsDataWindow([this] { return newGraphicsDataWindow(); }),
       graphicsWindow([this] { return newGraphicsWindow(); }),
-      analysisWindow([this] { return newAnalysisWindow(); }) {}
+      analysisWindow([this] { return newAnalysisWindow(); }),
+      resultViewer([this] { return new ResultViewer(analysisWindow.get()); }) {}
 
 StartupWindow* ProgramWindows::newStartupWindow() {
     StartupWindowContext context;
@@ -57,6 +58,7 @@ GraphicsWindow* ProgramWindows::newGraphicsWindow() {
 AnalysisWindow* ProgramWindows::newAnalysisWindow() {
     AnalysisWindowContext context;
     static_cast<DataWindowContext&>(context) = dataWindowContext([this] { analysisWindow.unload(); });
+    context.resultViewer = &resultViewer;
     return new AnalysisWindow(std::move(context));
 }
 
@@ -70,6 +72,7 @@ QWidget* ProgramWindows::windowAfterSetting(NextWindow route) {
 }
 
 void ProgramWindows::unloadAll() {
+    resultViewer.unload();
     analysisWindow.unload();
     graphicsWindow.unload();
     graphicsDataWindow.unload();

@@ -7,13 +7,14 @@
 //   unit system:    chosenUnitSystem()   (the initial-setting window's unit options)
 //   working folder: shownWorkingFolder() (the folder the initial-setting window shows)
 //   layers, loads:  the graphics data window's counts and grids, read by the graphics window
-// The result viewer belongs to the analysis window, which it reads.
+// The result viewer reads the analysis window, which opens it after a run.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 #include "frontend/analysis/analysis_window.h"
+#include "frontend/analysis/result_viewer.h"
 #include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/shell/files/settings_file.h"
@@ -38,6 +39,7 @@ public:
     LoadedWindow<GraphicsDataWindow> graphicsDataWindow;
     LoadedWindow<GraphicsWindow> graphicsWindow;
     LoadedWindow<AnalysisWindow> analysisWindow;
+    LoadedWindow<ResultViewer> resultViewer;
 
     // 100 when Japanese is chosen in the start-up window, 273 for English, 0 before the choice.
     int chosenLanguageBase() const;

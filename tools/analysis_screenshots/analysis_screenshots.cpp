@@ -50,7 +50,12 @@ int main(int argc, char** argv) {
     torvi::screenshots::fillWindowContext(context, japanese, 3, work);
     // The tool lies in build/tools, the solver in the program folder build/bin.
     context.solverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/TORVI_PX12");
+    // The viewer that ANALYZE opens, held beside the window as the program holds it.
+    torvi::AnalysisWindow* window = nullptr;
+    torvi::LoadedWindow<torvi::ResultViewer> viewer([&window] { return new torvi::ResultViewer(*window); });
+    context.resultViewer = &viewer;
     torvi::AnalysisWindow analysisWindow(context);
+    window = &analysisWindow;
     analysisWindow.show();
 
     analysisWindow.newDataOption()->click();
@@ -73,21 +78,21 @@ int main(int argc, char** argv) {
     analysisWindow.saveDataButton()->click();
 
     analysisWindow.analyzeButton()->click();
-    torvi::ResultViewer* viewer = analysisWindow.resultViewer();
-    if (!viewer) {
+    torvi::ResultViewer* shownViewer = analysisWindow.resultViewer();
+    if (!shownViewer) {
         std::fprintf(stderr, "the analysis did not complete: %s\n",
                      boxes->shown.empty() ? "" : qPrintable(boxes->shown.back().text));
         return 1;
     }
     app.processEvents();
-    savePicture(*viewer, out + "/result_viewer_all" + suffix + ".png");
-    viewer->viewSubdivisionsOption()->click();
+    savePicture(*shownViewer, out + "/result_viewer_all" + suffix + ".png");
+    shownViewer->viewSubdivisionsOption()->click();
     app.processEvents();
-    savePicture(*viewer, out + "/result_viewer_bands" + suffix + ".png");
+    savePicture(*shownViewer, out + "/result_viewer_bands" + suffix + ".png");
 
     // PREVIOUS asks "UPDATE INPUT DATA?"; a question is answered only by its two buttons.
     const int base = japanese ? 100 : 273;
-    const auto question = torvi::makeMessageBox(viewer, torvi::uiText(base, torvi::analysis::text::kUpdateInputData),
+    const auto question = torvi::makeMessageBox(shownViewer, torvi::uiText(base, torvi::analysis::text::kUpdateInputData),
                                                 torvi::MsgStyle::YesNo, torvi::programTitle(3));
     question->show();
     app.processEvents();

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <type_traits>
 
 class QRadioButton;
 class QWidget;
@@ -32,7 +33,10 @@ void clearOptionGroup(QWidget& container);
 template <class W>
 class LoadedWindow {
 public:
-    explicit LoadedWindow(std::function<W*()> factory = [] { return new W(); }) : factory_(std::move(factory)) {}
+    LoadedWindow()
+        requires std::is_default_constructible_v<W>
+        : factory_([] { return new W(); }) {}
+    explicit LoadedWindow(std::function<W*()> factory) : factory_(std::move(factory)) {}
     ~LoadedWindow() { delete window_.data(); }
     LoadedWindow(const LoadedWindow&) = delete;
     LoadedWindow& operator=(const LoadedWindow&) = delete;

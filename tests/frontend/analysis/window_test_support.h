@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/frontend/analysis/analysis_test_support.h"
@@ -37,7 +38,15 @@ using torvi::test::Q;
 class AnalysisWindowTest : public torvi::test::DataWindowTest<AnalysisWindow, AnalysisWindowContext> {
 protected:
     AnalysisWindow& open(int languageBase = 273, int unitSystem = 3) {
-        return showWindow(windowContext(languageBase), unitSystem);
+        AnalysisWindowContext context = windowContext(languageBase);
+        viewer_.emplace([this] { return new ResultViewer(w()); });
+        context.resultViewer = &*viewer_;
+        return showWindow(std::move(context), unitSystem);
+    }
+
+    void TearDown() override {
+        viewer_.reset();  // the viewer reads the window: it goes first
+        DataWindowTest::TearDown();
     }
 
     // NEW DATA, the counts set by the scroll bars and the example problem typed into the grids.
@@ -55,6 +64,9 @@ protected:
         const char* point[4] = {"1", "0", "0", "5"};
         for (int c = 0; c < 4; ++c) typeCell(*w().pointGrid(), 1, c + 1, QString::fromLatin1(point[c]));
     }
+
+private:
+    std::optional<LoadedWindow<ResultViewer>> viewer_;  // as the program holds it beside the window
 };
 
 }  // namespace torvi::analysis::test_support
