@@ -184,7 +184,7 @@ double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::Ker
     torvi::resetIntegralsShortOfTolerance();
     const auto start = Clock::now();
     const double startCpu = processorSeconds();
-    torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
+    torvi::InputOutcome outcome = torvi::readSolverInput(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
     const std::chrono::duration<double> took = Clock::now() - start;

@@ -60,14 +60,14 @@ bool namesAnInput(const std::string& name, const SolverInput& in) {
 
 int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::ostream& errors) {
     const bool principal = build == SolverBuild::Point;
-    const ReportTexts texts = FILEFORMAT(in.language);
+    const ReportTexts texts = reportTexts(in.language);
     if (!texts.filled()) {
         errors << "TORVI: language number " << in.language << " has no report texts\n";
         return 2;
     }
 
     // An output name must not name an input file: writing it would destroy the input.
-    const MessageTable messages = DATAFORMAT(in.language, build);
+    const MessageTable messages(in.language, build);
     ReportOutput results{outputName(in.resultsName), {}, {}};
     ReportOutput values{principal ? outputName(in.principalName) : std::string(), {}, {}};
     if (namesAnInput(results.name, in)) {
@@ -148,7 +148,7 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
                 const CartRow& t = tables.TOTRES[j];
                 const auto lay = static_cast<std::size_t>(in.points.LAY[j] - 1);
                 const PrincipalValues p =
-                    NORMAL({t[3], t[4], t[5], t[6], t[7], t[8]}, in.layers.E[lay], in.layers.MU[lay]);
+                    principalValues({t[3], t[4], t[5], t[6], t[7], t[8]}, in.layers.E[lay], in.layers.MU[lay]);
                 if (!writer->principalValuesHeld(p))
                     return refuse(Refusal{MessageId::PrincipalResults, static_cast<long long>(j) + 1});
                 writer->pointBlock(values.buffer, in.points.X[j], in.points.Y[j], in.points.Z[j], p);

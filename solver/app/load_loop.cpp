@@ -281,9 +281,9 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         const std::size_t pair = in.loadPoints.at(load, j);
         const double DX = in.loadPoints.DX[pair], DY = in.loadPoints.DY[pair], R = in.loadPoints.R[pair];
         CartRow& row = t.CARTRES[j];
-        row = CHANGE(t.CYLRES[j], DX, DY, R, L.ANG[load]);
+        row = toCartesian(t.CYLRES[j], DX, DY, R, L.ANG[load]);
         const auto lay = static_cast<std::size_t>(in.points.LAY[j] - 1);
-        STRAINS_XYZ(in.layers.E[lay], in.layers.MU[lay], row);
+        cartesianStrains(in.layers.E[lay], in.layers.MU[lay], row);
         applySurfaceCorrection(row, in.points.LAY[j], in.points.ZLOC[j], surface, DX, DY, R);
         for (std::size_t k = 0; k < 15; ++k) t.TOTRES[j][k] += row[k];
     });

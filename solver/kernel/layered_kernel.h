@@ -4,8 +4,8 @@
 // Usage by the main program:
 //     LayeredKernel kernel(input.layers, input.NL);              // once per thread, after the input stage
 //     IntegrationContext ctx = integrationContext(pair);          // per (load, point) pair and load part
-//     CylRow h = kernel.VELKA(ctx);                               // horizontal part
-//     CylRow v = kernel.VVELKA(ctx);                              // vertical part
+//     CylRow h = kernel.horizontalComponents(ctx);                // horizontal part
+//     CylRow v = kernel.verticalComponents(ctx);                  // vertical part
 // or each part in two steps, integrals(ctx) then assemble(ctx, integrals), so that the integrals of one
 // point serve every point that sees the load alike. Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z,
 // t_rtheta, t_rz, t_thetaz (MPa) about the load axis; the optional second argument receives the error
@@ -44,8 +44,12 @@ public:
         if (path() == KernelPath::Shared) radialBessel_->keepRadii(radii, mostValues, bothParts);
     }
 
-    CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }
-    CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
+    CylRow verticalComponents(IntegrationContext& ctx, CylRow* errors = nullptr) {
+        return vertical_.components(ctx, errors);
+    }
+    CylRow horizontalComponents(IntegrationContext& ctx, CylRow* errors = nullptr) {
+        return horizontal_.components(ctx, errors);
+    }
 
     VerticalLoadResponse& vertical() { return vertical_; }
     const VerticalLoadResponse& vertical() const { return vertical_; }

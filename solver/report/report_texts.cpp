@@ -275,7 +275,7 @@ void fillJapanese(ReportTexts& t) {
 
 }  // namespace
 
-ReportTexts FILEFORMAT(int language) {
+ReportTexts reportTexts(int language) {
     ReportTexts t;
     if (language == 1) {
         fillJapanese(t);

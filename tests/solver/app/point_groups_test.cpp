@@ -77,11 +77,11 @@ TEST(PointGroups, EveryPointGetsTheBitsOfItsOwnResponseCalls) {
             std::vector<CylRow> h(npoint), v(npoint);
             for (std::size_t j = 0; j < npoint; ++j) {
                 IntegrationContext ctx = pairContext(in, load, j, LoadPart::Horizontal);
-                h[j] = reference.VELKA(ctx);
+                h[j] = reference.horizontalComponents(ctx);
             }
             for (std::size_t j = 0; j < npoint; ++j) {
                 IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
-                v[j] = reference.VVELKA(ctx);
+                v[j] = reference.verticalComponents(ctx);
             }
             EXPECT_EQ(bits(t.HRES), bits(h)) << "load " << load << ", " << kernelCount << " kernels";
             EXPECT_EQ(bits(t.VRES), bits(v)) << "load " << load << ", " << kernelCount << " kernels";
@@ -112,9 +112,9 @@ TEST(PointGroups, PointsOnAGridOfRadiiAndDepthsGetTheLiteralBits) {
     std::vector<CylRow> h(npoint), v(npoint);
     for (std::size_t j = 0; j < npoint; ++j) {
         IntegrationContext ctx = pairContext(in, 0, j, LoadPart::Horizontal);
-        h[j] = literal.VELKA(ctx);
+        h[j] = literal.horizontalComponents(ctx);
         ctx = pairContext(in, 0, j, LoadPart::Vertical);
-        v[j] = literal.VVELKA(ctx);
+        v[j] = literal.verticalComponents(ctx);
     }
     for (const std::size_t kernelCount : {std::size_t{1}, std::size_t{3}}) {
         std::vector<LayeredKernel> kernels;

@@ -56,9 +56,9 @@ TEST(RunIntegralCache, EqualLoadsShareTheIntegralsOfPointsThatLieAlike) {
     for (std::size_t load = 0; load < nload; ++load) {
         for (std::size_t j = 0; j < npoint; ++j) {
             IntegrationContext ctx = pairContext(in, load, j, LoadPart::Horizontal);
-            if (in.loads.Q[load] != 0.0) h[load][j] = literal.VELKA(ctx);
+            if (in.loads.Q[load] != 0.0) h[load][j] = literal.horizontalComponents(ctx);
             ctx = pairContext(in, load, j, LoadPart::Vertical);
-            v[load][j] = literal.VVELKA(ctx);
+            v[load][j] = literal.verticalComponents(ctx);
         }
     }
     std::vector<std::size_t> groups(nload);

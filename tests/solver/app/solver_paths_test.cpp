@@ -57,7 +57,7 @@ int runInFolder(const fs::path& folder, SolverBuild build, KernelPath path, std:
     setSolverThreads(threads);
     setSharedPathKeepsPrecision(checked);
     std::ostringstream console, errors;
-    InputOutcome outcome = INPUTDATA(build, console, errors, ".");
+    InputOutcome outcome = readSolverInput(build, console, errors, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = runAnalysis(build, outcome.input, console, errors);
     totals = totalBits(outcome.input.results);

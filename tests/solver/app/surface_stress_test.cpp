@@ -24,7 +24,7 @@ TEST(LayerPrecision, NoVerticalStressAtTheSurfaceOutsideTheLoads) {
     const fs::path cwd = fs::current_path();
     fs::current_path(f.dir());
     std::ostringstream console, errors;
-    InputOutcome outcome = INPUTDATA(SolverBuild::Point, console, errors, ".");
+    InputOutcome outcome = readSolverInput(SolverBuild::Point, console, errors, ".");
     int status = outcome.exitStatus;
     if (status == 0) status = runAnalysis(SolverBuild::Point, outcome.input, console, errors);
     fs::current_path(cwd);
@@ -38,7 +38,8 @@ TEST(LayerPrecision, NoVerticalStressAtTheSurfaceOutsideTheLoads) {
     for (std::size_t l = 0; l < static_cast<std::size_t>(in.NLOAD); ++l)
         for (const bool horizontal : {false, true}) {
             IntegrationContext ctx = pairContext(in, l, 0, horizontal ? LoadPart::Horizontal : LoadPart::Vertical);
-            if (ctx.PRES != 0.0) STRz += (horizontal ? literal.VELKA(ctx) : literal.VVELKA(ctx))[5];
+            if (ctx.PRES != 0.0)
+                STRz += (horizontal ? literal.horizontalComponents(ctx) : literal.verticalComponents(ctx))[5];
         }
     EXPECT_GT(std::fabs(STRz), 1.0);
 }

@@ -60,8 +60,10 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
                 if (g.pres == 0.0) continue;
                 IntegrationContext c1 = makeContext(g), c2 = makeContext(g);
                 CylRow e1{}, e2{};
-                const CylRow r1 = horizontal ? literal.VELKA(c1, &e1) : literal.VVELKA(c1, &e1);
-                const CylRow r2 = horizontal ? shared.VELKA(c2, &e2) : shared.VVELKA(c2, &e2);
+                const CylRow r1 =
+                    horizontal ? literal.horizontalComponents(c1, &e1) : literal.verticalComponents(c1, &e1);
+                const CylRow r2 =
+                    horizontal ? shared.horizontalComponents(c2, &e2) : shared.verticalComponents(c2, &e2);
                 EXPECT_EQ(bits(r1), bits(r2)) << (horizontal ? "horizontal" : "vertical");
                 EXPECT_EQ(bits(e1), bits(e2)) << (horizontal ? "horizontal errors" : "vertical errors");
             }
