@@ -178,21 +178,16 @@ double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::Ker
                     std::uint64_t& shortOfTolerance, int threads = 1, bool checked = true, bool cpu = false) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
-    torvi::setDefaultKernelPath(path);
-    torvi::setSharedPathKeepsPrecision(checked);
-    torvi::setSolverThreads(threads);
+    const torvi::RunOptions options{.kernels = {.path = path, .checkLayerSolutions = checked}, .threads = threads};
     torvi::resetIntegralsShortOfTolerance();
     const auto start = Clock::now();
     const double startCpu = processorSeconds();
     torvi::InputOutcome outcome = torvi::readSolverInput(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
-    if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
+    if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr, options);
     const std::chrono::duration<double> took = Clock::now() - start;
     const double tookCpu = processorSeconds() - startCpu;
     shortOfTolerance = torvi::integralsShortOfTolerance();
-    torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
-    torvi::setSharedPathKeepsPrecision(true);
-    torvi::setSolverThreads(0);
     fs::current_path(cwd);
     if (status != 0) {
         std::fprintf(stderr, "solver run failed with status %d\n", status);
@@ -593,7 +588,7 @@ int main(int argc, char** argv) {
     long peak = 0;
     const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
     std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",
-                torvi::threadsFor(points.size()), gridSeconds, points.size() / gridSeconds, peak / 1048576.0,
+                torvi::threadsFor(points.size(), 0), gridSeconds, points.size() / gridSeconds, peak / 1048576.0,
                 readFile(folder / "TORVI_PX.BRE") == oneThreadBytes ? "same bytes" : "RESULT FILES DIFFER");
 
     // 5. The Bessel functions on the arguments of the section of 4.

@@ -58,7 +58,8 @@ bool namesAnInput(const std::string& name, const SolverInput& in) {
     return name == input || name == kRunParameterFile || sameFile(name, input) || sameFile(name, kRunParameterFile);
 }
 
-int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::ostream& errors) {
+int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::ostream& errors,
+                const RunOptions& options) {
     const bool principal = build == SolverBuild::Point;
     const ReportTexts texts = reportTexts(in.language);
     if (!texts.filled()) {
@@ -116,7 +117,7 @@ int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::
         writer->layerProfile(results.buffer, in.profile, in.NLREAD);
         if (principal) writer->layerProfile(values.buffer, in.profile, in.NLREAD);
 
-        std::vector<LayeredKernel> kernels = makeRunKernels(in);
+        std::vector<LayeredKernel> kernels = makeRunKernels(in, options);
         // With several loads, the integrals of a group computed for one load serve the loads after it,
         // kept in at most half the memory the run's tables leave.
         const RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT, static_cast<int>(kernels.size())};

@@ -38,7 +38,7 @@ int solverMain(SolverBuild build) {
 
         InputOutcome outcome = readSolverInput(build, std::cout, std::cerr);
         if (outcome.exitStatus != 0) return outcome.exitStatus;
-        return runAnalysis(build, outcome.input, std::cout, std::cerr);
+        return runAnalysis(build, outcome.input, std::cout, std::cerr, RunOptions{});
     } catch (const std::bad_alloc&) {
         // The stages report lack of memory in the run's language; this is reached only before the
         // language is known (a run parameter file too large to read).

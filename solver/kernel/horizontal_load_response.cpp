@@ -11,15 +11,15 @@ namespace torvi {
 
 static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
 
-HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options,
                                                RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
-      path_(path),
-      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
+      path_(options.path),
+      keepPrecision_(options.path == KernelPath::Shared && options.checkLayerSolutions),
       system_(layers, NL),
       quadrature_(kResponseTableLength, kHorizontalTiny, kResponseEps),
-      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
+      radialBessel_(options.path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {

@@ -49,7 +49,7 @@ public:
     // radialBessel (shared path only): J0(m r), J1(m r) and J2(m r) come from (and go to) this cache,
     // shared with the other load part of the same kernel and with the other points at the same radius;
     // null: computed here.
-    HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath(),
+    HorizontalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options = {},
                            RadialBesselCache* radialBessel = nullptr);
 
     // The nine cylindrical components (m, MPa): reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP

@@ -12,10 +12,11 @@
 // estimates of the integrals. Every table a call reads is built in the constructor or from the context of
 // the call itself, so the calls may come in any order; the kernel writes ctx.ICV, ctx.ICH and ctx.NDAMP.
 // It throws SolverStop (solver_stop.h) on an internal numerical failure.
-// On the shared path (the default, kernel_path.h) the layer solutions of the current load are kept
-// between calls, so the calls for the points of one load should follow each other, and the two parts of
-// one point share their Bessel functions of m r when called one after the other (and with the other
-// points at a radius named by shareRadii); these orders only make the calls faster, never other.
+// On the shared path (the default of KernelOptions, kernel_path.h) the layer solutions of the current
+// load are kept between calls, so the calls for the points of one load should follow each other, and the
+// two parts of one point share their Bessel functions of m r when called one after the other (and with
+// the other points at a radius named by shareRadii); these orders only make the calls faster, never
+// other.
 // Not reentrant: one kernel per thread.
 #pragma once
 
@@ -30,10 +31,10 @@ namespace torvi {
 
 class LayeredKernel {
 public:
-    LayeredKernel(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath())
+    LayeredKernel(const LayerTable& layers, int NL, const KernelOptions& options = {})
         : radialBessel_(std::make_unique<RadialBesselCache>()),
-          vertical_(layers, NL, path, radialBessel_.get()),
-          horizontal_(layers, NL, path, radialBessel_.get()) {}
+          vertical_(layers, NL, options, radialBessel_.get()),
+          horizontal_(layers, NL, options, radialBessel_.get()) {}
 
     // Shared path: the radii (RA) that several points of the current load share, whose Bessel functions
     // of m r are kept for all of them, at most mostValues of them (radial_bessel_cache.h). Called before

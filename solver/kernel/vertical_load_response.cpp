@@ -17,15 +17,15 @@ double shearModulus(double E, double nu) { return E / (2 * nu + 2); }
 
 static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
 
-VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options,
                                            RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
-      path_(path),
-      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
+      path_(options.path),
+      keepPrecision_(options.path == KernelPath::Shared && options.checkLayerSolutions),
       system_(layers, NL),
       quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
-      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
+      radialBessel_(options.path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {

@@ -49,7 +49,7 @@ public:
     // radialBessel (shared path only): J0(m r) and J1(m r) come from (and go to) this cache, shared with
     // the other load part of the same kernel and with the other points at the same radius; null:
     // computed here.
-    VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath(),
+    VerticalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options = {},
                          RadialBesselCache* radialBessel = nullptr);
 
     // The nine components: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets

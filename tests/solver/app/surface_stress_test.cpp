@@ -26,14 +26,14 @@ TEST(LayerPrecision, NoVerticalStressAtTheSurfaceOutsideTheLoads) {
     std::ostringstream console, errors;
     InputOutcome outcome = readSolverInput(SolverBuild::Point, console, errors, ".");
     int status = outcome.exitStatus;
-    if (status == 0) status = runAnalysis(SolverBuild::Point, outcome.input, console, errors);
+    if (status == 0) status = runAnalysis(SolverBuild::Point, outcome.input, console, errors, RunOptions{});
     fs::current_path(cwd);
     ASSERT_EQ(status, 0) << console.str() << errors.str();
     const SolverInput& in = outcome.input;
     EXPECT_NEAR(in.results.TOTRES[0][5], 0.0, 1e-3);  // STRz at (7.6, -24.2, 0.1) cm
 
     // sigma_z about each load's axis is STRz; summed over the load parts on the literal path.
-    LayeredKernel literal(in.layers, in.NL, KernelPath::Literal);
+    LayeredKernel literal(in.layers, in.NL, {KernelPath::Literal});
     double STRz = 0;
     for (std::size_t l = 0; l < static_cast<std::size_t>(in.NLOAD); ++l)
         for (const bool horizontal : {false, true}) {

@@ -56,8 +56,8 @@ TEST(IntegrandValues, SlipCompliancesAreThoseOfTheLoadOfTheCall) {
     PairGeometry other = g;
     other.rmax = 0.3;
     const auto values = [&](const PairGeometry* before) {
-        VerticalLoadResponse vertical(layers, 3, KernelPath::Literal);
-        HorizontalLoadResponse horizontal(layers, 3, KernelPath::Literal);
+        VerticalLoadResponse vertical(layers, 3, {KernelPath::Literal});
+        HorizontalLoadResponse horizontal(layers, 3, {KernelPath::Literal});
         if (before != nullptr) {
             IntegrationContext c = makeContext(*before);
             vertical.components(c);

@@ -27,10 +27,8 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
     // Four layers with slip over the subgrade; loads of different radii, visited in turn and revisited.
     const LayerTable layers = makeLayers({3000.0, 1500.0, 1500.0, 300.0, 60.0}, {0.35, 0.3, 0.3, 0.4, 0.45},
                                          {0.12, 0.5, 0.5, 0.3}, {0.3, 0.0, 0.5, 0.0});
-    LayeredKernel literal(layers, 5, KernelPath::Literal);
-    setSharedPathKeepsPrecision(false);
-    LayeredKernel shared(layers, 5, KernelPath::Shared);
-    setSharedPathKeepsPrecision(true);
+    LayeredKernel literal(layers, 5, {KernelPath::Literal});
+    LayeredKernel shared(layers, 5, {.path = KernelPath::Shared, .checkLayerSolutions = false});
     struct Load {
         double a, p, q, ang;
     };

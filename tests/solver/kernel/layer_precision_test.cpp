@@ -44,7 +44,7 @@ template <class Response, std::size_t N>
 CylRow referenceResponse(const SolverInput& in, IntegrationContext ctx, bool horizontal,
                          std::unordered_map<std::uint64_t, std::array<double, N>>& cache) {
     const ExtendedPrecisionLayers reference(in.layers, in.NL, ctx.ALOAD, ctx.RMAXA);
-    Response response(in.layers, in.NL, KernelPath::Literal);
+    Response response(in.layers, in.NL, {KernelPath::Literal});
     const auto coefficients = [&](double m) -> const std::array<double, N>& {
         auto [it, added] = cache.try_emplace(std::bit_cast<std::uint64_t>(m));
         if (added) {
@@ -117,7 +117,7 @@ TEST(LayerPrecision, CoefficientsOfEveryLayerMatchQuadruplePrecision) {
 TEST(LayerPrecision, NearSurfaceResponsesMatchQuadruplePrecision) {
     RunFolder f("layer-precision");
     const SolverInput in = readFixture(f);
-    LayeredKernel kernel(in.layers, in.NL, KernelPath::Shared);
+    LayeredKernel kernel(in.layers, in.NL, {KernelPath::Shared});
     for (std::size_t l = 0; l < static_cast<std::size_t>(in.NLOAD); ++l) {
         std::unordered_map<std::uint64_t, std::array<double, 4>> vCache;
         std::unordered_map<std::uint64_t, std::array<double, 6>> hCache;
