@@ -155,12 +155,12 @@ void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::strin
 }
 
 // The folder that keeps the result files (empty: none kept).
-fs::path gKeep;
+fs::path keptFilesFolder;
 
 void keep(const fs::path& file, const std::string& name) {
-    if (gKeep.empty()) return;
+    if (keptFilesFolder.empty()) return;
     std::error_code ec;
-    fs::copy_file(file, gKeep / name, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(file, keptFilesFolder / name, fs::copy_options::overwrite_existing, ec);
 }
 
 // Processor time of this process, seconds: on a busy machine it varies less than the time on the clock.
@@ -410,7 +410,7 @@ void writeWorkloads(const fs::path& dir) {
 
 // 5. The Bessel functions on the arguments of one run.
 
-volatile double gSink;  // keeps the timed sums
+volatile double timedSumSink;  // keeps the timed sums
 
 // Best processor time of five passes of f over xs, nanoseconds per argument.
 template <class F>
@@ -421,7 +421,7 @@ double nanosecondsPerCall(const std::vector<double>& xs, F&& f) {
         const double start = processorSeconds();
         for (std::size_t k = 0; k < xs.size(); ++k) sum += f(k);
         best = std::min(best, processorSeconds() - start);
-        gSink = gSink + sum;
+        timedSumSink = timedSumSink + sum;
     }
     return 1e9 * best / static_cast<double>(std::max<std::size_t>(xs.size(), 1));
 }
@@ -507,8 +507,8 @@ int main(int argc, char** argv) {
         } else if (arg.starts_with("repeats=")) {
             repeats = std::max(1, std::atoi(argv[k] + 8));
         } else if (arg.starts_with("keep=")) {
-            gKeep = fs::path(std::string(arg.substr(5)));
-            fs::create_directories(gKeep);
+            keptFilesFolder = fs::path(std::string(arg.substr(5)));
+            fs::create_directories(keptFilesFolder);
         } else if (arg == "bessel") {
             onlyBessel = true;
         } else if (arg.starts_with("bessel=")) {
