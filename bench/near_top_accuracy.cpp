@@ -32,9 +32,9 @@ std::array<double, 9> solver(torvi::LayeredKernel& kernel, double x, double y, d
     ctx.COSPHI = R == 0 ? 1.0 : x / R;  // the horizontal part along x
     ctx.SINPHI = R == 0 ? 0.0 : y / R;
     ctx.PRES = kQ;
-    const torvi::CylRow h = kernel.VELKA(ctx);
+    const torvi::CylRow h = kernel.horizontalComponents(ctx);
     ctx.PRES = kP;
-    const torvi::CylRow v = kernel.VVELKA(ctx);
+    const torvi::CylRow v = kernel.verticalComponents(ctx);
     std::array<double, 9> sum{};
     for (std::size_t k = 0; k < 9; ++k) sum[k] = h[k] + v[k];
     return sum;

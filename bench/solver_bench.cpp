@@ -155,12 +155,12 @@ void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::strin
 }
 
 // The folder that keeps the result files (empty: none kept).
-fs::path gKeep;
+fs::path keptFilesFolder;
 
 void keep(const fs::path& file, const std::string& name) {
-    if (gKeep.empty()) return;
+    if (keptFilesFolder.empty()) return;
     std::error_code ec;
-    fs::copy_file(file, gKeep / name, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(file, keptFilesFolder / name, fs::copy_options::overwrite_existing, ec);
 }
 
 // Processor time of this process, seconds: on a busy machine it varies less than the time on the clock.
@@ -178,21 +178,16 @@ double runInProcess(const fs::path& folder, torvi::SolverBuild build, torvi::Ker
                     std::uint64_t& shortOfTolerance, int threads = 1, bool checked = true, bool cpu = false) {
     const fs::path cwd = fs::current_path();
     fs::current_path(folder);
-    torvi::setDefaultKernelPath(path);
-    torvi::setSharedPathKeepsPrecision(checked);
-    torvi::setSolverThreads(threads);
+    const torvi::RunOptions options{.kernels = {.path = path, .checkLayerSolutions = checked}, .threads = threads};
     torvi::resetIntegralsShortOfTolerance();
     const auto start = Clock::now();
     const double startCpu = processorSeconds();
-    torvi::InputOutcome outcome = torvi::INPUTDATA(build, std::cout, std::cerr, ".");
+    torvi::InputOutcome outcome = torvi::readSolverInput(build, std::cout, std::cerr, ".");
     int status = outcome.exitStatus;
-    if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr);
+    if (status == 0) status = torvi::runAnalysis(build, outcome.input, std::cout, std::cerr, options);
     const std::chrono::duration<double> took = Clock::now() - start;
     const double tookCpu = processorSeconds() - startCpu;
     shortOfTolerance = torvi::integralsShortOfTolerance();
-    torvi::setDefaultKernelPath(torvi::KernelPath::Shared);
-    torvi::setSharedPathKeepsPrecision(true);
-    torvi::setSolverThreads(0);
     fs::current_path(cwd);
     if (status != 0) {
         std::fprintf(stderr, "solver run failed with status %d\n", status);
@@ -415,7 +410,7 @@ void writeWorkloads(const fs::path& dir) {
 
 // 5. The Bessel functions on the arguments of one run.
 
-volatile double gSink;  // keeps the timed sums
+volatile double timedSumSink;  // keeps the timed sums
 
 // Best processor time of five passes of f over xs, nanoseconds per argument.
 template <class F>
@@ -426,7 +421,7 @@ double nanosecondsPerCall(const std::vector<double>& xs, F&& f) {
         const double start = processorSeconds();
         for (std::size_t k = 0; k < xs.size(); ++k) sum += f(k);
         best = std::min(best, processorSeconds() - start);
-        gSink = gSink + sum;
+        timedSumSink = timedSumSink + sum;
     }
     return 1e9 * best / static_cast<double>(std::max<std::size_t>(xs.size(), 1));
 }
@@ -512,8 +507,8 @@ int main(int argc, char** argv) {
         } else if (arg.starts_with("repeats=")) {
             repeats = std::max(1, std::atoi(argv[k] + 8));
         } else if (arg.starts_with("keep=")) {
-            gKeep = fs::path(std::string(arg.substr(5)));
-            fs::create_directories(gKeep);
+            keptFilesFolder = fs::path(std::string(arg.substr(5)));
+            fs::create_directories(keptFilesFolder);
         } else if (arg == "bessel") {
             onlyBessel = true;
         } else if (arg.starts_with("bessel=")) {
@@ -593,7 +588,7 @@ int main(int argc, char** argv) {
     long peak = 0;
     const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
     std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",
-                torvi::threadsFor(points.size()), gridSeconds, points.size() / gridSeconds, peak / 1048576.0,
+                torvi::threadsFor(points.size(), 0), gridSeconds, points.size() / gridSeconds, peak / 1048576.0,
                 readFile(folder / "TORVI_PX.BRE") == oneThreadBytes ? "same bytes" : "RESULT FILES DIFFER");
 
     // 5. The Bessel functions on the arguments of the section of 4.

@@ -22,74 +22,133 @@ std::string fitToNameWidth(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// A field read by the strict decimal grammar and written as from_chars reads it (the sign only when
+// negative, 'e' before the exponent) into a buffer with room for the whole field; with what its digits
+// tell of the size of the number.
+class RealField {
+public:
+    RealField(std::string_view field, char* normal) : field_(field), normal_(normal) {}
+
+    // Sign, digits and exponent: false when the field is not such a number.
+    bool scan() {
+        if (i_ < field_.size() && (field_[i_] == '+' || field_[i_] == '-')) negative_ = field_[i_++] == '-';
+        if (negative_) put('-');
+        if (!scanDigits()) return false;
+        if (!scanExponent()) return false;
+        return i_ == field_.size();
+    }
+
+    // The value of a scanned field: false when it is too large for a double; one too small is zero.
+    bool value(double& out) const {
+        double parsed = 0.0;
+        const auto [end, ec] = std::from_chars(normal_, normal_ + length_, parsed, std::chars_format::general);
+        if (end != normal_ + length_) return false;
+        if (ec == std::errc::result_out_of_range) {
+            // Decimal exponent of the leading digit: beyond the largest double is an overflow (a read
+            // error); below the smallest is an underflow, read as zero.
+            const long long leading = significantIntDigits_ > 0 ? exponent_ + significantIntDigits_ - 1
+                                                                : exponent_ - leadingFracZeros_ - 1;
+            if (leading >= 0) return false;
+            out = negative_ ? -0.0 : 0.0;
+            return true;
+        }
+        if (ec != std::errc()) return false;
+        out = parsed;
+        return true;
+    }
+
+private:
+    void put(char c) { normal_[length_++] = c; }
+
+    // The digits before the point and after it: false when there are none.
+    bool scanDigits() {
+        const std::size_t n = field_.size();
+        std::size_t intDigits = 0, fracDigits = 0;
+        bool nonZeroSeen = false;
+        for (; i_ < n && isDigit(field_[i_]); ++i_, ++intDigits) {
+            put(field_[i_]);
+            if (field_[i_] != '0') nonZeroSeen = true;
+            if (nonZeroSeen) ++significantIntDigits_;
+        }
+        if (i_ < n && field_[i_] == '.') {
+            put('.');
+            for (++i_; i_ < n && isDigit(field_[i_]); ++i_, ++fracDigits) {
+                put(field_[i_]);
+                if (field_[i_] != '0') nonZeroSeen = true;
+                if (!nonZeroSeen) ++leadingFracZeros_;
+            }
+        }
+        return intDigits + fracDigits != 0;
+    }
+
+    // The exponent, when the field has one (E, e, D or d, a sign, digits): false when it has no digits.
+    bool scanExponent() {
+        const std::size_t n = field_.size();
+        if (!(i_ < n && (field_[i_] == 'E' || field_[i_] == 'e' || field_[i_] == 'D' || field_[i_] == 'd')))
+            return true;
+        ++i_;
+        put('e');
+        bool expNegative = false;
+        if (i_ < n && (field_[i_] == '+' || field_[i_] == '-')) {
+            expNegative = field_[i_] == '-';
+            put(field_[i_++]);
+        }
+        const std::size_t start = i_;
+        for (; i_ < n && isDigit(field_[i_]); ++i_) {
+            put(field_[i_]);
+            if (exponent_ < 1000000000LL) exponent_ = exponent_ * 10 + (field_[i_] - '0');
+        }
+        if (i_ == start) return false;
+        if (expNegative) exponent_ = -exponent_;
+        return true;
+    }
+
+    std::string_view field_;
+    char* normal_;
+    std::size_t i_ = 0;       // the next character of the field
+    std::size_t length_ = 0;  // characters written to normal_
+    bool negative_ = false;
+    long long significantIntDigits_ = 0;  // digits before the point from the first non-zero one on
+    long long leadingFracZeros_ = 0;      // zeros after the point before the first non-zero digit
+    long long exponent_ = 0;              // as written (its size capped)
+};
+
+// A quoted text from line[pos], its opening quote, to its closing quote (or the end of the line); a
+// doubled quote inside stands for one. pos ends after the closing quote.
+std::string quotedText(std::string_view line, std::size_t& pos) {
+    const char quote = line[pos];
+    std::string text;
+    ++pos;
+    while (pos < line.size()) {
+        if (line[pos] == quote) {
+            if (pos + 1 < line.size() && line[pos + 1] == quote) {  // a doubled quote
+                text += quote;
+                pos += 2;
+                continue;
+            }
+            ++pos;
+            break;
+        }
+        text += line[pos++];
+    }
+    return text;
+}
+
+}  // namespace
+
 bool parseReal(std::string_view field, double& value) {
-    std::size_t i = 0;
-    const std::size_t n = field.size();
-    bool negative = false;
-    if (i < n && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-    // The number as from_chars reads it: the sign only when negative, 'e' before the exponent. It is
-    // never longer than the field; a short one is built on the stack.
+    // The normalised number is never longer than the field; a short one is built on the stack.
     char onStack[64];
     std::string onHeap;
     char* normal = onStack;
-    if (n > sizeof onStack) {
-        onHeap.resize(n);
+    if (field.size() > sizeof onStack) {
+        onHeap.resize(field.size());
         normal = onHeap.data();
     }
-    std::size_t length = 0;
-    if (negative) normal[length++] = '-';
-    std::size_t intDigits = 0, fracDigits = 0;
-    long long leadingFracZeros = 0;  // zeros after the point before the first non-zero digit
-    bool nonZeroSeen = false;
-    long long significantIntDigits = 0;
-    for (; i < n && isDigit(field[i]); ++i, ++intDigits) {
-        normal[length++] = field[i];
-        if (field[i] != '0') nonZeroSeen = true;
-        if (nonZeroSeen) ++significantIntDigits;
-    }
-    if (i < n && field[i] == '.') {
-        normal[length++] = '.';
-        for (++i; i < n && isDigit(field[i]); ++i, ++fracDigits) {
-            normal[length++] = field[i];
-            if (field[i] != '0') nonZeroSeen = true;
-            if (!nonZeroSeen) ++leadingFracZeros;
-        }
-    }
-    if (intDigits + fracDigits == 0) return false;
-    long long exponent = 0;
-    if (i < n && (field[i] == 'E' || field[i] == 'e' || field[i] == 'D' || field[i] == 'd')) {
-        ++i;
-        normal[length++] = 'e';
-        bool expNegative = false;
-        if (i < n && (field[i] == '+' || field[i] == '-')) {
-            expNegative = field[i] == '-';
-            normal[length++] = field[i++];
-        }
-        const std::size_t start = i;
-        for (; i < n && isDigit(field[i]); ++i) {
-            normal[length++] = field[i];
-            if (exponent < 1000000000LL) exponent = exponent * 10 + (field[i] - '0');
-        }
-        if (i == start) return false;
-        if (expNegative) exponent = -exponent;
-    }
-    if (i != n) return false;
-
-    double parsed = 0.0;
-    const auto [end, ec] = std::from_chars(normal, normal + length, parsed, std::chars_format::general);
-    if (end != normal + length) return false;
-    if (ec == std::errc::result_out_of_range) {
-        // Decimal exponent of the leading digit: beyond the largest double is an overflow (a read
-        // error); below the smallest is an underflow, read as zero.
-        const long long leading = significantIntDigits > 0 ? exponent + significantIntDigits - 1
-                                                           : exponent - leadingFracZeros - 1;
-        if (leading >= 0) return false;
-        value = negative ? -0.0 : 0.0;
-        return true;
-    }
-    if (ec != std::errc()) return false;
-    value = parsed;
-    return true;
+    RealField real(field, normal);
+    return real.scan() && real.value(value);
 }
 
 bool parseInteger(std::string_view field, int& value) {
@@ -119,6 +178,26 @@ bool FreeFormReader::nextLine(std::string_view& line) {
     return true;
 }
 
+namespace {
+
+// An unquoted field into its item: BadValue when it is not a value of the item's kind.
+ReadStatus storeField(const ReadItem& item, std::string_view field) {
+    if (item.text) {
+        *item.text = item.whole ? std::string(field) : fitToNameWidth(field);
+    } else if (item.integer) {
+        int v = 0;
+        if (!parseInteger(field, v)) return ReadStatus::BadValue;
+        *item.integer = v;
+    } else {
+        double v = 0.0;
+        if (!parseReal(field, v)) return ReadStatus::BadValue;
+        *item.real = v;
+    }
+    return ReadStatus::Ok;
+}
+
+}  // namespace
+
 ReadStatus FreeFormReader::read(std::initializer_list<ReadItem> items) {
     std::size_t k = 0;
     while (k < items.size()) {
@@ -144,36 +223,13 @@ ReadStatus FreeFormReader::read(std::initializer_list<ReadItem> items) {
                 continue;
             }
             if (item.text && (c == '\'' || c == '"')) {
-                std::string text;
-                ++pos;
-                while (pos < line.size()) {
-                    if (line[pos] == c) {
-                        if (pos + 1 < line.size() && line[pos + 1] == c) {  // a doubled quote
-                            text += c;
-                            pos += 2;
-                            continue;
-                        }
-                        ++pos;
-                        break;
-                    }
-                    text += line[pos++];
-                }
+                const std::string text = quotedText(line, pos);
                 *item.text = item.whole ? text : fitToNameWidth(text);
             } else {
                 const std::size_t start = pos;
                 while (pos < line.size() && !endsField(line[pos])) ++pos;
-                const std::string_view field = line.substr(start, pos - start);
-                if (item.text) {
-                    *item.text = item.whole ? std::string(field) : fitToNameWidth(field);
-                } else if (item.integer) {
-                    int v = 0;
-                    if (!parseInteger(field, v)) return ReadStatus::BadValue;
-                    *item.integer = v;
-                } else {
-                    double v = 0.0;
-                    if (!parseReal(field, v)) return ReadStatus::BadValue;
-                    *item.real = v;
-                }
+                const ReadStatus stored = storeField(item, line.substr(start, pos - start));
+                if (stored != ReadStatus::Ok) return stored;
             }
             ++k;
             afterValue = true;

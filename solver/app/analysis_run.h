@@ -3,6 +3,7 @@
 // their final names only when everything has been written.
 #pragma once
 
+#include "solver/app/run_options.h"
 #include "solver/app/solver_main.h"
 #include "solver/model/solver_tables.h"
 
@@ -18,9 +19,11 @@ std::string outputName(const std::string& field);
 // file (by name, or as the same file on the disk).
 bool namesAnInput(const std::string& outputName, const SolverInput& in);
 
-// Steps from the report texts to the closed result files. console: the refusal message of an output
-// name (UTF-8); errors: the report of a file or internal failure. Returns the exit status: 0 success,
-// 1 an output name refused, 2 a file could not be written or the computation stopped.
-int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::ostream& errors);
+// Steps from the report texts to the closed result files, with the kernels and threads of `options`.
+// console: the refusal message of an output name (UTF-8); errors: the report of a file or internal
+// failure. Returns the exit status: 0 success, 1 an output name refused, 2 a file could not be written
+// or the computation stopped.
+int runAnalysis(SolverBuild build, SolverInput& in, std::ostream& console, std::ostream& errors,
+                const RunOptions& options);
 
 }  // namespace torvi

@@ -32,15 +32,15 @@ IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::siz
     return integrationContext(p);
 }
 
-std::vector<LayeredKernel> makeRunKernels(const SolverInput& in) {
-    const int threads = threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)));
+std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options) {
+    const int threads = threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads);
     std::vector<LayeredKernel> kernels;
     kernels.reserve(static_cast<std::size_t>(threads));
-    for (int k = 0; k < threads; ++k) kernels.emplace_back(in.layers, in.NL);
+    for (int k = 0; k < threads; ++k) kernels.emplace_back(in.layers, in.NL, options.kernels);
     return kernels;
 }
 
-PointGroups groupPoints(const SolverInput& in, std::size_t load) {
+PointGroups groupPoints(const SolverInput& in, std::size_t load, int workers) {
     struct Key {
         int LAYP;
         std::uint64_t ZA, RA;
@@ -58,7 +58,7 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load) {
     // numbered in the order of their first points.
     std::vector<Key> pointKeys(npoint);
     std::vector<double> pointRadii(npoint);
-    forEachPoint(npoint, threadsFor(npoint), [&](int, std::size_t j) {
+    forEachPoint(npoint, workers, [&](int, std::size_t j) {
         const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
         pointKeys[j] = Key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
         pointRadii[j] = ctx.RA;
@@ -252,7 +252,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
     // path, once per point), the groups shared out among the threads, each with its own kernel and context.
     const bool shared = kernels[0].path() == KernelPath::Shared;
     if (!shared) kept = nullptr;
-    const PointGroups groups = !loaded ? PointGroups{} : shared ? groupPoints(in, load) : separatePoints(npoint);
+    const PointGroups groups = !loaded ? PointGroups{} : shared ? groupPoints(in, load, workers) : separatePoints(npoint);
     LoadIntegrals li(L, load, groups.first.size());
     if (loaded) {
         if (kept != nullptr) takeKeptIntegrals(load, in, groups, workers, *kept, li);
@@ -281,9 +281,9 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
         const std::size_t pair = in.loadPoints.at(load, j);
         const double DX = in.loadPoints.DX[pair], DY = in.loadPoints.DY[pair], R = in.loadPoints.R[pair];
         CartRow& row = t.CARTRES[j];
-        row = CHANGE(t.CYLRES[j], DX, DY, R, L.ANG[load]);
+        row = toCartesian(t.CYLRES[j], DX, DY, R, L.ANG[load]);
         const auto lay = static_cast<std::size_t>(in.points.LAY[j] - 1);
-        STRAINS_XYZ(in.layers.E[lay], in.layers.MU[lay], row);
+        cartesianStrains(in.layers.E[lay], in.layers.MU[lay], row);
         applySurfaceCorrection(row, in.points.LAY[j], in.points.ZLOC[j], surface, DX, DY, R);
         for (std::size_t k = 0; k < 15; ++k) t.TOTRES[j][k] += row[k];
     });

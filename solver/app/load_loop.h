@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/app/run_integral_cache.h"
+#include "solver/app/run_options.h"
 #include "solver/kernel/layered_kernel.h"
 #include "solver/model/integration_context.h"
 #include "solver/model/result_tables.h"
@@ -29,14 +30,15 @@ void sumCylindrical(ResultTables& t);
 // The points of one load grouped by what the response integrals read of them: the layer, ZA and RA
 // (bits). The integrals of a group are those of its first point; groups are numbered in order of
 // their first points. The radii RA that two or more groups share (at other depths or in other layers)
-// are listed, those of the most groups first, so that the kernels keep their Bessel functions.
+// are listed, those of the most groups first, so that the kernels keep their Bessel functions. The
+// points are looked at on `workers` threads; the groups are the same for any number.
 struct PointGroups {
     std::vector<std::size_t> first;    // first point of each group
     std::vector<std::size_t> groupOf;  // group of each point
     std::vector<double> radius;        // RA of each group
     std::vector<double> sharedRadii;   // RA of two or more groups
 };
-PointGroups groupPoints(const SolverInput& in, std::size_t load);
+PointGroups groupPoints(const SolverInput& in, std::size_t load, int workers);
 // Every point a group of its own.
 PointGroups separatePoints(std::size_t npoint);
 // The radii RA that two or more of the groups `among` share, those of the most groups first (then in
@@ -46,13 +48,14 @@ std::vector<double> radiiSharedBy(const PointGroups& groups, const std::vector<s
 // depth.
 std::vector<std::size_t> depthOrder(const SolverInput& in, const PointGroups& groups);
 
-// The kernels of a run, one per thread of its load loop (point_threads.h), built once so that each
-// keeps its layer solutions from point to point.
-std::vector<LayeredKernel> makeRunKernels(const SolverInput& in);
+// The kernels of a run, one per thread of its load loop (point_threads.h, with the run's thread
+// setting), each built with the run's kernel options, once, so that each keeps its layer solutions from
+// point to point.
+std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options);
 
-// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES. The
-// integrals are computed once per group of points (groupPoints; on the literal kernel path once per
-// point), the groups of each load part shared out among the kernels' threads; each point's components
+// Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES, on one
+// thread per kernel. The integrals are computed once per group of points (groupPoints; on the literal
+// kernel path once per point), the groups of each load part shared out among the kernels' threads; each point's components
 // are then formed from its group's integrals, for its own direction. On the shared path, with `kept`,
 // a group whose integrals an earlier load of the run computed takes them from there, and the integrals
 // computed here are kept for the loads after it. A kernel may throw SolverStop: the failure of the

@@ -16,13 +16,9 @@
 namespace torvi {
 
 namespace {
-std::atomic<int> gThreads{0};
 constexpr int kMostThreads = 16;
 constexpr std::size_t kPointsPerThread = 8;  // fewer points are not worth a thread
 }  // namespace
-
-int solverThreads() { return gThreads.load(); }
-void setSolverThreads(int threads) { gThreads.store(std::max(0, threads)); }
 
 int requestedThreads(const char* value) {
     if (value == nullptr) return 0;
@@ -55,8 +51,8 @@ int availableCores() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-int threadsFor(std::size_t npoint) {
-    int setting = gThreads.load();
+int threadsFor(std::size_t npoint, int setting) {
+    setting = std::max(0, setting);
     if (setting == 0) setting = requestedThreads(std::getenv(kThreadsVariable));
     std::size_t threads = static_cast<std::size_t>(setting);
     std::size_t byPoints = npoint;

@@ -8,13 +8,6 @@
 
 namespace torvi {
 
-// Threads of a run: 0 (the default) takes the environment variable TORVI_THREADS when it holds a
-// thread count, and otherwise chooses from the cores the process may run on, with at least a few
-// points per thread; n > 0 uses n threads, or one per point when there are fewer points. Tests and
-// benchmarks set 1 to keep the whole run on the calling thread.
-int solverThreads();
-void setSolverThreads(int threads);
-
 // The name of the environment variable, and the most threads it can ask for (larger counts are cut
 // to this).
 inline constexpr const char* kThreadsVariable = "TORVI_THREADS";
@@ -29,8 +22,12 @@ int requestedThreads(const char* value);
 // read. At least 1.
 int availableCores();
 
-// The number of threads a load loop over npoint points uses under the current setting.
-int threadsFor(std::size_t npoint);
+// The number of threads a load loop over npoint points uses under the thread setting of its run
+// (RunOptions::threads): 0 (the default) takes the environment variable TORVI_THREADS when it holds a
+// thread count, and otherwise chooses from the cores the process may run on, with at least a few points
+// per thread; n > 0 uses n threads, or one per point when there are fewer points. Tests and benchmarks
+// set 1 to keep the whole run on the calling thread.
+int threadsFor(std::size_t npoint, int setting);
 
 // Calls work(worker, j) for every j in [0, n), on `workers` threads (worker 0 is the calling thread,
 // worker w uses only its own data). Indices go out in increasing order, in chunks. When calls throw,

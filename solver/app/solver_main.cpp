@@ -29,20 +29,20 @@ int solverMain(SolverBuild build) {
         // until the process ends.
         const FolderLock lock = FolderLock::takeForSolverRun();
         if (lock.busy()) {
-            std::cout << DATAFORMAT(languageOfRun(), build).format(MessageId::FolderInUse) << std::flush;
+            std::cout << MessageTable(languageOfRun(), build).format(MessageId::FolderInUse) << std::flush;
             return 2;
         }
         // Result files still under their temporary names belong to runs that were killed (only the lock's
         // holder can tell: without a lock another run's file could be among them).
         if (lock.state() == FolderLock::State::Held) removeLeftoverPendingFiles(".");
 
-        InputOutcome outcome = INPUTDATA(build, std::cout, std::cerr);
+        InputOutcome outcome = readSolverInput(build, std::cout, std::cerr);
         if (outcome.exitStatus != 0) return outcome.exitStatus;
-        return runAnalysis(build, outcome.input, std::cout, std::cerr);
+        return runAnalysis(build, outcome.input, std::cout, std::cerr, RunOptions{});
     } catch (const std::bad_alloc&) {
         // The stages report lack of memory in the run's language; this is reached only before the
         // language is known (a run parameter file too large to read).
-        std::cout << DATAFORMAT(2, build).format(MessageId::Memory) << std::flush;
+        std::cout << MessageTable(2, build).format(MessageId::Memory) << std::flush;
         return 1;
     }
 }

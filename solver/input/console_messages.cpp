@@ -9,6 +9,8 @@ std::string rightAligned(long long number, int width) {
     return std::string(w - digits.size(), ' ') + digits;
 }
 
+// The table of messages, one case per message with its two languages side by side: long because the
+// table is, and kept whole so that each message is read beside its translation.
 MessageText MessageTable::text(MessageId id) const {
     const bool japanese = language_ == 1;
     const bool grid = build_ == SolverBuild::Grid;

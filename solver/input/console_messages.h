@@ -70,9 +70,6 @@ private:
     SolverBuild build_;
 };
 
-// Sets the message table of the run's language.
-inline MessageTable DATAFORMAT(int language, SolverBuild build) { return MessageTable(language, build); }
-
 // A whole number right-aligned in a field of `width`, or `width` asterisks when it does not fit.
 std::string rightAligned(long long number, int width);
 

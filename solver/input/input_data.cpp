@@ -27,7 +27,7 @@ constexpr int kFileFailure = 2;
 std::size_t at(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 
 int refuseForMemory(SolverBuild build, int language, std::ostream& console) {
-    console << DATAFORMAT(language, build).format(MessageId::Memory) << std::flush;
+    console << MessageTable(language, build).format(MessageId::Memory) << std::flush;
     return kRefused;
 }
 
@@ -36,7 +36,7 @@ class AnalysisInputReading {
 public:
     AnalysisInputReading(SolverBuild build, const RunParameters& parameters, const std::string& content,
                          std::ostream& console, std::ostream& errors, SolverInput& input)
-        : build_(build), name_(parameters.inputName), messages_(DATAFORMAT(parameters.language, build)),
+        : build_(build), name_(parameters.inputName), messages_(parameters.language, build),
           reader_(content), held_(2 * content.size()), console_(console), errors_(errors), in_(input) {
         in_.language = parameters.language;
         in_.unitSystem = parameters.unitSystem;
@@ -222,7 +222,7 @@ InputOutcome readAnalysisInput(SolverBuild build, const RunParameters& parameter
     return outcome;
 }
 
-InputOutcome INPUTDATA(SolverBuild build, std::ostream& console, std::ostream& errors,
+InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostream& errors,
                        const std::filesystem::path& folder) {
     InputFileFailure failure;
     const std::optional<RunParameters> parameters = readRunParameters(folder, failure);

@@ -1,4 +1,4 @@
-// INPUTDATA: the solver's input stage. Reads the run parameter file Initial_File and the analysis
+// The solver's input stage. Reads the run parameter file Initial_File and the analysis
 // input file named there, checks every record as soon as it is read, converts to MPa, m and radians,
 // splits thick layers and places the points, and computes the load-point geometry.
 #pragma once
@@ -22,7 +22,7 @@ struct InputOutcome {
 // On a refused record writes its console message (UTF-8) to `console` and returns status 1; on a file
 // that is missing, unreadable or ends early, or a run parameter that is not allowed, writes a report
 // to `errors` and returns status 2. Creates and writes no file.
-InputOutcome INPUTDATA(SolverBuild build, std::ostream& console, std::ostream& errors,
+InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostream& errors,
                        const std::filesystem::path& folder = ".");
 
 // The analysis input stage alone, on the content of the analysis input file.

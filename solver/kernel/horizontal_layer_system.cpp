@@ -16,7 +16,7 @@ HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL)
     for (int k = 1; k <= NL; ++k) factors_.emplace_back(layers.MU[at(k)], layers.E[at(k)]);
 }
 
-HorizontalLayerSystem::Bottom HorizontalLayerSystem::MATRIX1(double m, int LAYP, double ALOAD, double L,
+HorizontalLayerSystem::Bottom HorizontalLayerSystem::bottomCoefficients(double m, int LAYP, double ALOAD, double L,
                                                              const std::vector<double>& KSLIP, const Matrix6& W) {
     const auto transfer = [this](int k, double m, double h, double, double, double K) {
         const double xi = 1 / std::exp(2 * (m * h));
@@ -35,8 +35,9 @@ HorizontalLayerSystem::Bottom HorizontalLayerSystem::MATRIX1(double m, int LAYP,
     return bottom;
 }
 
-HorizontalLayerSystem::Coefficients HorizontalLayerSystem::FIX1(double m, int LAYP, double ALOAD, const Bottom& bottom,
-                                                                const Matrix6& W) const {
+HorizontalLayerSystem::Coefficients HorizontalLayerSystem::pointLayerCoefficients(double m, int LAYP, double ALOAD,
+                                                                                  const Bottom& bottom,
+                                                                                  const Matrix6& W) const {
     const double f = chain_.topFactor(m, LAYP, ALOAD);
     Coefficients c{};
     if (LAYP == chain_.NL()) {
@@ -54,8 +55,8 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::FIX1(double m, int LA
 
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solve(double m, int LAYP, double ALOAD, double L,
                                                                  const std::vector<double>& KSLIP, const Matrix6& W) {
-    const Bottom bottom = MATRIX1(m, LAYP, ALOAD, L, KSLIP, W);
-    return FIX1(m, LAYP, ALOAD, bottom, W);
+    const Bottom bottom = bottomCoefficients(m, LAYP, ALOAD, L, KSLIP, W);
+    return pointLayerCoefficients(m, LAYP, ALOAD, bottom, W);
 }
 
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solve(double m, int LAYP, double ALOAD, double L,

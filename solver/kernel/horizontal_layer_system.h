@@ -33,8 +33,9 @@ public:
 
     HorizontalLayerSystem(const LayerTable& layers, int NL);
 
-    // MATRIX1 then FIX1: the coefficients c1..c6 (CH1..CH6) of layer LAYP at wave number m, for a surface
-    // with zero normal stress, zero first shear amplitude and the second shear amplitude L.
+    // The coefficients c1..c6 (CH1..CH6) of layer LAYP at wave number m (bottomCoefficients, then
+    // pointLayerCoefficients), for a surface with zero normal stress, zero first shear amplitude and the
+    // second shear amplitude L.
     Coefficients solve(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
 
     // The same coefficients from the recursion with decaying exponentials only: c1..c4 as the vertical
@@ -46,17 +47,17 @@ public:
     Coefficients solveKeepingPrecision(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP);
     static constexpr double kAgreement = 1e-7;
 
-    // State matrix (PROD1).
+    // State matrix S6(z).
     static Matrix6 stateMatrix(double m, double z, double nu, double E);
     // The same with the exponentials e+ = exp(m z) and e- = 1 / e+ given (ep, em).
     static Matrix6 stateMatrix(double m, double z, double nu, double E, double ep, double em);
-    // Scaled inverse exp(-m h) PROD1(h)^-1 (PROD2).
+    // Scaled inverse exp(-m h) S6(h)^-1.
     static Matrix6 scaledInverse(double m, double h, double nu, double E);
     // The same with xi = 1 / exp(2 m h) given.
     static Matrix6 scaledInverse(double m, double h, double nu, double E, double xi);
-    // Bottom-layer matrix J6(K) PROD1(0) (PROD3).
+    // Bottom-layer matrix J6(K) S6(0).
     static Matrix6 bottomMatrix(double m, double nu, double E, double K);
-    // Layer transfer matrix J6(K) exp(-m h) PROD1(0) PROD1(h)^-1 (PROD4). e^-q cosh q and e^-q sinh q are
+    // Layer transfer matrix J6(K) exp(-m h) S6(0) S6(h)^-1. e^-q cosh q and e^-q sinh q are
     // formed as (1 + x)/2 and (1 - x)/2 with x = exp(-2q), so that no entry overflows for large m h.
     static Matrix6 transferMatrix(double m, double h, double nu, double E, double K);
     // The same with xi = 1 / exp(2 m h) (the vertical part's) given.
@@ -65,7 +66,7 @@ public:
     // The same matrices from the layer's factors (layer_factors.h), with the same bits.
     static Matrix6 stateMatrix(double m, double z, const LayerFactors& F);
     static Matrix6 stateMatrix(double m, double z, const LayerFactors& F, double ep, double em);
-    // PROD1(0) for LayerFactors::topFormHolds(m).
+    // S6(0) for LayerFactors::topFormHolds(m).
     static Matrix6 topStateMatrix(double m, const LayerFactors& F);
     static Matrix6 scaledInverse(double m, double h, const LayerFactors& F, double xi);
     static Matrix6 bottomMatrix(double m, const LayerFactors& F, double K);
@@ -75,9 +76,12 @@ private:
     struct Bottom {
         double X1 = 0.0, X2 = 0.0, X3 = 0.0;
     };
-    // MATRIX1 and FIX1 on the bottom-layer matrix W.
-    Bottom MATRIX1(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6& W);
-    Coefficients FIX1(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix6& W) const;
+    // On the bottom-layer matrix W: the surface reached by the transfer matrices from the bottom layer up
+    // and the solve there for the bottom layer's decaying coefficients; then their transfer back down to
+    // the point's layer.
+    Bottom bottomCoefficients(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP,
+                              const Matrix6& W);
+    Coefficients pointLayerCoefficients(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix6& W) const;
     Coefficients solve(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6& W);
     Coefficients solveStable(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6* W);
 
@@ -86,7 +90,7 @@ private:
     std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
     std::vector<LayerFactors> factors_;  // of layer k
 
-    // PROD1 from the vertical system's state matrix V at the same m and z, with G' and the exponentials.
+    // S6 from the vertical system's state matrix V at the same m and z, with G' and the exponentials.
     static Matrix6 fromVertical(const Matrix4& V, double m, double Gp, double ep, double em);
 };
 

@@ -11,15 +11,15 @@ namespace torvi {
 
 static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
 
-HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options,
                                                RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
-      path_(path),
-      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
+      path_(options.path),
+      keepPrecision_(options.path == KernelPath::Shared && options.checkLayerSolutions),
       system_(layers, NL),
       quadrature_(kResponseTableLength, kHorizontalTiny, kResponseEps),
-      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
+      radialBessel_(options.path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
@@ -125,7 +125,7 @@ double HorizontalLoadResponse::dampedValue(int ICH, double P, double D, double r
     return finiteOrZero(v);
 }
 
-double HorizontalLoadResponse::f11(const IntegrationContext& ctx, double m) {
+double HorizontalLoadResponse::integrand(const IntegrationContext& ctx, double m) {
     const HorizontalPointFactors f = pointFactors(ctx, m, layerCoefficients(ctx, m));
     return componentValue(ctx.ICH, f, dampingFactor(ctx, f.m2));
 }
@@ -157,7 +157,7 @@ void HorizontalLoadResponse::laneValues(const IntegrationContext& ctx, double m,
     for (std::size_t k = 0; k < E; ++k) lanes[9 * E + k] = r == 0.0 ? 0.0 : finiteOrZero(P[9] * d.D[k] / r);
 }
 
-CylRow HorizontalLoadResponse::VELKA(IntegrationContext& ctx, CylRow* errors) {
+CylRow HorizontalLoadResponse::components(IntegrationContext& ctx, CylRow* errors) {
     return assemble(ctx, integrals(ctx), errors);
 }
 
@@ -171,7 +171,7 @@ HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
             [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
             v.I, v.e);
     } else {
-        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return f11(ctx, m); },
+        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return integrand(ctx, m); },
                       kDampingExponents, v.I, v.e);
     }
     return v;

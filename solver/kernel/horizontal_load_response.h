@@ -23,7 +23,7 @@ namespace torvi {
 struct HorizontalPointFactors {
     double m = 0, m2 = 0, m3 = 0, z = 0, r = 0, nu = 0, em = 0, ep = 0;
     double J1a = 0, J0r = 0, J1r = 0, J2r = 0;  // J1(alpha m), J0(m r), J1(m r), J2(m r)
-    std::array<double, 6> Sc{};                  // rows of PROD1(z) c
+    std::array<double, 6> Sc{};                  // rows of S6(z) c
     HorizontalLayerSystem::Coefficients c{};
     std::array<double, 3> T{};                   // integrands 7 to 9 before their factors J1(m r) J1a
 };
@@ -49,22 +49,22 @@ public:
     // radialBessel (shared path only): J0(m r), J1(m r) and J2(m r) come from (and go to) this cache,
     // shared with the other load part of the same kernel and with the other points at the same radius;
     // null: computed here.
-    HorizontalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath(),
+    HorizontalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options = {},
                            RadialBesselCache* radialBessel = nullptr);
 
-    // VELKA: reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets
-    // them); writes ctx.ICH and ctx.NDAMP. Returns the nine cylindrical components (m, MPa); errors
-    // (optional) receives the error estimates.
-    CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
+    // The nine cylindrical components (m, MPa): reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP
+    // of ctx (integrationContext() sets them); writes ctx.ICH and ctx.NDAMP. errors (optional) receives the
+    // error estimates.
+    CylRow components(IntegrationContext& ctx, CylRow* errors = nullptr);
 
-    // VELKA in two steps: the integrals (reading all of the above but COSPHI and SINPHI), then the nine
-    // components from them for the direction of ctx.
+    // components in two steps: the integrals (reading all of the above but COSPHI and SINPHI), then the
+    // nine components from them for the direction of ctx.
     HorizontalIntegrals integrals(IntegrationContext& ctx);
     CylRow assemble(const IntegrationContext& ctx, const HorizontalIntegrals& v, CylRow* errors = nullptr) const;
 
-    // F11: the integrand of integral ctx.ICH at wave number m (0 where its value is not finite). Callable
+    // The integrand of integral ctx.ICH at wave number m (0 where its value is not finite). Callable
     // at any time: it solves the layered system with the slip compliances of ctx's own load.
-    double f11(const IntegrationContext& ctx, double m);
+    double integrand(const IntegrationContext& ctx, double m);
 
     // The integrand split as in the vertical response: layer solution, point factors, component value.
     HorizontalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);

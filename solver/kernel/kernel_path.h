@@ -13,13 +13,12 @@ namespace torvi {
 
 enum class KernelPath { Literal, Shared };
 
-// The path of kernels constructed without an explicit one (Shared unless changed, e.g. by a test).
-KernelPath defaultKernelPath();
-void setDefaultKernelPath(KernelPath path);
-
-// Whether kernels constructed from now on check their layer solutions on the shared path (true unless
-// changed; the benchmark turns it off to time the shared path without the check).
-bool sharedPathKeepsPrecision();
-void setSharedPathKeepsPrecision(bool keep);
+// What a kernel is built with: its path, and whether on the shared path it checks its layer solutions
+// (the benchmark and the tests that compare the two paths bit for bit turn the check off). The program
+// itself runs with the defaults.
+struct KernelOptions {
+    KernelPath path = KernelPath::Shared;
+    bool checkLayerSolutions = true;
+};
 
 }  // namespace torvi

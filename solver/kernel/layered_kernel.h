@@ -4,18 +4,19 @@
 // Usage by the main program:
 //     LayeredKernel kernel(input.layers, input.NL);              // once per thread, after the input stage
 //     IntegrationContext ctx = integrationContext(pair);          // per (load, point) pair and load part
-//     CylRow h = kernel.VELKA(ctx);                               // horizontal part
-//     CylRow v = kernel.VVELKA(ctx);                              // vertical part
+//     CylRow h = kernel.horizontalComponents(ctx);                // horizontal part
+//     CylRow v = kernel.verticalComponents(ctx);                  // vertical part
 // or each part in two steps, integrals(ctx) then assemble(ctx, integrals), so that the integrals of one
 // point serve every point that sees the load alike. Both return u_r, u_theta, u_z (m), s_r, s_theta, s_z,
 // t_rtheta, t_rz, t_thetaz (MPa) about the load axis; the optional second argument receives the error
 // estimates of the integrals. Every table a call reads is built in the constructor or from the context of
 // the call itself, so the calls may come in any order; the kernel writes ctx.ICV, ctx.ICH and ctx.NDAMP.
 // It throws SolverStop (solver_stop.h) on an internal numerical failure.
-// On the shared path (the default, kernel_path.h) the layer solutions of the current load are kept
-// between calls, so the calls for the points of one load should follow each other, and the two parts of
-// one point share their Bessel functions of m r when called one after the other (and with the other
-// points at a radius named by shareRadii); these orders only make the calls faster, never other.
+// On the shared path (the default of KernelOptions, kernel_path.h) the layer solutions of the current
+// load are kept between calls, so the calls for the points of one load should follow each other, and the
+// two parts of one point share their Bessel functions of m r when called one after the other (and with
+// the other points at a radius named by shareRadii); these orders only make the calls faster, never
+// other.
 // Not reentrant: one kernel per thread.
 #pragma once
 
@@ -30,10 +31,10 @@ namespace torvi {
 
 class LayeredKernel {
 public:
-    LayeredKernel(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath())
+    LayeredKernel(const LayerTable& layers, int NL, const KernelOptions& options = {})
         : radialBessel_(std::make_unique<RadialBesselCache>()),
-          vertical_(layers, NL, path, radialBessel_.get()),
-          horizontal_(layers, NL, path, radialBessel_.get()) {}
+          vertical_(layers, NL, options, radialBessel_.get()),
+          horizontal_(layers, NL, options, radialBessel_.get()) {}
 
     // Shared path: the radii (RA) that several points of the current load share, whose Bessel functions
     // of m r are kept for all of them, at most mostValues of them (radial_bessel_cache.h). Called before
@@ -44,8 +45,12 @@ public:
         if (path() == KernelPath::Shared) radialBessel_->keepRadii(radii, mostValues, bothParts);
     }
 
-    CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return vertical_.VVELKA(ctx, errors); }
-    CylRow VELKA(IntegrationContext& ctx, CylRow* errors = nullptr) { return horizontal_.VELKA(ctx, errors); }
+    CylRow verticalComponents(IntegrationContext& ctx, CylRow* errors = nullptr) {
+        return vertical_.components(ctx, errors);
+    }
+    CylRow horizontalComponents(IntegrationContext& ctx, CylRow* errors = nullptr) {
+        return horizontal_.components(ctx, errors);
+    }
 
     VerticalLoadResponse& vertical() { return vertical_; }
     const VerticalLoadResponse& vertical() const { return vertical_; }

@@ -19,7 +19,8 @@ QuadratureResult extrapolatedToNoDamping(std::span<const int> exponents, std::sp
         if (!damped[k].accuracyReached()) accuracyReached = false;
         y[k] = static_cast<float>(damped[k].value);
     }
-    const ExtrapolationResult e = POLINT(std::span<const float>(x.data(), n), std::span<const float>(y.data(), n), 0.0f);
+    const ExtrapolationResult e =
+        interpolatePolynomial(std::span<const float>(x.data(), n), std::span<const float>(y.data(), n), 0.0f);
     return QuadratureResult{static_cast<double>(e.value), static_cast<double>(e.error)};
 }
 

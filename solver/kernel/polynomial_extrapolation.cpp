@@ -7,7 +7,7 @@
 
 namespace torvi {
 
-int IMINLOC(std::span<const float> v) {
+int indexOfSmallest(std::span<const float> v) {
     int best = 1;
     for (std::size_t i = 1; i < v.size(); ++i) {
         if (v[i] < v[static_cast<std::size_t>(best - 1)]) best = static_cast<int>(i) + 1;
@@ -15,7 +15,7 @@ int IMINLOC(std::span<const float> v) {
     return best;
 }
 
-ExtrapolationResult POLINT(std::span<const float> xa, std::span<const float> ya, float x) {
+ExtrapolationResult interpolatePolynomial(std::span<const float> xa, std::span<const float> ya, float x) {
     constexpr std::size_t kMax = 8;
     const int n = static_cast<int>(xa.size());
     if (n < 1 || xa.size() > kMax || ya.size() != xa.size()) throw SolverStop("polint: calculation failure");
@@ -27,7 +27,7 @@ ExtrapolationResult POLINT(std::span<const float> xa, std::span<const float> ya,
         ho[i] = xa[i - 1] - x;
         dist[i] = std::fabs(x - xa[i - 1]);
     }
-    int ns = IMINLOC(std::span<const float>(dist.data() + 1, static_cast<std::size_t>(n)));
+    int ns = indexOfSmallest(std::span<const float>(dist.data() + 1, static_cast<std::size_t>(n)));
     ExtrapolationResult r;
     r.value = ya[ns - 1];
     ns = ns - 1;

@@ -15,10 +15,10 @@ struct ExtrapolationResult {
 };
 
 // Index (from 1) of the smallest element; of equal smallest elements the first.
-int IMINLOC(std::span<const float> v);
+int indexOfSmallest(std::span<const float> v);
 
 // Value at x of the polynomial through the points (xa[i], ya[i]), every intermediate rounded to single
 // precision. Throws SolverStop("polint: calculation failure") when two abscissae are equal.
-ExtrapolationResult POLINT(std::span<const float> xa, std::span<const float> ya, float x);
+ExtrapolationResult interpolatePolynomial(std::span<const float> xa, std::span<const float> ya, float x);
 
 }  // namespace torvi

@@ -56,7 +56,7 @@ struct SquareMatrix {
 using Matrix4 = SquareMatrix<4>;
 using Matrix6 = SquareMatrix<6>;
 
-// NAISEKI: the product A*B formed in a temporary, sums over the inner index in increasing order.
+// The product A*B formed in a temporary, sums over the inner index in increasing order.
 template <int N>
 SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     SquareMatrix<N> C;

@@ -5,11 +5,11 @@
 namespace torvi {
 
 namespace {
-std::atomic<std::uint64_t> gShortOfTolerance{0};
+std::atomic<std::uint64_t> shortOfToleranceCount{0};
 }  // namespace
 
-void countIntegralShortOfTolerance() { gShortOfTolerance.fetch_add(1, std::memory_order_relaxed); }
-std::uint64_t integralsShortOfTolerance() { return gShortOfTolerance.load(std::memory_order_relaxed); }
-void resetIntegralsShortOfTolerance() { gShortOfTolerance.store(0, std::memory_order_relaxed); }
+void countIntegralShortOfTolerance() { shortOfToleranceCount.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t integralsShortOfTolerance() { return shortOfToleranceCount.load(std::memory_order_relaxed); }
+void resetIntegralsShortOfTolerance() { shortOfToleranceCount.store(0, std::memory_order_relaxed); }
 
 }  // namespace torvi

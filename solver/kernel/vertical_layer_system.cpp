@@ -21,7 +21,7 @@ VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL)
     for (int k = 1; k <= NL; ++k) factors_.emplace_back(layers.MU[at(k)], layers.E[at(k)]);
 }
 
-VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, double ALOAD, double p,
+VerticalLayerSystem::Bottom VerticalLayerSystem::bottomCoefficients(double m, int LAYP, double ALOAD, double p,
                                                          const std::vector<double>& KSLIP, const Matrix4& W) {
     const auto transfer = [this](int k, double m, double h, double, double, double K) {
         const double xi = 1 / std::exp(2 * (m * h));
@@ -37,8 +37,9 @@ VerticalLayerSystem::Bottom VerticalLayerSystem::MATRIX2(double m, int LAYP, dou
     return bottom;
 }
 
-VerticalLayerSystem::Coefficients VerticalLayerSystem::FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom,
-                                                            const Matrix4& W) const {
+VerticalLayerSystem::Coefficients VerticalLayerSystem::pointLayerCoefficients(double m, int LAYP, double ALOAD,
+                                                                              const Bottom& bottom,
+                                                                              const Matrix4& W) const {
     const double f = chain_.topFactor(m, LAYP, ALOAD);
     Coefficients c{};
     if (LAYP == chain_.NL()) {
@@ -56,8 +57,8 @@ VerticalLayerSystem::Coefficients VerticalLayerSystem::FIX2(double m, int LAYP, 
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP, double ALOAD, double p,
                                                              const std::vector<double>& KSLIP, const Matrix4& W) {
-    const Bottom bottom = MATRIX2(m, LAYP, ALOAD, p, KSLIP, W);
-    return FIX2(m, LAYP, ALOAD, bottom, W);
+    const Bottom bottom = bottomCoefficients(m, LAYP, ALOAD, p, KSLIP, W);
+    return pointLayerCoefficients(m, LAYP, ALOAD, bottom, W);
 }
 
 VerticalLayerSystem::Coefficients VerticalLayerSystem::solve(double m, int LAYP, double ALOAD, double p,

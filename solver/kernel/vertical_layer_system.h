@@ -31,8 +31,9 @@ public:
 
     VerticalLayerSystem(const LayerTable& layers, int NL);
 
-    // MATRIX2 then FIX2: the coefficients c1..c4 (CV1..CV4) of layer LAYP at wave number m, for the
-    // prescribed vertical normal-stress amplitude p at the surface (zero shear at the surface).
+    // The coefficients c1..c4 (CV1..CV4) of layer LAYP at wave number m (bottomCoefficients, then
+    // pointLayerCoefficients), for the prescribed vertical normal-stress amplitude p at the surface (zero
+    // shear at the surface).
     // KSLIP holds the slip compliances of layers 1..NL.
     Coefficients solve(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
 
@@ -46,18 +47,18 @@ public:
     Coefficients solveKeepingPrecision(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP);
     static constexpr double kAgreement = 1e-7;
 
-    // State matrix S(z) (PROD5).
+    // State matrix S(z).
     static Matrix4 stateMatrix(double m, double z, double nu, double E);
     // S(z) with the exponentials e+ = exp(m z) and e- = exp(-m z) given (ep, em).
     // (At m z = 0 they are 1 without the library call.)
     static Matrix4 stateMatrix(double m, double z, double nu, double E, double ep, double em);
-    // Scaled inverse exp(-m h) S(h)^-1 at the bottom of a layer (PROD6).
+    // Scaled inverse exp(-m h) S(h)^-1 at the bottom of a layer.
     static Matrix4 scaledInverse(double m, double h, double nu, double E);
     // The same with xi = 1 / exp(2 m h) given.
     static Matrix4 scaledInverse(double m, double h, double nu, double E, double xi);
-    // Bottom-layer matrix J(K) S(0) (PROD7).
+    // Bottom-layer matrix J(K) S(0).
     static Matrix4 bottomMatrix(double m, double nu, double E, double K);
-    // Layer transfer matrix with slip J(K) exp(-m h) S(0) S(h)^-1 in closed form (PROD8).
+    // Layer transfer matrix with slip J(K) exp(-m h) S(0) S(h)^-1 in closed form.
     static Matrix4 transferMatrix(double m, double h, double nu, double E, double K);
     // The same with xi = 1 / exp(2 m h) given.
     static Matrix4 transferMatrix(double m, double h, double nu, double E, double K, double xi);
@@ -75,9 +76,12 @@ private:
     struct Bottom {
         double X = 0.0, Y = 0.0;
     };
-    // MATRIX2 and FIX2 on the bottom-layer matrix W.
-    Bottom MATRIX2(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP, const Matrix4& W);
-    Coefficients FIX2(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix4& W) const;
+    // On the bottom-layer matrix W: the surface reached by the transfer matrices from the bottom layer up
+    // and the solve there for the bottom layer's decaying coefficients; then their transfer back down to
+    // the point's layer.
+    Bottom bottomCoefficients(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP,
+                              const Matrix4& W);
+    Coefficients pointLayerCoefficients(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix4& W) const;
     Coefficients solve(double m, int LAYP, double ALOAD, double p, const std::vector<double>& KSLIP, const Matrix4& W);
 
     LayerTransferChain<4> chain_;  // the transfer matrices TV(k)

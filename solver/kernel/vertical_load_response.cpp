@@ -17,15 +17,15 @@ double shearModulus(double E, double nu) { return E / (2 * nu + 2); }
 
 static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
 
-VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path,
+VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options,
                                            RadialBesselCache* radialBessel)
     : layers_(layers),
       NL_(NL),
-      path_(path),
-      keepPrecision_(path == KernelPath::Shared && sharedPathKeepsPrecision()),
+      path_(options.path),
+      keepPrecision_(options.path == KernelPath::Shared && options.checkLayerSolutions),
       system_(layers, NL),
       quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
-      radialBessel_(path == KernelPath::Shared ? radialBessel : nullptr),
+      radialBessel_(options.path == KernelPath::Shared ? radialBessel : nullptr),
       caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
@@ -132,7 +132,7 @@ double VerticalLoadResponse::dampedValue(int ICV, double P, double D, double m) 
     return finiteOrZero(v);
 }
 
-double VerticalLoadResponse::f21(const IntegrationContext& ctx, double m) {
+double VerticalLoadResponse::integrand(const IntegrationContext& ctx, double m) {
     const VerticalPointFactors f = pointFactors(ctx, m, layerCoefficients(ctx, m));
     return componentValue(ctx.ICV, f, dampingFactor(ctx, f.m2));
 }
@@ -163,7 +163,7 @@ void VerticalLoadResponse::laneValues(const IntegrationContext& ctx, double m, d
         for (std::size_t k = 0; k < E; ++k) lanes[n * E + k] = finiteOrZero(P[n] * d.D[k] / m);
 }
 
-CylRow VerticalLoadResponse::VVELKA(IntegrationContext& ctx, CylRow* errors) {
+CylRow VerticalLoadResponse::components(IntegrationContext& ctx, CylRow* errors) {
     return assemble(ctx, integrals(ctx), errors);
 }
 
@@ -180,7 +180,7 @@ VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
             [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
             v.I, v.e);
     } else {
-        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return f21(ctx, m); },
+        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return integrand(ctx, m); },
                       kDampingExponents, v.I, v.e);
     }
     return v;

@@ -49,22 +49,22 @@ public:
     // radialBessel (shared path only): J0(m r) and J1(m r) come from (and go to) this cache, shared with
     // the other load part of the same kernel and with the other points at the same radius; null:
     // computed here.
-    VerticalLoadResponse(const LayerTable& layers, int NL, KernelPath path = defaultKernelPath(),
+    VerticalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options = {},
                          RadialBesselCache* radialBessel = nullptr);
 
-    // VVELKA: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets them); writes
-    // ctx.ICV and ctx.NDAMP. Returns u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz
+    // The nine components: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets
+    // them); writes ctx.ICV and ctx.NDAMP. Returns u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz
     // (MPa); u_theta, t_rtheta and t_thetaz are 0. errors (optional) receives the error estimate behind
     // each component.
-    CylRow VVELKA(IntegrationContext& ctx, CylRow* errors = nullptr);
+    CylRow components(IntegrationContext& ctx, CylRow* errors = nullptr);
 
-    // VVELKA in two steps, as the horizontal response: the integrals, then the components from them.
+    // components in two steps, as the horizontal response: the integrals, then the components from them.
     VerticalIntegrals integrals(IntegrationContext& ctx);
     CylRow assemble(const IntegrationContext& ctx, const VerticalIntegrals& v, CylRow* errors = nullptr) const;
 
-    // F21: the integrand of integral ctx.ICV at wave number m (0 where its value is not finite). Callable
+    // The integrand of integral ctx.ICV at wave number m (0 where its value is not finite). Callable
     // at any time: it solves the layered system with the slip compliances of ctx's own load.
-    double f21(const IntegrationContext& ctx, double m);
+    double integrand(const IntegrationContext& ctx, double m);
 
     // The integrand split into the layer solution at m (coefficients of the point's layer, depending on
     // the load and the layer only), the point's factors at m, and the value of one component.

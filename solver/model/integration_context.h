@@ -32,8 +32,9 @@ struct LoadPointPair {
     double ANG = 0.0;           // direction of the load's horizontal part
 };
 
-// Every field VVELKA and VELKA read, set for the pair; the fields they write (ICV, ICH, NDAMP) start
-// at 0. On the load's axis (R = 0) the point's direction is taken as the load's own.
+// Every field the kernel's verticalComponents and horizontalComponents read, set for the pair; the fields
+// they write (ICV, ICH, NDAMP) start at 0. On the load's axis (R = 0) the point's direction is taken as
+// the load's own.
 IntegrationContext integrationContext(const LoadPointPair& pair);
 
 }  // namespace torvi

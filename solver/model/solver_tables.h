@@ -50,7 +50,7 @@ struct LoadPointTable {
     std::size_t at(std::size_t load, std::size_t point) const { return load * npoint + point; }
 };
 
-// Everything INPUTDATA hands to the rest of the solver.
+// Everything readSolverInput hands to the rest of the solver.
 struct SolverInput {
     int language = 0;     // 1 Japanese, 2 English
     int unitSystem = 0;   // 1, 2 or 3

@@ -17,15 +17,15 @@ namespace {
 // Temporary names that a signal handler removes; plain char arrays so the handler touches no heap.
 constexpr int kSlots = 8;
 constexpr std::size_t kPathBytes = 4096;
-char gTempPaths[kSlots][kPathBytes];
-volatile std::sig_atomic_t gTempUsed[kSlots];
+char pendingPaths[kSlots][kPathBytes];
+volatile std::sig_atomic_t pendingSlotUsed[kSlots];
 
 int claimSlot(const std::string& path) {
     if (path.size() >= kPathBytes) return -1;
     for (int i = 0; i < kSlots; ++i) {
-        if (!gTempUsed[i]) {
-            std::memcpy(gTempPaths[i], path.c_str(), path.size() + 1);
-            gTempUsed[i] = 1;
+        if (!pendingSlotUsed[i]) {
+            std::memcpy(pendingPaths[i], path.c_str(), path.size() + 1);
+            pendingSlotUsed[i] = 1;
             return i;
         }
     }
@@ -33,12 +33,12 @@ int claimSlot(const std::string& path) {
 }
 
 void releaseSlot(int slot) {
-    if (slot >= 0) gTempUsed[slot] = 0;
+    if (slot >= 0) pendingSlotUsed[slot] = 0;
 }
 
 extern "C" void removeTempFilesAndDie(int sig) {
     for (int i = 0; i < kSlots; ++i)
-        if (gTempUsed[i]) ::unlink(gTempPaths[i]);
+        if (pendingSlotUsed[i]) ::unlink(pendingPaths[i]);
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }

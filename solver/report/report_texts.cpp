@@ -134,6 +134,9 @@ ReportLayout pointHeading() {
 }
 ReportLayout pointRow() { return line().blanks(31).fixed(8, 2).blanks(2).fixed(8, 2).blanks(2).fixed(8, 2).done(); }
 
+// The English table: the 32 layouts one after the other, each with its words at their columns. The
+// function is long because the table is: a layout split off from it would be read apart from its
+// neighbours, whose columns it must match.
 void fillEnglish(ReportTexts& t) {
     auto& x = t.texts;
     x[0] = line().text("   ====  LAYER PROFILE ====").done();
@@ -209,6 +212,7 @@ void fillEnglish(ReportTexts& t) {
     x[31] = line().text("   STRAIN ENERGY : ").scientific().done();
 }
 
+// The Japanese table, laid out as the English one (and long for the same reason).
 void fillJapanese(ReportTexts& t) {
     auto& x = t.texts;
     x[0] = line().text("   =======  層特性  =======").done();
@@ -275,7 +279,7 @@ void fillJapanese(ReportTexts& t) {
 
 }  // namespace
 
-ReportTexts FILEFORMAT(int language) {
+ReportTexts reportTexts(int language) {
     ReportTexts t;
     if (language == 1) {
         fillJapanese(t);

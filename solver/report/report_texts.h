@@ -39,7 +39,7 @@ struct ReportTexts {
 };
 
 // Fills the table of the given language; any other number leaves every text empty.
-ReportTexts FILEFORMAT(int language);
+ReportTexts reportTexts(int language);
 
 // Writes one layout with its number fields filled in order from values (integer fields take the value
 // rounded to the nearest whole number; fields past the values take 0). Each line ends in CR LF.

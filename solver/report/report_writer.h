@@ -22,7 +22,7 @@ inline constexpr double kMpaToKgfPerCm2 = 10.19367991845056;
 
 class ReportWriter {
 public:
-    // texts: a filled table (FILEFORMAT of language 1 or 2); unitSystem 1, 2 or 3.
+    // texts: a filled table (reportTexts of language 1 or 2); unitSystem 1, 2 or 3.
     ReportWriter(const ReportTexts& texts, int unitSystem);
 
     // The layer profile that opens both reports: the layers as read, nlread rows.

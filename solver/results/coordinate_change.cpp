@@ -4,7 +4,7 @@
 
 namespace torvi {
 
-CartRow CHANGE(const CylRow& cyl, double DX, double DY, double R, double ANG) {
+CartRow toCartesian(const CylRow& cyl, double DX, double DY, double R, double ANG) {
     const double ur = cyl[0], ut = cyl[1], uz = cyl[2];
     const double sr = cyl[3], st = cyl[4], sz = cyl[5];
     const double trt = cyl[6], trz = cyl[7], ttz = cyl[8];

@@ -9,6 +9,6 @@ namespace torvi {
 // to Cartesian columns 1..9 (Ux Uy Uz STRx STRy STRz STRxy STRxz STRyz); columns 10..15 are left zero.
 // DX, DY, R: point minus load centre and their horizontal distance (m); ANG: the load's direction
 // (radians), which gives the radial direction of a point on the load axis.
-CartRow CHANGE(const CylRow& cyl, double DX, double DY, double R, double ANG);
+CartRow toCartesian(const CylRow& cyl, double DX, double DY, double R, double ANG);
 
 }  // namespace torvi

@@ -19,7 +19,7 @@ inline void rotate(double& gRef, double& hRef, double s, double tau) {
 
 }  // namespace
 
-void JACOBI(Matrix3& a, Vector3& d, Matrix3& v, int& nrot) {
+void jacobiEigenvalues(Matrix3& a, Vector3& d, Matrix3& v, int& nrot) {
     Vector3 b{}, z{};
     for (int p = 0; p < kN; ++p) {
         for (int q = 0; q < kN; ++q) v[p][q] = p == q ? 1.0 : 0.0;
@@ -73,7 +73,7 @@ void JACOBI(Matrix3& a, Vector3& d, Matrix3& v, int& nrot) {
     }
 }
 
-void EIGSRT(Vector3& d, Matrix3& v) {
+void sortEigenvalues(Vector3& d, Matrix3& v) {
     for (int i = 0; i < kN - 1; ++i) {
         int k = i;
         double p = d[i];
@@ -91,15 +91,15 @@ void EIGSRT(Vector3& d, Matrix3& v) {
     }
 }
 
-PrincipalValues NORMAL(const std::array<double, 6>& stress, double E, double nu) {
+PrincipalValues principalValues(const std::array<double, 6>& stress, double E, double nu) {
     Matrix3 a{{{stress[0], stress[3], stress[4]},
                {stress[3], stress[1], stress[5]},
                {stress[4], stress[5], stress[2]}}};
     Vector3 d{};
     Matrix3 v{};
     int nrot = 0;
-    JACOBI(a, d, v, nrot);
-    EIGSRT(d, v);
+    jacobiEigenvalues(a, d, v, nrot);
+    sortEigenvalues(d, v);
 
     PrincipalValues out;
     for (int k = 0; k < 3; ++k)

@@ -15,10 +15,10 @@ using Vector3 = std::array<double, 3>;
 
 // Eigenvalues d and eigenvectors (columns of v) of the symmetric 3 x 3 matrix a. The elements of a
 // above the diagonal are destroyed; nrot counts the rotations. After 50 sweeps it returns as it stands.
-void JACOBI(Matrix3& a, Vector3& d, Matrix3& v, int& nrot);
+void jacobiEigenvalues(Matrix3& a, Vector3& d, Matrix3& v, int& nrot);
 
 // Sorts d into descending order and moves the columns of v along; of equal values the later comes first.
-void EIGSRT(Vector3& d, Matrix3& v);
+void sortEigenvalues(Vector3& d, Matrix3& v);
 
 // Everything the principal-values report prints for one point. Index k (0..2) is value or pair k+1.
 struct PrincipalValues {
@@ -33,6 +33,6 @@ struct PrincipalValues {
 
 // From the Cartesian stresses (STRx, STRy, STRz, STRxy, STRxz, STRyz in MPa) and the modulus E (MPa)
 // and Poisson ratio nu of the point's layer.
-PrincipalValues NORMAL(const std::array<double, 6>& stress, double E, double nu);
+PrincipalValues principalValues(const std::array<double, 6>& stress, double E, double nu);
 
 }  // namespace torvi

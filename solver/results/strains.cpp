@@ -17,8 +17,8 @@ void hooke(double E, double nu, std::array<double, 15>& row) {
 
 }  // namespace
 
-void STRAINS_XYZ(double E, double nu, CartRow& row) { hooke(E, nu, row); }
+void cartesianStrains(double E, double nu, CartRow& row) { hooke(E, nu, row); }
 
-void STRAINS_RTZ(double E, double nu, std::array<double, 15>& row) { hooke(E, nu, row); }
+void cylindricalStrains(double E, double nu, std::array<double, 15>& row) { hooke(E, nu, row); }
 
 }  // namespace torvi

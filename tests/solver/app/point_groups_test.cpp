@@ -41,7 +41,7 @@ std::vector<std::uint64_t> bits(const std::vector<CylRow>& rows) {
 
 TEST(PointGroups, MirroredPointsShareAGroup) {
     const SolverInput in = readInput(kInput);
-    const PointGroups g = groupPoints(in, 0);
+    const PointGroups g = groupPoints(in, 0, 1);
     ASSERT_EQ(g.groupOf.size(), 10u);
     for (const std::size_t j : {1u, 2u, 3u, 4u}) EXPECT_EQ(g.groupOf[j], g.groupOf[0]) << "point " << j;
     EXPECT_NE(g.groupOf[5], g.groupOf[0]);  // deeper
@@ -54,7 +54,7 @@ TEST(PointGroups, MirroredPointsShareAGroup) {
     EXPECT_EQ(g.sharedRadii[0], pairContext(in, 0, 5, LoadPart::Vertical).RA);
     EXPECT_EQ(g.sharedRadii[1], 0.0);
     // Around the second load the mirror images are no longer alike.
-    const PointGroups h = groupPoints(in, 1);
+    const PointGroups h = groupPoints(in, 1, 1);
     EXPECT_NE(h.groupOf[1], h.groupOf[0]);
     // The groups are computed depth by depth, in their own order within a depth.
     const std::vector<std::size_t> order = depthOrder(in, g);
@@ -77,11 +77,11 @@ TEST(PointGroups, EveryPointGetsTheBitsOfItsOwnResponseCalls) {
             std::vector<CylRow> h(npoint), v(npoint);
             for (std::size_t j = 0; j < npoint; ++j) {
                 IntegrationContext ctx = pairContext(in, load, j, LoadPart::Horizontal);
-                h[j] = reference.VELKA(ctx);
+                h[j] = reference.horizontalComponents(ctx);
             }
             for (std::size_t j = 0; j < npoint; ++j) {
                 IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
-                v[j] = reference.VVELKA(ctx);
+                v[j] = reference.verticalComponents(ctx);
             }
             EXPECT_EQ(bits(t.HRES), bits(h)) << "load " << load << ", " << kernelCount << " kernels";
             EXPECT_EQ(bits(t.VRES), bits(v)) << "load " << load << ", " << kernelCount << " kernels";
@@ -107,18 +107,19 @@ TEST(PointGroups, PointsOnAGridOfRadiiAndDepthsGetTheLiteralBits) {
     const SolverInput in = readInput(input);
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     ASSERT_EQ(npoint, 12u);
-    EXPECT_EQ(groupPoints(in, 0).sharedRadii.size(), 3u);
-    LayeredKernel literal(in.layers, in.NL, KernelPath::Literal);
+    EXPECT_EQ(groupPoints(in, 0, 1).sharedRadii.size(), 3u);
+    LayeredKernel literal(in.layers, in.NL, {KernelPath::Literal});
     std::vector<CylRow> h(npoint), v(npoint);
     for (std::size_t j = 0; j < npoint; ++j) {
         IntegrationContext ctx = pairContext(in, 0, j, LoadPart::Horizontal);
-        h[j] = literal.VELKA(ctx);
+        h[j] = literal.horizontalComponents(ctx);
         ctx = pairContext(in, 0, j, LoadPart::Vertical);
-        v[j] = literal.VVELKA(ctx);
+        v[j] = literal.verticalComponents(ctx);
     }
     for (const std::size_t kernelCount : {std::size_t{1}, std::size_t{3}}) {
         std::vector<LayeredKernel> kernels;
-        for (std::size_t k = 0; k < kernelCount; ++k) kernels.emplace_back(in.layers, in.NL, KernelPath::Shared);
+        for (std::size_t k = 0; k < kernelCount; ++k)
+            kernels.emplace_back(in.layers, in.NL, KernelOptions{KernelPath::Shared});
         ResultTables t;
         t.resize(npoint);
         computeLoad(0, in, kernels, t);

@@ -18,16 +18,14 @@ using namespace torvi;
 
 namespace {
 
-// Restores the thread setting and TORVI_THREADS; starts with the variable unset.
-struct ThreadSetting {
-    int saved = solverThreads();
+// Restores TORVI_THREADS; starts with the variable unset.
+struct ThreadVariable {
     std::optional<std::string> variable;
-    ThreadSetting() {
+    ThreadVariable() {
         if (const char* v = std::getenv(kThreadsVariable)) variable = v;
         ::unsetenv(kThreadsVariable);
     }
-    ~ThreadSetting() {
-        setSolverThreads(saved);
+    ~ThreadVariable() {
         if (variable) ::setenv(kThreadsVariable, variable->c_str(), 1);
         else ::unsetenv(kThreadsVariable);
     }
@@ -68,16 +66,13 @@ TEST(PointThreads, TheFailureOfTheFirstFailingPointIsRethrown) {
 }
 
 TEST(PointThreads, ThreadCountFollowsTheSettingAndThePoints) {
-    ThreadSetting restore;
-    setSolverThreads(1);
-    EXPECT_EQ(threadsFor(100000), 1);
-    setSolverThreads(4);
-    EXPECT_EQ(threadsFor(100000), 4);
-    EXPECT_EQ(threadsFor(3), 3);
-    EXPECT_EQ(threadsFor(0), 1);
-    setSolverThreads(0);
-    EXPECT_GE(threadsFor(100000), 1);
-    EXPECT_EQ(threadsFor(4), 1);  // too few points to share
+    ThreadVariable restore;
+    EXPECT_EQ(threadsFor(100000, 1), 1);
+    EXPECT_EQ(threadsFor(100000, 4), 4);
+    EXPECT_EQ(threadsFor(3, 4), 3);
+    EXPECT_EQ(threadsFor(0, 4), 1);
+    EXPECT_GE(threadsFor(100000, 0), 1);
+    EXPECT_EQ(threadsFor(4, 0), 1);  // too few points to share
 }
 
 TEST(PointThreads, TheEnvironmentVariableAsksForAThreadCount) {
@@ -91,26 +86,23 @@ TEST(PointThreads, TheEnvironmentVariableAsksForAThreadCount) {
         EXPECT_EQ(requestedThreads(c.value), c.threads) << "[" << c.value << "]";
     EXPECT_EQ(requestedThreads(nullptr), 0);
 
-    ThreadSetting restore;
-    setSolverThreads(0);
-    const int chosen = threadsFor(100000);
+    ThreadVariable restore;
+    const int chosen = threadsFor(100000, 0);
     ::setenv(kThreadsVariable, "3", 1);
-    EXPECT_EQ(threadsFor(100000), 3);
-    EXPECT_EQ(threadsFor(4), 3);  // asked for: no minimum of points per thread
-    EXPECT_EQ(threadsFor(2), 2);
+    EXPECT_EQ(threadsFor(100000, 0), 3);
+    EXPECT_EQ(threadsFor(4, 0), 3);  // asked for: no minimum of points per thread
+    EXPECT_EQ(threadsFor(2, 0), 2);
     ::setenv(kThreadsVariable, "1", 1);
-    EXPECT_EQ(threadsFor(100000), 1);
+    EXPECT_EQ(threadsFor(100000, 0), 1);
     ::setenv(kThreadsVariable, "lots", 1);
-    EXPECT_EQ(threadsFor(100000), chosen);  // not a count: the cores decide
+    EXPECT_EQ(threadsFor(100000, 0), chosen);  // not a count: the cores decide
     ::setenv(kThreadsVariable, "3", 1);
-    setSolverThreads(2);
-    EXPECT_EQ(threadsFor(100000), 2);  // the program's own setting comes first
+    EXPECT_EQ(threadsFor(100000, 2), 2);  // the run's own setting comes first
 }
 
 // A thread limited to some CPUs (as a process under taskset) chooses one thread per CPU it may use.
 TEST(PointThreads, TheChoiceFollowsTheCpusTheProcessMayRunOn) {
-    ThreadSetting restore;
-    setSolverThreads(0);
+    ThreadVariable restore;
     cpu_set_t mine;
     CPU_ZERO(&mine);
     ASSERT_EQ(::sched_getaffinity(0, sizeof mine, &mine), 0);
@@ -127,7 +119,7 @@ TEST(PointThreads, TheChoiceFollowsTheCpusTheProcessMayRunOn) {
             for (std::size_t k = 0; k < allowed; ++k) CPU_SET(cpus[k], &set);
             if (::sched_setaffinity(0, sizeof set, &set) != 0) return;
             cores = availableCores();
-            threads = threadsFor(100000);
+            threads = threadsFor(100000, 0);
         }).join();
         EXPECT_EQ(cores, static_cast<int>(allowed));
         EXPECT_EQ(threads, static_cast<int>(allowed));

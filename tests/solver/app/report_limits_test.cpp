@@ -163,7 +163,7 @@ TEST(ReportLimits, JapaneseRunsAndMessages) {
 // Sums of printable results can still leave the exponent range; a value that is not finite in one
 // load's row is refused even where that row is never printed, naming the load.
 TEST(ReportLimits, RowsOfLoadsAndTheirSums) {
-    const ReportTexts texts = FILEFORMAT(2);
+    const ReportTexts texts = reportTexts(2);
     const ReportWriter writer(texts, 3);
 
     std::vector<CartRow> rows(2, CartRow{});

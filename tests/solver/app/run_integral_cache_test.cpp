@@ -51,24 +51,25 @@ TEST(RunIntegralCache, EqualLoadsShareTheIntegralsOfPointsThatLieAlike) {
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     const auto nload = static_cast<std::size_t>(in.NLOAD);
     // Each point's own response calls on the literal path.
-    LayeredKernel literal(in.layers, in.NL, KernelPath::Literal);
+    LayeredKernel literal(in.layers, in.NL, {KernelPath::Literal});
     std::vector<std::vector<CylRow>> h(nload, std::vector<CylRow>(npoint)), v = h;
     for (std::size_t load = 0; load < nload; ++load) {
         for (std::size_t j = 0; j < npoint; ++j) {
             IntegrationContext ctx = pairContext(in, load, j, LoadPart::Horizontal);
-            if (in.loads.Q[load] != 0.0) h[load][j] = literal.VELKA(ctx);
+            if (in.loads.Q[load] != 0.0) h[load][j] = literal.horizontalComponents(ctx);
             ctx = pairContext(in, load, j, LoadPart::Vertical);
-            v[load][j] = literal.VVELKA(ctx);
+            v[load][j] = literal.verticalComponents(ctx);
         }
     }
     std::vector<std::size_t> groups(nload);
-    for (std::size_t load = 0; load < nload; ++load) groups[load] = groupPoints(in, load).first.size();
+    for (std::size_t load = 0; load < nload; ++load) groups[load] = groupPoints(in, load, 1).first.size();
     // How many integrals each load adds: both parts of its groups; none for load 1, which finds every
     // group of its own among those of load 0; only the part that differs from load 0 for loads 2 to 4.
     const std::vector<std::size_t> added{2 * groups[0], 0, groups[2], groups[3], groups[4]};
     for (const std::size_t kernelCount : {std::size_t{1}, std::size_t{3}}) {
         std::vector<LayeredKernel> kernels;
-        for (std::size_t k = 0; k < kernelCount; ++k) kernels.emplace_back(in.layers, in.NL, KernelPath::Shared);
+        for (std::size_t k = 0; k < kernelCount; ++k)
+            kernels.emplace_back(in.layers, in.NL, KernelOptions{KernelPath::Shared});
         RunIntegralCache kept;
         for (std::size_t load = 0; load < nload; ++load) {
             const std::size_t before = kept.keptCount();
@@ -87,7 +88,7 @@ TEST(RunIntegralCache, BeyondItsMemoryIntegralsAreComputedAgain) {
     const SolverInput in = readInput(kInput);
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     std::vector<LayeredKernel> kernels;
-    kernels.emplace_back(in.layers, in.NL, KernelPath::Shared);
+    kernels.emplace_back(in.layers, in.NL, KernelOptions{KernelPath::Shared});
     RunIntegralCache unbounded, none(0), some(1000);
     for (std::size_t load = 0; load < 2; ++load) {
         ResultTables expected, t;

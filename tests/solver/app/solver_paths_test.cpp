@@ -42,24 +42,14 @@ int runInFolder(const fs::path& folder, SolverBuild build, KernelPath path, std:
                 std::vector<std::uint64_t>& totals, int threads = 1, bool checked = false) {
     struct Restore {
         fs::path cwd = fs::current_path();
-        KernelPath path = defaultKernelPath();
-        int threads = solverThreads();
-        bool checked = sharedPathKeepsPrecision();
-        ~Restore() {
-            setDefaultKernelPath(path);
-            setSolverThreads(threads);
-            setSharedPathKeepsPrecision(checked);
-            fs::current_path(cwd);
-        }
+        ~Restore() { fs::current_path(cwd); }
     } restore;
     fs::current_path(folder);
-    setDefaultKernelPath(path);
-    setSolverThreads(threads);
-    setSharedPathKeepsPrecision(checked);
+    const RunOptions options{.kernels = {.path = path, .checkLayerSolutions = checked}, .threads = threads};
     std::ostringstream console, errors;
-    InputOutcome outcome = INPUTDATA(build, console, errors, ".");
+    InputOutcome outcome = readSolverInput(build, console, errors, ".");
     int status = outcome.exitStatus;
-    if (status == 0) status = runAnalysis(build, outcome.input, console, errors);
+    if (status == 0) status = runAnalysis(build, outcome.input, console, errors, options);
     totals = totalBits(outcome.input.results);
     messages = console.str() + errors.str();
     return status;

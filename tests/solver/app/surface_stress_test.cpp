@@ -24,21 +24,22 @@ TEST(LayerPrecision, NoVerticalStressAtTheSurfaceOutsideTheLoads) {
     const fs::path cwd = fs::current_path();
     fs::current_path(f.dir());
     std::ostringstream console, errors;
-    InputOutcome outcome = INPUTDATA(SolverBuild::Point, console, errors, ".");
+    InputOutcome outcome = readSolverInput(SolverBuild::Point, console, errors, ".");
     int status = outcome.exitStatus;
-    if (status == 0) status = runAnalysis(SolverBuild::Point, outcome.input, console, errors);
+    if (status == 0) status = runAnalysis(SolverBuild::Point, outcome.input, console, errors, RunOptions{});
     fs::current_path(cwd);
     ASSERT_EQ(status, 0) << console.str() << errors.str();
     const SolverInput& in = outcome.input;
     EXPECT_NEAR(in.results.TOTRES[0][5], 0.0, 1e-3);  // STRz at (7.6, -24.2, 0.1) cm
 
     // sigma_z about each load's axis is STRz; summed over the load parts on the literal path.
-    LayeredKernel literal(in.layers, in.NL, KernelPath::Literal);
+    LayeredKernel literal(in.layers, in.NL, {KernelPath::Literal});
     double STRz = 0;
     for (std::size_t l = 0; l < static_cast<std::size_t>(in.NLOAD); ++l)
         for (const bool horizontal : {false, true}) {
             IntegrationContext ctx = pairContext(in, l, 0, horizontal ? LoadPart::Horizontal : LoadPart::Vertical);
-            if (ctx.PRES != 0.0) STRz += (horizontal ? literal.VELKA(ctx) : literal.VVELKA(ctx))[5];
+            if (ctx.PRES != 0.0)
+                STRz += (horizontal ? literal.horizontalComponents(ctx) : literal.verticalComponents(ctx))[5];
         }
     EXPECT_GT(std::fabs(STRz), 1.0);
 }

@@ -12,7 +12,8 @@ using namespace torvi::input_testing;
 namespace {
 
 Outcome inputStage(const fs::path& folder, SolverBuild build = SolverBuild::Point) {
-    return captured([&](std::ostream& console, std::ostream& errors) { return INPUTDATA(build, console, errors, folder); });
+    return captured(
+        [&](std::ostream& console, std::ostream& errors) { return readSolverInput(build, console, errors, folder); });
 }
 
 }  // namespace

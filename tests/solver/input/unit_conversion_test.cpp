@@ -78,14 +78,14 @@ TEST(InputUnits, FrontEndFilesReadWhole) {
     for (const fs::path& dir : {fs::path(TORVI_SOURCE_DIR) / "resources/example",
                                fs::path(TORVI_FIXTURES_DIR) / "example-japanese-kgf"}) {
         std::ostringstream console, errors;
-        const InputOutcome o = INPUTDATA(SolverBuild::Point, console, errors, dir);
+        const InputOutcome o = readSolverInput(SolverBuild::Point, console, errors, dir);
         ASSERT_EQ(o.exitStatus, 0) << dir << console.str() << errors.str();
         EXPECT_EQ(o.input.resultsName, fitToNameWidth("Untitled.bre"));
         EXPECT_EQ(o.input.principalName, fitToNameWidth("Untitled.san"));
     }
     std::ostringstream console, errors;
     const InputOutcome ja =
-        INPUTDATA(SolverBuild::Point, console, errors, fs::path(TORVI_FIXTURES_DIR) / "example-japanese-kgf");
+        readSolverInput(SolverBuild::Point, console, errors, fs::path(TORVI_FIXTURES_DIR) / "example-japanese-kgf");
     EXPECT_EQ(ja.input.language, 1);
     EXPECT_EQ(ja.input.unitSystem, 1);
     EXPECT_EQ(ja.input.NLREAD, 3);

@@ -35,7 +35,7 @@ TEST(HalfSpace, VerticalLoadOnTheAxis) {
         for (const double Z : {0.0, 0.05, 0.1001, 0.2, 0.5, 1.0, 2.0}) {
             const PairGeometry g = axisPoint(Z, p);
             IntegrationContext ctx = makeContext(g);
-            const CylRow v = kernel.VVELKA(ctx);
+            const CylRow v = kernel.verticalComponents(ctx);
             const AxisVertical ref = halfSpaceAxisVertical(p, kA, E, nu, Z);
             const double tol = toleranceAt(g);
             SCOPED_TRACE(testing::Message() << "nu " << nu << " Z " << Z);
@@ -60,7 +60,7 @@ TEST(HalfSpace, HorizontalLoadOnTheAxis) {
         const PairGeometry g = axisPoint(Z, q);
         IntegrationContext ctx = makeContext(g);
         CylRow err{};
-        const CylRow h = kernel.VELKA(ctx, &err);
+        const CylRow h = kernel.horizontalComponents(ctx, &err);
         const double ref = halfSpaceAxisShear(q, kA, Z);
         SCOPED_TRACE(testing::Message() << "Z " << Z);
         EXPECT_NEAR(h[7], ref, toleranceAt(g) * std::fabs(ref) + 1e-12 * q);
@@ -86,7 +86,7 @@ TEST(HalfSpace, SmallRadiusUnderThickTopLayer) {
         g.pres = q;
         IntegrationContext ctx = makeContext(g);
         const double ref = halfSpaceSurfaceCentreShift(q, a, E, nu);
-        EXPECT_NEAR(kernel.VELKA(ctx)[0], ref, 1e-6 * ref) << "a " << a;
+        EXPECT_NEAR(kernel.horizontalComponents(ctx)[0], ref, 1e-6 * ref) << "a " << a;
     }
 }
 
@@ -107,10 +107,10 @@ TEST(HalfSpace, NearLayerTopSelectsTheDampedIntegrals) {
         g.dx = 0.1;
         IntegrationContext ctx = makeContext(g);
         ctx.NDAMP = -1;
-        kernel.VVELKA(ctx);
+        kernel.verticalComponents(ctx);
         EXPECT_EQ(ctx.NDAMP, c.damped ? 10 : -1) << c.lay << " " << c.zloc;
         ctx.NDAMP = -1;
-        kernel.VELKA(ctx);
+        kernel.horizontalComponents(ctx);
         EXPECT_EQ(ctx.NDAMP, c.damped ? 12 : -1) << c.lay << " " << c.zloc;
     }
 }

@@ -56,20 +56,20 @@ TEST(IntegrandValues, SlipCompliancesAreThoseOfTheLoadOfTheCall) {
     PairGeometry other = g;
     other.rmax = 0.3;
     const auto values = [&](const PairGeometry* before) {
-        VerticalLoadResponse vertical(layers, 3, KernelPath::Literal);
-        HorizontalLoadResponse horizontal(layers, 3, KernelPath::Literal);
+        VerticalLoadResponse vertical(layers, 3, {KernelPath::Literal});
+        HorizontalLoadResponse horizontal(layers, 3, {KernelPath::Literal});
         if (before != nullptr) {
             IntegrationContext c = makeContext(*before);
-            vertical.VVELKA(c);
-            horizontal.VELKA(c);
+            vertical.components(c);
+            horizontal.components(c);
         }
         IntegrationContext ctx = makeContext(g);
         std::vector<std::uint64_t> v;
         for (const double m : {0.5, 3.0, 20.0}) {
             for (ctx.ICV = 1; ctx.ICV <= VerticalLoadResponse::kIntegrals; ++ctx.ICV)
-                v.push_back(std::bit_cast<std::uint64_t>(vertical.f21(ctx, m)));
+                v.push_back(std::bit_cast<std::uint64_t>(vertical.integrand(ctx, m)));
             for (ctx.ICH = 1; ctx.ICH <= HorizontalLoadResponse::kIntegrals; ++ctx.ICH)
-                v.push_back(std::bit_cast<std::uint64_t>(horizontal.f11(ctx, m)));
+                v.push_back(std::bit_cast<std::uint64_t>(horizontal.integrand(ctx, m)));
         }
         return v;
     };

@@ -61,7 +61,7 @@ TEST(PeerComparison, ThreeLayerPavementOnTheAxis) {
         g.lay = Z <= h1 + 1e-12 ? 1 : (Z <= h1 + h2 + 1e-12 ? 2 : 3);
         g.zloc = g.lay == 1 ? Z : (g.lay == 2 ? Z - h1 : Z - h1 - h2);
         IntegrationContext ctx = makeContext(g);
-        const CylRow v = kernel.VVELKA(ctx);
+        const CylRow v = kernel.verticalComponents(ctx);
         const std::size_t L = static_cast<std::size_t>(g.lay - 1);
         // Compression positive, as published.
         const double sz = -v[5], sr = -v[3], st = -v[4];

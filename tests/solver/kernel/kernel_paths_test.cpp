@@ -27,10 +27,8 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
     // Four layers with slip over the subgrade; loads of different radii, visited in turn and revisited.
     const LayerTable layers = makeLayers({3000.0, 1500.0, 1500.0, 300.0, 60.0}, {0.35, 0.3, 0.3, 0.4, 0.45},
                                          {0.12, 0.5, 0.5, 0.3}, {0.3, 0.0, 0.5, 0.0});
-    LayeredKernel literal(layers, 5, KernelPath::Literal);
-    setSharedPathKeepsPrecision(false);
-    LayeredKernel shared(layers, 5, KernelPath::Shared);
-    setSharedPathKeepsPrecision(true);
+    LayeredKernel literal(layers, 5, {KernelPath::Literal});
+    LayeredKernel shared(layers, 5, {.path = KernelPath::Shared, .checkLayerSolutions = false});
     struct Load {
         double a, p, q, ang;
     };
@@ -60,8 +58,10 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
                 if (g.pres == 0.0) continue;
                 IntegrationContext c1 = makeContext(g), c2 = makeContext(g);
                 CylRow e1{}, e2{};
-                const CylRow r1 = horizontal ? literal.VELKA(c1, &e1) : literal.VVELKA(c1, &e1);
-                const CylRow r2 = horizontal ? shared.VELKA(c2, &e2) : shared.VVELKA(c2, &e2);
+                const CylRow r1 =
+                    horizontal ? literal.horizontalComponents(c1, &e1) : literal.verticalComponents(c1, &e1);
+                const CylRow r2 =
+                    horizontal ? shared.horizontalComponents(c2, &e2) : shared.verticalComponents(c2, &e2);
                 EXPECT_EQ(bits(r1), bits(r2)) << (horizontal ? "horizontal" : "vertical");
                 EXPECT_EQ(bits(e1), bits(e2)) << (horizontal ? "horizontal errors" : "vertical errors");
             }

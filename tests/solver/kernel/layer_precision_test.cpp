@@ -31,7 +31,7 @@ SolverInput readFixture(RunFolder& f) {
     const fs::path cwd = fs::current_path();
     fs::current_path(f.dir());
     std::ostringstream console, errors;
-    InputOutcome outcome = INPUTDATA(SolverBuild::Point, console, errors, ".");
+    InputOutcome outcome = readSolverInput(SolverBuild::Point, console, errors, ".");
     fs::current_path(cwd);
     EXPECT_EQ(outcome.exitStatus, 0) << console.str() << errors.str();
     return outcome.input;
@@ -44,7 +44,7 @@ template <class Response, std::size_t N>
 CylRow referenceResponse(const SolverInput& in, IntegrationContext ctx, bool horizontal,
                          std::unordered_map<std::uint64_t, std::array<double, N>>& cache) {
     const ExtendedPrecisionLayers reference(in.layers, in.NL, ctx.ALOAD, ctx.RMAXA);
-    Response response(in.layers, in.NL, KernelPath::Literal);
+    Response response(in.layers, in.NL, {KernelPath::Literal});
     const auto coefficients = [&](double m) -> const std::array<double, N>& {
         auto [it, added] = cache.try_emplace(std::bit_cast<std::uint64_t>(m));
         if (added) {
@@ -117,7 +117,7 @@ TEST(LayerPrecision, CoefficientsOfEveryLayerMatchQuadruplePrecision) {
 TEST(LayerPrecision, NearSurfaceResponsesMatchQuadruplePrecision) {
     RunFolder f("layer-precision");
     const SolverInput in = readFixture(f);
-    LayeredKernel kernel(in.layers, in.NL, KernelPath::Shared);
+    LayeredKernel kernel(in.layers, in.NL, {KernelPath::Shared});
     for (std::size_t l = 0; l < static_cast<std::size_t>(in.NLOAD); ++l) {
         std::unordered_map<std::uint64_t, std::array<double, 4>> vCache;
         std::unordered_map<std::uint64_t, std::array<double, 6>> hCache;
@@ -128,7 +128,7 @@ TEST(LayerPrecision, NearSurfaceResponsesMatchQuadruplePrecision) {
                 SCOPED_TRACE(testing::Message() << "load " << l + 1 << " point " << i + 1 << (horizontal ? " horizontal" : " vertical"));
                 const CylRow ref = horizontal ? referenceResponse<HorizontalLoadResponse>(in, ctx, true, hCache)
                                               : referenceResponse<VerticalLoadResponse>(in, ctx, false, vCache);
-                const CylRow got = horizontal ? kernel.VELKA(ctx) : kernel.VVELKA(ctx);
+                const CylRow got = horizontal ? kernel.horizontalComponents(ctx) : kernel.verticalComponents(ctx);
                 // The case's scale: the contact pressure for stresses, the largest displacement for displacements.
                 const double u = std::fmax(std::fabs(ref[0]), std::fmax(std::fabs(ref[1]), std::fabs(ref[2])));
                 for (std::size_t k = 0; k < 9; ++k)

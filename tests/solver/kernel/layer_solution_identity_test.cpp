@@ -48,7 +48,7 @@ double topFactor(const LayerTable& L, int LAYP, double m, double ALOAD) {
     return std::exp(-m * D);
 }
 
-// MATRIX2 and FIX2 with full products.
+// bottomCoefficients and pointLayerCoefficients with full products.
 std::array<double, 4> plainVertical(const LayerTable& L, int NL, double m, int LAYP, double ALOAD, double p,
                                     const std::vector<double>& K) {
     const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, L.MU[NL - 1], L.E[NL - 1], K[NL - 1]);
@@ -65,7 +65,7 @@ std::array<double, 4> plainVertical(const LayerTable& L, int NL, double m, int L
     return c;
 }
 
-// MATRIX1 and FIX1 with full products.
+// bottomCoefficients and pointLayerCoefficients with full products.
 std::array<double, 6> plainHorizontal(const LayerTable& L, int NL, double m, int LAYP, double ALOAD, double Lt,
                                       const std::vector<double>& K) {
     const Matrix6 W = HorizontalLayerSystem::bottomMatrix(m, L.MU[NL - 1], L.E[NL - 1], K[NL - 1]);

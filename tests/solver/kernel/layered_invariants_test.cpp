@@ -20,10 +20,10 @@ Responses respond(LayeredKernel& kernel, PairGeometry g, double p, double q) {
     Responses r;
     g.pres = p;
     IntegrationContext ctx = makeContext(g);
-    r.v = kernel.VVELKA(ctx);
+    r.v = kernel.verticalComponents(ctx);
     g.pres = q;
     ctx = makeContext(g);
-    r.h = kernel.VELKA(ctx);
+    r.h = kernel.horizontalComponents(ctx);
     return r;
 }
 

@@ -28,10 +28,10 @@ TEST(OffAxis, HalfSpaceMatchesIntegratedPointForces) {
         g.zloc = P[2];
         g.pres = p;
         IntegrationContext ctx = makeContext(g);
-        const CylRow v = kernel.VVELKA(ctx);
+        const CylRow v = kernel.verticalComponents(ctx);
         g.pres = q;
         ctx = makeContext(g);
-        const CylRow h = kernel.VELKA(ctx);
+        const CylRow h = kernel.horizontalComponents(ctx);
         const auto refV = toCylindrical(loadedCircleField(P[0], P[1], P[2], a, p, 0.0, ang, E, nu), P[0], P[1]);
         const auto refH = toCylindrical(loadedCircleField(P[0], P[1], P[2], a, 0.0, q, ang, E, nu), P[0], P[1]);
         SCOPED_TRACE(testing::Message() << "point " << P[0] << " " << P[1] << " " << P[2]);

@@ -9,8 +9,8 @@
 
 namespace {
 
-using torvi::IMINLOC;
-using torvi::POLINT;
+using torvi::indexOfSmallest;
+using torvi::interpolatePolynomial;
 
 TEST(PolynomialExtrapolation, ReproducesCubicThroughDampingAbscissae) {
     // The four abscissae of the horizontal-load sequence, 2^-9 .. 2^-12.
@@ -24,22 +24,23 @@ TEST(PolynomialExtrapolation, ReproducesCubicThroughDampingAbscissae) {
             const double t = x[i];
             y[i] = static_cast<float>(p.c0 + t * (p.c1 + t * (p.c2 + t * p.c3)));
         }
-        const auto r = POLINT(x, y, 0.0f);
+        const auto r = interpolatePolynomial(x, y, 0.0f);
         EXPECT_NEAR(r.value, p.c0, 4e-7 * std::fabs(p.c0)) << p.c0;
         // The same polynomial evaluated between the points.
         const double t = 3.0 / 4096;
-        EXPECT_NEAR(POLINT(x, y, static_cast<float>(t)).value, p.c0 + t * (p.c1 + t * (p.c2 + t * p.c3)), 4e-7 * std::fabs(p.c0));
+        EXPECT_NEAR(interpolatePolynomial(x, y, static_cast<float>(t)).value,
+                    p.c0 + t * (p.c1 + t * (p.c2 + t * p.c3)), 4e-7 * std::fabs(p.c0));
     }
 }
 
 TEST(PolynomialExtrapolation, TwoPointsGiveTheLinearExtrapolation) {
     const std::array<float, 2> x{1.0f / 512, 1.0f / 1024};
     const std::array<float, 2> y{0.75f, 0.8125f};
-    const auto r = POLINT(x, y, 0.0f);
+    const auto r = interpolatePolynomial(x, y, 0.0f);
     EXPECT_EQ(r.value, 2 * y[1] - y[0]);
     EXPECT_EQ(r.error, y[1] - y[0]);
     const std::array<float, 2> same{0.3f, 0.3f};
-    const auto s = POLINT(x, same, 0.0f);
+    const auto s = interpolatePolynomial(x, same, 0.0f);
     EXPECT_EQ(s.value, 0.3f);
     EXPECT_EQ(s.error, 0.0f);
 }
@@ -48,7 +49,7 @@ TEST(PolynomialExtrapolation, EqualAbscissaeStopTheRun) {
     const std::array<float, 3> x{0.5f, 0.25f, 0.5f};
     const std::array<float, 3> y{1.0f, 2.0f, 3.0f};
     try {
-        POLINT(x, y, 0.0f);
+        interpolatePolynomial(x, y, 0.0f);
         FAIL() << "no stop";
     } catch (const torvi::SolverStop& stop) {
         EXPECT_STREQ(stop.what(), "polint: calculation failure");
@@ -56,11 +57,11 @@ TEST(PolynomialExtrapolation, EqualAbscissaeStopTheRun) {
     }
 }
 
-TEST(PolynomialExtrapolation, IminlocTakesTheFirstOfEqualSmallest) {
+TEST(PolynomialExtrapolation, IndexOfSmallestTakesTheFirstOfEqualSmallest) {
     const std::array<float, 5> v{3.0f, 1.0f, 2.0f, 1.0f, 5.0f};
-    EXPECT_EQ(IMINLOC(v), 2);
+    EXPECT_EQ(indexOfSmallest(v), 2);
     const std::array<float, 1> one{7.0f};
-    EXPECT_EQ(IMINLOC(one), 1);
+    EXPECT_EQ(indexOfSmallest(one), 1);
 }
 
 }  // namespace

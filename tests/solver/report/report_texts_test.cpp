@@ -45,7 +45,7 @@ std::vector<std::string> lines(const std::string& text) { return test::crlfLines
 
 std::vector<std::string> rendered(int language, int no, std::initializer_list<double> values = {}) {
     std::string out;
-    renderLayout(out, FILEFORMAT(language).text(no), values);
+    renderLayout(out, reportTexts(language).text(no), values);
     return lines(out);
 }
 
@@ -170,12 +170,12 @@ TEST(ReportTexts, NumberRowsHaveTheirByteColumns) {
 
 TEST(ReportTexts, OnlyLanguagesOneAndTwoFillTheTable) {
     for (int language : {0, 3, -1}) {
-        const ReportTexts t = FILEFORMAT(language);
+        const ReportTexts t = reportTexts(language);
         EXPECT_FALSE(t.filled());
         for (const auto& layout : t.texts) EXPECT_TRUE(layout.empty());
     }
     for (int language : {1, 2}) {
-        const ReportTexts t = FILEFORMAT(language);
+        const ReportTexts t = reportTexts(language);
         EXPECT_TRUE(t.filled());
         for (const auto& layout : t.texts) EXPECT_FALSE(layout.empty());
     }
@@ -184,7 +184,7 @@ TEST(ReportTexts, OnlyLanguagesOneAndTwoFillTheTable) {
 // A joined layout is written in one piece; it must give the bytes of its parts written one by one, a
 // null part being a blank record and a layout never built an empty line.
 TEST(ReportTexts, JoinedLayoutsWriteTheBytesOfTheirParts) {
-    const ReportTexts t = FILEFORMAT(1);
+    const ReportTexts t = reportTexts(1);
     const ReportLayout never;
     const std::vector<double> point = {10, 0, 5}, principal = {1, -2.5e-4, 1e-5, 1, -0.70710678, 0},
                               energy = {3.25e-3}, shear = {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1};

@@ -32,7 +32,7 @@ LayerProfileTable oneLayer() {
 }  // namespace
 
 TEST(ReportWriter, EnglishUnitSystemOneResultsFileWithOneLayerLoadAndPoint) {
-    const ReportTexts texts = FILEFORMAT(2);
+    const ReportTexts texts = reportTexts(2);
     const ReportWriter w(texts, 1);
     std::string out;
     w.layerProfile(out, oneLayer(), 1);
@@ -64,7 +64,7 @@ TEST(ReportWriter, EnglishUnitSystemOneResultsFileWithOneLayerLoadAndPoint) {
 
 TEST(ReportWriter, TotalsBlockAndUnitSystemsTwoAndThree) {
     for (int units : {2, 3}) {
-        const ReportTexts texts = FILEFORMAT(2);
+        const ReportTexts texts = reportTexts(2);
         const ReportWriter w(texts, units);
         std::string out;
         LayerProfileTable t;
@@ -90,11 +90,11 @@ TEST(ReportWriter, TotalsBlockAndUnitSystemsTwoAndThree) {
 
 TEST(ReportWriter, PrincipalValuesFileBlock) {
     for (int language : {1, 2}) {
-        const ReportTexts texts = FILEFORMAT(language);
+        const ReportTexts texts = reportTexts(language);
         const ReportWriter w(texts, 1);
         std::string out;
         w.layerProfile(out, oneLayer(), 1);
-        const PrincipalValues p = NORMAL({0, 0, -1, 0, 0, 0}, 2943, 0.35);
+        const PrincipalValues p = principalValues({0, 0, -1, 0, 0, 0}, 2943, 0.35);
         w.pointBlock(out, 0.1, 0, 0.05, p);
         const auto all = lines(out);
         const std::size_t profile = language == 2 ? 7 : 6;  // Japanese kgf header: two lines
@@ -127,7 +127,7 @@ TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
         {2, 3, 3000, 0.1, 999, 0, -1},    {2, 3, 3000, 0.1, 1000, 999, 0},
     };
     for (const Case& c : cases) {
-        const ReportTexts texts = FILEFORMAT(c.language);
+        const ReportTexts texts = reportTexts(c.language);
         const ReportWriter w(texts, c.units);
         const auto n = static_cast<std::size_t>(c.nlread);
         LayerProfileTable t;
@@ -155,7 +155,7 @@ TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
 // A point's coordinates have 9 columns in the result row and 8 in the point block of the
 // principal-values file, which only the point-analysis solver writes.
 TEST(ReportWriter, PointCoordinatesThatDoNotFitTheirColumns) {
-    const ReportTexts texts = FILEFORMAT(2);
+    const ReportTexts texts = reportTexts(2);
     const ReportWriter w(texts, 3);
     struct Case { double x, y, z; bool results, principal; };  // m
     const Case cases[] = {

@@ -15,7 +15,7 @@ double dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1
 }  // namespace
 
 TEST(PrincipalValues, ZeroStress) {
-    const PrincipalValues p = NORMAL({0, 0, 0, 0, 0, 0}, 1000.0, 0.3);
+    const PrincipalValues p = principalValues({0, 0, 0, 0, 0, 0}, 1000.0, 0.3);
     // Equal values keep the later one first: principal directions z, x, y.
     EXPECT_EQ(p.PDIR[0][0], (Vector3{0, 0, 1}));
     EXPECT_EQ(p.PDIR[0][1], (Vector3{1, 0, 0}));
@@ -29,7 +29,7 @@ TEST(PrincipalValues, ZeroStress) {
 }
 
 TEST(PrincipalValues, UniaxialCompression) {
-    const PrincipalValues p = NORMAL({0, 0, -1, 0, 0, 0}, 100.0, 0.25);
+    const PrincipalValues p = principalValues({0, 0, -1, 0, 0, 0}, 100.0, 0.25);
     EXPECT_EQ(p.PVAL[0], (Vector3{0, 0, -1}));
     EXPECT_DOUBLE_EQ(p.PVAL[2][0], 0.5);   // largest shear, pair (1, 3)
     EXPECT_DOUBLE_EQ(p.PVAL[4][0], -0.5);  // normal stress on its planes
@@ -45,7 +45,7 @@ TEST(PrincipalValues, InvariantsDirectionsAndEnergyOfGeneralStates) {
     for (int trial = 0; trial < 200; ++trial) {
         const std::array<double, 6> s{u(gen), u(gen), u(gen), u(gen), u(gen), trial % 5 == 0 ? 0.0 : u(gen)};
         const double E = 500.0, nu = 0.35;
-        const PrincipalValues p = NORMAL(s, E, nu);
+        const PrincipalValues p = principalValues(s, E, nu);
         const Vector3& d = p.PVAL[0];
         EXPECT_GE(d[0], d[1]);
         EXPECT_GE(d[1], d[2]);
@@ -76,7 +76,7 @@ TEST(PrincipalValues, InvariantsDirectionsAndEnergyOfGeneralStates) {
         // Strain energy: one half of stress times strain, from the Cartesian strains.
         std::array<double, 15> row{};
         for (int k = 0; k < 6; ++k) row[3 + k] = s[k];
-        STRAINS_XYZ(E, nu, row);
+        cartesianStrains(E, nu, row);
         double w = 0;
         for (int k = 0; k < 6; ++k) w += row[3 + k] * row[9 + k];
         EXPECT_NEAR(p.SENERGY, 0.5 * w, 1e-14);
@@ -88,10 +88,10 @@ TEST(PrincipalValues, JacobiOnADiagonalMatrixDoesNotRotate) {
     Vector3 d{};
     Matrix3 v{};
     int nrot = -1;
-    JACOBI(a, d, v, nrot);
+    jacobiEigenvalues(a, d, v, nrot);
     EXPECT_EQ(nrot, 0);
     EXPECT_EQ(d, (Vector3{3, -1, 2}));
-    EIGSRT(d, v);
+    sortEigenvalues(d, v);
     EXPECT_EQ(d, (Vector3{3, 2, -1}));
     EXPECT_EQ(v[2][1], 1.0);  // the value 2 came from the z axis
 }
