@@ -70,12 +70,12 @@ std::vector<double> subdivideAxis(const std::vector<double>& c, int s) {
 void refineCell(PlotGrid& grid, int i1, int j1, int s) {
     const int i2 = i1 + s;
     const int j2 = j1 + s;
-    const double w = grid.GridX(i2) - grid.GridX(i1);
-    const double h = grid.GridY(j2) - grid.GridY(j1);
-    const CellCorners z{grid.Value(i1, j1), grid.Value(i2, j1), grid.Value(i2, j2), grid.Value(i1, j2)};
+    const double w = grid.columnX(i2) - grid.columnX(i1);
+    const double h = grid.rowY(j2) - grid.rowY(j1);
+    const CellCorners z{grid.valueAt(i1, j1), grid.valueAt(i2, j1), grid.valueAt(i2, j2), grid.valueAt(i1, j2)};
     for (int q = j1; q <= j2; ++q) {
         const RowEnds ends = endsOfRow(z, h, q - j1, s);
-        for (int p = i1; p <= i2; ++p) grid.Value(p, q) = alongRow(ends, w, stepOf(p - i1, w, s));
+        for (int p = i1; p <= i2; ++p) grid.valueAt(p, q) = alongRow(ends, w, stepOf(p - i1, w, s));
     }
 }
 
@@ -106,7 +106,7 @@ void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
     std::vector<double> steps(cells * static_cast<std::size_t>(s + 1));
     for (std::size_t c = 0; c < cells; ++c) {
         const int i1 = static_cast<int>(c) * s + 1;
-        widths[c] = grid.GridX(i1 + s) - grid.GridX(i1);
+        widths[c] = grid.columnX(i1 + s) - grid.columnX(i1);
         for (int dp = 0; dp <= s; ++dp) steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)] = stepOf(dp, widths[c], s);
     }
     const auto step = [&](std::size_t c, int dp) { return steps[c * static_cast<std::size_t>(s + 1) + static_cast<std::size_t>(dp)]; };
@@ -121,7 +121,7 @@ void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
     const auto workOutCorners = [&] {
         for (std::size_t b = 0; b < bands.size(); ++b) {
             const RefinementBand& band = bands[b];
-            const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
+            const double h = grid.rowY(band.firstRow + s) - grid.rowY(band.firstRow);
             double* upper = coarse.data() + band.upper * columns;
             double* lower = coarse.data() + band.lower * columns;
             for (std::size_t c = 0; c < cells; ++c) {
@@ -141,11 +141,11 @@ void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::
         for (std::size_t b; (b = next.fetch_add(1)) < bands.size();) {
             while (known.load(std::memory_order_acquire) <= b) std::this_thread::yield();
             const RefinementBand& band = bands[b];
-            const double h = grid.GridY(band.firstRow + s) - grid.GridY(band.firstRow);
+            const double h = grid.rowY(band.firstRow + s) - grid.rowY(band.firstRow);
             const bool sharedBottom = b + 1 < bands.size() && bands[b + 1].firstRow == band.firstRow + s;
             const int lastDq = sharedBottom ? s - 1 : s;
             for (int dq = 0; dq <= lastDq; ++dq) {
-                double* row = grid.Row(band.firstRow + dq);
+                double* row = grid.rowValues(band.firstRow + dq);
                 for (std::size_t c = 0; c < cells; ++c) {
                     const int lastDp = c + 1 < cells ? s - 1 : s;
                     fillAlongRow(row + c * static_cast<std::size_t>(s), endsOfRow(corners[b * cells + c], h, dq, s),

@@ -36,11 +36,11 @@ private:
     std::string_view rest_;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool isBlankLine(std::string_view line) {
     for (const char c : line) {
-        if (!IsBlank(c)) return false;
+        if (!isBlank(c)) return false;
     }
     return true;
 }
@@ -75,7 +75,7 @@ bool parseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDec
     return true;
 }
 
-bool Near(double found, double expected) { return std::fabs(found - expected) <= kCoordinateTolerance; }
+bool isNear(double found, double expected) { return std::fabs(found - expected) <= kCoordinateTolerance; }
 
 }  // namespace
 
@@ -173,8 +173,8 @@ GridResults readGridResults(std::string_view bytes, const GridResultsLayout& lay
             const std::size_t row = g / columns;
             if (!parseRow(l, n, t)) {
                 f.kind = GridResultsFault::Kind::NotARow;
-            } else if (!Near(n[0], points.columnX[column]) || !Near(n[1], points.rowY[row]) ||
-                       !Near(n[2], points.rowZ[row])) {
+            } else if (!isNear(n[0], points.columnX[column]) || !isNear(n[1], points.rowY[row]) ||
+                       !isNear(n[2], points.rowZ[row])) {
                 f.kind = GridResultsFault::Kind::CoordinatesDiffer;
                 f.expected = {points.columnX[column], points.rowY[row], points.rowZ[row]};
                 f.found = {n[0], n[1], n[2]};

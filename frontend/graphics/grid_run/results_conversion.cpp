@@ -34,7 +34,7 @@ constexpr std::size_t kBytesPerThread = std::size_t{1} << 20;
 // The open file fd (`size` bytes when it was opened; more are read if it has grown) read whole into
 // memory that is not written before, in parts on several threads. 0, or the error number of the
 // failure.
-int ReadWhole(int fd, std::size_t size, FileBytes& bytes) {
+int readWholeFile(int fd, std::size_t size, FileBytes& bytes) {
     bytes.resize(size + 1);
     const std::size_t parts = static_cast<std::size_t>(rowThreads(size, kBytesPerThread));
     std::vector<int> errors(parts, 0);
@@ -175,7 +175,7 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
     }
 
     FileBytes file;
-    const int readError = ReadWhole(source.get(), static_cast<std::size_t>(status.st_size), file);
+    const int readError = readWholeFile(source.get(), static_cast<std::size_t>(status.st_size), file);
     const std::string_view bytes(file.data(), readError == 0 ? file.size() : 0);
     const bool copiedAsItStands = !layout.hasVersionLine && hasCrLfLinesOnlyEverywhere(bytes);
     const GridResults read = readError == 0 ? readGridResults(bytes, layout, pointCoordinates(request.grid)) : GridResults{};

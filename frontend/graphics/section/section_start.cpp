@@ -19,7 +19,7 @@ double cellValue(const Rows& rows, int row, int column) {
     return cellNumericValue(cells[static_cast<std::size_t>(column - 1)]);
 }
 
-std::vector<double> Thicknesses(const GraphicsDataView& data, int layerCount) {
+std::vector<double> layerThicknesses(const GraphicsDataView& data, int layerCount) {
     std::vector<double> h;
     for (int i = 1; i <= layerCount - 1; ++i) h.push_back(layerCellValue(data, i, 3));
     return h;
@@ -33,7 +33,7 @@ std::vector<LoadOnAxis> loadsOnAxis(const GraphicsDataView& data, int loadCount,
 
 }  // namespace
 
-int CountFromCaption(const std::string& caption) {
+int boundedCountFromCaption(const std::string& caption) {
     return static_cast<int>(std::clamp<std::int64_t>(countFromCaption(caption), 0, 32767));
 }
 
@@ -44,20 +44,20 @@ double positionValue(const std::string& text) { return cellNumericValue(text); }
 SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {
     SectionStartReport report;
     const bool plan = request.kind == SectionKind::Plan;
-    const int layerCount = CountFromCaption(request.data.layerCountCaption);
-    const std::vector<double> thicknesses = Thicknesses(request.data, layerCount);
+    const int layerCount = boundedCountFromCaption(request.data.layerCountCaption);
+    const std::vector<double> thicknesses = layerThicknesses(request.data, layerCount);
     const std::optional<double> positionRead = sectionPosition(request.positionText);
     if (!positionRead) {
         report.outcome = SectionStartOutcome::PositionRefused;
         return report;
     }
     const double position = *positionRead;
-    const int loadCount = CountFromCaption(request.data.loadCountCaption);
+    const int loadCount = boundedCountFromCaption(request.data.loadCountCaption);
     if (!loadsWithinReach(request.data, loadCount)) {
         report.outcome = SectionStartOutcome::LoadsBeyondReach;
         return report;
     }
-    if (!plan && !drawnDepthWithinReach(DrawnThicknesses(thicknesses, layerCount))) {
+    if (!plan && !drawnDepthWithinReach(drawnThicknesses(thicknesses, layerCount))) {
         report.outcome = SectionStartOutcome::LayersBeyondReach;
         return report;
     }
@@ -102,10 +102,10 @@ SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartReq
     std::vector<double> tops;
     if (plan) {
         points = planSectionPoints(grid, static_cast<std::int16_t>(*layerOfInterest), position);
-        tops = LayerTopDepths(thicknesses, layerCount);
+        tops = layerTopDepths(thicknesses, layerCount);
     } else {
         points = verticalSectionPoints(grid, thicknesses, position);
-        tops = LayerTopDepths(DrawnThicknesses(thicknesses, layerCount), layerCount + 1);
+        tops = layerTopDepths(drawnThicknesses(thicknesses, layerCount), layerCount + 1);
     }
     grid.Kind = request.kind;
     grid.Position = position;

@@ -281,10 +281,10 @@ void GraphicsWindow::placeBusyNotice() {
     Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
 }
 
-void GraphicsWindow::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
+void GraphicsWindow::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->image())); }
 
 void GraphicsWindow::clearPicture() {
-    picture_->Cls();
+    picture_->clear();
     refreshPicture();
     Command7->setEnabled(false);
 }

@@ -103,7 +103,7 @@ public:
     const graphics::SectionGrid& sectionGrid() const { return grid_; }
 
     // The persistent image of the drawing surface (15 twips per pixel); refreshPicture shows it.
-    const QImage& picture() const { return picture_->Image(); }
+    const QImage& picture() const { return picture_->image(); }
     graphics::PictureBox& pictureBox() { return *picture_; }
     void refreshPicture();
     // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.

@@ -47,7 +47,7 @@ namespace {
 // replaced.
 constexpr std::int32_t kSavePictureFlags = 6144 | static_cast<std::int32_t>(OpenFlag::OverwritePrompt);
 
-QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 int pressedButtons(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
@@ -137,7 +137,8 @@ void GraphicsWindow::onContourCountChanged() {
 }
 
 void GraphicsWindow::toggleContourSetting() {
-    const graphics::ContourSettingToggle t = graphics::ToggleContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
+    const graphics::ContourSettingToggle t =
+        graphics::toggledContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
     state_.ContourFrameOpen = t.frameOpen;
     Command6->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
     if (t.showFrame) {
@@ -165,7 +166,7 @@ void GraphicsWindow::onLimitChanged(bool minimum) {
 // Enter: the box shows its limit to three significant digits, and the limit becomes that number.
 void GraphicsWindow::onLimitEnter(bool minimum) {
     const double stored = minimum ? limits_.ScaleMin : limits_.ScaleMax;
-    (minimum ? Text3 : Text4)->setText(fromStd(graphics::limitBoxText(stored)));
+    (minimum ? Text3 : Text4)->setText(fromUtf8(graphics::limitBoxText(stored)));
 }
 
 void GraphicsWindow::boundContourLineCount() {
@@ -178,10 +179,10 @@ void GraphicsWindow::boundContourLineCount() {
 bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     graphics::CsvGridLoad load;
     try {
-        load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
+        load = graphics::readCsvGridFile(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
     } catch (...) {
         dropLoadedGrid();
-        msgBox(this, fromStd(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
         return false;
     }
     if (!load.grid) {
@@ -196,15 +197,15 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
 
     const graphics::RangeLabels ranges = graphics::rangeLabelsOf(*plotGrid_);
-    Label17->setText(fromStd(ranges.xMin));
-    Label18->setText(fromStd(ranges.xMax));
-    Label20->setText(fromStd(ranges.yMin));
-    Label21->setText(fromStd(ranges.yMax));
+    Label17->setText(fromUtf8(ranges.xMin));
+    Label18->setText(fromUtf8(ranges.xMax));
+    Label20->setText(fromUtf8(ranges.yMin));
+    Label21->setText(fromUtf8(ranges.yMax));
     const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(*plotGrid_);
-    Text3->setText(fromStd(shown.minText));
+    Text3->setText(fromUtf8(shown.minText));
     limits_.ScaleMin = shown.min;
     limits_.LoadedScaleMin = shown.min;
-    Text4->setText(fromStd(shown.maxText));
+    Text4->setText(fromUtf8(shown.maxText));
     limits_.ScaleMax = shown.max;
     limits_.LoadedScaleMax = shown.max;
     if (keptLimitTexts_) {
@@ -241,7 +242,7 @@ void GraphicsWindow::drawContourPlot() {
             request.scaleMax = limits_.ScaleMax;
             request.contourLineCount = state_.ContourLineCount;
             request.title = loadedTitle_;
-            graphics::DrawContourPlot(*picture_, *plotGrid_, request);
+            graphics::renderContourPlot(*picture_, *plotGrid_, request);
             if (drawingCheckpoint) drawingCheckpoint();
             refreshPicture();
         }
@@ -255,7 +256,7 @@ void GraphicsWindow::drawContourPlot() {
 // user can change the display (fewer contour lines, say) and draw again.
 void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
-    msgBox(this, fromStd(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
+    msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
     Text3->setEnabled(true);
     Text4->setEnabled(true);
     setDisplayItemsEnabled(true);
@@ -283,7 +284,7 @@ void GraphicsWindow::redraw() {
             return;
         case graphics::RedrawAction::RefuseLimits:
             // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
-            msgBox(this, fromStd(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
+            msgBox(this, fromUtf8(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
             Command5->setEnabled(false);
             Text4->setFocus(Qt::OtherFocusReason);
             return;
@@ -308,7 +309,7 @@ void GraphicsWindow::redraw() {
     try {
         loaded = convertAndLoad();
     } catch (...) {
-        msgBox(this, fromStd(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
     }
     keptLimitTexts_.reset();
     if (loaded) return;
@@ -345,14 +346,15 @@ void GraphicsWindow::savePicture() {
         if (e.number() == kErrorUserCancelled) return;
         const std::string reason = e.description().isEmpty() ? graphics::saveDialogFailedDetail(japanese(), e.number())
                                                              : e.description().toStdString();
-        msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
     const QString file = graphics::pictureFileName(dlg.Filename);
     const WriteReport report =
-        graphics::savePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
+        graphics::savePictureAsBitmap(picture_->image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
     if (!report.ok) {
-        msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), report.error)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), report.error)),
+               MsgStyle::Ok + MsgStyle::Exclamation);
     }
 }
 

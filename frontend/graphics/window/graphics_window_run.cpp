@@ -37,7 +37,7 @@ const QString kProgramName = QStringLiteral("TORVI_WIN");
 // Title of the second layer-of-interest question, the same in both languages.
 const QString kSecondLayerQuestionTitle = QStringLiteral("着 目 層");
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -87,12 +87,12 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
             break;
         case graphics::SectionStartOutcome::BeyondPlotCapacity:
             // Within the point limit: only the limit of the drawing applies, and only it is named.
-            msgBox(this, FromUtf8(graphics::plotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
+            msgBox(this, fromUtf8(graphics::plotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
             break;
         case graphics::SectionStartOutcome::PositionRefused:
         case graphics::SectionStartOutcome::LoadsBeyondReach:
         case graphics::SectionStartOutcome::LayersBeyondReach:
-            msgBox(this, FromUtf8(graphics::reachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
+            msgBox(this, fromUtf8(graphics::reachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
             msgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
             break;
         case graphics::SectionStartOutcome::PointRefused:
@@ -180,7 +180,7 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
         }
         case graphics::ConversionOutcome::Uncompleted:
             msgBox(this,
-                   FromUtf8(graphics::uncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
+                   fromUtf8(graphics::uncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
                                                          report.reason)),
                    MsgStyle::Critical);
             break;
@@ -201,7 +201,7 @@ void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) {
 }
 
 void GraphicsWindow::showFailure(RunFailure failure, const std::string& detail) {
-    msgBox(this, FromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);
+    msgBox(this, fromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);
 }
 
 }  // namespace torvi

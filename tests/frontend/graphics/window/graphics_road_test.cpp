@@ -98,8 +98,8 @@ protected:
         for (std::size_t k = 0; k < points.size(); ++k) {
             const Point& p = points[k];
             const double vertical = plan ? p.y : p.z;
-            const int px = static_cast<int>(f.pictureBox().DeviceX(p.x));
-            const int py = static_cast<int>(f.pictureBox().DeviceY(vertical));
+            const int px = static_cast<int>(f.pictureBox().deviceX(p.x));
+            const int py = static_cast<int>(f.pictureBox().deviceY(vertical));
             const QColor shown = f.picture().pixelColor(px, py);
             const ColorValue want = colorSet(values[k], low, high);
             const QColor expected(redOf(want), greenOf(want), blueOf(want));
@@ -166,7 +166,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     typeInto(*f.Text1, "5");
     f.Command1->click();
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
     EXPECT_EQ(f.Label17->text(), "-35.00");
     expectColoursOfThePointSolver(f, {{0, 0, 5}, {12.5, -2.5, 5}, {-25, 25, 5}}, true);
@@ -176,7 +176,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     typeInto(*f.Text2, "0");
     f.Command10->click();
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
     EXPECT_EQ(f.Label20->text(), "0.00");
     expectColoursOfThePointSolver(f, {{0, 0, 2.5}, {12.5, 0, 10}, {-25, 0, 12.5}}, false);

@@ -18,11 +18,11 @@ namespace {
 
 using namespace run_test_support;
 
-// Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+// Buttons (see usableButtons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 constexpr const char* kDrawn = "001101110";
 constexpr const char* kCleared = "001100010";
 
-std::string Ticks(const GraphicsWindow& f) {
+std::string tickedItems(const GraphicsWindow& f) {
     std::string s;
     for (const QCheckBox* c : f.Check1) s += c->isChecked() ? '1' : '0';
     return s;
@@ -54,7 +54,7 @@ protected:
     }
     // A mouse press on the picture at user coordinates, as the platform delivers it.
     void press(GraphicsWindow& f, double x, double y, Qt::MouseButton button, Qt::MouseButtons held = {}) {
-        const QPointF at(std::floor(f.pictureBox().DeviceX(x)), std::floor(f.pictureBox().DeviceY(y)));
+        const QPointF at(std::floor(f.pictureBox().deviceX(x)), std::floor(f.pictureBox().deviceY(y)));
         QMouseEvent event(QEvent::MouseButtonPress, at, f.Picture1->mapToGlobal(at), button, button | held,
                           Qt::NoModifier);
         QApplication::sendEvent(f.Picture1, &event);
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
     GraphicsWindow& f = drawnPlan();
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_EQ(f.state().GridState, 1);
     EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
     EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsX);
@@ -87,9 +87,9 @@ TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits)
     EXPECT_TRUE(f.Text3->isEnabled() && f.Text4->isEnabled());
     // The fill: blue at the left edge, red at the right (EPSx grows with X), inside the frame.
     const QImage& image = f.picture();
-    const int left = static_cast<int>(f.pictureBox().DeviceX(-34));
-    const int right = static_cast<int>(f.pictureBox().DeviceX(34));
-    const int middle = static_cast<int>(f.pictureBox().DeviceY(0));
+    const int left = static_cast<int>(f.pictureBox().deviceX(-34));
+    const int right = static_cast<int>(f.pictureBox().deviceX(34));
+    const int middle = static_cast<int>(f.pictureBox().deviceY(0));
     const QColor blueEnd = image.pixelColor(left, middle);
     const QColor redEnd = image.pixelColor(right, middle);
     EXPECT_TRUE(blueEnd.red() == 0 && blueEnd.green() < 40 && blueEnd.blue() == 255) << blueEnd.name().toStdString();
@@ -104,7 +104,7 @@ TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearVal
     press(f, 12.3, -20.7, Qt::LeftButton);
     const QImage& after = f.picture();
     ASSERT_NE(after, before);
-    const QPoint at(static_cast<int>(f.pictureBox().DeviceX(12.3)), static_cast<int>(f.pictureBox().DeviceY(-20.7)));
+    const QPoint at(static_cast<int>(f.pictureBox().deviceX(12.3)), static_cast<int>(f.pictureBox().deviceY(-20.7)));
     // The "+" on the point, the value below it, all in (250, 250, 250); nothing of it above the "+".
     EXPECT_GT(countPixels(after, kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
     EXPECT_GT(countPixels(after, kMark, QRect(at.x() - 30, at.y() + 6, 61, 14)), 10);
@@ -118,9 +118,9 @@ TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearVal
     ASSERT_EQ(readoutText(plane), "1.2E-2");
     PictureBox other = expected;
     drawReadoutMark(expected, x, y, plane);
-    EXPECT_EQ(expected.Image(), after);
+    EXPECT_EQ(expected.image(), after);
     drawReadoutMark(other, x, y, 0.013);
-    EXPECT_NE(other.Image(), after);
+    EXPECT_NE(other.image(), after);
 
     // Marks stay and accumulate until the next drawing.
     const QImage one = f.picture();
@@ -141,10 +141,10 @@ TEST_F(GraphicsWindowDisplayTest, PressesThatShowNothingLeaveThePictureByteIdent
     press(f, 12.3, -20.7, Qt::MiddleButton);
     press(f, -40.0, 0.3, Qt::LeftButton);                     // left of the plot area
     press(f, 0.3, 37.0, Qt::LeftButton);                      // above it
-    f.pictureMouseDown(1, g.GridX(11), 0.3);                  // on a plotted grid line
-    f.pictureMouseDown(1, 0.3, g.GridY(7));
+    f.pictureMouseDown(1, g.columnX(11), 0.3);                  // on a plotted grid line
+    f.pictureMouseDown(1, 0.3, g.rowY(7));
     f.pictureMouseDown(1, g.PlotXMin, 0.3);                   // on the frame
-    f.pictureMouseDown(1, g.GridX(11), g.GridY(7));           // on a node
+    f.pictureMouseDown(1, g.columnX(11), g.rowY(7));           // on a node
     EXPECT_EQ(f.picture(), before);
     f.Command8->click();  // CLEAR FORM
     const QImage cleared = f.picture();
@@ -182,7 +182,7 @@ TEST_F(GraphicsWindowDisplayTest, TheDisplayItemRuleShowsItsNoticeOncePerClick) 
             EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
             EXPECT_EQ(boxes().shown[0].title, "TORVI Ver2.3");
         }
-        EXPECT_EQ(Ticks(f), s.ticks) << s.what;
+        EXPECT_EQ(tickedItems(f), s.ticks) << s.what;
         EXPECT_EQ(f.Command5->isEnabled(), s.redraw) << s.what;
         EXPECT_EQ(f.Command6->isEnabled(), s.toggle) << s.what;
     }
@@ -315,7 +315,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
         EXPECT_EQ(f.Text3->text(), minimum);
         EXPECT_EQ(f.Text4->text(), maximum);
         EXPECT_EQ(f.picture(), drawn);
-        EXPECT_EQ(Buttons(f), kDrawn) << "the picture stays; RE-DRAW waits for a corrected limit";
+        EXPECT_EQ(usableButtons(f), kDrawn) << "the picture stays; RE-DRAW waits for a corrected limit";
         EXPECT_EQ(QApplication::focusWidget(), f.Text4);
     }
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
@@ -328,7 +328,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
     EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_EQ(f.Text3->text(), " ");
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_NE(f.picture(), drawn);
 
     // An empty MIN. VALUE asks for the loaded range whatever MAX. VALUE holds.
@@ -348,7 +348,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
     EXPECT_EQ(f.Text3->text(), loadedMin);
     EXPECT_EQ(f.Text4->text(), loadedMax);
     EXPECT_EQ(f.picture(), drawn);
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -363,7 +363,7 @@ TEST_F(GraphicsWindowDisplayTest, AfterARedrawOfAVerticalSectionItsStartAndTheTo
     ASSERT_TRUE(f.Command6->isEnabled());
     ASSERT_TRUE(f.Command5->isEnabled());
     f.Command5->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_FALSE(f.Command10->isEnabled());
     EXPECT_FALSE(f.Command6->isEnabled());
 }
@@ -375,7 +375,7 @@ TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
     f.Text14->setText("33");
     f.Check1[4]->click();
     f.Command8->click();
-    EXPECT_EQ(Buttons(f), kCleared);
+    EXPECT_EQ(usableButtons(f), kCleared);
     EXPECT_TRUE(f.Frame4->isVisible()) << "the contour setting stays as it was";
     EXPECT_EQ(f.Command6->text(), "<<");
     EXPECT_EQ(f.Combo1->currentText(), "");
@@ -392,7 +392,7 @@ TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
     EXPECT_TRUE(f.Text3->text().isEmpty() && f.Text4->text().isEmpty());
     EXPECT_FALSE(f.Text3->isEnabled() || f.Text4->isEnabled());
     EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
-    EXPECT_EQ(Ticks(f), "10100");
+    EXPECT_EQ(tickedItems(f), "10100");
     for (QCheckBox* c : f.Check1) EXPECT_FALSE(c->isEnabled());
     EXPECT_EQ(f.Text14->text(), "20");
     EXPECT_EQ(f.state().ContourLineCount, 20);
@@ -442,7 +442,7 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_TRUE(boxes().shown[1].text.startsWith("Error: ")) << boxes().shown[1].text.toStdString();
     EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
 }
 
 // The saved file holds a bitmap, so its name ends in ".bmp" whatever was typed; a name of the longest
@@ -486,7 +486,7 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
     f.Option3->click();
     typeInto(*f.Text1, "5");
     f.Command1->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     f.Command8->click();
     EXPECT_FALSE(f.Command7->isEnabled());
 }
@@ -501,8 +501,8 @@ TEST_F(GraphicsWindowDisplayTest, ADrawingThatFailsIsReportedAndLeavesTheWindowU
     EXPECT_EQ(boxes().shown[0].text, "THE PICTURE COULD NOT BE DRAWN.\nNOT ENOUGH MEMORY");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
     // PREVIOUS, HELP, CLEAR FORM and QUIT usable, SAVE PICTURE not; the picture cleared.
-    EXPECT_EQ(Buttons(f), "001100111");
-    EXPECT_EQ(f.picture(), PictureBox(f.picture().width(), f.picture().height()).Image());
+    EXPECT_EQ(usableButtons(f), "001100111");
+    EXPECT_EQ(f.picture(), PictureBox(f.picture().width(), f.picture().height()).image());
     EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), f.picture());
     EXPECT_TRUE(f.Text3->isEnabled() && f.Check1[1]->isEnabled());
 
@@ -511,12 +511,13 @@ TEST_F(GraphicsWindowDisplayTest, ADrawingThatFailsIsReportedAndLeavesTheWindowU
     f.Command5->click();
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_EQ(boxes().shown[1].text, "THE PICTURE COULD NOT BE DRAWN.\nNOT ENOUGH MEMORY");
-    EXPECT_EQ(Buttons(f), "001110111");
+    EXPECT_EQ(usableButtons(f), "001110111");
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
     f.drawingCheckpoint = nullptr;
     f.Command5->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_NE(f.picture().pixelColor(static_cast<int>(f.pictureBox().DeviceX(0)), static_cast<int>(f.pictureBox().DeviceY(0))),
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_NE(f.picture().pixelColor(static_cast<int>(f.pictureBox().deviceX(0)),
+                                     static_cast<int>(f.pictureBox().deviceY(0))),
               QColor(Qt::black));
     EXPECT_EQ(boxes().shown.size(), 2u);
 }
@@ -539,7 +540,7 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
         EXPECT_EQ(boxes().shown[0].text, "ANALYSIS UNCOMPLETED");
         EXPECT_EQ(countPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
             << componentChanged;
-        EXPECT_EQ(Buttons(f), "101100110") << componentChanged;
+        EXPECT_EQ(usableButtons(f), "101100110") << componentChanged;
         EXPECT_EQ(f.state().GridState, 0);
         press(f, 12.3, -20.7, Qt::LeftButton);
         EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
@@ -625,9 +626,10 @@ TEST_F(GraphicsWindowDisplayTest, RedrawAfterAComponentChangeRereadsAndKeepsTheT
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, -0.006);
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -0.004);
     EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMin, -0.005);
-    EXPECT_EQ(f.picture().pixelColor(static_cast<int>(f.pictureBox().DeviceX(20)), static_cast<int>(f.pictureBox().DeviceY(-20))),
+    EXPECT_EQ(f.picture().pixelColor(static_cast<int>(f.pictureBox().deviceX(20)),
+                                     static_cast<int>(f.pictureBox().deviceY(-20))),
               QColor(0, 255, 0));
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     // Only one box typed: the loaded range in both, as after any empty box.
     chooseComponent(0);
     typeKeys(*f.Text3, "-1E-3");

@@ -11,7 +11,7 @@ namespace {
 
 using namespace run_test_support;
 
-// Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+// Buttons (see usableButtons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 constexpr const char* kLoaded = "001100010";
 constexpr const char* kStoppedPlan = "101100110";
 constexpr const char* kStoppedVertical = "011100110";
@@ -21,7 +21,7 @@ class GraphicsWindowSteps : public GraphicsWindowTest {};
 TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
     GraphicsWindow& f = open();
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_EQ(Buttons(f), kLoaded);
+    EXPECT_EQ(usableButtons(f), kLoaded);
     EXPECT_TRUE(f.Combo1->isEnabled());
     EXPECT_EQ(f.Combo1->currentText(), "");
     ASSERT_EQ(f.Combo1->count(), 2);
@@ -238,12 +238,12 @@ TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
     EXPECT_EQ(boxes().shown[1].title, "着 目 層");
     EXPECT_EQ(boxes().shown[2].text, "DECIDE ON THE LAYER OF INTEREST");
     EXPECT_EQ(boxes().shown[2].style, MsgStyle::Critical);
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
     EXPECT_TRUE(f.Text1->hasFocus());
     EXPECT_FALSE(exists("TORVI_PX.EVA"));
 
     // X-Z: QUIT stays usable; noted while the refused point is reported (a 10.006 cm layer).
-    data = Layered({"10.006"}, {OneLoad()});
+    data = layered({"10.006"}, {oneLoad()});
     boxes().shown.clear();
     GraphicsWindow& v = open();
     runSection(false, "0");
@@ -252,7 +252,7 @@ TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
     EXPECT_EQ(boxes().shown[0].text, "MEASUREMENT POINT ERROR!");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
     EXPECT_EQ(boxes().shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
-    EXPECT_EQ(Buttons(v), kStoppedVertical);
+    EXPECT_EQ(usableButtons(v), kStoppedVertical);
     EXPECT_TRUE(exists("TORVI_PX.EVA"));
     EXPECT_FALSE(exists("Initial_File.seen")) << "the solver was started";
 }
@@ -261,11 +261,11 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
     // Beyond 100000 points: "ERROR! TOO MUCH POINTS" and its companion. Within them but beyond what the
     // display draws: only the message that names that limit.
     std::vector<Load> diagonal;  // 17 loads on a diagonal: 313 coarse lines per axis, 97969 points
-    for (int i = 0; i < 17; ++i) diagonal.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    for (int i = 0; i < 17; ++i) diagonal.push_back(oneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
     std::vector<Load> sixteen;  // 16 loads along X: 295 columns
-    for (int i = 0; i < 16; ++i) sixteen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    for (int i = 0; i < 16; ++i) sixteen.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
     std::vector<Load> hundred;  // 1807 x 1807 points
-    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    for (int i = 0; i < 100; ++i) hundred.push_back(oneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
     struct Case {
         const char* what;
         GraphicsDataView data;
@@ -274,13 +274,13 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
     };
     const std::vector<std::string> tooMany = {"ERROR! TOO MUCH POINTS", "POINTS SHOULD BE < 100000"};
     const Case cases[] = {
-        {"17 loads, 97969 points", Layered({"15"}, diagonal), true,
+        {"17 loads, 97969 points", layered({"15"}, diagonal), true,
          {"AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)"}},
-        {"60 layers in X-Z, 10500 points", Layered(std::vector<std::string>(59, "2"), {OneLoad()}), false,
+        {"60 layers in X-Z, 10500 points", layered(std::vector<std::string>(59, "2"), {oneLoad()}), false,
          {"AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION"}},
-        {"49 layers and 295 columns in X-Z, 101185 points", Layered(std::vector<std::string>(48, "2"), sixteen), false,
+        {"49 layers and 295 columns in X-Z, 101185 points", layered(std::vector<std::string>(48, "2"), sixteen), false,
          tooMany},
-        {"100 loads far apart, 3265249 points", Layered({"15"}, hundred), true, tooMany},
+        {"100 loads far apart, 3265249 points", layered({"15"}, hundred), true, tooMany},
     };
     for (const Case& c : cases) {
         data = c.data;
@@ -295,14 +295,14 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
         }
         EXPECT_EQ(texts, c.texts) << c.what;
         EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
-        EXPECT_EQ(Buttons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
+        EXPECT_EQ(usableButtons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
     }
 }
 
 TEST_F(GraphicsWindowSteps, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
     std::vector<Load> seventeen;
-    for (int i = 0; i < 17; ++i) seventeen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
-    data = Layered({"15"}, seventeen);
+    for (int i = 0; i < 17; ++i) seventeen.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
+    data = layered({"15"}, seventeen);
     GraphicsWindow& f = open(100);
     EXPECT_EQ(f.Command1->text(), "解 析 開 始");
     EXPECT_EQ(f.Combo1->itemText(0), "εｘ");
@@ -322,8 +322,8 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
         GraphicsDataView data;
         QString message;
     };
-    const GraphicsDataView good = Layered({"15"}, {OneLoad()});
-    const GraphicsDataView far = Layered({"15"}, {OneLoad(), OneLoad("9.3e14")});
+    const GraphicsDataView good = layered({"15"}, {oneLoad()});
+    const GraphicsDataView far = layered({"15"}, {oneLoad(), oneLoad("9.3e14")});
     const Case cases[] = {
         {"Z abc", 273, true, "abc", good, "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
         {"Y empty, Japanese", 100, false, "", good, "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
@@ -345,7 +345,7 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
             << c.what;
         EXPECT_EQ(boxes().shown[1].style, MsgStyle::Critical) << c.what;
         EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
-        EXPECT_EQ(Buttons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
+        EXPECT_EQ(usableButtons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
         if (std::string(c.what).rfind("a load", 0) != 0) {
             EXPECT_TRUE((c.plan ? f.Text1 : f.Text2)->hasFocus()) << c.what;
         }
@@ -359,7 +359,7 @@ TEST_F(GraphicsWindowSteps, AGridFileThatCannotBeWrittenIsReportedAndNothingStar
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_TRUE(boxes().shown[0].text.startsWith("THE GRID FILE TORVI_PX.EVA COULD NOT BE WRITTEN."));
     EXPECT_TRUE(boxes().shown[0].text.contains("TORVI_PX.EVA"));
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
     EXPECT_TRUE(handOvers.empty());
 }
 

@@ -31,7 +31,7 @@ using torvi::test::Q;
 
 // The buttons of the window as "1" (shown and enabled) or "0", in the order START ANALYSIS (X-Y), START ANALYSIS (X-Z),
 // PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
-inline std::string Buttons(const GraphicsWindow& w) {
+inline std::string usableButtons(const GraphicsWindow& w) {
     std::string s;
     for (const QPushButton* b : {w.Command1, w.Command10, w.Command2, w.Command3, w.Command6, w.Command7, w.Command8,
                                  w.Command9, w.Command5}) {
@@ -52,7 +52,7 @@ public:
     explicit NotingMessageBoxes(const GraphicsWindow* const* window) : window_(window) {}
     int show(QWidget*, const QString& text, int style, const QString& title) override {
         shown.push_back({text, style, title.isEmpty() ? QStringLiteral("TORVI Ver2.3") : title,
-                         *window_ ? Buttons(**window_) : std::string()});
+                         *window_ ? usableButtons(**window_) : std::string()});
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();
@@ -134,7 +134,7 @@ protected:
         (plan ? w().Command1 : w().Command10)->click();
     }
 
-    GraphicsDataView data = Layered({"15"}, {OneLoad()});
+    GraphicsDataView data = layered({"15"}, {oneLoad()});
     std::vector<CsvGridHandOver> handOvers;
     std::string csvAtHandOver;
     bool drawSucceeds = true;

@@ -57,7 +57,7 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     ASSERT_EQ(csv.size(), 3u + 625u);
     EXPECT_EQ(csv[1], "# X,Y,Z,EPSx");
     EXPECT_EQ(csv[3], "-35 ,-35 , 5 ,-0.03535 ");  // EPSx = X / 1000 + Y / 100000 of the stand-in
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_FALSE(f.Label24->isVisible());
 }
 
@@ -88,7 +88,7 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     EXPECT_TRUE(boxes().shown.empty());
     EXPECT_EQ(f.Text1->text(), "5");
     EXPECT_EQ(f.Combo1->currentIndex(), 0);
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_EQ(f.picture(), drawn);  // the picture the run drew stays
     EXPECT_FALSE(f.Label24->isVisible());
 
@@ -155,7 +155,7 @@ TEST_F(GridRunWindow, ASolverThatWritesNothingEndsUncompletedAndShowsNoOldResult
     EXPECT_FALSE(exists("TORVI_PX.BRE"));
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_TRUE(handOvers.empty());
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
 }
 
 // Results whose rows do not lie on the grid's points are not drawn: "ANALYSIS UNCOMPLETED" says which
@@ -172,7 +172,7 @@ TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_NE(lines("TORVI_PX.BRE")[0], VersionLine().toStdString());
     EXPECT_TRUE(handOvers.empty());
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
 }
 
 TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
@@ -184,7 +184,7 @@ TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     EXPECT_TRUE(boxes().shown[0].text.contains(missing));
     EXPECT_TRUE(boxes().shown[0].text.contains("No such file or directory"));
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
     EXPECT_FALSE(f.Label24->isVisible());
 
     // Japanese: the message in the window's language, and a language number of 1 for the next run.
@@ -204,10 +204,10 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
         int languageBase;
         const char* expected;
     } cases[] = {
-        {Layered({"1e9"}, {OneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
-        {Layered({"1e9"}, {OneLoad()}), 100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
-        {Layered({"15"}, {OneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
-        {Layered({"15"}, {OneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
+        {layered({"1e9"}, {oneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
+        {layered({"1e9"}, {oneLoad()}), 100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
+        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
+        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
     };
     for (const auto& c : cases) {
         boxes().shown.clear();
@@ -218,7 +218,7 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
         EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8(c.expected));
         EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
         EXPECT_TRUE(handOvers.empty());
-        EXPECT_EQ(Buttons(f), kStoppedPlan);
+        EXPECT_EQ(usableButtons(f), kStoppedPlan);
     }
 }
 
@@ -282,7 +282,7 @@ TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIs
                           Q(folder()));
             EXPECT_FALSE(exists("TORVI_PX.EVA"));
             EXPECT_FALSE(exists("Initial_File.seen"));
-            EXPECT_EQ(Buttons(f), kStoppedPlan);
+            EXPECT_EQ(usableButtons(f), kStoppedPlan);
         }
         f.Command1->click();  // the other run has ended
         EXPECT_EQ(handOvers.size(), 1u);
@@ -297,11 +297,11 @@ TEST_F(GridRunWindow, AFailedDrawingLeavesTheWindowUsable) {
     GraphicsWindow& f = open();
     runSection(true, "5");
     ASSERT_EQ(handOvers.size(), 1u);
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
 }
 
 // The rows of a solver's results file: every line of 18 numbers, its fields as written.
-std::vector<std::vector<std::string>> ResultRows(const std::string& bytes) {
+std::vector<std::vector<std::string>> resultRows(const std::string& bytes) {
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : crlfLines(bytes)) {
         std::istringstream in(line);
@@ -313,7 +313,7 @@ std::vector<std::vector<std::string>> ResultRows(const std::string& bytes) {
 }
 
 TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
-    data = DataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
+    data = dataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
     const QString gridSolver = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22");
     writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
     GraphicsWindow& f = open(273, 1, gridSolver);
@@ -325,7 +325,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     EXPECT_EQ(csv[3].substr(0, 14), "-35 ,-35 , 5 ,");
     EXPECT_EQ(csv[4].substr(0, 17), "-31.67 ,-35 , 5 ,");
     EXPECT_EQ(csv[3 + 25].substr(0, 17), "-35 ,-31.67 , 5 ,");
-    const std::vector<std::vector<std::string>> grid = ResultRows(readBytes("TORVI_PX.BRE"));
+    const std::vector<std::vector<std::string>> grid = resultRows(readBytes("TORVI_PX.BRE"));
     ASSERT_EQ(grid.size(), 625u);
 
     // The point solver on three of the grid's points.
@@ -349,7 +349,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     ASSERT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
     std::ifstream in(pointFolder / "p.bre", std::ios::binary);
     const std::vector<std::vector<std::string>> points =
-        ResultRows(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        resultRows(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     ASSERT_EQ(points.size(), 3u);
     for (int p = 0; p < 3; ++p) {
         const std::vector<std::string>& g = grid[gridIndex[p]];
