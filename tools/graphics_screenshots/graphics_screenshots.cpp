@@ -22,8 +22,8 @@
 namespace {
 
 void chooseComponent(torvi::GraphicsWindow& f, int index) {
-    f.Combo1->setCurrentIndex(index);
-    emit f.Combo1->activated(index);
+    f.componentList()->setCurrentIndex(index);
+    emit f.componentList()->activated(index);
 }
 
 bool saveWindowPicture(QApplication& app, torvi::GraphicsWindow& f, const QString& file) {
@@ -57,19 +57,19 @@ int main(int argc, char** argv) {
     f.show();
 
     chooseComponent(f, 0);
-    f.Option3->click();
-    f.Text1->setText(QStringLiteral("9"));
-    f.Command1->click();
-    f.Check1[1]->click();  // contour lines over the fill
-    f.Command5->click();
+    f.planSectionOption()->click();
+    f.depthBox()->setText(QStringLiteral("9"));
+    f.planStartButton()->click();
+    f.displayItemBoxes()[1]->click();  // contour lines over the fill
+    f.redrawButton()->click();
     f.pictureMouseDown(1, 20.3, 0.2);
     const bool plan =
         saveWindowPicture(app, f, out + (japanese ? "/graphics_window_xy_ja.png" : "/graphics_window_xy.png"));
 
     chooseComponent(f, 1);
-    f.Option4->click();
-    f.Text2->setText(QStringLiteral("0"));
-    f.Command10->click();
+    f.verticalSectionOption()->click();
+    f.positionBox()->setText(QStringLiteral("0"));
+    f.verticalStartButton()->click();
     const bool vertical =
         saveWindowPicture(app, f, out + (japanese ? "/graphics_window_xz_ja.png" : "/graphics_window_xz.png"));
     for (const auto& shown : boxes->shown) std::printf("message: %s\n", qPrintable(shown.text));

@@ -53,48 +53,49 @@ public:
     explicit GraphicsWindow(GraphicsWindowContext context, QWidget* parent = nullptr);
     ~GraphicsWindow() override;
 
-    QGroupBox* Frame1;
-    QComboBox* Combo1;  // output component
-    QGroupBox* Frame5;
-    QRadioButton* Option3;  // X-Y SECTION
-    QRadioButton* Option4;  // X-Z SECTION
-    QRadioButton* Option5;  // Y-Z SECTION, never enabled
-    QLabel* Image2;         // X-Y sketch
-    QLabel* Image1;         // X-Z sketch
-    QLabel* Image3;         // Y-Z sketch, never shown
-    QLabel* Label1;         // caption of Text1
-    QLineEdit* Text1;       // depth Z of the X-Y section (cm)
-    QLabel* Label2;         // caption of Text2
-    QLineEdit* Text2;       // position Y of the X-Z section (cm)
-    QPushButton* Command1;  // START ANALYSIS (X-Y)
-    QPushButton* Command10; // START ANALYSIS (X-Z)
-    QGroupBox* Frame2;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Label16;  // row heading X-AXIS
-    QLabel* Label19;  // row heading Y-AXIS or Z-AXIS
-    QLabel* Label22;  // row heading VALUE
-    QLabel* Label17;  // horizontal axis minimum
-    QLabel* Label18;  // horizontal axis maximum
-    QLabel* Label20;  // vertical axis minimum
-    QLabel* Label21;  // vertical axis maximum
-    QLineEdit* Text3; // colour scale minimum
-    QLineEdit* Text4; // colour scale maximum
-    QGroupBox* Frame3;
-    std::array<QCheckBox*, 5> Check1;  // display items
-    QPushButton* Command6;  // >> / <<
-    QGroupBox* Frame4;
-    QLabel* Label23;
-    QLabel* Label5;
-    QLineEdit* Text14;      // number of contour lines
-    QPushButton* Command5;  // RE-DRAW
-    QPushButton* Command7;  // SAVE PICTURE
-    QPushButton* Command8;  // CLEAR FORM
-    QPushButton* Command3;  // HELP
-    QPushButton* Command2;  // PREVIOUS
-    QPushButton* Command9;  // QUIT
-    QLabel* Picture1;       // the drawing surface, showing picture()
-    QLabel* Label24;        // busy notice
+    // The controls, by their role.
+    QGroupBox* componentFrame() const { return componentFrame_; }
+    QComboBox* componentList() const { return componentList_; }
+    QGroupBox* sectionFrame() const { return sectionFrame_; }
+    QRadioButton* planSectionOption() const { return planSectionOption_; }
+    QRadioButton* verticalSectionOption() const { return verticalSectionOption_; }
+    QRadioButton* crossSectionOption() const { return crossSectionOption_; }
+    QLabel* planSketch() const { return planSketch_; }
+    QLabel* verticalSketch() const { return verticalSketch_; }
+    QLabel* crossSketch() const { return crossSketch_; }
+    QLabel* depthCaption() const { return depthCaption_; }
+    QLineEdit* depthBox() const { return depthBox_; }
+    QLabel* positionCaption() const { return positionCaption_; }
+    QLineEdit* positionBox() const { return positionBox_; }
+    QPushButton* planStartButton() const { return planStartButton_; }
+    QPushButton* verticalStartButton() const { return verticalStartButton_; }
+    QGroupBox* rangeFrame() const { return rangeFrame_; }
+    QLabel* minimumHeading() const { return minimumHeading_; }
+    QLabel* maximumHeading() const { return maximumHeading_; }
+    QLabel* horizontalAxisHeading() const { return horizontalAxisHeading_; }
+    QLabel* verticalAxisHeading() const { return verticalAxisHeading_; }
+    QLabel* valueHeading() const { return valueHeading_; }
+    QLabel* horizontalMinimumLabel() const { return horizontalMinimumLabel_; }
+    QLabel* horizontalMaximumLabel() const { return horizontalMaximumLabel_; }
+    QLabel* verticalMinimumLabel() const { return verticalMinimumLabel_; }
+    QLabel* verticalMaximumLabel() const { return verticalMaximumLabel_; }
+    QLineEdit* minimumBox() const { return minimumBox_; }
+    QLineEdit* maximumBox() const { return maximumBox_; }
+    QGroupBox* displayItemsFrame() const { return displayItemsFrame_; }
+    const std::array<QCheckBox*, 5>& displayItemBoxes() const { return displayItemBoxes_; }
+    QPushButton* contourSettingButton() const { return contourSettingButton_; }
+    QGroupBox* contourSettingFrame() const { return contourSettingFrame_; }
+    QLabel* contourCountCaption() const { return contourCountCaption_; }
+    QLabel* contourCountHint() const { return contourCountHint_; }
+    QLineEdit* contourCountBox() const { return contourCountBox_; }
+    QPushButton* redrawButton() const { return redrawButton_; }
+    QPushButton* savePictureButton() const { return savePictureButton_; }
+    QPushButton* clearFormButton() const { return clearFormButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QLabel* pictureSurface() const { return pictureSurface_; }
+    QLabel* busyNotice() const { return busyNotice_; }
 
     const GraphicsWindowContext& context() const { return context_; }
     graphics::GraphicsWindowState& state() { return state_; }
@@ -195,6 +196,49 @@ private:
     bool convertAndLoad(const std::string& solverMessage = {});
     void restoreAfterStoppedRun(graphics::SectionKind kind);
     void showFailure(graphics::RunFailure failure, const std::string& detail);
+
+    QGroupBox* componentFrame_;
+    QComboBox* componentList_;              // the output component, EPSx or EPSz
+    QGroupBox* sectionFrame_;
+    QRadioButton* planSectionOption_;       // X-Y SECTION
+    QRadioButton* verticalSectionOption_;   // X-Z SECTION
+    QRadioButton* crossSectionOption_;      // Y-Z SECTION, never enabled
+    QLabel* planSketch_;                    // the X-Y sketch
+    QLabel* verticalSketch_;                // the X-Z sketch
+    QLabel* crossSketch_;                   // the Y-Z sketch, never shown
+    QLabel* depthCaption_;
+    QLineEdit* depthBox_;                   // depth Z of the X-Y section (cm)
+    QLabel* positionCaption_;
+    QLineEdit* positionBox_;                // position Y of the X-Z section (cm)
+    QPushButton* planStartButton_;          // START ANALYSIS of the X-Y section
+    QPushButton* verticalStartButton_;      // START ANALYSIS of the X-Z section
+    QGroupBox* rangeFrame_;                 // the axes' and the values' ranges
+    QLabel* minimumHeading_;                // column heading MIN. VALUE
+    QLabel* maximumHeading_;                // column heading MAX. VALUE
+    QLabel* horizontalAxisHeading_;         // row heading X-AXIS
+    QLabel* verticalAxisHeading_;           // row heading Y-AXIS or Z-AXIS
+    QLabel* valueHeading_;                  // row heading VALUE
+    QLabel* horizontalMinimumLabel_;        // the horizontal axis' range
+    QLabel* horizontalMaximumLabel_;
+    QLabel* verticalMinimumLabel_;          // the vertical axis' range
+    QLabel* verticalMaximumLabel_;
+    QLineEdit* minimumBox_;                 // the colour scale's limits
+    QLineEdit* maximumBox_;
+    QGroupBox* displayItemsFrame_;
+    std::array<QCheckBox*, 5> displayItemBoxes_;  // in the order of graphics::DisplayItem
+    QPushButton* contourSettingButton_;     // >> / <<
+    QGroupBox* contourSettingFrame_;
+    QLabel* contourCountCaption_;
+    QLabel* contourCountHint_;              // "(5 - 200)"
+    QLineEdit* contourCountBox_;            // the number of contour lines
+    QPushButton* redrawButton_;
+    QPushButton* savePictureButton_;
+    QPushButton* clearFormButton_;
+    QPushButton* helpButton_;
+    QPushButton* previousButton_;
+    QPushButton* quitButton_;
+    QLabel* pictureSurface_;                // the drawing surface, showing picture()
+    QLabel* busyNotice_;                    // "COMPUTING NOW" over the surface during a run
 
     GraphicsWindowContext context_;
     graphics::GraphicsWindowState state_;

@@ -57,30 +57,30 @@ int pressedButtons(Qt::MouseButtons buttons) {
 }  // namespace
 
 void GraphicsWindow::connectDisplaySignals() {
-    for (QCheckBox* item : Check1) {
+    for (QCheckBox* item : displayItemBoxes_) {
         connect(item, &QCheckBox::toggled, this, [this] { runGuarded(this, [&] { onDisplayItemClicked(); }); });
     }
-    connect(Text14, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
-    connect(Text14, &QLineEdit::returnPressed, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(Text3, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(true); }); });
-    connect(Text4, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(false); }); });
-    Text3->installEventFilter(this);
-    Text4->installEventFilter(this);
-    Picture1->installEventFilter(this);
-    connect(Command5, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { redraw(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { savePicture(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { clearForm(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onQuit(); }); });
+    connect(contourCountBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
+    connect(contourCountBox_, &QLineEdit::returnPressed, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(contourSettingButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(minimumBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(true); }); });
+    connect(maximumBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(false); }); });
+    minimumBox_->installEventFilter(this);
+    maximumBox_->installEventFilter(this);
+    pictureSurface_->installEventFilter(this);
+    connect(redrawButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { redraw(); }); });
+    connect(savePictureButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { savePicture(); }); });
+    connect(clearFormButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { clearForm(); }); });
+    connect(previousButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(quitButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onQuit(); }); });
 }
 
 // Keys typed into the limit boxes and mouse presses on the picture.
 bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Text3 || watched == Text4) && event->type() == QEvent::KeyPress) {
+    if ((watched == minimumBox_ || watched == maximumBox_) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            runGuarded(this, [&] { onLimitEnter(watched == Text3); });
+            runGuarded(this, [&] { onLimitEnter(watched == minimumBox_); });
             return true;
         }
         // Keys that type no character are left to the box: Tab moves the focus, Delete deletes (its event
@@ -91,7 +91,7 @@ bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
         const auto code = static_cast<std::int16_t>(typed.at(0).unicode());
         return graphics::filterLimitKey(code) == 0;
     }
-    if (watched == Picture1 && event->type() == QEvent::MouseButtonPress) {
+    if (watched == pictureSurface_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // The press is taken at the centre of the pixel under the pointer.
         const double x = picture_->userX(mouse->position().x() + 0.5);
@@ -104,19 +104,19 @@ bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
 }
 
 graphics::SectionKind GraphicsWindow::chosenSection() const {
-    if (Option3->isChecked()) return SectionKind::Plan;
-    if (Option4->isChecked()) return SectionKind::Vertical;
+    if (planSectionOption_->isChecked()) return SectionKind::Plan;
+    if (verticalSectionOption_->isChecked()) return SectionKind::Vertical;
     return SectionKind::None;
 }
 
 graphics::DisplayTicks GraphicsWindow::displayTicks() const {
     graphics::DisplayTicks ticks{};
-    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = Check1[i]->isChecked();
+    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = displayItemBoxes_[i]->isChecked();
     return ticks;
 }
 
 void GraphicsWindow::offerRedraw(bool wanted) {
-    Command5->setEnabled(wanted && graphics::gridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
+    redrawButton_->setEnabled(wanted && graphics::gridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
 }
 
 // The display-item rule, once for each change of an item, the user's or the window's. The corrections
@@ -126,39 +126,39 @@ void GraphicsWindow::onDisplayItemClicked() {
     const graphics::DisplayItemOutcome outcome = graphics::applyDisplayItemRule(displayTicks());
     if (outcome.notice) msgBox(this, text(text::kValuesNeedPoints), MsgStyle::Ok + MsgStyle::Exclamation);
     applyingDisplayRule_ = true;
-    for (std::size_t i = 0; i < outcome.ticks.size(); ++i) Check1[i]->setChecked(outcome.ticks[i]);
+    for (std::size_t i = 0; i < outcome.ticks.size(); ++i) displayItemBoxes_[i]->setChecked(outcome.ticks[i]);
     applyingDisplayRule_ = false;
     offerRedraw(outcome.redrawWanted);
-    Command6->setEnabled(outcome.contourToggleEnabled);
+    contourSettingButton_->setEnabled(outcome.contourToggleEnabled);
 }
 
 void GraphicsWindow::onContourCountChanged() {
-    state_.ContourLineCount = graphics::contourLineCountFromText(Text14->text().toStdString());
+    state_.ContourLineCount = graphics::contourLineCountFromText(contourCountBox_->text().toStdString());
 }
 
 void GraphicsWindow::toggleContourSetting() {
     const graphics::ContourSettingToggle t =
         graphics::toggledContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
     state_.ContourFrameOpen = t.frameOpen;
-    Command6->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
+    contourSettingButton_->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
     if (t.showFrame) {
-        Frame4->show();
-        Frame4->raise();
-        Text14->setFocus(Qt::OtherFocusReason);
-        Command5->setEnabled(false);
+        contourSettingFrame_->show();
+        contourSettingFrame_->raise();
+        contourCountBox_->setFocus(Qt::OtherFocusReason);
+        redrawButton_->setEnabled(false);
         return;
     }
     if (t.boundedCount) {
         state_.ContourLineCount = *t.boundedCount;
-        Text14->setText(QString::number(*t.boundedCount));
+        contourCountBox_->setText(QString::number(*t.boundedCount));
     }
-    Frame4->hide();
+    contourSettingFrame_->hide();
     offerRedraw(t.redrawEnabled);
-    Command5->setFocus(Qt::OtherFocusReason);
+    redrawButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void GraphicsWindow::onLimitChanged(bool minimum) {
-    const double limit = graphics::limitFromText((minimum ? Text3 : Text4)->text().toStdString());
+    const double limit = graphics::limitFromText((minimum ? minimumBox_ : maximumBox_)->text().toStdString());
     (minimum ? limits_.ScaleMin : limits_.ScaleMax) = limit;
     offerRedraw(true);
 }
@@ -166,13 +166,13 @@ void GraphicsWindow::onLimitChanged(bool minimum) {
 // Enter: the box shows its limit to three significant digits, and the limit becomes that number.
 void GraphicsWindow::onLimitEnter(bool minimum) {
     const double stored = minimum ? limits_.ScaleMin : limits_.ScaleMax;
-    (minimum ? Text3 : Text4)->setText(fromUtf8(graphics::limitBoxText(stored)));
+    (minimum ? minimumBox_ : maximumBox_)->setText(fromUtf8(graphics::limitBoxText(stored)));
 }
 
 void GraphicsWindow::boundContourLineCount() {
     if (const std::optional<int> bounded = graphics::boundedContourLineCount(state_.ContourLineCount)) {
         state_.ContourLineCount = *bounded;
-        Text14->setText(QString::number(*bounded));
+        contourCountBox_->setText(QString::number(*bounded));
     }
 }
 
@@ -197,23 +197,23 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
 
     const graphics::RangeLabels ranges = graphics::rangeLabelsOf(*plotGrid_);
-    Label17->setText(fromUtf8(ranges.xMin));
-    Label18->setText(fromUtf8(ranges.xMax));
-    Label20->setText(fromUtf8(ranges.yMin));
-    Label21->setText(fromUtf8(ranges.yMax));
+    horizontalMinimumLabel_->setText(fromUtf8(ranges.xMin));
+    horizontalMaximumLabel_->setText(fromUtf8(ranges.xMax));
+    verticalMinimumLabel_->setText(fromUtf8(ranges.yMin));
+    verticalMaximumLabel_->setText(fromUtf8(ranges.yMax));
     const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(*plotGrid_);
-    Text3->setText(fromUtf8(shown.minText));
+    minimumBox_->setText(fromUtf8(shown.minText));
     limits_.ScaleMin = shown.min;
     limits_.LoadedScaleMin = shown.min;
-    Text4->setText(fromUtf8(shown.maxText));
+    maximumBox_->setText(fromUtf8(shown.maxText));
     limits_.ScaleMax = shown.max;
     limits_.LoadedScaleMax = shown.max;
     if (keptLimitTexts_) {
         // RE-DRAW for another component: the limits typed for it, not the loaded range.
-        Text3->setText(keptLimitTexts_->first);
-        Text4->setText(keptLimitTexts_->second);
+        minimumBox_->setText(keptLimitTexts_->first);
+        maximumBox_->setText(keptLimitTexts_->second);
     }
-    for (QLabel* l : {Label17, Label18, Label20, Label21}) {
+    for (QLabel* l : {horizontalMinimumLabel_, horizontalMaximumLabel_, verticalMinimumLabel_, verticalMaximumLabel_}) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::white);
         l->setPalette(p);
@@ -221,8 +221,8 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     }
     state_.GridState = 1;
     clearPicture();
-    Command5->setEnabled(false);
-    Command7->setEnabled(false);
+    redrawButton_->setEnabled(false);
+    savePictureButton_->setEnabled(false);
     drawContourPlot();
     return true;
 }
@@ -257,46 +257,46 @@ void GraphicsWindow::drawContourPlot() {
 void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
     msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
-    Text3->setEnabled(true);
-    Text4->setEnabled(true);
+    minimumBox_->setEnabled(true);
+    maximumBox_->setEnabled(true);
     setDisplayItemsEnabled(true);
-    for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
+    for (QPushButton* b : {previousButton_, helpButton_, clearFormButton_, quitButton_}) b->setEnabled(true);
     const graphics::DisplayItemOutcome rule = graphics::applyDisplayItemRule(displayTicks());
     offerRedraw(rule.redrawWanted);
-    Command6->setEnabled(rule.contourToggleEnabled);
+    contourSettingButton_->setEnabled(rule.contourToggleEnabled);
 }
 
 void GraphicsWindow::dropLoadedGrid() {
     plotGrid_.reset();
     state_.GridState = 0;
     clearPicture();
-    Command5->setEnabled(false);
+    redrawButton_->setEnabled(false);
 }
 
 void GraphicsWindow::redraw() {
-    const std::string minText = Text3->text().toStdString();
-    const std::string maxText = Text4->text().toStdString();
+    const std::string minText = minimumBox_->text().toStdString();
+    const std::string maxText = maximumBox_->text().toStdString();
     const graphics::RedrawAction action = graphics::decideRedraw(
         {minText, maxText, state_.GridState, loadedGrid(), chosenSection(), state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
-            Command5->setEnabled(false);
+            redrawButton_->setEnabled(false);
             return;
         case graphics::RedrawAction::RefuseLimits:
             // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
             msgBox(this, fromUtf8(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
-            Command5->setEnabled(false);
-            Text4->setFocus(Qt::OtherFocusReason);
+            redrawButton_->setEnabled(false);
+            maximumBox_->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::RedrawAction::Reread:
         case graphics::RedrawAction::RereadKeepingLimits:
         case graphics::RedrawAction::Draw:
             break;
     }
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
+    minimumBox_->setEnabled(false);
+    maximumBox_->setEnabled(false);
     setDisplayItemsEnabled(false);
-    for (QPushButton* b : {Command2, Command3, Command5, Command10, Command6, Command7, Command8, Command9}) {
+    for (QPushButton* b : {previousButton_, helpButton_, redrawButton_, verticalStartButton_, contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) {
         b->setEnabled(false);
     }
     if (action == graphics::RedrawAction::Draw) {
@@ -304,7 +304,7 @@ void GraphicsWindow::redraw() {
         return;
     }
     // The results of the last run again, for the component now chosen, in the section they belong to.
-    if (action == graphics::RedrawAction::RereadKeepingLimits) keptLimitTexts_.emplace(Text3->text(), Text4->text());
+    if (action == graphics::RedrawAction::RereadKeepingLimits) keptLimitTexts_.emplace(minimumBox_->text(), maximumBox_->text());
     bool loaded = false;
     try {
         loaded = convertAndLoad();
@@ -362,13 +362,13 @@ void GraphicsWindow::savePicture() {
 // setting frame stay as they are.
 void GraphicsWindow::clearForm() {
     clearPicture();
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    componentList_->setCurrentIndex(-1);
+    componentList_->setEditText(QString());
     withdrawSection(false);
     untickDisplayItems();
-    Check1[graphics::kColorFillItem]->setChecked(true);
-    Check1[graphics::kLegendItem]->setChecked(true);
-    Command5->setEnabled(false);
+    displayItemBoxes_[graphics::kColorFillItem]->setChecked(true);
+    displayItemBoxes_[graphics::kLegendItem]->setChecked(true);
+    redrawButton_->setEnabled(false);
 }
 
 void GraphicsWindow::onPrevious() {

@@ -44,9 +44,9 @@ QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), stat
 void GraphicsWindow::startAnalysis(SectionKind kind) {
     const bool plan = kind == SectionKind::Plan;
     if (plan) {
-        for (QPushButton* b : {Command1, Command2, Command3, Command6, Command7, Command8, Command9}) b->setEnabled(false);
+        for (QPushButton* b : {planStartButton_, previousButton_, helpButton_, contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) b->setEnabled(false);
     } else {
-        for (QPushButton* b : {Command2, Command3, Command10, Command6, Command7, Command8}) b->setEnabled(false);
+        for (QPushButton* b : {previousButton_, helpButton_, verticalStartButton_, contourSettingButton_, savePictureButton_, clearFormButton_}) b->setEnabled(false);
     }
 
     // One run at a time in the working folder: from the grid file to the converted results.
@@ -60,7 +60,7 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
     graphics::SectionStartRequest request;
     request.kind = kind;
     if (context_.graphicsData) request.data = context_.graphicsData();
-    request.positionText = (plan ? Text1 : Text2)->text().toStdString();
+    request.positionText = (plan ? depthBox_ : positionBox_)->text().toStdString();
     request.unitSystem = unitSystem();
     request.texts = [this](int k) { return text(k).toStdString(); };
     request.workingFolder = workingFolderPath();
@@ -69,7 +69,7 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
         const int answer = msgBox(this, QString::number(layer), MsgStyle::YesNo + MsgStyle::Question,
                                   first ? text(text::kLayerOfInterest) : kSecondLayerQuestionTitle);
         if (answer != MsgAnswer::Yes) return false;
-        Text1->setFocus(Qt::OtherFocusReason);
+        depthBox_->setFocus(Qt::OtherFocusReason);
         return true;
     };
 
@@ -104,19 +104,19 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
             break;
     }
     restoreAfterStoppedRun(kind);
-    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) Text1->setFocus(Qt::OtherFocusReason);
+    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) depthBox_->setFocus(Qt::OtherFocusReason);
     if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
-        (plan ? Text1 : Text2)->setFocus(Qt::OtherFocusReason);
+        (plan ? depthBox_ : positionBox_)->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
     placeBusyNotice();
-    Label24->show();
-    Label24->raise();
-    Label24->repaint();
-    (kind == SectionKind::Plan ? Command1 : Command10)->setEnabled(false);
-    for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
+    busyNotice_->show();
+    busyNotice_->raise();
+    busyNotice_->repaint();
+    (kind == SectionKind::Plan ? planStartButton_ : verticalStartButton_)->setEnabled(false);
+    for (QPushButton* b : {contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) b->setEnabled(false);
 
     const QString folder = workingFolder();
     const QString program = context_.gridSolverProgram.isEmpty()
@@ -133,7 +133,7 @@ void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
         return graphics::GridSolverStart{run.started, run.startError, run.console};
     };
     const graphics::GridRunReport run = graphics::runGridSolver(request);
-    Label24->hide();
+    busyNotice_->hide();
 
     switch (run.outcome) {
         case graphics::GridRunOutcome::Finished:
@@ -157,7 +157,7 @@ void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
 }
 
 bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
-    for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
+    for (QPushButton* b : {contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) b->setEnabled(false);
     graphics::ConversionRequest request;
     request.workingFolder = workingFolderPath();
     request.language = japanese() ? data_entry::Language::Japanese : data_entry::Language::English;
@@ -195,9 +195,9 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
 }
 
 void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) {
-    for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
-    if (kind == SectionKind::Plan) Command1->setEnabled(true);
-    if (kind == SectionKind::Vertical) Command10->setEnabled(true);
+    for (QPushButton* b : {previousButton_, helpButton_, clearFormButton_, quitButton_}) b->setEnabled(true);
+    if (kind == SectionKind::Plan) planStartButton_->setEnabled(true);
+    if (kind == SectionKind::Vertical) verticalStartButton_->setEnabled(true);
 }
 
 void GraphicsWindow::showFailure(RunFailure failure, const std::string& detail) {

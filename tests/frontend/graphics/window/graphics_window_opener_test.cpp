@@ -56,7 +56,7 @@ TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPre
     EXPECT_EQ(graphicsWindow->context().graphicsData().layerCountCaption, graphicsDataWindow->dataView().layerCountCaption);
 
     showAndRaise(*graphicsWindow);
-    graphicsWindow->Command2->click();
+    graphicsWindow->previousButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(graphics.window.ifLoaded(), nullptr);
     EXPECT_TRUE(graphicsDataWindow->isVisible());

@@ -58,7 +58,7 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     EXPECT_EQ(csv[1], "# X,Y,Z,EPSx");
     EXPECT_EQ(csv[3], "-35 ,-35 , 5 ,-0.03535 ");  // EPSx = X / 1000 + Y / 100000 of the stand-in
     EXPECT_EQ(usableButtons(f), kDrawn);
-    EXPECT_FALSE(f.Label24->isVisible());
+    EXPECT_FALSE(f.busyNotice()->isVisible());
 }
 
 TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
@@ -73,12 +73,12 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
         [&] {
             paintsBefore = paints.paints;
             f.update();
-            torvi::test::postClick(f.Command8);  // CLEAR FORM, greyed during the run
-            torvi::test::postKey(f.Text1, Qt::Key_7, "7");  // the position box, open during the run
+            torvi::test::postClick(f.clearFormButton());  // CLEAR FORM, greyed during the run
+            torvi::test::postKey(f.depthBox(), Qt::Key_7, "7");  // the position box, open during the run
         },
         [&] {
             EXPECT_GT(paints.paints, paintsBefore);
-            busyShown = f.Label24->isVisible() && f.Label24->text() == "COMPUTING NOW...";
+            busyShown = f.busyNotice()->isVisible() && f.busyNotice()->text() == "COMPUTING NOW...";
         });
     runSection(true, "5");
     EXPECT_TRUE(during.checked());
@@ -86,16 +86,16 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     const QImage drawn = f.picture();
     torvi::test::deliverPosted();
     EXPECT_TRUE(boxes().shown.empty());
-    EXPECT_EQ(f.Text1->text(), "5");
-    EXPECT_EQ(f.Combo1->currentIndex(), 0);
+    EXPECT_EQ(f.depthBox()->text(), "5");
+    EXPECT_EQ(f.componentList()->currentIndex(), 0);
     EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_EQ(f.picture(), drawn);  // the picture the run drew stays
-    EXPECT_FALSE(f.Label24->isVisible());
+    EXPECT_FALSE(f.busyNotice()->isVisible());
 
     // The same click made now clears the form and its picture.
-    torvi::test::postClick(f.Command8);
+    torvi::test::postClick(f.clearFormButton());
     torvi::test::deliverPosted();
-    EXPECT_EQ(f.Combo1->currentIndex(), -1);
+    EXPECT_EQ(f.componentList()->currentIndex(), -1);
     EXPECT_NE(f.picture(), drawn);
 }
 
@@ -103,10 +103,10 @@ TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
     GraphicsWindow& f = open(273, 1);
     chooseComponent(0);
     for (const bool plan : {true, false}) {
-        (plan ? f.Option3 : f.Option4)->click();
-        QLineEdit* box = plan ? f.Text1 : f.Text2;
+        (plan ? f.planSectionOption() : f.verticalSectionOption())->click();
+        QLineEdit* box = plan ? f.depthBox() : f.positionBox();
         typeInto(*box, "5");
-        EXPECT_TRUE((plan ? f.Command1 : f.Command10)->isDefault());
+        EXPECT_TRUE((plan ? f.planStartButton() : f.verticalStartButton())->isDefault());
         torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"), box);
         ASSERT_EQ(handOvers.size(), plan ? 1u : 2u);
         EXPECT_EQ(handOvers.back().grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
@@ -124,11 +124,11 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
         runSection(plan, "5");
         ASSERT_EQ(handOvers.size(), 1u) << plan;
         chooseComponent(1);
-        ASSERT_TRUE(f.Command5->isEnabled());
-        f.Command5->click();
+        ASSERT_TRUE(f.redrawButton()->isEnabled());
+        f.redrawButton()->click();
         EXPECT_EQ(lines("TORVI_PX.CSV")[1], "# X,Y,Z,EPSz");
         chooseComponent(0);
-        f.Command5->click();
+        f.redrawButton()->click();
         EXPECT_EQ(lines("TORVI_PX.CSV")[1], "# X,Y,Z,EPSx");
         ASSERT_EQ(handOvers.size(), 3u) << plan;
         EXPECT_EQ(handOvers[1].component, OutputComponentId::EpsZ);
@@ -185,7 +185,7 @@ TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     EXPECT_TRUE(boxes().shown[0].text.contains("No such file or directory"));
     EXPECT_FALSE(exists("Initial_File"));
     EXPECT_EQ(usableButtons(f), kStoppedPlan);
-    EXPECT_FALSE(f.Label24->isVisible());
+    EXPECT_FALSE(f.busyNotice()->isVisible());
 
     // Japanese: the message in the window's language, and a language number of 1 for the next run.
     boxes().shown.clear();
@@ -284,7 +284,7 @@ TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIs
             EXPECT_FALSE(exists("Initial_File.seen"));
             EXPECT_EQ(usableButtons(f), kStoppedPlan);
         }
-        f.Command1->click();  // the other run has ended
+        f.planStartButton()->click();  // the other run has ended
         EXPECT_EQ(handOvers.size(), 1u);
         std::filesystem::remove(folder() / "TORVI_PX.EVA");
         std::filesystem::remove(folder() / "Initial_File.seen");
