@@ -1,15 +1,16 @@
 // GraphicsWindow, the graphics window: the output component (EPSx or EPSz, also by typing), the section (X-Y at
 // a depth or X-Z at a position Y; Y-Z is shown and never enabled) with its position box and START
 // ANALYSIS, the grid run, and the drawing surface with its read-outs, colour-scale limits, display
-// items, contour setting and buttons. The workflow is driven by enabling.
+// items, contour setting and buttons. The workflow is driven by enabling: the steps of
+// graphics_window_workflow.h decide which controls are usable.
 //
 // The window is thin: the section grid, the grid file, the run and the conversion are the plain logic
 // of the section and grid_run folders. The handlers live in files by concern:
-//   graphics_window.cpp        controls, set-up, component choice, section choice, position change
-//   graphics_window_run.cpp  START ANALYSIS of both sections, the grid run and the conversion
-//   graphics_window_display.cpp         the display half: loading the CSV grid file and drawing it, the read-out on
-//                             a click, the display items, the contour setting, the colour-scale limits,
-//                             RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
+//   graphics_window.cpp          controls, set-up, component choice, section choice, position change
+//   graphics_window_run.cpp      START ANALYSIS of both sections, the grid run and the conversion
+//   graphics_window_display.cpp  the display half: loading the CSV grid file and drawing it, the read-out on
+//                                a click, the display items, the contour setting, the colour-scale limits,
+//                                RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
 //
 // Handlers chain as the design expects: a text set from code runs the position boxes' change steps
 // (textChanged), a list item chosen by the user or the type-ahead runs the component choice, an option
@@ -32,9 +33,11 @@
 #include "frontend/graphics/picture/picture_box.h"
 
 #include "frontend/graphics/section/section_grid.h"
+#include "frontend/graphics/section/section_start.h"
 #include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/graphics/window/graphics_failure_texts.h"
 #include "frontend/graphics/window/graphics_window_state.h"
+#include "frontend/graphics/window/graphics_window_workflow.h"
 #include "frontend/shell/window_layer/window_base.h"
 
 class QCheckBox;
@@ -100,15 +103,13 @@ public:
     const GraphicsWindowContext& context() const { return context_; }
     graphics::GraphicsWindowState& state() { return state_; }
     const graphics::GraphicsWindowState& state() const { return state_; }
-    graphics::SectionGrid& sectionGrid() { return grid_; }
-    const graphics::SectionGrid& sectionGrid() const { return grid_; }
+    // The value grid the window has loaded (tests may mark one loaded).
+    graphics::LoadedGrid& loadedGrid() { return loadedGrid_; }
+    const graphics::LoadedGrid& loadedGrid() const { return loadedGrid_; }
 
-    // The persistent image of the drawing surface (15 twips per pixel); refreshPicture shows it.
+    // The persistent image of the drawing surface (15 twips per pixel).
     const QImage& picture() const { return picture_->image(); }
     graphics::PictureBox& pictureBox() { return *picture_; }
-    void refreshPicture();
-    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
-    void clearPicture();
 
     // The end of a drawing: the picture is shown, and the controls that act on it are usable.
     void enablePictureControls();
@@ -138,9 +139,6 @@ public:
         double LoadedScaleMin = 0.0, LoadedScaleMax = 0.0;
     };
     const ScaleLimits& scaleLimits() const { return limits_; }
-    // The plot grid of the last load, and the section and component it was converted for.
-    const std::optional<graphics::PlotGrid>& plotGrid() const { return plotGrid_; }
-    graphics::LoadedGridRecord loadedGrid() const { return {state_.ConvertedSection, state_.ConvertedComponent}; }
 
     QString workingFolder() const;
     std::filesystem::path workingFolderPath() const;
@@ -149,15 +147,43 @@ public:
 
 private:
     void createControls();
+    void createComponentControls();
+    void createSectionControls();
+    void createRangeControls();
+    void createDisplayItemControls();
+    void createButtonsAndSurface();
+    void createContourSettingControls();
+    void setControlTabOrder();
     void applyAppearance();
     void connectSignals();
     void load();
+    void prepareComponentList();
+    void prepareSectionChoice();
+    void prepareRanges();
+    void prepareDisplayItems();
+    void prepareButtons();
+    void preparePicture();
+    void prepareContourSetting();
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The workflow's groups of controls; ChosenStart is the START ANALYSIS of the section `about`.
+    ControlGroups<graphics::GraphicsControl> controlGroups(graphics::SectionKind about) const;
+    // A step of the enabling table, about the section given (for the ChosenStart group).
+    void applyStep(graphics::GraphicsEvent event, graphics::SectionKind about = graphics::SectionKind::None);
+    // One group enabled or disabled, as a rule worked out when it happens says.
+    void enableGroup(graphics::GraphicsControl group, bool on);
+    QPushButton* startButtonOf(graphics::SectionKind kind) const;
+
+    // Shows the persistent image on the drawing surface.
+    void refreshPicture();
+    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
+    void clearPicture();
 
     void onComponentChosen(int index);
     void onPlanSectionChosen();
     void onVerticalSectionChosen();
-    void onPositionChanged(QPushButton& startButton);
+    // A position typed into the box of the section kind: that section's START ANALYSIS usable.
+    void onPositionChanged(graphics::SectionKind kind);
     void onHelp();
     void onPrevious();
     void onQuit();
@@ -170,6 +196,7 @@ private:
     void onLimitEnter(bool minimum);
     // The contour-line count brought into 5 .. 200, the count box showing it.
     void boundContourLineCount();
+    void showLoadedRanges(const graphics::PlotGrid& grid);
     // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
     // loaded, so RE-DRAW can try again).
     void abandonDrawing(std::exception_ptr failure);
@@ -180,16 +207,20 @@ private:
     graphics::SectionKind chosenSection() const;
     graphics::DisplayTicks displayTicks() const;
     void chooseSection(bool plan);
-    void withdrawSection(bool offerSections);
+    // The section withdrawn: by a component chosen again (the sections offered) or by CLEAR FORM.
+    void withdrawSection(graphics::GraphicsEvent withdrawal);
     void setDefaultDisplayItems();
+    void tickDefaultDisplayItems();
     void clearReadOuts();
     void untickDisplayItems();
-    void setDisplayItemsEnabled(bool on);
     void resetContourLineCount();
     void placeBusyNotice();
 
     // START ANALYSIS and the run (graphics_window_run.cpp).
     void startAnalysis(graphics::SectionKind kind);
+    graphics::SectionStartRequest sectionStartRequest(graphics::SectionKind kind);
+    // The messages of a START ANALYSIS that stopped before the grid solver.
+    void reportStoppedStart(const graphics::SectionStartReport& report);
     // folderLock: the descriptor holding the working folder's lock, handed to the solver (-1: none).
     void runSection(graphics::SectionKind kind, int folderLock);
     // solverMessage: what the run's solver said, shown after "ANALYSIS UNCOMPLETED" when no results fit.
@@ -243,9 +274,8 @@ private:
     GraphicsWindowContext context_;
     graphics::GraphicsWindowState state_;
     graphics::SectionGrid grid_;
+    graphics::LoadedGrid loadedGrid_;
     std::unique_ptr<graphics::PictureBox> picture_;
-    std::optional<graphics::PlotGrid> plotGrid_;
-    graphics::TitleInputs loadedTitle_;
     ScaleLimits limits_;
     // The limit boxes' texts that a RE-DRAW for another component keeps over the loaded range.
     std::optional<std::pair<QString, QString>> keptLimitTexts_;

@@ -24,6 +24,7 @@
 #include "frontend/graphics/display/picture_file.h"
 #include "frontend/graphics/display/readout_mark.h"
 #include "frontend/graphics/display/value_readout.h"
+#include "frontend/graphics/picture/picture_box_widget.h"
 #include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/graphics/window/graphics_window_text_ids.h"
@@ -38,21 +39,19 @@
 
 namespace torvi {
 
+using graphics::GraphicsControl;
+using graphics::GraphicsEvent;
 using graphics::SectionKind;
 namespace text = graphics::text;
 
 namespace {
 
-// The save dialog's flags as the window has always passed them, with the question before a file is
-// replaced.
-constexpr std::int32_t kSavePictureFlags = 6144 | static_cast<std::int32_t>(OpenFlag::OverwritePrompt);
+// The save dialog's flags as the window has always passed them (the folder and the file must exist), with
+// the question before a file is replaced.
+constexpr std::int32_t kSavePictureFlags =
+    static_cast<std::int32_t>(OpenFlag::PathMustExist | OpenFlag::FileMustExist | OpenFlag::OverwritePrompt);
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-int pressedButtons(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
 
 }  // namespace
 
@@ -60,9 +59,12 @@ void GraphicsWindow::connectDisplaySignals() {
     for (QCheckBox* item : displayItemBoxes_) {
         connect(item, &QCheckBox::toggled, this, [this] { runGuarded(this, [&] { onDisplayItemClicked(); }); });
     }
-    connect(contourCountBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
-    connect(contourCountBox_, &QLineEdit::returnPressed, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(contourSettingButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(contourCountBox_, &QLineEdit::textChanged, this,
+            [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
+    connect(contourCountBox_, &QLineEdit::returnPressed, this,
+            [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(contourSettingButton_, &QPushButton::clicked, this,
+            [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
     connect(minimumBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(true); }); });
     connect(maximumBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(false); }); });
     minimumBox_->installEventFilter(this);
@@ -96,7 +98,7 @@ bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
         // The press is taken at the centre of the pixel under the pointer.
         const double x = picture_->userX(mouse->position().x() + 0.5);
         const double y = picture_->userY(mouse->position().y() + 0.5);
-        const int buttons = pressedButtons(mouse->buttons() | mouse->button());
+        const int buttons = graphics::mouseButtonCode(mouse->buttons() | mouse->button());
         runGuarded(this, [&] { pictureMouseDown(buttons, x, y); });
         return true;
     }
@@ -116,7 +118,9 @@ graphics::DisplayTicks GraphicsWindow::displayTicks() const {
 }
 
 void GraphicsWindow::offerRedraw(bool wanted) {
-    redrawButton_->setEnabled(wanted && graphics::gridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
+    const bool drawable =
+        graphics::gridBelongsToChosenSection(loadedGrid_.gridState(), loadedGrid_.conversion(), chosenSection());
+    enableGroup(GraphicsControl::Redraw, wanted && drawable);
 }
 
 // The display-item rule, once for each change of an item, the user's or the window's. The corrections
@@ -129,7 +133,7 @@ void GraphicsWindow::onDisplayItemClicked() {
     for (std::size_t i = 0; i < outcome.ticks.size(); ++i) displayItemBoxes_[i]->setChecked(outcome.ticks[i]);
     applyingDisplayRule_ = false;
     offerRedraw(outcome.redrawWanted);
-    contourSettingButton_->setEnabled(outcome.contourToggleEnabled);
+    enableGroup(GraphicsControl::ContourSetting, outcome.contourToggleEnabled);
 }
 
 void GraphicsWindow::onContourCountChanged() {
@@ -145,7 +149,7 @@ void GraphicsWindow::toggleContourSetting() {
         contourSettingFrame_->show();
         contourSettingFrame_->raise();
         contourCountBox_->setFocus(Qt::OtherFocusReason);
-        redrawButton_->setEnabled(false);
+        offerRedraw(false);
         return;
     }
     if (t.boundedCount) {
@@ -190,18 +194,27 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
         msgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
         return false;
     }
-    plotGrid_ = std::move(*load.grid);
-    const SectionKind kind = handOver.grid->Kind;
-    loadedTitle_.component = handOver.component;
-    loadedTitle_.positionText = graphics::positionTitleText(handOver.grid->Position);  // the number the run used
-    loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
+    graphics::TitleInputs title;
+    title.component = handOver.component;
+    title.positionText = graphics::positionTitleText(handOver.grid->Position);  // the number the run used
+    if (handOver.grid->Kind == SectionKind::Plan) title.layerOfInterest = handOver.grid->LayerOfInterest;
+    showLoadedRanges(*load.grid);
+    loadedGrid_.load(std::move(*load.grid), std::move(title));
+    clearPicture();
+    offerRedraw(false);
+    drawContourPlot();
+    return true;
+}
 
-    const graphics::RangeLabels ranges = graphics::rangeLabelsOf(*plotGrid_);
+// The ranges of a grid just loaded: the axes' in the range labels, its values' as the colour-scale limits
+// (or, on RE-DRAW for another component, the limits typed for it).
+void GraphicsWindow::showLoadedRanges(const graphics::PlotGrid& grid) {
+    const graphics::RangeLabels ranges = graphics::rangeLabelsOf(grid);
     horizontalMinimumLabel_->setText(fromUtf8(ranges.xMin));
     horizontalMaximumLabel_->setText(fromUtf8(ranges.xMax));
     verticalMinimumLabel_->setText(fromUtf8(ranges.yMin));
     verticalMaximumLabel_->setText(fromUtf8(ranges.yMax));
-    const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(*plotGrid_);
+    const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(grid);
     minimumBox_->setText(fromUtf8(shown.minText));
     limits_.ScaleMin = shown.min;
     limits_.LoadedScaleMin = shown.min;
@@ -209,7 +222,6 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     limits_.ScaleMax = shown.max;
     limits_.LoadedScaleMax = shown.max;
     if (keptLimitTexts_) {
-        // RE-DRAW for another component: the limits typed for it, not the loaded range.
         minimumBox_->setText(keptLimitTexts_->first);
         maximumBox_->setText(keptLimitTexts_->second);
     }
@@ -219,17 +231,11 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
         l->setPalette(p);
         l->setAutoFillBackground(true);
     }
-    state_.GridState = 1;
-    clearPicture();
-    redrawButton_->setEnabled(false);
-    savePictureButton_->setEnabled(false);
-    drawContourPlot();
-    return true;
 }
 
 void GraphicsWindow::drawContourPlot() {
     try {
-        if (plotGrid_) {
+        if (const graphics::PlotGrid* plot = loadedGrid_.plot()) {
             boundContourLineCount();
             graphics::ContourPlotRequest request;
             const graphics::DisplayTicks ticks = displayTicks();
@@ -241,8 +247,8 @@ void GraphicsWindow::drawContourPlot() {
             request.scaleMin = limits_.ScaleMin;
             request.scaleMax = limits_.ScaleMax;
             request.contourLineCount = state_.ContourLineCount;
-            request.title = loadedTitle_;
-            graphics::renderContourPlot(*picture_, *plotGrid_, request);
+            request.title = loadedGrid_.title();
+            graphics::renderContourPlot(*picture_, *plot, request);
             if (drawingCheckpoint) drawingCheckpoint();
             refreshPicture();
         }
@@ -257,35 +263,32 @@ void GraphicsWindow::drawContourPlot() {
 void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
     msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
-    minimumBox_->setEnabled(true);
-    maximumBox_->setEnabled(true);
-    setDisplayItemsEnabled(true);
-    for (QPushButton* b : {previousButton_, helpButton_, clearFormButton_, quitButton_}) b->setEnabled(true);
+    applyStep(GraphicsEvent::DrawingFailed);
     const graphics::DisplayItemOutcome rule = graphics::applyDisplayItemRule(displayTicks());
     offerRedraw(rule.redrawWanted);
-    contourSettingButton_->setEnabled(rule.contourToggleEnabled);
+    enableGroup(GraphicsControl::ContourSetting, rule.contourToggleEnabled);
 }
 
 void GraphicsWindow::dropLoadedGrid() {
-    plotGrid_.reset();
-    state_.GridState = 0;
+    loadedGrid_.drop();
     clearPicture();
-    redrawButton_->setEnabled(false);
+    offerRedraw(false);
 }
 
 void GraphicsWindow::redraw() {
     const std::string minText = minimumBox_->text().toStdString();
     const std::string maxText = maximumBox_->text().toStdString();
-    const graphics::RedrawAction action = graphics::decideRedraw(
-        {minText, maxText, state_.GridState, loadedGrid(), chosenSection(), state_.OutputComponent});
+    const graphics::RedrawAction action = graphics::decideRedraw({minText, maxText, loadedGrid_.gridState(),
+                                                                  loadedGrid_.conversion(), chosenSection(),
+                                                                  state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
-            redrawButton_->setEnabled(false);
+            offerRedraw(false);
             return;
         case graphics::RedrawAction::RefuseLimits:
             // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
             msgBox(this, fromUtf8(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
-            redrawButton_->setEnabled(false);
+            offerRedraw(false);
             maximumBox_->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::RedrawAction::Reread:
@@ -293,18 +296,15 @@ void GraphicsWindow::redraw() {
         case graphics::RedrawAction::Draw:
             break;
     }
-    minimumBox_->setEnabled(false);
-    maximumBox_->setEnabled(false);
-    setDisplayItemsEnabled(false);
-    for (QPushButton* b : {previousButton_, helpButton_, redrawButton_, verticalStartButton_, contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) {
-        b->setEnabled(false);
-    }
+    applyStep(GraphicsEvent::RedrawPressed);
     if (action == graphics::RedrawAction::Draw) {
         drawContourPlot();
         return;
     }
     // The results of the last run again, for the component now chosen, in the section they belong to.
-    if (action == graphics::RedrawAction::RereadKeepingLimits) keptLimitTexts_.emplace(minimumBox_->text(), maximumBox_->text());
+    if (action == graphics::RedrawAction::RereadKeepingLimits) {
+        keptLimitTexts_.emplace(minimumBox_->text(), maximumBox_->text());
+    }
     bool loaded = false;
     try {
         loaded = convertAndLoad();
@@ -315,12 +315,13 @@ void GraphicsWindow::redraw() {
     if (loaded) return;
     // Nothing of the grid read before stands for the component now chosen.
     dropLoadedGrid();
-    restoreAfterStoppedRun(state_.ConvertedSection);
+    restoreAfterStoppedRun(loadedGrid_.conversion().kind);
 }
 
 void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
-    if (!plotGrid_) return;
-    const std::optional<double> value = graphics::readoutValue(*plotGrid_, state_.GridState, {buttons, x, y});
+    const graphics::PlotGrid* plot = loadedGrid_.plot();
+    if (!plot) return;
+    const std::optional<double> value = graphics::readoutValue(*plot, loadedGrid_.gridState(), {buttons, x, y});
     if (!value) return;
     graphics::drawReadoutMark(*picture_, x, y, *value);
     refreshPicture();
@@ -346,7 +347,8 @@ void GraphicsWindow::savePicture() {
         if (e.number() == kErrorUserCancelled) return;
         const std::string reason = e.description().isEmpty() ? graphics::saveDialogFailedDetail(japanese(), e.number())
                                                              : e.description().toStdString();
-        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), reason)),
+               MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
     const QString file = graphics::pictureFileName(dlg.Filename);
@@ -364,11 +366,10 @@ void GraphicsWindow::clearForm() {
     clearPicture();
     componentList_->setCurrentIndex(-1);
     componentList_->setEditText(QString());
-    withdrawSection(false);
+    withdrawSection(GraphicsEvent::FormCleared);
     untickDisplayItems();
-    displayItemBoxes_[graphics::kColorFillItem]->setChecked(true);
-    displayItemBoxes_[graphics::kLegendItem]->setChecked(true);
-    redrawButton_->setEnabled(false);
+    tickDefaultDisplayItems();
+    offerRedraw(false);
 }
 
 void GraphicsWindow::onPrevious() {

@@ -26,6 +26,7 @@
 
 namespace torvi {
 
+using graphics::GraphicsEvent;
 using graphics::RunFailure;
 using graphics::SectionKind;
 namespace text = graphics::text;
@@ -43,11 +44,7 @@ QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), stat
 
 void GraphicsWindow::startAnalysis(SectionKind kind) {
     const bool plan = kind == SectionKind::Plan;
-    if (plan) {
-        for (QPushButton* b : {planStartButton_, previousButton_, helpButton_, contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) b->setEnabled(false);
-    } else {
-        for (QPushButton* b : {previousButton_, helpButton_, verticalStartButton_, contourSettingButton_, savePictureButton_, clearFormButton_}) b->setEnabled(false);
-    }
+    applyStep(plan ? GraphicsEvent::PlanStartPressed : GraphicsEvent::VerticalStartPressed);
 
     // One run at a time in the working folder: from the grid file to the converted results.
     const FolderLock lock = FolderLock::take(workingFolderPath());
@@ -57,10 +54,27 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
         return;
     }
 
+    const graphics::SectionStartReport report = graphics::startSectionAnalysis(grid_, sectionStartRequest(kind));
+    if (report.outcome == graphics::SectionStartOutcome::Ready) {
+        runSection(kind, lock.descriptor());
+        return;
+    }
+    reportStoppedStart(report);
+    restoreAfterStoppedRun(kind);
+    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) depthBox_->setFocus(Qt::OtherFocusReason);
+    if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
+        (plan ? depthBox_ : positionBox_)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// What START ANALYSIS reads: the graphics data window's counts and grids as they stand, the position
+// box of the section, the window's language and unit system; the layer-of-interest questions are asked
+// here.
+graphics::SectionStartRequest GraphicsWindow::sectionStartRequest(SectionKind kind) {
     graphics::SectionStartRequest request;
     request.kind = kind;
     if (context_.graphicsData) request.data = context_.graphicsData();
-    request.positionText = (plan ? depthBox_ : positionBox_)->text().toStdString();
+    request.positionText = (kind == SectionKind::Plan ? depthBox_ : positionBox_)->text().toStdString();
     request.unitSystem = unitSystem();
     request.texts = [this](int k) { return text(k).toStdString(); };
     request.workingFolder = workingFolderPath();
@@ -72,12 +86,13 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
         depthBox_->setFocus(Qt::OtherFocusReason);
         return true;
     };
+    return request;
+}
 
-    const graphics::SectionStartReport report = graphics::startSectionAnalysis(grid_, request);
+void GraphicsWindow::reportStoppedStart(const graphics::SectionStartReport& report) {
     switch (report.outcome) {
         case graphics::SectionStartOutcome::Ready:
-            runSection(kind, lock.descriptor());
-            return;
+            break;
         case graphics::SectionStartOutcome::LayerUndecided:
             msgBox(this, text(text::kDecideLayerOfInterest), MsgStyle::Critical, kProgramName);
             break;
@@ -103,11 +118,6 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
             showFailure(RunFailure::GridFileNotWritten, report.error);
             break;
     }
-    restoreAfterStoppedRun(kind);
-    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) depthBox_->setFocus(Qt::OtherFocusReason);
-    if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
-        (plan ? depthBox_ : positionBox_)->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
@@ -115,8 +125,7 @@ void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
     busyNotice_->show();
     busyNotice_->raise();
     busyNotice_->repaint();
-    (kind == SectionKind::Plan ? planStartButton_ : verticalStartButton_)->setEnabled(false);
-    for (QPushButton* b : {contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) b->setEnabled(false);
+    applyStep(GraphicsEvent::SolverRunning, kind);
 
     const QString folder = workingFolder();
     const QString program = context_.gridSolverProgram.isEmpty()
@@ -157,7 +166,7 @@ void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
 }
 
 bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
-    for (QPushButton* b : {contourSettingButton_, savePictureButton_, clearFormButton_, quitButton_}) b->setEnabled(false);
+    applyStep(GraphicsEvent::Converting);
     graphics::ConversionRequest request;
     request.workingFolder = workingFolderPath();
     request.language = japanese() ? data_entry::Language::Japanese : data_entry::Language::English;
@@ -167,12 +176,11 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
     const graphics::ConversionReport report = graphics::convertGridResults(request);
     switch (report.outcome) {
         case graphics::ConversionOutcome::Converted: {
-            state_.ConvertedSection = grid_.Kind;
-            state_.ConvertedComponent = request.component;
+            loadedGrid_.recordConversion(grid_.Kind, request.component);
             const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
             if (context_.loadCsvGrid) {
                 if (!context_.loadCsvGrid(*this, handOver)) return false;
-                state_.GridState = 1;
+                loadedGrid_.loadFromStandIn();
                 enablePictureControls();
                 return true;
             }
@@ -194,11 +202,7 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
     return false;
 }
 
-void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) {
-    for (QPushButton* b : {previousButton_, helpButton_, clearFormButton_, quitButton_}) b->setEnabled(true);
-    if (kind == SectionKind::Plan) planStartButton_->setEnabled(true);
-    if (kind == SectionKind::Vertical) verticalStartButton_->setEnabled(true);
-}
+void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) { applyStep(GraphicsEvent::RunStopped, kind); }
 
 void GraphicsWindow::showFailure(RunFailure failure, const std::string& detail) {
     msgBox(this, fromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);

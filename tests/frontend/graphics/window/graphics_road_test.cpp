@@ -167,7 +167,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     f.planStartButton()->click();
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     EXPECT_EQ(usableButtons(f), kDrawn);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
     EXPECT_EQ(f.horizontalMinimumLabel()->text(), "-35.00");
     expectColoursOfThePointSolver(f, {{0, 0, 5}, {12.5, -2.5, 5}, {-25, 25, 5}}, true);
 
@@ -177,7 +177,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     f.verticalStartButton()->click();
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     EXPECT_EQ(usableButtons(f), kDrawn);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Vertical);
     EXPECT_EQ(f.verticalMinimumLabel()->text(), "0.00");
     expectColoursOfThePointSolver(f, {{0, 0, 2.5}, {12.5, 0, 10}, {-25, 0, 12.5}}, false);
 

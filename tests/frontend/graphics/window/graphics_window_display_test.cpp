@@ -70,9 +70,9 @@ protected:
 TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
     GraphicsWindow& f = drawnPlan();
     EXPECT_EQ(usableButtons(f), kDrawn);
-    EXPECT_EQ(f.state().GridState, 1);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
-    EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsX);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
+    EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsX);
     EXPECT_EQ(f.horizontalMinimumLabel()->text(), "-35.00");
     EXPECT_EQ(f.horizontalMaximumLabel()->text(), "35.00");
     EXPECT_EQ(f.verticalMinimumLabel()->text(), "-35.00");
@@ -94,7 +94,8 @@ TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits)
     const QColor redEnd = image.pixelColor(right, middle);
     EXPECT_TRUE(blueEnd.red() == 0 && blueEnd.green() < 40 && blueEnd.blue() == 255) << blueEnd.name().toStdString();
     EXPECT_TRUE(redEnd.red() == 255 && redEnd.green() < 40 && redEnd.blue() == 0) << redEnd.name().toStdString();
-    EXPECT_EQ(f.pictureSurface()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image) << "the widget shows the image";
+    EXPECT_EQ(f.pictureSurface()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image)
+        << "the widget shows the image";
 }
 
 TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearValue) {
@@ -135,7 +136,7 @@ TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearVal
 TEST_F(GraphicsWindowDisplayTest, PressesThatShowNothingLeaveThePictureByteIdentical) {
     GraphicsWindow& f = drawnPlan();
     const QImage before = f.picture();
-    const PlotGrid& g = *f.plotGrid();
+    const PlotGrid& g = *f.loadedGrid().plot();
     press(f, 12.3, -20.7, Qt::RightButton);
     press(f, 12.3, -20.7, Qt::LeftButton, Qt::RightButton);  // both buttons
     press(f, 12.3, -20.7, Qt::MiddleButton);
@@ -357,7 +358,7 @@ TEST_F(GraphicsWindowDisplayTest, AfterARedrawOfAVerticalSectionItsStartAndTheTo
     ownDisplay = true;
     runSection(false, "0");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Vertical);
     EXPECT_EQ(f.verticalMinimumLabel()->text(), "0.00");  // depth downwards from the surface
     f.displayItemBoxes()[1]->click();
     ASSERT_TRUE(f.contourSettingButton()->isEnabled());
@@ -383,12 +384,16 @@ TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
         EXPECT_FALSE(o->isEnabled());
         EXPECT_FALSE(o->isChecked());
     }
-    for (QWidget* hidden : std::vector<QWidget*>{f.depthBox(), f.depthCaption(), f.verticalSketch(), f.planSketch(), f.crossSketch(), f.horizontalAxisHeading(),
-                                                f.verticalAxisHeading(), f.valueHeading()}) {
+    for (QWidget* hidden : std::vector<QWidget*>{f.depthBox(), f.depthCaption(), f.verticalSketch(), f.planSketch(),
+                                                f.crossSketch(), f.horizontalAxisHeading(), f.verticalAxisHeading(),
+                                                f.valueHeading()}) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     }
     EXPECT_TRUE(f.planStartButton()->isVisible());
-    for (QLabel* l : {f.horizontalMinimumLabel(), f.horizontalMaximumLabel(), f.verticalMinimumLabel(), f.verticalMaximumLabel()}) EXPECT_TRUE(l->text().isEmpty());
+    for (QLabel* l : {f.horizontalMinimumLabel(), f.horizontalMaximumLabel(), f.verticalMinimumLabel(),
+                      f.verticalMaximumLabel()}) {
+        EXPECT_TRUE(l->text().isEmpty());
+    }
     EXPECT_TRUE(f.minimumBox()->text().isEmpty() && f.maximumBox()->text().isEmpty());
     EXPECT_FALSE(f.minimumBox()->isEnabled() || f.maximumBox()->isEnabled());
     EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
@@ -396,7 +401,7 @@ TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
     for (QCheckBox* c : f.displayItemBoxes()) EXPECT_FALSE(c->isEnabled());
     EXPECT_EQ(f.contourCountBox()->text(), "20");
     EXPECT_EQ(f.state().ContourLineCount, 20);
-    EXPECT_EQ(f.state().GridState, 0);
+    EXPECT_EQ(f.loadedGrid().gridState(), 0);
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
     EXPECT_EQ(boxes().shown.size(), 1u) << "only the display items' notice";
     // The next step is the choice of a component, which offers the sections again.
@@ -541,7 +546,7 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
         EXPECT_EQ(countPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
             << componentChanged;
         EXPECT_EQ(usableButtons(f), "101100110") << componentChanged;
-        EXPECT_EQ(f.state().GridState, 0);
+        EXPECT_EQ(f.loadedGrid().gridState(), 0);
         press(f, 12.3, -20.7, Qt::LeftButton);
         EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
     }
@@ -586,7 +591,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawIsNotOfferedForAGridOfAnotherSection) {
     GraphicsWindow& f = drawnPlan();
     f.displayItemBoxes()[1]->click();  // contour lines: >> usable
     f.verticalSectionOption()->click();
-    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
     EXPECT_TRUE(f.minimumBox()->text().isEmpty());
     f.contourSettingButton()->click();
     f.contourSettingButton()->click();
@@ -596,7 +601,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawIsNotOfferedForAGridOfAnotherSection) {
     f.redraw();
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_EQ(f.picture(), before);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
     // A component chosen now (a picture counts as shown) does not offer it either.
     chooseComponent(1);
     EXPECT_FALSE(f.redrawButton()->isEnabled());
@@ -611,14 +616,14 @@ TEST_F(GraphicsWindowDisplayTest, RedrawAfterAComponentChangeRereadsAndKeepsTheT
     EXPECT_TRUE(f.redrawButton()->isEnabled());
     // The picture is cleared, but the EPSx grid stays loaded: a click still reads it.
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
-    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
     press(f, 12.3, -20.7, Qt::LeftButton);
     EXPECT_GT(countPixels(f.picture(), kMark, f.picture().rect()), 10);
     typeKeys(*f.minimumBox(), "-6E-3");
     typeKeys(*f.maximumBox(), "-4E-3");
     f.redrawButton()->click();
     EXPECT_EQ(csvHeader(), "# X,Y,Z,EPSz");
-    EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsZ);
+    EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsZ);
     // EPSz of the stand-in is -Z / 1000 = -0.005 everywhere at Z = 5: the middle of the typed limits,
     // green, where the loaded range (-5.00E-03 in both boxes) would have coloured it blue.
     EXPECT_EQ(f.minimumBox()->text(), "-6E-3");

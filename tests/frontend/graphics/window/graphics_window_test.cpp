@@ -32,9 +32,11 @@ TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed)
         EXPECT_FALSE(o->isChecked());
     }
     EXPECT_TRUE(f.planStartButton()->isVisible());
-    const std::vector<QWidget*> hiddenOnes = {f.verticalStartButton(), f.depthBox(),   f.positionBox(),   f.depthCaption(),  f.positionCaption(),
-                                              f.verticalSketch(),    f.planSketch(),  f.crossSketch(),  f.horizontalAxisHeading(), f.verticalAxisHeading(),
-                                              f.valueHeading(),   f.contourSettingFrame(),  f.busyNotice()};
+    const std::vector<QWidget*> hiddenOnes = {f.verticalStartButton(),   f.depthBox(),        f.positionBox(),
+                                              f.depthCaption(),          f.positionCaption(), f.verticalSketch(),
+                                              f.planSketch(),            f.crossSketch(),     f.horizontalAxisHeading(),
+                                              f.verticalAxisHeading(),   f.valueHeading(),    f.contourSettingFrame(),
+                                              f.busyNotice()};
     for (QWidget* hidden : hiddenOnes) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     }
@@ -51,11 +53,13 @@ TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed)
     // Only the frame captions are dark blue: the options, headings, read-out boxes (and their border)
     // and display items in the frames have black text.
     EXPECT_EQ(f.rangeFrame()->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
-    for (QWidget* c : std::vector<QWidget*>{f.planSectionOption(), f.depthCaption(), f.minimumHeading(), f.horizontalAxisHeading(), f.horizontalMinimumLabel(), f.displayItemBoxes()[0], f.contourCountCaption()}) {
+    for (QWidget* c : std::vector<QWidget*>{f.planSectionOption(), f.depthCaption(), f.minimumHeading(),
+                                            f.horizontalAxisHeading(), f.horizontalMinimumLabel(),
+                                            f.displayItemBoxes()[0], f.contourCountCaption()}) {
         EXPECT_EQ(c->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black))
             << c->objectName().toStdString();
     }
-    EXPECT_GT(f.state().PictureScaleWidth, 0);
+    EXPECT_GT(f.pictureBox().initialScale().width, 0);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
     EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
         << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
@@ -129,7 +133,9 @@ TEST_F(GraphicsWindowSteps, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnable
     EXPECT_TRUE(f.depthBox()->text().isEmpty());
     EXPECT_TRUE(f.depthBox()->hasFocus());
     EXPECT_EQ(f.depthCaption()->text(), "POSITION(Z-SECT.(cm))");
-    EXPECT_EQ(f.horizontalAxisHeading()->text() + "/" + f.verticalAxisHeading()->text() + "/" + f.valueHeading()->text(), "X-AXIS/Y-AXIS/VALUE");
+    EXPECT_EQ(f.horizontalAxisHeading()->text() + "/" + f.verticalAxisHeading()->text() + "/" +
+                  f.valueHeading()->text(),
+              "X-AXIS/Y-AXIS/VALUE");
     EXPECT_TRUE(f.planStartButton()->isVisible());
     EXPECT_FALSE(f.planStartButton()->isEnabled());
     EXPECT_FALSE(f.verticalStartButton()->isVisible());
@@ -140,7 +146,8 @@ TEST_F(GraphicsWindowSteps, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnable
     typeInto(*f.depthBox(), "5");
     EXPECT_TRUE(f.planStartButton()->isEnabled());
     EXPECT_TRUE(f.displayItemBoxes()[0]->isChecked() && f.displayItemBoxes()[2]->isChecked());
-    EXPECT_FALSE(f.displayItemBoxes()[1]->isChecked() || f.displayItemBoxes()[3]->isChecked() || f.displayItemBoxes()[4]->isChecked());
+    EXPECT_FALSE(f.displayItemBoxes()[1]->isChecked() || f.displayItemBoxes()[3]->isChecked() ||
+                 f.displayItemBoxes()[4]->isChecked());
     // Deleting the whole text still enables it.
     f.depthBox()->selectAll();
     torvi::test::pressKey(Qt::Key_Delete, QString(), f.depthBox());
@@ -186,7 +193,7 @@ TEST_F(GraphicsWindowSteps, ComponentChangedOverAPictureKeepsTheSectionAndEnable
     EXPECT_TRUE(f.minimumBox()->text().isEmpty());
     EXPECT_TRUE(f.redrawButton()->isEnabled());
     EXPECT_FALSE(f.contourSettingButton()->isEnabled());
-    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
     EXPECT_FALSE(f.displayItemBoxes()[4]->isChecked());
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
 }
@@ -198,7 +205,7 @@ TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     f.planSectionOption()->click();
     typeInto(*f.depthBox(), "5");
     f.enablePictureControls();  // drawn
-    f.state().GridState = 1;
+    f.loadedGrid().loadFromStandIn();
     f.displayItemBoxes()[3]->setChecked(true);
     f.horizontalMinimumLabel()->setText("-35");
     f.verticalSectionOption()->click();
@@ -208,7 +215,7 @@ TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_FALSE(f.displayItemBoxes()[0]->isEnabled());
     EXPECT_FALSE(f.savePictureButton()->isEnabled()) << "the surface is cleared: nothing to save";
     EXPECT_TRUE(f.clearFormButton()->isEnabled());
-    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
     EXPECT_TRUE(f.displayItemBoxes()[3]->isChecked());
 
     // With the contour-setting frame open, typing sets the count back to 20 and leaves the frame open.
@@ -221,7 +228,7 @@ TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_EQ(f.state().ContourLineCount, 20);
     EXPECT_FALSE(f.contourSettingButton()->isEnabled());
     EXPECT_TRUE(f.contourSettingFrame()->isVisible());
-    EXPECT_EQ(f.state().GridState, 0);
+    EXPECT_EQ(f.loadedGrid().gridState(), 0);
 }
 
 TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {

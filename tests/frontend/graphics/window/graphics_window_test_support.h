@@ -33,8 +33,9 @@ using torvi::test::Q;
 // PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 inline std::string usableButtons(const GraphicsWindow& w) {
     std::string s;
-    for (const QPushButton* b : {w.planStartButton(), w.verticalStartButton(), w.previousButton(), w.helpButton(), w.contourSettingButton(), w.savePictureButton(), w.clearFormButton(),
-                                 w.quitButton(), w.redrawButton()}) {
+    for (const QPushButton* b : {w.planStartButton(), w.verticalStartButton(), w.previousButton(), w.helpButton(),
+                                 w.contourSettingButton(), w.savePictureButton(), w.clearFormButton(), w.quitButton(),
+                                 w.redrawButton()}) {
         s += b->isEnabled() && !b->isHidden() ? '1' : '0';
     }
     return s;

@@ -133,8 +133,8 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
         ASSERT_EQ(handOvers.size(), 3u) << plan;
         EXPECT_EQ(handOvers[1].component, OutputComponentId::EpsZ);
         EXPECT_EQ(handOvers[2].grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
-        EXPECT_EQ(f.state().ConvertedComponent, OutputComponentId::EpsX);
-        EXPECT_EQ(f.state().ConvertedSection, plan ? SectionKind::Plan : SectionKind::Vertical);
+        EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsX);
+        EXPECT_EQ(f.loadedGrid().conversion().kind, plan ? SectionKind::Plan : SectionKind::Vertical);
         EXPECT_EQ(versionLines(), 1) << plan;
         EXPECT_EQ(lines("TORVI_PX.BRE")[0], VersionLine().toStdString());
         EXPECT_TRUE(boxes().shown.empty());
