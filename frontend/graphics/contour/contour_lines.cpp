@@ -140,6 +140,40 @@ private:
 // smallest and largest has no level in any of its cells, and its cells are passed over.
 constexpr int kTileCells = 8;
 
+// The run of levels each tile of band b (cell rows b * kTileCells + 1 .. ) may hold, between the smallest
+// and largest value of the tile's nodes. Values that are not numbers are left out of a tile's range: a cell
+// with such a corner has no level between its own smallest and largest corner either.
+void examineBand(const PlotGrid& g, const LevelRuns& runs, int b,
+                 std::vector<std::pair<std::size_t, std::size_t>>& tileLevels) {
+    const int nx = g.plottedColumnCount(), ny = g.plottedRowCount();
+    const int tiles = static_cast<int>(tileLevels.size());
+    const int rowFirst = b * kTileCells + 1, rowLast = std::min((b + 1) * kTileCells, ny - 1) + 1;  // nodes
+    for (int t = 0; t < tiles; ++t) {
+        const int columnFirst = t * kTileCells + 1, columnLast = std::min((t + 1) * kTileCells, nx - 1) + 1;
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        double low[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
+        double high[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
+        for (int j = rowFirst; j <= rowLast; ++j) {
+            const double* row = g.rowValues(j) + (columnFirst - 1);
+            const int count = columnLast - columnFirst + 1;
+            int i = 0;
+            for (; i + 4 <= count; i += 4) {
+                for (int k = 0; k < 4; ++k) {
+                    low[k] = row[i + k] < low[k] ? row[i + k] : low[k];
+                    high[k] = row[i + k] > high[k] ? row[i + k] : high[k];
+                }
+            }
+            for (; i < count; ++i) {
+                low[0] = row[i] < low[0] ? row[i] : low[0];
+                high[0] = row[i] > high[0] ? row[i] : high[0];
+            }
+        }
+        const double tileLow = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
+        const double tileHigh = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+        tileLevels[static_cast<std::size_t>(t)] = runs.levelsBetween(tileLow, tileHigh);
+    }
+}
+
 // Finds the segments in drawing order into out, handing out to flush whenever it holds batch segments
 // or more (flush empties it), and once more at the end when it is not empty.
 template <class Flush>
@@ -159,40 +193,10 @@ void findSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey
     const int tiles = (nx - 2) / kTileCells + 1;
     std::vector<std::pair<std::size_t, std::size_t>> tileLevels(static_cast<std::size_t>(tiles));
     int band = -1;
-    // Values that are not numbers are left out of a tile's range: a cell with such a corner has no level
-    // between its own smallest and largest corner either.
-    auto examineBand = [&](int b) {
-        const int rowFirst = b * kTileCells + 1, rowLast = std::min((b + 1) * kTileCells, ny - 1) + 1;  // nodes
-        for (int t = 0; t < tiles; ++t) {
-            const int columnFirst = t * kTileCells + 1, columnLast = std::min((t + 1) * kTileCells, nx - 1) + 1;
-            constexpr double kInfinity = std::numeric_limits<double>::infinity();
-            double low[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
-            double high[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
-            for (int j = rowFirst; j <= rowLast; ++j) {
-                const double* row = g.rowValues(j) + (columnFirst - 1);
-                const int count = columnLast - columnFirst + 1;
-                int i = 0;
-                for (; i + 4 <= count; i += 4) {
-                    for (int k = 0; k < 4; ++k) {
-                        low[k] = row[i + k] < low[k] ? row[i + k] : low[k];
-                        high[k] = row[i + k] > high[k] ? row[i + k] : high[k];
-                    }
-                }
-                for (; i < count; ++i) {
-                    low[0] = row[i] < low[0] ? row[i] : low[0];
-                    high[0] = row[i] > high[0] ? row[i] : high[0];
-                }
-            }
-            const double tileLow = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
-            const double tileHigh = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
-            tileLevels[static_cast<std::size_t>(t)] = runs.levelsBetween(tileLow, tileHigh);
-        }
-    };
-
     for (int j = ny - 1; j >= 1; --j) {
         if ((j - 1) / kTileCells != band) {
             band = (j - 1) / kTileCells;
-            examineBand(band);
+            examineBand(g, runs, band, tileLevels);
         }
         const double* lower = g.rowValues(j);
         const double* upper = g.rowValues(j + 1);

@@ -150,6 +150,92 @@ CsvGridLoad refusedLoad(CsvGridProblem problem) {
     return load;
 }
 
+
+// The plotted grid of a section grid: its plotted columns and rows, the data lines the section grid asks
+// for, and the rows of a vertical section.
+struct PlottedShape {
+    long columns = 0;
+    long rows = 0;
+    std::size_t dataLines = 0;
+    VerticalRowLayout layout;
+};
+
+// The shape, or what refuses the section grid before the file is read.
+CsvGridProblem plottedShapeOf(const SectionGrid& section, int s, PlottedShape& shape) {
+    const bool plan = section.Kind == SectionKind::Plan;
+    if (!plan && section.Kind != SectionKind::Vertical) return CsvGridProblem::WrongShape;
+    const int columns = section.ColumnCount;
+    const int rows = section.RowCount;
+    if (s < 1 || columns < 2 || rows < 2 || section.CoarseX.size() < static_cast<std::size_t>(columns) ||
+        section.CoarseY.size() < static_cast<std::size_t>(rows)) {
+        return CsvGridProblem::WrongShape;
+    }
+    shape.columns = static_cast<long>(columns - 1) * s + 1;
+    if (plan) {
+        shape.dataLines = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+        shape.rows = static_cast<long>(rows - 1) * s + 1;
+    } else {
+        shape.layout = buildVerticalRowLayout(section, s);
+        if (shape.layout.depthsPerLayer == 0 ||
+            rows != static_cast<long>(shape.layout.depthsPerLayer) * section.LayerCount) {
+            return CsvGridProblem::WrongShape;
+        }
+        shape.dataLines = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+        shape.rows = shape.layout.rowCount;
+    }
+    if (shape.dataLines > static_cast<std::size_t>(kMaxGridPoints) || shape.columns > kMaxPlottedLines ||
+        shape.rows > kMaxPlottedLines) {
+        return CsvGridProblem::TooLarge;
+    }
+    return CsvGridProblem::None;
+}
+
+// The rows of a plan section: its Y lines subdivided, and the data lines as the coarse values (row by
+// row, all columns of the first Y first) with a band of cells between each two computed rows.
+void placePlanRows(PlotGrid& grid, const SectionGrid& section, int s, std::vector<double> values,
+                   std::vector<double>& coarse, std::vector<RefinementBand>& bands) {
+    const int rows = section.RowCount;
+    const std::vector<double> gridY = subdivideAxis(coarseValues(section.CoarseY, rows), s);
+    for (int j = 1; j <= grid.plottedRowCount(); ++j) grid.rowY(j) = gridY[static_cast<std::size_t>(j - 1)];
+    coarse = std::move(values);
+    for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
+    for (int r = 1; r < rows; ++r) {
+        bands.push_back({(r - 1) * s + 1, static_cast<std::size_t>(r - 1), static_cast<std::size_t>(r)});
+    }
+}
+
+// The rows of a vertical section layer by layer: each placed sub-interval's depths subdivided, and its
+// computed rows' values (the coarse values, an interface once for each of its layers) with a band of cells
+// between them.
+void placeVerticalRows(PlotGrid& grid, const VerticalRowLayout& layout, int columns, int s,
+                       const std::vector<double>& values, std::vector<double>& coarse,
+                       std::vector<RefinementBand>& bands) {
+    coarse.reserve(values.size());
+    const auto addRow = [&](int layer, int depth) {
+        for (int c = 1; c <= columns; ++c) {
+            coarse.push_back(values[verticalDataIndex(layout, columns, layer, depth, c)]);
+        }
+        return coarse.size() / static_cast<std::size_t>(columns) - 1;
+    };
+    std::size_t upper = 0;
+    for (const PlacedSubInterval& p : layout.subIntervals) {
+        const double d = p.bottom - p.top;
+        if (p.startsLayer) {
+            for (int k = 1; k <= s + 1; ++k) grid.rowY(p.firstRow + k - 1) = p.top + (k - 1) * d / s;
+        } else {
+            for (int k = 1; k <= s; ++k) grid.rowY(p.firstRow + k) = p.top + k * d / s;
+        }
+        if (p.startsLayer) {
+            grid.ComputedRows.push_back(p.firstRow);
+            upper = addRow(p.layer, p.upperDepth);
+        }
+        grid.ComputedRows.push_back(p.lastRow);
+        const std::size_t lower = addRow(p.layer, p.upperDepth + 1);
+        bands.push_back({p.firstRow, upper, lower});
+        upper = lower;
+    }
+}
+
 }  // namespace
 
 void getMinMax(double& minimum, double& maximum, const std::vector<double>& values) {
@@ -163,89 +249,35 @@ void getMinMax(double& minimum, double& maximum, const std::vector<double>& valu
 }
 
 CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int s) {
+    PlottedShape shape;
+    const CsvGridProblem refused = plottedShapeOf(section, s, shape);
+    if (refused != CsvGridProblem::None) return refusedLoad(refused);
+
     const bool plan = section.Kind == SectionKind::Plan;
-    if (!plan && section.Kind != SectionKind::Vertical) return refusedLoad(CsvGridProblem::WrongShape);
-    const int columns = section.ColumnCount;
-    const int rows = section.RowCount;
-    if (s < 1 || columns < 2 || rows < 2 || section.CoarseX.size() < static_cast<std::size_t>(columns) ||
-        section.CoarseY.size() < static_cast<std::size_t>(rows)) {
-        return refusedLoad(CsvGridProblem::WrongShape);
-    }
-
-    // The plotted rows and how many data lines the section grid asks for.
-    VerticalRowLayout layout;
-    std::size_t expectedLines = 0;
-    long plottedX = static_cast<long>(columns - 1) * s + 1;
-    long plottedY = 0;
-    if (plan) {
-        expectedLines = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-        plottedY = static_cast<long>(rows - 1) * s + 1;
-    } else {
-        layout = buildVerticalRowLayout(section, s);
-        if (layout.depthsPerLayer == 0 ||
-            rows != static_cast<long>(layout.depthsPerLayer) * section.LayerCount) {
-            return refusedLoad(CsvGridProblem::WrongShape);
-        }
-        expectedLines = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
-        plottedY = layout.rowCount;
-    }
-    if (expectedLines > static_cast<std::size_t>(kMaxGridPoints) || plottedX > kMaxPlottedLines ||
-        plottedY > kMaxPlottedLines) {
-        return refusedLoad(CsvGridProblem::TooLarge);
-    }
-
     std::optional<DataColumns> lines = readDataLines(text, plan ? 1 : 2);
-    if (!lines || lines->values.empty() || lines->values.size() != expectedLines) {
+    if (!lines || lines->values.empty() || lines->values.size() != shape.dataLines) {
         return refusedLoad(CsvGridProblem::WrongShape);
     }
-    if (plottedY < 2) return refusedLoad(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
-    const std::vector<double>& h = lines->h;
-    const std::vector<double>& v = lines->v;
-    std::vector<double> values = std::move(lines->values);
+    if (shape.rows < 2) return refusedLoad(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
 
-    PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY), PlotGrid::UnwrittenValues{});
-    getMinMax(grid.PlotXMin, grid.PlotXMax, h);
-    getMinMax(grid.PlotYMin, grid.PlotYMax, v);
-    getMinMax(grid.DataMin, grid.DataMax, values);
+    PlotGrid grid(section.Kind, static_cast<int>(shape.columns), static_cast<int>(shape.rows),
+                  PlotGrid::UnwrittenValues{});
+    getMinMax(grid.PlotXMin, grid.PlotXMax, lines->h);
+    getMinMax(grid.PlotYMin, grid.PlotYMax, lines->v);
+    getMinMax(grid.DataMin, grid.DataMax, lines->values);
 
+    const int columns = section.ColumnCount;
     const std::vector<double> gridX = subdivideAxis(coarseValues(section.CoarseX, columns), s);
     for (int i = 1; i <= grid.plottedColumnCount(); ++i) grid.columnX(i) = gridX[static_cast<std::size_t>(i - 1)];
+    for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
 
     // The computed rows' values (the coarse values of the refinement) and the bands of cells between them.
-    for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
     std::vector<RefinementBand> bands;
     std::vector<double> coarse;
     if (plan) {
-        const std::vector<double> gridY = subdivideAxis(coarseValues(section.CoarseY, rows), s);
-        for (int j = 1; j <= grid.plottedRowCount(); ++j) grid.rowY(j) = gridY[static_cast<std::size_t>(j - 1)];
-        coarse = std::move(values);  // row by row, all columns of the first Y first
-        for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
-        for (int r = 1; r < rows; ++r) {
-            bands.push_back({(r - 1) * s + 1, static_cast<std::size_t>(r - 1), static_cast<std::size_t>(r)});
-        }
+        placePlanRows(grid, section, s, std::move(lines->values), coarse, bands);
     } else {
-        coarse.reserve(values.size());
-        const auto addRow = [&](int layer, int depth) {
-            for (int c = 1; c <= columns; ++c) coarse.push_back(values[verticalDataIndex(layout, columns, layer, depth, c)]);
-            return coarse.size() / static_cast<std::size_t>(columns) - 1;
-        };
-        std::size_t upper = 0;
-        for (const PlacedSubInterval& p : layout.subIntervals) {
-            const double d = p.bottom - p.top;
-            if (p.startsLayer) {
-                for (int k = 1; k <= s + 1; ++k) grid.rowY(p.firstRow + k - 1) = p.top + (k - 1) * d / s;
-            } else {
-                for (int k = 1; k <= s; ++k) grid.rowY(p.firstRow + k) = p.top + k * d / s;
-            }
-            if (p.startsLayer) {
-                grid.ComputedRows.push_back(p.firstRow);
-                upper = addRow(p.layer, p.upperDepth);
-            }
-            grid.ComputedRows.push_back(p.lastRow);
-            const std::size_t lower = addRow(p.layer, p.upperDepth + 1);
-            bands.push_back({p.firstRow, upper, lower});
-            upper = lower;
-        }
+        placeVerticalRows(grid, shape.layout, columns, s, lines->values, coarse, bands);
     }
     refineBands(grid, bands, std::move(coarse), columns, s);
 

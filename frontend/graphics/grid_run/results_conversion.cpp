@@ -137,6 +137,31 @@ private:
     int fd_;
 };
 
+// How the results file lays out its report for the request's grid, and whether it carries its version line.
+GridResultsLayout resultsLayout(const ConversionRequest& request, int fd) {
+    GridResultsLayout layout;
+    layout.language = request.language;
+    layout.unitSystem = request.unitSystem;
+    layout.layerCount = request.grid.LayerCount;
+    layout.hasVersionLine = beginsWithVersionLine(fd);
+    return layout;
+}
+
+// The CSV grid file put in place once the results file carries its version line; either failure is
+// reported.
+void commitCsvGridFile(ConversionReport& report, const WriteReport& versioned, PreparedReplacement& csvFile) {
+    if (!versioned.ok) {
+        report.outcome = ConversionOutcome::VersionLineFailed;
+        report.error = versioned.error;
+        return;
+    }
+    const WriteReport written = commitReplacement(csvFile);
+    if (!written.ok) {
+        report.outcome = ConversionOutcome::CsvNotWritten;
+        report.error = written.error;
+    }
+}
+
 }  // namespace
 
 ConversionReport convertGridResults(const ConversionRequest& request) {
@@ -151,11 +176,7 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
         return report;
     }
     const int mode = static_cast<int>(status.st_mode & 07777);
-    GridResultsLayout layout;
-    layout.language = request.language;
-    layout.unitSystem = request.unitSystem;
-    layout.layerCount = request.grid.LayerCount;
-    layout.hasVersionLine = beginsWithVersionLine(source.get());
+    const GridResultsLayout layout = resultsLayout(request, source.get());
 
     // The results file with its version line is prepared beside it by another thread, the file's bytes
     // copied by the system, while this thread reads the rows; it takes the results file's place once
@@ -198,16 +219,7 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
         PreparedReplacement rewritten = prepareVersionLine(results, bytes, mode);
         versioned = commitReplacement(rewritten);
     }
-    if (!versioned.ok) {
-        report.outcome = ConversionOutcome::VersionLineFailed;
-        report.error = versioned.error;
-        return report;
-    }
-    const WriteReport written = commitReplacement(csvFile);
-    if (!written.ok) {
-        report.outcome = ConversionOutcome::CsvNotWritten;
-        report.error = written.error;
-    }
+    commitCsvGridFile(report, versioned, csvFile);
     return report;
 }
 

@@ -57,9 +57,7 @@ public:
     ~GraphicsWindow() override;
 
     // The controls, by their role.
-    QGroupBox* componentFrame() const { return componentFrame_; }
     QComboBox* componentList() const { return componentList_; }
-    QGroupBox* sectionFrame() const { return sectionFrame_; }
     QRadioButton* planSectionOption() const { return planSectionOption_; }
     QRadioButton* verticalSectionOption() const { return verticalSectionOption_; }
     QRadioButton* crossSectionOption() const { return crossSectionOption_; }
@@ -74,7 +72,6 @@ public:
     QPushButton* verticalStartButton() const { return verticalStartButton_; }
     QGroupBox* rangeFrame() const { return rangeFrame_; }
     QLabel* minimumHeading() const { return minimumHeading_; }
-    QLabel* maximumHeading() const { return maximumHeading_; }
     QLabel* horizontalAxisHeading() const { return horizontalAxisHeading_; }
     QLabel* verticalAxisHeading() const { return verticalAxisHeading_; }
     QLabel* valueHeading() const { return valueHeading_; }
@@ -84,12 +81,10 @@ public:
     QLabel* verticalMaximumLabel() const { return verticalMaximumLabel_; }
     QLineEdit* minimumBox() const { return minimumBox_; }
     QLineEdit* maximumBox() const { return maximumBox_; }
-    QGroupBox* displayItemsFrame() const { return displayItemsFrame_; }
     const std::array<QCheckBox*, 5>& displayItemBoxes() const { return displayItemBoxes_; }
     QPushButton* contourSettingButton() const { return contourSettingButton_; }
     QGroupBox* contourSettingFrame() const { return contourSettingFrame_; }
     QLabel* contourCountCaption() const { return contourCountCaption_; }
-    QLabel* contourCountHint() const { return contourCountHint_; }
     QLineEdit* contourCountBox() const { return contourCountBox_; }
     QPushButton* redrawButton() const { return redrawButton_; }
     QPushButton* savePictureButton() const { return savePictureButton_; }
