@@ -18,7 +18,8 @@ namespace torvi::graphics {
 namespace {
 
 constexpr int kMostThreads = 16;
-std::atomic<int> gThreads{0};
+// The number of ranges setRowThreads asked for; 0: as many as the cores.
+std::atomic<int> chosenRowThreads{0};
 
 int coresOfTheProcess() {
     cpu_set_t set;
@@ -110,10 +111,10 @@ private:
 
 }  // namespace
 
-void setRowThreads(int threads) { gThreads.store(std::max(0, threads)); }
+void setRowThreads(int threads) { chosenRowThreads.store(std::max(0, threads)); }
 
 int rowThreads(std::size_t rows, std::size_t rowsPerThread) {
-    const int set = gThreads.load();
+    const int set = chosenRowThreads.load();
     if (set > 0) return static_cast<int>(std::max<std::size_t>(1, std::min(static_cast<std::size_t>(set), rows)));
     const std::size_t threads = static_cast<std::size_t>(std::min(coresOfTheProcess(), kMostThreads));
     const std::size_t byRows = rows / std::max<std::size_t>(rowsPerThread, 1);
