@@ -15,7 +15,7 @@ namespace {
 
 using namespace run_test_support;
 
-QByteArray readWholeFile(const QString& path) {
+QByteArray ReadWhole(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -39,13 +39,13 @@ TEST_F(GraphicsWindowOpenerTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPre
     setting.Option3->click();
     setting.Option5->click();
     const QString builtSettings = QStringLiteral(TORVI_PROGRAM_DIR "/torvi_px.ini");
-    const QByteArray builtSettingsBefore = readWholeFile(builtSettings);
+    const QByteArray builtSettingsBefore = ReadWhole(builtSettings);
     setting.Command4->click();
     GraphicsDataWindow* graphicsDataWindow = data.window.ifLoaded();
     ASSERT_NE(graphicsDataWindow, nullptr);
     // NEXT keeps the settings in the test's own program folder, never in the built program's.
     EXPECT_TRUE(QFile::exists(programs_.filePath(QStringLiteral("torvi_px.ini"))));
-    EXPECT_EQ(readWholeFile(builtSettings), builtSettingsBefore);
+    EXPECT_EQ(ReadWhole(builtSettings), builtSettingsBefore);
 
     QWidget* shown = data.graphicsWindowOpener();
     GraphicsWindow* graphicsWindow = graphics.window.ifLoaded();
