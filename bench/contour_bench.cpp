@@ -49,7 +49,7 @@ using namespace torvi::graphics;
 using Clock = std::chrono::steady_clock;
 
 // Seconds of the fastest of `runs` calls.
-double Seconds(int runs, const std::function<void()>& f) {
+double fastestSeconds(int runs, const std::function<void()>& f) {
     double best = 1e300;
     for (int k = 0; k < runs; ++k) {
         const auto start = Clock::now();
@@ -60,12 +60,12 @@ double Seconds(int runs, const std::function<void()>& f) {
 }
 
 // A strain-like field under two wheels: sharp bumps of both signs over a slow slope.
-double Field(double x, double y) {
+double strainField(double x, double y) {
     const double a = (x - 40) * (x - 40) + y * y, b = (x + 40) * (x + 40) + y * y;
     return 4e-4 * std::exp(-a / 300) - 3e-4 * std::exp(-b / 150) + 2e-4 * std::cos(x / 25) * std::exp(-y * y / 4000);
 }
 
-std::string Number(double v) {
+std::string csvNumber(double v) {
     char buffer[64];
     char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
     return (v < 0 ? "" : " ") + std::string(buffer, end) + " ";
@@ -92,7 +92,8 @@ std::string planCsv(const SectionGrid& s) {
     for (int r = 0; r < s.RowCount; ++r) {
         for (int c = 0; c < s.ColumnCount; ++c) {
             const double x = s.CoarseX[c].toDouble(), y = s.CoarseY[r].toDouble();
-            text += Number(x) + "," + Number(y) + "," + Number(5) + "," + Number(Field(x, y)) + "\r\n";
+            text += csvNumber(x) + "," + csvNumber(y) + "," + csvNumber(5) + "," + csvNumber(strainField(x, y)) +
+                    "\r\n";
         }
     }
     return text;
@@ -166,7 +167,7 @@ void peakMemory(const PlotGrid& g, int width, int height) {
     request.scaleMax = g.DataMax;
     request.title = {OutputComponentId::EpsX, "5", std::int16_t{2}};
     request.contourLineCount = 5;
-    DrawContourPlot(picture, g, request);  // fonts and caches warmed before the children are forked
+    renderContourPlot(picture, g, request);  // fonts and caches warmed before the children are forked
     auto line = [](const char* what, int levels, const Measured& m) {
         if (m.peakMB < -0.5) {
             std::printf("  %-36s %3d levels: could not be measured\n", what, levels);
@@ -177,12 +178,13 @@ void peakMemory(const PlotGrid& g, int width, int height) {
     };
     for (int levels : {20, 200}) {
         request.contourLineCount = levels;
-        line("as the window draws (in batches)", levels, inChildProcess([&] { DrawContourPlot(picture, g, request); }));
+        line("as the window draws (in batches)", levels,
+             inChildProcess([&] { renderContourPlot(picture, g, request); }));
     }
     for (int levels : {20, 200}) {
         line("every segment held before drawing", levels, inChildProcess([&] {
-                 picture.Cls();
-                 const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.Kind());
+                 picture.clear();
+                 const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.sectionKind());
                  picture.setScale(user->left, user->top, user->right, user->bottom);
                  fillCells(picture, g.DataMin, g.DataMax, g);
                  drawContourSegments(picture, contourSegments(g, g.DataMin, g.DataMax, levels, true));
@@ -190,7 +192,7 @@ void peakMemory(const PlotGrid& g, int width, int height) {
     }
 }
 
-void Row(const char* what, double fast, double literal) {
+void printRow(const char* what, double fast, double literal) {
     if (literal > 0) {
         std::printf("  %-34s %9.4f s   literal %9.4f s   x %.1f\n", what, fast, literal, literal / fast);
     } else {
@@ -198,30 +200,32 @@ void Row(const char* what, double fast, double literal) {
     }
 }
 
-void Sizes(const PlotGrid& g, int width, int height) {
+void benchmarkAtSize(const PlotGrid& g, int width, int height) {
     std::printf("\npicture %d x %d pixels\n", width, height);
     PictureBox picture(width, height);
-    const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.Kind());
+    const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.sectionKind());
     auto prepare = [&] {
-        picture.Cls();
+        picture.clear();
         picture.setScale(user->left, user->top, user->right, user->bottom);
     };
     const double lo = g.DataMin, hi = g.DataMax;
 
-    Row("colour fill", Seconds(5, [&] { prepare(); fillCells(picture, lo, hi, g); }),
-        Seconds(1, [&] { prepare(); fillCellsLiteral(picture, lo, hi, g); }));
+    printRow("colour fill", fastestSeconds(5, [&] { prepare(); fillCells(picture, lo, hi, g); }),
+        fastestSeconds(1, [&] { prepare(); fillCellsLiteral(picture, lo, hi, g); }));
     for (int levels : {20, 200}) {
-        const double fast = Seconds(3, [&] { prepare(); drawContourLines(picture, g, lo, hi, levels, false); });
-        const double literal = Seconds(1, [&] { prepare(); drawContourLinesLiteral(picture, g, lo, hi, levels, false); });
+        const double fast = fastestSeconds(3, [&] { prepare(); drawContourLines(picture, g, lo, hi, levels, false); });
+        const double literal =
+            fastestSeconds(1, [&] { prepare(); drawContourLinesLiteral(picture, g, lo, hi, levels, false); });
         char what[80];
         std::snprintf(what, sizeof what, "contour lines, %d levels", levels);
-        Row(what, fast, literal);
+        printRow(what, fast, literal);
     }
     const PictureScale initial = picture.initialScale();
-    Row("legend", Seconds(5, [&] { prepare(); drawLegend(picture, initial, plotAreaOf(g), g.Kind(), lo, hi); }),
-        Seconds(1, [&] { prepare(); drawLegendBarLiteral(picture, initial, plotAreaOf(g), g.Kind(), lo, hi); }));
-    Row("computed points", Seconds(3, [&] { prepare(); drawPoints(picture, g, kPointColor); }), 0);
-    Row("computed values", Seconds(3, [&] { prepare(); drawValues(picture, g, kValueColor); }), 0);
+    const SectionKind kind = g.sectionKind();
+    printRow("legend", fastestSeconds(5, [&] { prepare(); drawLegend(picture, initial, plotAreaOf(g), kind, lo, hi); }),
+        fastestSeconds(1, [&] { prepare(); drawLegendBarLiteral(picture, initial, plotAreaOf(g), kind, lo, hi); }));
+    printRow("computed points", fastestSeconds(3, [&] { prepare(); drawPoints(picture, g, kPointColor); }), 0);
+    printRow("computed values", fastestSeconds(3, [&] { prepare(); drawValues(picture, g, kValueColor); }), 0);
 
     ContourPlotRequest request;
     request.items = {true, true, true, false, false};
@@ -230,13 +234,13 @@ void Sizes(const PlotGrid& g, int width, int height) {
     request.contourLineCount = 20;
     request.title = {OutputComponentId::EpsX, "5", std::int16_t{2}};
     PictureBox fast(width, height), literal(width, height);
-    const double fastTime = Seconds(5, [&] { DrawContourPlot(fast, g, request); });
+    const double fastTime = fastestSeconds(5, [&] { renderContourPlot(fast, g, request); });
     request.method = DrawingMethod::Literal;
-    const double literalTime = Seconds(1, [&] { DrawContourPlot(literal, g, request); });
-    Row("whole redraw, 20 levels", fastTime, literalTime);
+    const double literalTime = fastestSeconds(1, [&] { renderContourPlot(literal, g, request); });
+    printRow("whole redraw, 20 levels", fastTime, literalTime);
     long differing = 0;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) differing += fast.PixelColor(x, y) != literal.PixelColor(x, y);
+        for (int x = 0; x < width; ++x) differing += fast.pixelColor(x, y) != literal.pixelColor(x, y);
     }
     std::printf("  pixels differing between the fast and the literal redraw: %ld of %d\n", differing, width * height);
 }
@@ -252,17 +256,18 @@ int main(int argc, char** argv) {
     const SectionGrid section = planSection(n);
     const std::string csv = planCsv(section);
     CsvGridLoad load;
-    const double loading = Seconds(3, [&] { load = parseCsvGrid(csv, section); });
+    const double loading = fastestSeconds(3, [&] { load = parseCsvGrid(csv, section); });
     if (!load.grid) {
         std::printf("the synthetic grid was refused\n");
         return 1;
     }
     const PlotGrid& g = *load.grid;
-    std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n, g.PlottedCountX(),
-                g.PlottedCountY());
-    Row("load and refine (CSV text)", loading, 0);
+    std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n,
+                g.plottedColumnCount(),
+                g.plottedRowCount());
+    printRow("load and refine (CSV text)", loading, 0);
     peakMemory(g, 529, 540);
-    Sizes(g, 529, 540);
-    Sizes(g, 1000, 1000);
+    benchmarkAtSize(g, 529, 540);
+    benchmarkAtSize(g, 1000, 1000);
     return 0;
 }

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     using namespace torvi::graphics::bench;
     const int layers = argc > 1 ? std::max(1, std::min(48, std::atoi(argv[1]))) : 48;
     const bool keepFiles = argc > 2;
-    const std::filesystem::path folder = keepFiles ? std::filesystem::absolute(argv[2]) : ScratchFolder("torvi_grid_run_bench");
+    const std::filesystem::path folder =
+        keepFiles ? std::filesystem::absolute(argv[2]) : scratchFolder("torvi_grid_run_bench");
     std::filesystem::create_directories(folder);
 
     SectionStartRequest request = sectionRequest(SectionKind::Vertical, "0", folder);
@@ -32,16 +33,16 @@ int main(int argc, char** argv) {
     double startSeconds = 0;
     if (!startSection(grid, request, startSeconds)) return 1;
     double solverSeconds = 0;
-    const GridRunReport solved = RunSolver(folder, solverSeconds);
+    const GridRunReport solved = runSolverTimed(folder, solverSeconds);
 
-    ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
+    ConversionRequest conversion = conversionRequest(folder, grid, OutputComponentId::EpsX);
     auto t = Clock::now();
     const ConversionReport first = convertGridResults(conversion);
-    const double firstSeconds = Seconds(t);
+    const double firstSeconds = secondsSince(t);
     conversion.component = OutputComponentId::EpsZ;
     t = Clock::now();
     const ConversionReport again = convertGridResults(conversion);
-    const double againSeconds = Seconds(t);
+    const double againSeconds = secondsSince(t);
 
     std::printf("X-Z section: %d layers, %d columns, %d points\n", grid.LayerCount, grid.ColumnCount,
                 grid.GridPointCount);

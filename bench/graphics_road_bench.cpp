@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 
     const bool keepFiles = argc > 2;
     const std::filesystem::path folder = keepFiles ? std::filesystem::absolute(argv[2])
-                                                   : ScratchFolder("torvi_graphics_road_bench");
+                                                   : scratchFolder("torvi_graphics_road_bench");
     std::filesystem::create_directories(folder);
 
     SectionStartRequest request = sectionRequest(SectionKind::Plan, "5", folder);
@@ -55,24 +55,24 @@ int main(int argc, char** argv) {
     double startSeconds = 0;
     if (!startSection(grid, request, startSeconds)) return 1;
     double solverSeconds = 0;
-    const GridRunReport solved = RunSolver(folder, solverSeconds);
+    const GridRunReport solved = runSolverTimed(folder, solverSeconds);
     if (solved.outcome != GridRunOutcome::Finished) {
         std::fprintf(stderr, "the grid solver did not run\n");
         return 1;
     }
 
-    const ConversionRequest conversion = Conversion(folder, grid, OutputComponentId::EpsX);
+    const ConversionRequest conversion = conversionRequest(folder, grid, OutputComponentId::EpsX);
     auto t = Clock::now();
     const ConversionReport converted = convertGridResults(conversion);
-    const double conversionSeconds = Seconds(t);
+    const double conversionSeconds = secondsSince(t);
     if (converted.outcome != ConversionOutcome::Converted) {
         std::fprintf(stderr, "the conversion failed\n");
         return 1;
     }
 
     t = Clock::now();
-    CsvGridLoad load = LoadCsvGrid(converted.csvFile, grid);
-    const double loadSeconds = Seconds(t);
+    CsvGridLoad load = readCsvGridFile(converted.csvFile, grid);
+    const double loadSeconds = secondsSince(t);
     if (!load.grid) {
         std::fprintf(stderr, "the CSV grid file did not load\n");
         return 1;
@@ -86,20 +86,20 @@ int main(int argc, char** argv) {
     draw.scaleMax = limits.max;
     draw.title = {OutputComponentId::EpsX, "5", grid.LayerOfInterest};
     t = Clock::now();
-    DrawContourPlot(picture, plot, draw);
-    const double drawSeconds = Seconds(t);
+    renderContourPlot(picture, plot, draw);
+    const double drawSeconds = secondsSince(t);
     draw.items.contourLines = true;
     t = Clock::now();
-    DrawContourPlot(picture, plot, draw);
-    const double linesDrawSeconds = Seconds(t);
+    renderContourPlot(picture, plot, draw);
+    const double linesDrawSeconds = secondsSince(t);
     draw.items.contourLines = false;
     draw.items.points = true;
     t = Clock::now();
-    DrawContourPlot(picture, plot, draw);
-    const double pointsDrawSeconds = Seconds(t);
+    renderContourPlot(picture, plot, draw);
+    const double pointsDrawSeconds = secondsSince(t);
 
     std::printf("X-Y section: %d x %d coarse lines, %d points, %d x %d plotted lines, picture %d x %d pixels\n",
-                grid.ColumnCount, grid.RowCount, grid.GridPointCount, plot.PlottedCountX(), plot.PlottedCountY(),
+                grid.ColumnCount, grid.RowCount, grid.GridPointCount, plot.plottedColumnCount(), plot.plottedRowCount(),
                 kPictureWidth, kPictureHeight);
     std::printf("  START ANALYSIS (grid and TORVI_PX.EVA):    %8.3f s\n", startSeconds);
     std::printf("  grid solver TORVI_PX22:                    %8.3f s\n", solverSeconds);

@@ -19,12 +19,12 @@ namespace torvi::graphics::bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline double Seconds(Clock::time_point from) {
+inline double secondsSince(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
 // A new folder under the system's temporary folder, named after the benchmark and the process.
-inline std::filesystem::path ScratchFolder(const std::string& name) {
+inline std::filesystem::path scratchFolder(const std::string& name) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder;
@@ -61,7 +61,7 @@ inline GridRunRequest solverRun(const std::filesystem::path& folder) {
 inline bool startSection(SectionGrid& grid, const SectionStartRequest& request, double& seconds) {
     const Clock::time_point t = Clock::now();
     const SectionStartReport start = startSectionAnalysis(grid, request);
-    seconds = Seconds(t);
+    seconds = secondsSince(t);
     if (start.outcome != SectionStartOutcome::Ready) {
         std::fprintf(stderr, "START ANALYSIS refused the section (%d)\n", static_cast<int>(start.outcome));
         return false;
@@ -70,16 +70,16 @@ inline bool startSection(SectionGrid& grid, const SectionStartRequest& request, 
 }
 
 // The grid solver TORVI_PX22 of the build run in the folder, timed.
-inline GridRunReport RunSolver(const std::filesystem::path& folder, double& seconds) {
+inline GridRunReport runSolverTimed(const std::filesystem::path& folder, double& seconds) {
     const GridRunRequest run = solverRun(folder);
     const Clock::time_point t = Clock::now();
     const GridRunReport solved = runGridSolver(run);
-    seconds = Seconds(t);
+    seconds = secondsSince(t);
     return solved;
 }
 
 // The conversion of the folder's TORVI_PX.BRE for the grid into TORVI_PX.CSV of the component.
-inline ConversionRequest Conversion(const std::filesystem::path& folder, const SectionGrid& grid,
+inline ConversionRequest conversionRequest(const std::filesystem::path& folder, const SectionGrid& grid,
                                     OutputComponentId component) {
     ConversionRequest conversion;
     conversion.workingFolder = folder;

@@ -35,7 +35,7 @@ constexpr int kUnitSystem = 3;
 
 // The problem: 10 cm asphalt, 25 cm granular base, 30 cm subbase over the subgrade (MPa, cm); a dual
 // wheel of 2 x 24.5 kN, radius 10.5 cm, 32 cm apart.
-GraphicsDataView Problem() {
+GraphicsDataView workedProblem() {
     GraphicsDataView data;
     data.layerCountCaption = " 4";
     data.loadCountCaption = " 2";
@@ -46,11 +46,11 @@ GraphicsDataView Problem() {
 
 // START ANALYSIS, the grid solver run and the conversion for one section and component; true when the
 // CSV grid file is written.
-bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position, OutputComponentId component,
+bool runSection(SectionGrid& grid, SectionKind kind, const std::string& position, OutputComponentId component,
                 const QString& solver, const std::filesystem::path& folder) {
     SectionStartRequest start;
     start.kind = kind;
-    start.data = Problem();
+    start.data = workedProblem();
     start.positionText = position;
     start.unitSystem = kUnitSystem;
     start.texts = [](int k) { return torvi::uiText(torvi::data_entry::languageBase(kLanguage), k).toStdString(); };
@@ -88,9 +88,9 @@ bool RunSection(SectionGrid& grid, SectionKind kind, const std::string& position
     return true;
 }
 
-void Draw(const SectionGrid& section, const std::string& position, DisplayItems items, const std::filesystem::path& csv,
-          const QString& file) {
-    const CsvGridLoad load = LoadCsvGrid(csv, section);
+void drawPicture(const SectionGrid& section, const std::string& position, DisplayItems items,
+                 const std::filesystem::path& csv, const QString& file) {
+    const CsvGridLoad load = readCsvGridFile(csv, section);
     if (!load.grid) {
         std::printf("%s: the CSV grid file does not fit its section grid\n", qPrintable(file));
         return;
@@ -103,8 +103,8 @@ void Draw(const SectionGrid& section, const std::string& position, DisplayItems 
     request.scaleMax = limits.max;
     request.contourLineCount = 20;
     request.title = {section.OutputComponent, position, section.LayerOfInterest};
-    DrawContourPlot(picture, *load.grid, request);
-    picture.Image().save(file);
+    renderContourPlot(picture, *load.grid, request);
+    picture.image().save(file);
     std::printf("%s\n", qPrintable(file));
 }
 
@@ -123,15 +123,17 @@ int main(int argc, char** argv) {
 
     // X-Y section 9.9 cm deep, near the bottom of the asphalt layer: EPSx.
     SectionGrid plan;
-    if (RunSection(plan, SectionKind::Plan, "9.9", OutputComponentId::EpsX, solver, folder)) {
-        Draw(plan, "9.9", {true, true, true, false, false}, csv, out + QStringLiteral("/contour_plan_xy.png"));
-        Draw(plan, "9.9", {false, true, false, true, false}, csv, out + QStringLiteral("/contour_plan_xy_points.png"));
+    if (runSection(plan, SectionKind::Plan, "9.9", OutputComponentId::EpsX, solver, folder)) {
+        drawPicture(plan, "9.9", {true, true, true, false, false}, csv, out + QStringLiteral("/contour_plan_xy.png"));
+        drawPicture(plan, "9.9", {false, true, false, true, false}, csv,
+                    out + QStringLiteral("/contour_plan_xy_points.png"));
     }
 
     // X-Z section under the wheels (Y = 0): EPSz, the subgrade drawn as thick as the layer above it.
     SectionGrid vertical;
-    if (RunSection(vertical, SectionKind::Vertical, "0", OutputComponentId::EpsZ, solver, folder)) {
-        Draw(vertical, "0", {true, true, true, false, false}, csv, out + QStringLiteral("/contour_section_xz.png"));
+    if (runSection(vertical, SectionKind::Vertical, "0", OutputComponentId::EpsZ, solver, folder)) {
+        drawPicture(vertical, "0", {true, true, true, false, false}, csv,
+                    out + QStringLiteral("/contour_section_xz.png"));
     }
     QDir::setCurrent(out);
     return 0;

@@ -21,12 +21,12 @@
 
 namespace {
 
-void ChooseComponent(torvi::GraphicsWindow& f, int index) {
-    f.Combo1->setCurrentIndex(index);
-    emit f.Combo1->activated(index);
+void chooseComponent(torvi::GraphicsWindow& f, int index) {
+    f.componentList()->setCurrentIndex(index);
+    emit f.componentList()->activated(index);
 }
 
-bool Save(QApplication& app, torvi::GraphicsWindow& f, const QString& file) {
+bool saveWindowPicture(QApplication& app, torvi::GraphicsWindow& f, const QString& file) {
     app.processEvents();
     const bool ok = f.grab().save(file);
     std::printf("%s%s\n", qPrintable(file), ok ? "" : " (not written)");
@@ -56,20 +56,22 @@ int main(int argc, char** argv) {
     torvi::GraphicsWindow f(context);
     f.show();
 
-    ChooseComponent(f, 0);
-    f.Option3->click();
-    f.Text1->setText(QStringLiteral("9"));
-    f.Command1->click();
-    f.Check1[1]->click();  // contour lines over the fill
-    f.Command5->click();
+    chooseComponent(f, 0);
+    f.planSectionOption()->click();
+    f.depthBox()->setText(QStringLiteral("9"));
+    f.planStartButton()->click();
+    f.displayItemBoxes()[1]->click();  // contour lines over the fill
+    f.redrawButton()->click();
     f.pictureMouseDown(1, 20.3, 0.2);
-    const bool plan = Save(app, f, out + (japanese ? "/graphics_window_xy_ja.png" : "/graphics_window_xy.png"));
+    const bool plan =
+        saveWindowPicture(app, f, out + (japanese ? "/graphics_window_xy_ja.png" : "/graphics_window_xy.png"));
 
-    ChooseComponent(f, 1);
-    f.Option4->click();
-    f.Text2->setText(QStringLiteral("0"));
-    f.Command10->click();
-    const bool vertical = Save(app, f, out + (japanese ? "/graphics_window_xz_ja.png" : "/graphics_window_xz.png"));
+    chooseComponent(f, 1);
+    f.verticalSectionOption()->click();
+    f.positionBox()->setText(QStringLiteral("0"));
+    f.verticalStartButton()->click();
+    const bool vertical =
+        saveWindowPicture(app, f, out + (japanese ? "/graphics_window_xz_ja.png" : "/graphics_window_xz.png"));
     for (const auto& shown : boxes->shown) std::printf("message: %s\n", qPrintable(shown.text));
     return plan && vertical ? 0 : 1;
 }

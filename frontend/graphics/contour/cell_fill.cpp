@@ -23,27 +23,27 @@ std::vector<int> cellOfPixel(int pixels, const std::vector<double>& devicePositi
 }  // namespace
 
 void fillCells(PictureBox& picture, double low, double high, const PlotGrid& g) {
-    const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
+    const int nx = g.plottedColumnCount(), ny = g.plottedRowCount();
     if (nx < 2 || ny < 2) return;
     std::vector<double> deviceX, deviceY;
     deviceX.reserve(static_cast<std::size_t>(nx));
     deviceY.reserve(static_cast<std::size_t>(ny));
-    for (int i = 1; i <= nx; ++i) deviceX.push_back(picture.DeviceX(g.GridX(i)));
-    for (int j = 1; j <= ny; ++j) deviceY.push_back(picture.DeviceY(g.GridY(j)));
-    const std::vector<int> column = cellOfPixel(picture.WidthPixels(), deviceX);
-    const std::vector<int> row = cellOfPixel(picture.HeightPixels(), deviceY);
+    for (int i = 1; i <= nx; ++i) deviceX.push_back(picture.deviceX(g.columnX(i)));
+    for (int j = 1; j <= ny; ++j) deviceY.push_back(picture.deviceY(g.rowY(j)));
+    const std::vector<int> column = cellOfPixel(picture.widthPixels(), deviceX);
+    const std::vector<int> row = cellOfPixel(picture.heightPixels(), deviceY);
 
     // The first and last pixel column that lies in a cell: the rest of a row is left as it is.
-    int firstX = 0, lastX = picture.WidthPixels() - 1;
+    int firstX = 0, lastX = picture.widthPixels() - 1;
     while (firstX <= lastX && column[static_cast<std::size_t>(firstX)] == 0) ++firstX;
     while (lastX >= firstX && column[static_cast<std::size_t>(lastX)] == 0) --lastX;
 
-    for (int y = 0; y < picture.HeightPixels(); ++y) {
+    for (int y = 0; y < picture.heightPixels(); ++y) {
         const int j = row[static_cast<std::size_t>(y)];
         if (j == 0) continue;
-        const double* lower = g.Row(j);
-        const double* upper = g.Row(j + 1);
-        QRgb* out = picture.ScanLine(y);
+        const double* lower = g.rowValues(j);
+        const double* upper = g.rowValues(j + 1);
+        QRgb* out = picture.scanLine(y);
         int cachedCell = 0;
         QRgb cachedPixel = 0;
         for (int x = firstX; x <= lastX; ++x) {
@@ -60,12 +60,13 @@ void fillCells(PictureBox& picture, double low, double high, const PlotGrid& g) 
 }
 
 void fillCellsLiteral(PictureBox& picture, double low, double high, const PlotGrid& g) {
-    const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
+    const int nx = g.plottedColumnCount(), ny = g.plottedRowCount();
     for (int j = 1; j <= ny - 1; ++j) {
         for (int i = 1; i <= nx - 1; ++i) {
-            const double c = cellCentreValue(g.Value(i, j), g.Value(i + 1, j), g.Value(i, j + 1), g.Value(i + 1, j + 1));
+            const double c =
+                cellCentreValue(g.valueAt(i, j), g.valueAt(i + 1, j), g.valueAt(i, j + 1), g.valueAt(i + 1, j + 1));
             const ColorValue color = colorSet(c, low, high);
-            picture.filledBox(g.GridX(i), g.GridY(j), g.GridX(i + 1), g.GridY(j + 1), color);
+            picture.filledBox(g.columnX(i), g.rowY(j), g.columnX(i + 1), g.rowY(j + 1), color);
         }
     }
 }

@@ -7,7 +7,7 @@ namespace torvi::graphics {
 namespace {
 
 // floor(numerator x 255 / denominator) as a channel: the product first, then the quotient.
-int Channel(double numerator, double denominator) {
+int channelOf(double numerator, double denominator) {
     const double c = std::floor(numerator * 255.0 / denominator);
     if (!(c >= 0.0)) return 0;
     return static_cast<int>(std::min(c, 255.0));
@@ -19,14 +19,14 @@ ColorValue colorSet(double v, double a, double b) {
     const double q1 = 0.25 * (3.0 * a + b);
     const double middle = 0.5 * (a + b);
     const double q3 = 0.25 * (a + 3.0 * b);
-    if (v < a && v < b) return Rgb(0, 0, 0);
-    if (v > a && v > b) return Rgb(0, 0, 0);
-    if (v <= a) return Rgb(0, 0, 255);
-    if (v <= q1) return Rgb(0, Channel(v - a, q1 - a), 255);
-    if (v <= middle) return Rgb(0, 255, Channel(v - middle, q1 - middle));
-    if (v <= q3) return Rgb(Channel(v - middle, q3 - middle), 255, 0);
-    if (v <= b) return Rgb(255, Channel(v - b, q3 - b), 0);
-    return Rgb(0, 0, 0);  // not a number: no test above holds
+    if (v < a && v < b) return rgb(0, 0, 0);
+    if (v > a && v > b) return rgb(0, 0, 0);
+    if (v <= a) return rgb(0, 0, 255);
+    if (v <= q1) return rgb(0, channelOf(v - a, q1 - a), 255);
+    if (v <= middle) return rgb(0, 255, channelOf(v - middle, q1 - middle));
+    if (v <= q3) return rgb(channelOf(v - middle, q3 - middle), 255, 0);
+    if (v <= b) return rgb(255, channelOf(v - b, q3 - b), 0);
+    return rgb(0, 0, 0);  // not a number: no test above holds
 }
 
 }  // namespace torvi::graphics

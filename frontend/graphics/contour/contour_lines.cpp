@@ -50,14 +50,14 @@ struct CellCorners {
 
 CellCorners cornersOf(const PlotGrid& g, int i, int j) {
     CellCorners c{};
-    c.d[1] = g.Value(i, j);
-    c.d[2] = g.Value(i + 1, j);
-    c.d[3] = g.Value(i + 1, j + 1);
-    c.d[4] = g.Value(i, j + 1);
-    c.x[1] = c.x[4] = g.GridX(i);
-    c.x[2] = c.x[3] = g.GridX(i + 1);
-    c.y[1] = c.y[2] = g.GridY(j);
-    c.y[3] = c.y[4] = g.GridY(j + 1);
+    c.d[1] = g.valueAt(i, j);
+    c.d[2] = g.valueAt(i + 1, j);
+    c.d[3] = g.valueAt(i + 1, j + 1);
+    c.d[4] = g.valueAt(i, j + 1);
+    c.x[1] = c.x[4] = g.columnX(i);
+    c.x[2] = c.x[3] = g.columnX(i + 1);
+    c.y[1] = c.y[2] = g.rowY(j);
+    c.y[3] = c.y[4] = g.rowY(j + 1);
     return c;
 }
 
@@ -118,7 +118,8 @@ public:
     explicit LevelRuns(const std::vector<double>& z) : z_(z), rising_(z.back() >= z.front()) {}
 
     // Searching only levels first..last - 1, which must hold the answer's run (or border it).
-    std::pair<std::size_t, std::size_t> Between(double low, double high, std::size_t first, std::size_t last) const {
+    std::pair<std::size_t, std::size_t> levelsBetween(double low, double high, std::size_t first,
+                                                      std::size_t last) const {
         const auto begin = z_.begin() + static_cast<std::ptrdiff_t>(first);
         const auto end = z_.begin() + static_cast<std::ptrdiff_t>(last);
         const auto index = [&](auto it) { return static_cast<std::size_t>(it - z_.begin()); };
@@ -126,7 +127,9 @@ public:
         return {index(std::partition_point(begin, end, [&](double v) { return !(v < high); })),
                 index(std::partition_point(begin, end, [&](double v) { return v >= low; }))};
     }
-    std::pair<std::size_t, std::size_t> Between(double low, double high) const { return Between(low, high, 0, z_.size()); }
+    std::pair<std::size_t, std::size_t> levelsBetween(double low, double high) const {
+        return levelsBetween(low, high, 0, z_.size());
+    }
 
 private:
     const std::vector<double>& z_;
@@ -136,6 +139,40 @@ private:
 // Cells are looked at in square tiles first: a tile whose nodes' values hold no level between their
 // smallest and largest has no level in any of its cells, and its cells are passed over.
 constexpr int kTileCells = 8;
+
+// The run of levels each tile of band b (cell rows b * kTileCells + 1 .. ) may hold, between the smallest
+// and largest value of the tile's nodes. Values that are not numbers are left out of a tile's range: a cell
+// with such a corner has no level between its own smallest and largest corner either.
+void examineBand(const PlotGrid& g, const LevelRuns& runs, int b,
+                 std::vector<std::pair<std::size_t, std::size_t>>& tileLevels) {
+    const int nx = g.plottedColumnCount(), ny = g.plottedRowCount();
+    const int tiles = static_cast<int>(tileLevels.size());
+    const int rowFirst = b * kTileCells + 1, rowLast = std::min((b + 1) * kTileCells, ny - 1) + 1;  // nodes
+    for (int t = 0; t < tiles; ++t) {
+        const int columnFirst = t * kTileCells + 1, columnLast = std::min((t + 1) * kTileCells, nx - 1) + 1;
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        double low[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
+        double high[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
+        for (int j = rowFirst; j <= rowLast; ++j) {
+            const double* row = g.rowValues(j) + (columnFirst - 1);
+            const int count = columnLast - columnFirst + 1;
+            int i = 0;
+            for (; i + 4 <= count; i += 4) {
+                for (int k = 0; k < 4; ++k) {
+                    low[k] = row[i + k] < low[k] ? row[i + k] : low[k];
+                    high[k] = row[i + k] > high[k] ? row[i + k] : high[k];
+                }
+            }
+            for (; i < count; ++i) {
+                low[0] = row[i] < low[0] ? row[i] : low[0];
+                high[0] = row[i] > high[0] ? row[i] : high[0];
+            }
+        }
+        const double tileLow = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
+        const double tileHigh = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+        tileLevels[static_cast<std::size_t>(t)] = runs.levelsBetween(tileLow, tileHigh);
+    }
+}
 
 // Finds the segments in drawing order into out, handing out to flush whenever it holds batch segments
 // or more (flush empties it), and once more at the end when it is not empty.
@@ -149,50 +186,20 @@ void findSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey
     std::vector<ColorValue> colors;
     for (double level : z) colors.push_back(grey ? kGreyContourColor : colorSet(level, zmin, zmax));
     const LevelRuns runs(z);
-    const int nx = g.PlottedCountX(), ny = g.PlottedCountY();
+    const int nx = g.plottedColumnCount(), ny = g.plottedRowCount();
     if (nx < 2 || ny < 2) return;
 
     // Whether each tile of the current band of cell rows may hold a level.
     const int tiles = (nx - 2) / kTileCells + 1;
     std::vector<std::pair<std::size_t, std::size_t>> tileLevels(static_cast<std::size_t>(tiles));
     int band = -1;
-    // Values that are not numbers are left out of a tile's range: a cell with such a corner has no level
-    // between its own smallest and largest corner either.
-    auto examineBand = [&](int b) {
-        const int rowFirst = b * kTileCells + 1, rowLast = std::min((b + 1) * kTileCells, ny - 1) + 1;  // nodes
-        for (int t = 0; t < tiles; ++t) {
-            const int columnFirst = t * kTileCells + 1, columnLast = std::min((t + 1) * kTileCells, nx - 1) + 1;
-            constexpr double kInfinity = std::numeric_limits<double>::infinity();
-            double low[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
-            double high[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
-            for (int j = rowFirst; j <= rowLast; ++j) {
-                const double* row = g.Row(j) + (columnFirst - 1);
-                const int count = columnLast - columnFirst + 1;
-                int i = 0;
-                for (; i + 4 <= count; i += 4) {
-                    for (int k = 0; k < 4; ++k) {
-                        low[k] = row[i + k] < low[k] ? row[i + k] : low[k];
-                        high[k] = row[i + k] > high[k] ? row[i + k] : high[k];
-                    }
-                }
-                for (; i < count; ++i) {
-                    low[0] = row[i] < low[0] ? row[i] : low[0];
-                    high[0] = row[i] > high[0] ? row[i] : high[0];
-                }
-            }
-            const double tileLow = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
-            const double tileHigh = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
-            tileLevels[static_cast<std::size_t>(t)] = runs.Between(tileLow, tileHigh);
-        }
-    };
-
     for (int j = ny - 1; j >= 1; --j) {
         if ((j - 1) / kTileCells != band) {
             band = (j - 1) / kTileCells;
-            examineBand(band);
+            examineBand(g, runs, band, tileLevels);
         }
-        const double* lower = g.Row(j);
-        const double* upper = g.Row(j + 1);
+        const double* lower = g.rowValues(j);
+        const double* upper = g.rowValues(j + 1);
         for (int i = 1; i <= nx - 1; ++i) {
             const auto [tileFrom, tileTo] = tileLevels[static_cast<std::size_t>((i - 1) / kTileCells)];
             if (tileFrom >= tileTo) {
@@ -204,7 +211,7 @@ void findSegments(const PlotGrid& g, double zmin, double zmax, int nc, bool grey
             const double dmax = maxOf(maxOf(d1, d4), maxOf(d2, d3));
             if (!(dmax >= first && dmin <= last && dmax < kMissingValueThreshold)) continue;
             // A cell's levels lie among its tile's.
-            const auto [from, to] = runs.Between(dmin, dmax, tileFrom, tileTo);
+            const auto [from, to] = runs.levelsBetween(dmin, dmax, tileFrom, tileTo);
             if (from >= to) continue;
             const CellCorners corners = cornersOf(g, i, j);
             for (std::size_t k = from; k < to; ++k) {
@@ -231,7 +238,7 @@ std::vector<ContourSegment> contourSegments(const PlotGrid& g, double zmin, doub
 }
 
 void drawContourSegments(PictureBox& picture, const std::vector<ContourSegment>& segments) {
-    for (const ContourSegment& s : segments) picture.Line(s.x1, s.y1, s.x2, s.y2, s.color);
+    for (const ContourSegment& s : segments) picture.drawLine(s.x1, s.y1, s.x2, s.y2, s.color);
 }
 
 void drawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
@@ -246,8 +253,8 @@ void drawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, doubl
 void drawContourLinesLiteral(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
     const std::vector<double> z = contourLevels(zmin, zmax, nc);
     if (z.empty()) return;
-    for (int j = g.PlottedCountY() - 1; j >= 1; --j) {
-        for (int i = 1; i <= g.PlottedCountX() - 1; ++i) {
+    for (int j = g.plottedRowCount() - 1; j >= 1; --j) {
+        for (int i = 1; i <= g.plottedColumnCount() - 1; ++i) {
             const CellCorners c = cornersOf(g, i, j);
             double dmin = 0, dmax = 0;
             cellRange(c, dmin, dmax);
@@ -256,7 +263,7 @@ void drawContourLinesLiteral(PictureBox& picture, const PlotGrid& g, double zmin
                 const ColorValue color = grey ? kGreyContourColor : colorSet(level, zmin, zmax);
                 if (!(level >= dmin && level < dmax)) continue;
                 cornersLevelSegments(c, level, [&](double x1, double y1, double x2, double y2) {
-                    picture.Line(x1, y1, x2, y2, color);
+                    picture.drawLine(x1, y1, x2, y2, color);
                 });
             }
         }

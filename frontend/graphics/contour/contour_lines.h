@@ -26,7 +26,7 @@ namespace torvi::graphics {
 
 class PictureBox;
 
-inline constexpr ColorValue kGreyContourColor = Rgb(200, 200, 200);
+inline constexpr ColorValue kGreyContourColor = rgb(200, 200, 200);
 inline constexpr double kMissingValueThreshold = 1e37;
 
 struct ContourSegment {

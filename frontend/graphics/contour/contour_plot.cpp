@@ -8,15 +8,15 @@
 
 namespace torvi::graphics {
 
-bool DrawContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourPlotRequest& r) {
-    picture.Cls();
+bool renderContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourPlotRequest& r) {
+    picture.clear();
     const PictureScale initial = picture.initialScale();
     const PlotArea area = plotAreaOf(grid);
-    const SectionKind kind = grid.Kind();
+    const SectionKind kind = grid.sectionKind();
     const std::optional<UserRectangle> user = plotUserRectangle(initial, area, kind);
     if (!user) return false;
     picture.setScale(user->left, user->top, user->right, user->bottom);
-    picture.DrawWidth = 1;
+    picture.drawWidth = 1;
 
     const bool literal = r.method == DrawingMethod::Literal;
     if (r.items.colorFill) {

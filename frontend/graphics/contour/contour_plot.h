@@ -1,6 +1,6 @@
 // Drawing the contour plot into the graphics window's picture: the one entry point of the display.
 //
-// DrawContourPlot clears the picture, sets its user coordinates so that the plot area has its margins,
+// renderContourPlot clears the picture, sets its user coordinates so that the plot area has its margins,
 // then draws, each later step over the earlier ones: the colour fill, the contour lines, the frame and
 // scales, the computed points, their values, the title and the legend, each under its display item.
 // The picture keeps the drawing (and the user coordinates, which the value read-out uses afterwards).
@@ -36,6 +36,6 @@ struct ContourPlotRequest {
 
 // Draws the plot grid into the picture. False when nothing but the cleared picture could be drawn: a
 // plot area without width or height, or a picture too small for its margins.
-bool DrawContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourPlotRequest& request);
+bool renderContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourPlotRequest& request);
 
 }  // namespace torvi::graphics

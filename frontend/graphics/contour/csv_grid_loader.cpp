@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kBytesPerThread = std::size_t{128} << 10;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number of a field as wholeTextNumber reads it (blanks around it, the whole rest a number). The
 // form the conversion writes (a sign, digits with at most one point, an exponent of at most three digits
@@ -32,17 +32,17 @@ std::optional<double> fieldNumber(std::string_view field) {
     if (p < last && *p == '+') first = ++p;  // from_chars takes no plus sign
     else if (p < last && *p == '-') ++p;
     int digits = 0;
-    while (p < last && IsDigit(*p)) ++p, ++digits;
+    while (p < last && isDigit(*p)) ++p, ++digits;
     if (p < last && *p == '.') {
         ++p;
-        while (p < last && IsDigit(*p)) ++p, ++digits;
+        while (p < last && isDigit(*p)) ++p, ++digits;
     }
     bool plain = digits > 0;
     if (plain && p < last && (*p == 'E' || *p == 'e')) {
         ++p;
         if (p < last && (*p == '+' || *p == '-')) ++p;
         int exponentDigits = 0;
-        while (p < last && IsDigit(*p)) ++p, ++exponentDigits;
+        while (p < last && isDigit(*p)) ++p, ++exponentDigits;
         plain = exponentDigits > 0 && exponentDigits <= 3;
     }
     if (plain && p == last) {
@@ -78,7 +78,7 @@ struct DataColumns {
 
 // Calls line(text) for every line of the bytes [begin, end) (ended by LF, a CR before it dropped).
 template <typename Line>
-void ForEachLine(std::string_view text, std::size_t begin, std::size_t end, Line line) {
+void forEachLineIn(std::string_view text, std::size_t begin, std::size_t end, Line line) {
     while (begin < end) {
         const void* found = std::memchr(text.data() + begin, '\n', end - begin);
         const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
@@ -106,7 +106,8 @@ std::optional<DataColumns> readDataLines(std::string_view text, std::size_t vert
     }
     std::vector<std::size_t> counts(static_cast<std::size_t>(parts), 0);
     forEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
-        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) { counts[k] += isDataLine(line); });
+        forEachLineIn(text, start[k], std::max(start[k], start[k + 1]),
+                      [&](std::string_view line) { counts[k] += isDataLine(line); });
     });
     std::vector<std::size_t> first(static_cast<std::size_t>(parts) + 1, 0);
     for (std::size_t k = 0; k < counts.size(); ++k) first[k + 1] = first[k] + counts[k];
@@ -120,7 +121,7 @@ std::optional<DataColumns> readDataLines(std::string_view text, std::size_t vert
     forEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
         std::size_t n = first[k];
         std::array<double, 4> fields{};
-        ForEachLine(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) {
+        forEachLineIn(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) {
             if (!isDataLine(line) || refused.load(std::memory_order_relaxed)) return;
             if (!readDataLine(line, fields)) {
                 refused.store(true);
@@ -143,10 +144,96 @@ std::vector<double> coarseValues(const std::vector<FixedPoint4>& coarse, int cou
     return values;
 }
 
-CsvGridLoad Failure(CsvGridProblem problem) {
+CsvGridLoad refusedLoad(CsvGridProblem problem) {
     CsvGridLoad load;
     load.problem = problem;
     return load;
+}
+
+
+// The plotted grid of a section grid: its plotted columns and rows, the data lines the section grid asks
+// for, and the rows of a vertical section.
+struct PlottedShape {
+    long columns = 0;
+    long rows = 0;
+    std::size_t dataLines = 0;
+    VerticalRowLayout layout;
+};
+
+// The shape, or what refuses the section grid before the file is read.
+CsvGridProblem plottedShapeOf(const SectionGrid& section, int s, PlottedShape& shape) {
+    const bool plan = section.Kind == SectionKind::Plan;
+    if (!plan && section.Kind != SectionKind::Vertical) return CsvGridProblem::WrongShape;
+    const int columns = section.ColumnCount;
+    const int rows = section.RowCount;
+    if (s < 1 || columns < 2 || rows < 2 || section.CoarseX.size() < static_cast<std::size_t>(columns) ||
+        section.CoarseY.size() < static_cast<std::size_t>(rows)) {
+        return CsvGridProblem::WrongShape;
+    }
+    shape.columns = static_cast<long>(columns - 1) * s + 1;
+    if (plan) {
+        shape.dataLines = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+        shape.rows = static_cast<long>(rows - 1) * s + 1;
+    } else {
+        shape.layout = buildVerticalRowLayout(section, s);
+        if (shape.layout.depthsPerLayer == 0 ||
+            rows != static_cast<long>(shape.layout.depthsPerLayer) * section.LayerCount) {
+            return CsvGridProblem::WrongShape;
+        }
+        shape.dataLines = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+        shape.rows = shape.layout.rowCount;
+    }
+    if (shape.dataLines > static_cast<std::size_t>(kMaxGridPoints) || shape.columns > kMaxPlottedLines ||
+        shape.rows > kMaxPlottedLines) {
+        return CsvGridProblem::TooLarge;
+    }
+    return CsvGridProblem::None;
+}
+
+// The rows of a plan section: its Y lines subdivided, and the data lines as the coarse values (row by
+// row, all columns of the first Y first) with a band of cells between each two computed rows.
+void placePlanRows(PlotGrid& grid, const SectionGrid& section, int s, std::vector<double> values,
+                   std::vector<double>& coarse, std::vector<RefinementBand>& bands) {
+    const int rows = section.RowCount;
+    const std::vector<double> gridY = subdivideAxis(coarseValues(section.CoarseY, rows), s);
+    for (int j = 1; j <= grid.plottedRowCount(); ++j) grid.rowY(j) = gridY[static_cast<std::size_t>(j - 1)];
+    coarse = std::move(values);
+    for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
+    for (int r = 1; r < rows; ++r) {
+        bands.push_back({(r - 1) * s + 1, static_cast<std::size_t>(r - 1), static_cast<std::size_t>(r)});
+    }
+}
+
+// The rows of a vertical section layer by layer: each placed sub-interval's depths subdivided, and its
+// computed rows' values (the coarse values, an interface once for each of its layers) with a band of cells
+// between them.
+void placeVerticalRows(PlotGrid& grid, const VerticalRowLayout& layout, int columns, int s,
+                       const std::vector<double>& values, std::vector<double>& coarse,
+                       std::vector<RefinementBand>& bands) {
+    coarse.reserve(values.size());
+    const auto addRow = [&](int layer, int depth) {
+        for (int c = 1; c <= columns; ++c) {
+            coarse.push_back(values[verticalDataIndex(layout, columns, layer, depth, c)]);
+        }
+        return coarse.size() / static_cast<std::size_t>(columns) - 1;
+    };
+    std::size_t upper = 0;
+    for (const PlacedSubInterval& p : layout.subIntervals) {
+        const double d = p.bottom - p.top;
+        if (p.startsLayer) {
+            for (int k = 1; k <= s + 1; ++k) grid.rowY(p.firstRow + k - 1) = p.top + (k - 1) * d / s;
+        } else {
+            for (int k = 1; k <= s; ++k) grid.rowY(p.firstRow + k) = p.top + k * d / s;
+        }
+        if (p.startsLayer) {
+            grid.ComputedRows.push_back(p.firstRow);
+            upper = addRow(p.layer, p.upperDepth);
+        }
+        grid.ComputedRows.push_back(p.lastRow);
+        const std::size_t lower = addRow(p.layer, p.upperDepth + 1);
+        bands.push_back({p.firstRow, upper, lower});
+        upper = lower;
+    }
 }
 
 }  // namespace
@@ -162,87 +249,35 @@ void getMinMax(double& minimum, double& maximum, const std::vector<double>& valu
 }
 
 CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int s) {
+    PlottedShape shape;
+    const CsvGridProblem refused = plottedShapeOf(section, s, shape);
+    if (refused != CsvGridProblem::None) return refusedLoad(refused);
+
     const bool plan = section.Kind == SectionKind::Plan;
-    if (!plan && section.Kind != SectionKind::Vertical) return Failure(CsvGridProblem::WrongShape);
-    const int columns = section.ColumnCount;
-    const int rows = section.RowCount;
-    if (s < 1 || columns < 2 || rows < 2 || section.CoarseX.size() < static_cast<std::size_t>(columns) ||
-        section.CoarseY.size() < static_cast<std::size_t>(rows)) {
-        return Failure(CsvGridProblem::WrongShape);
-    }
-
-    // The plotted rows and how many data lines the section grid asks for.
-    VerticalRowLayout layout;
-    std::size_t expectedLines = 0;
-    long plottedX = static_cast<long>(columns - 1) * s + 1;
-    long plottedY = 0;
-    if (plan) {
-        expectedLines = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-        plottedY = static_cast<long>(rows - 1) * s + 1;
-    } else {
-        layout = buildVerticalRowLayout(section, s);
-        if (layout.depthsPerLayer == 0 ||
-            rows != static_cast<long>(layout.depthsPerLayer) * section.LayerCount) {
-            return Failure(CsvGridProblem::WrongShape);
-        }
-        expectedLines = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
-        plottedY = layout.rowCount;
-    }
-    if (expectedLines > static_cast<std::size_t>(kMaxGridPoints) || plottedX > kMaxPlottedLines ||
-        plottedY > kMaxPlottedLines) {
-        return Failure(CsvGridProblem::TooLarge);
-    }
-
     std::optional<DataColumns> lines = readDataLines(text, plan ? 1 : 2);
-    if (!lines || lines->values.empty() || lines->values.size() != expectedLines) return Failure(CsvGridProblem::WrongShape);
-    if (plottedY < 2) return Failure(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
-    const std::vector<double>& h = lines->h;
-    const std::vector<double>& v = lines->v;
-    std::vector<double> values = std::move(lines->values);
+    if (!lines || lines->values.empty() || lines->values.size() != shape.dataLines) {
+        return refusedLoad(CsvGridProblem::WrongShape);
+    }
+    if (shape.rows < 2) return refusedLoad(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
 
-    PlotGrid grid(section.Kind, static_cast<int>(plottedX), static_cast<int>(plottedY), PlotGrid::UnwrittenValues{});
-    getMinMax(grid.PlotXMin, grid.PlotXMax, h);
-    getMinMax(grid.PlotYMin, grid.PlotYMax, v);
-    getMinMax(grid.DataMin, grid.DataMax, values);
+    PlotGrid grid(section.Kind, static_cast<int>(shape.columns), static_cast<int>(shape.rows),
+                  PlotGrid::UnwrittenValues{});
+    getMinMax(grid.PlotXMin, grid.PlotXMax, lines->h);
+    getMinMax(grid.PlotYMin, grid.PlotYMax, lines->v);
+    getMinMax(grid.DataMin, grid.DataMax, lines->values);
 
+    const int columns = section.ColumnCount;
     const std::vector<double> gridX = subdivideAxis(coarseValues(section.CoarseX, columns), s);
-    for (int i = 1; i <= grid.PlottedCountX(); ++i) grid.GridX(i) = gridX[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= grid.plottedColumnCount(); ++i) grid.columnX(i) = gridX[static_cast<std::size_t>(i - 1)];
+    for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
 
     // The computed rows' values (the coarse values of the refinement) and the bands of cells between them.
-    for (int c = 1; c <= columns; ++c) grid.ComputedColumns.push_back((c - 1) * s + 1);
     std::vector<RefinementBand> bands;
     std::vector<double> coarse;
     if (plan) {
-        const std::vector<double> gridY = subdivideAxis(coarseValues(section.CoarseY, rows), s);
-        for (int j = 1; j <= grid.PlottedCountY(); ++j) grid.GridY(j) = gridY[static_cast<std::size_t>(j - 1)];
-        coarse = std::move(values);  // row by row, all columns of the first Y first
-        for (int r = 1; r <= rows; ++r) grid.ComputedRows.push_back((r - 1) * s + 1);
-        for (int r = 1; r < rows; ++r) {
-            bands.push_back({(r - 1) * s + 1, static_cast<std::size_t>(r - 1), static_cast<std::size_t>(r)});
-        }
+        placePlanRows(grid, section, s, std::move(lines->values), coarse, bands);
     } else {
-        coarse.reserve(values.size());
-        const auto addRow = [&](int layer, int depth) {
-            for (int c = 1; c <= columns; ++c) coarse.push_back(values[verticalDataIndex(layout, columns, layer, depth, c)]);
-            return coarse.size() / static_cast<std::size_t>(columns) - 1;
-        };
-        std::size_t upper = 0;
-        for (const PlacedSubInterval& p : layout.subIntervals) {
-            const double d = p.bottom - p.top;
-            if (p.startsLayer) {
-                for (int k = 1; k <= s + 1; ++k) grid.GridY(p.firstRow + k - 1) = p.top + (k - 1) * d / s;
-            } else {
-                for (int k = 1; k <= s; ++k) grid.GridY(p.firstRow + k) = p.top + k * d / s;
-            }
-            if (p.startsLayer) {
-                grid.ComputedRows.push_back(p.firstRow);
-                upper = addRow(p.layer, p.upperDepth);
-            }
-            grid.ComputedRows.push_back(p.lastRow);
-            const std::size_t lower = addRow(p.layer, p.upperDepth + 1);
-            bands.push_back({p.firstRow, upper, lower});
-            upper = lower;
-        }
+        placeVerticalRows(grid, shape.layout, columns, s, lines->values, coarse, bands);
     }
     refineBands(grid, bands, std::move(coarse), columns, s);
 
@@ -251,9 +286,9 @@ CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int 
     return load;
 }
 
-CsvGridLoad LoadCsvGrid(const std::filesystem::path& file, const SectionGrid& section, int steps) {
+CsvGridLoad readCsvGridFile(const std::filesystem::path& file, const SectionGrid& section, int steps) {
     const std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return Failure(CsvGridProblem::Unreadable);
+    if (!bytes) return refusedLoad(CsvGridProblem::Unreadable);
     return parseCsvGrid(*bytes, section, steps);
 }
 

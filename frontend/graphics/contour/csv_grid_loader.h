@@ -39,7 +39,7 @@ void getMinMax(double& minimum, double& maximum, const std::vector<double>& valu
 // The plot grid of the CSV text for the section grid (its Kind decides the layout), `steps` plotted
 // steps per coarse step.
 CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int steps = kRefinementSteps);
-CsvGridLoad LoadCsvGrid(const std::filesystem::path& file, const SectionGrid& section,
+CsvGridLoad readCsvGridFile(const std::filesystem::path& file, const SectionGrid& section,
                         int steps = kRefinementSteps);
 
 }  // namespace torvi::graphics

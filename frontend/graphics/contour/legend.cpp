@@ -11,10 +11,10 @@ namespace torvi::graphics {
 namespace {
 
 void setLabelFont(PictureBox& p) {
-    p.ForeColor = kLegendLabelColor;
-    p.FontBold = true;
-    p.FontItalic = true;
-    p.FontSize = 10;
+    p.foreColor = kLegendLabelColor;
+    p.fontBold = true;
+    p.fontItalic = true;
+    p.fontSize = 10;
 }
 
 // The value shown at user position t of the bar.
@@ -33,15 +33,15 @@ void drawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area
                 double zmax) {
     setLabelFont(p);
     const QString sample = QStringLiteral("0");
-    const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.TextHeight(sample));
+    const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.textHeight(sample));
     if (!g) return;
 
     const double low = std::min(zmin, zmax), high = std::max(zmin, zmax);
-    const auto [firstRow, lastRow] = PictureBox::pixelSpan(p.DeviceY(g->barTop), p.DeviceY(g->barBottom));
-    const long long x0 = PictureBox::pixelOf(p.DeviceX(g->barLeft));
-    const long long x1 = PictureBox::pixelOf(p.DeviceX(g->barLeft + g->barWidth));
+    const auto [firstRow, lastRow] = PictureBox::pixelSpan(p.deviceY(g->barTop), p.deviceY(g->barBottom));
+    const long long x0 = PictureBox::pixelOf(p.deviceX(g->barLeft));
+    const long long x1 = PictureBox::pixelOf(p.deviceX(g->barLeft + g->barWidth));
     const long long from = std::max<long long>(firstRow, 0);
-    const long long to = std::min<long long>(lastRow, p.HeightPixels() - 1);
+    const long long to = std::min<long long>(lastRow, p.heightPixels() - 1);
     for (long long row = from; row <= to; ++row) {
         const std::optional<double> z = barValue(*g, kind, p.userY(static_cast<double>(row) + 0.5), zmin, zmax);
         const double shown = z ? std::clamp(*z, low, high) : zmin;
@@ -51,9 +51,9 @@ void drawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area
     setLabelFont(p);
     const LegendLabels labels = legendLabelTexts(zmin, zmax);
     auto print = [&](double y, const std::string& text) {
-        p.CurrentX = g->labelX;
-        p.CurrentY = y;
-        p.Print(QString::fromStdString(text));
+        p.currentX = g->labelX;
+        p.currentY = y;
+        p.print(QString::fromStdString(text));
     };
     print(g->maxLabelY, labels.max);
     print(g->minLabelY, labels.min);
@@ -63,13 +63,13 @@ void drawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area
 void drawLegendBarLiteral(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind,
                           double zmin, double zmax) {
     setLabelFont(p);
-    const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.TextHeight(QStringLiteral("0")));
+    const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.textHeight(QStringLiteral("0")));
     if (!g) return;
     const double lower = std::min(g->barTop, g->barBottom), upper = std::max(g->barTop, g->barBottom);
     if (!(upper - lower < 1e9)) return;
     for (double t = lower; t <= upper; t += 0.01) {
         const std::optional<double> z = barValue(*g, kind, t, zmin, zmax);
-        p.Line(g->barLeft, t, g->barLeft + g->barWidth, t, colorSet(z.value_or(zmin), zmin, zmax));
+        p.drawLine(g->barLeft, t, g->barLeft + g->barWidth, t, colorSet(z.value_or(zmin), zmin, zmax));
     }
 }
 

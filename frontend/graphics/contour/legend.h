@@ -9,7 +9,7 @@
 
 namespace torvi::graphics {
 
-inline constexpr ColorValue kLegendLabelColor = Rgb(255, 255, 255);
+inline constexpr ColorValue kLegendLabelColor = rgb(255, 255, 255);
 
 // The three labels: the maximum, the middle 0.5 (zmin + zmax) and the minimum, "0.00E-0".
 struct LegendLabels {

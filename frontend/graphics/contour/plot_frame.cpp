@@ -7,9 +7,9 @@ namespace torvi::graphics {
 namespace {
 
 void printAt(PictureBox& p, double x, double y, const QString& text) {
-    p.CurrentX = x;
-    p.CurrentY = y;
-    p.Print(text);
+    p.currentX = x;
+    p.currentY = y;
+    p.print(text);
 }
 
 constexpr double kScaleFontSize = 10.0;
@@ -18,27 +18,27 @@ constexpr double kSmallestScaleFontSize = 5.0;
 constexpr double kEdgePixels = 1.0;
 constexpr double kFramePixels = 3.0;
 
-double Pixels(const PictureBox& p, double pixels) { return pixels * p.scaleWidth() / p.WidthPixels(); }
+double userUnitsOfPixels(const PictureBox& p, double pixels) { return pixels * p.scaleWidth() / p.widthPixels(); }
 
 }  // namespace
 
 ScaleLabelPlace leftScaleLabelPlace(PictureBox& p, double xMin, const QString& label) {
-    const double given = p.FontSize;
+    const double given = p.fontSize;
     ScaleLabelPlace place;
-    p.FontSize = kScaleFontSize;
+    p.fontSize = kScaleFontSize;
     double width = p.textWidth(label);
     place.x = xMin - 1.25 * width;
     if (place.x < p.scaleLeft()) {
-        const double leftEdge = p.scaleLeft() + Pixels(p, kEdgePixels);
-        const double room = xMin - Pixels(p, kFramePixels) - leftEdge;
-        while (width > room && p.FontSize > kSmallestScaleFontSize) {
-            p.FontSize -= 0.5;
+        const double leftEdge = p.scaleLeft() + userUnitsOfPixels(p, kEdgePixels);
+        const double room = xMin - userUnitsOfPixels(p, kFramePixels) - leftEdge;
+        while (width > room && p.fontSize > kSmallestScaleFontSize) {
+            p.fontSize -= 0.5;
             width = p.textWidth(label);
         }
         place.x = leftEdge;
-        place.fontSize = p.FontSize;
+        place.fontSize = p.fontSize;
     }
-    p.FontSize = given;
+    p.fontSize = given;
     return place;
 }
 
@@ -46,8 +46,8 @@ double bottomScaleLabelX(const PictureBox& p, double x, const QString& label) {
     const double width = p.textWidth(label);
     const double right = p.scaleLeft() + p.scaleWidth();
     double left = x - 0.5 * width;
-    if (left + width > right) left = right - Pixels(p, kEdgePixels) - width;
-    if (left < p.scaleLeft()) left = p.scaleLeft() + Pixels(p, kEdgePixels);
+    if (left + width > right) left = right - userUnitsOfPixels(p, kEdgePixels) - width;
+    if (left < p.scaleLeft()) left = p.scaleLeft() + userUnitsOfPixels(p, kEdgePixels);
     return left;
 }
 
@@ -59,10 +59,10 @@ std::array<double, 5> scaleMarks(double min, double max) {
 }
 
 void drawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, ColorValue color, bool withScales) {
-    p.FontItalic = false;
-    p.ForeColor = color;
-    p.DrawWidth = 2;
-    p.Box(a.xMin, a.yMax, a.xMax, a.yMin, color);
+    p.fontItalic = false;
+    p.foreColor = color;
+    p.drawWidth = 2;
+    p.drawBox(a.xMin, a.yMax, a.xMax, a.yMin, color);
     const std::array<double, 5> xs = scaleMarks(a.xMin, a.xMax);
     const std::array<double, 5> ys = scaleMarks(a.yMin, a.yMax);
     const bool plan = kind == SectionKind::Plan;
@@ -72,36 +72,36 @@ void drawFrameAndScales(PictureBox& p, const PlotArea& a, SectionKind kind, Colo
         for (int k = 0; k <= 4; ++k) {
             const double x = xs[static_cast<std::size_t>(k)];
             if (k >= 1 && k <= 3) {
-                p.FontSize = 10;
-                p.FontBold = true;
-                const double th = p.TextHeight(tick);
+                p.fontSize = 10;
+                p.fontBold = true;
+                const double th = p.textHeight(tick);
                 const double cx = x - 0.5 * p.textWidth(tick);
                 printAt(p, cx, plan ? a.yMin - 0.75 * th : a.yMin - 0.25 * th, tick);
                 printAt(p, cx, plan ? a.yMax - 0.25 * th : a.yMax - 0.75 * th, tick);
             }
-            p.FontSize = kScaleFontSize;
-            p.FontBold = false;
+            p.fontSize = kScaleFontSize;
+            p.fontBold = false;
             const QString label = QString::fromStdString(scaleLabelText(x));
-            const double th = p.TextHeight(label);
+            const double th = p.textHeight(label);
             printAt(p, bottomScaleLabelX(p, x, label), plan ? a.yMin + 0.5 * th : a.yMax + 0.5 * th, label);
         }
         for (int k = 0; k <= 4; ++k) {
             const double y = ys[static_cast<std::size_t>(k)];
             if (k >= 1 && k <= 3) {
-                p.FontSize = 20;
-                p.FontBold = false;
-                const double cy = y - 0.6 * p.TextHeight(dash);
+                p.fontSize = 20;
+                p.fontBold = false;
+                const double cy = y - 0.6 * p.textHeight(dash);
                 printAt(p, a.xMin, cy, dash);
                 printAt(p, a.xMax - p.textWidth(dash), cy, dash);
             }
-            p.FontBold = false;
+            p.fontBold = false;
             const QString label = QString::fromStdString(scaleLabelText(y));
             const ScaleLabelPlace place = leftScaleLabelPlace(p, a.xMin, label);
-            p.FontSize = place.fontSize;
-            printAt(p, place.x, y - 0.5 * p.TextHeight(label), label);
+            p.fontSize = place.fontSize;
+            printAt(p, place.x, y - 0.5 * p.textHeight(label), label);
         }
     }
-    p.DrawWidth = 1;
+    p.drawWidth = 1;
 }
 
 QString titleText(SectionKind kind, const TitleInputs& in) {
@@ -123,12 +123,12 @@ QString titleText(SectionKind kind, const TitleInputs& in) {
 }
 
 void drawTitle(PictureBox& p, const PlotArea& a, SectionKind kind, const QString& title, ColorValue color) {
-    p.ForeColor = color;
-    p.FontSize = 10;
-    p.FontItalic = false;
-    p.FontBold = true;
+    p.foreColor = color;
+    p.fontSize = 10;
+    p.fontItalic = false;
+    p.fontBold = true;
     const double top = kind == SectionKind::Plan ? a.yMax : a.yMin;
-    printAt(p, a.xMax - p.textWidth(title), top - 1.1 * p.TextHeight(title), title);
+    printAt(p, a.xMax - p.textWidth(title), top - 1.1 * p.textHeight(title), title);
 }
 
 }  // namespace torvi::graphics

@@ -11,8 +11,8 @@
 
 namespace torvi::graphics {
 
-inline constexpr ColorValue kFrameColor = Rgb(200, 200, 200);
-inline constexpr ColorValue kTitleColor = Rgb(255, 255, 255);
+inline constexpr ColorValue kFrameColor = rgb(200, 200, 200);
+inline constexpr ColorValue kTitleColor = rgb(255, 255, 255);
 
 // The five places of an axis' scale labels: min + k (max - min) / 4 for k = 0..4, counted, so that the
 // last one is never lost to a running sum that rounds past the maximum.
@@ -21,14 +21,14 @@ std::array<double, 5> scaleMarks(double min, double max);
 // The frame (2 pixels wide) and, when withScales, the scales: labels "0.0" left of and below the frame at
 // the minimum, the three quarter points and the maximum of each axis (always five, at min + k (max - min)
 // / 4), ticks "I" on the upper and lower edges and "-" inside the left and right edges at the three inner
-// quarter points. Every label stands whole inside the picture (see the places below). Leaves DrawWidth 1.
+// quarter points. Every label stands whole inside the picture (see the places below). Leaves drawWidth 1.
 void drawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color,
                         bool withScales);
 
 // Where a label of the vertical scale is printed: its left end and its font size (points). Its designed
 // place ends a quarter of its width left of the frame (xMin), in 10 points. A label too wide for the
 // margin starts at the picture's left edge instead and, when it would still reach the frame, is printed
-// in a smaller size that leaves it clear of it (down to 5 points). Leaves the picture's FontSize as given.
+// in a smaller size that leaves it clear of it (down to 5 points). Leaves the picture's fontSize as given.
 struct ScaleLabelPlace {
     double x = 0.0;
     double fontSize = 10.0;

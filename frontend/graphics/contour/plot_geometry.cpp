@@ -42,10 +42,10 @@ std::optional<LegendGeometry> legendPlacement(const PictureScale& s, const PlotA
 
 std::vector<PlotNode> computedNodes(const PlotGrid& g) {
     std::vector<PlotNode> nodes;
-    const bool plan = g.Kind() == SectionKind::Plan;
+    const bool plan = g.sectionKind() == SectionKind::Plan;
     nodes.reserve(g.ComputedColumns.size() * g.ComputedRows.size());
     auto add = [&](int i, int j) {
-        if (i >= 1 && i <= g.PlottedCountX() && j >= 1 && j <= g.PlottedCountY()) nodes.push_back({i, j});
+        if (i >= 1 && i <= g.plottedColumnCount() && j >= 1 && j <= g.plottedRowCount()) nodes.push_back({i, j});
     };
     if (plan) {
         for (int j : g.ComputedRows) for (int i : g.ComputedColumns) add(i, j);

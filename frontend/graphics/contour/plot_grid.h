@@ -15,38 +15,36 @@ namespace torvi::graphics {
 class PlotGrid {
 public:
     PlotGrid() = default;
-    // Columns 1..plottedCountX, rows 1..plottedCountY, every coordinate and value 0.
-    PlotGrid(SectionKind kind, int plottedCountX, int plottedCountY)
-        : kind_(kind), nx_(plottedCountX), ny_(plottedCountY),
-          gridX_(static_cast<std::size_t>(plottedCountX), 0.0),
-          gridY_(static_cast<std::size_t>(plottedCountY), 0.0),
-          values_(static_cast<std::size_t>(plottedCountX) * static_cast<std::size_t>(plottedCountY), 0.0) {}
+    // Columns 1..columnCount, rows 1..rowCount, every coordinate and value 0.
+    PlotGrid(SectionKind kind, int columnCount, int rowCount)
+        : kind_(kind), nx_(columnCount), ny_(rowCount),
+          columnX_(static_cast<std::size_t>(columnCount), 0.0),
+          rowY_(static_cast<std::size_t>(rowCount), 0.0),
+          values_(static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount), 0.0) {}
     // The same with the values not yet written: the caller writes every one of them.
     struct UnwrittenValues {};
-    PlotGrid(SectionKind kind, int plottedCountX, int plottedCountY, UnwrittenValues)
-        : kind_(kind), nx_(plottedCountX), ny_(plottedCountY),
-          gridX_(static_cast<std::size_t>(plottedCountX), 0.0),
-          gridY_(static_cast<std::size_t>(plottedCountY), 0.0),
-          values_(static_cast<std::size_t>(plottedCountX) * static_cast<std::size_t>(plottedCountY)) {}
+    PlotGrid(SectionKind kind, int columnCount, int rowCount, UnwrittenValues)
+        : kind_(kind), nx_(columnCount), ny_(rowCount),
+          columnX_(static_cast<std::size_t>(columnCount), 0.0),
+          rowY_(static_cast<std::size_t>(rowCount), 0.0),
+          values_(static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount)) {}
 
-    SectionKind Kind() const { return kind_; }
-    int PlottedCountX() const { return nx_; }
-    int PlottedCountY() const { return ny_; }
+    SectionKind sectionKind() const { return kind_; }
+    int plottedColumnCount() const { return nx_; }
+    int plottedRowCount() const { return ny_; }
 
     // Coordinate (cm) of plotted column i and row j, 1-based: X; Y in a plan, depth in a vertical section.
-    double& GridX(int i) { return gridX_[static_cast<std::size_t>(i - 1)]; }
-    double GridX(int i) const { return gridX_[static_cast<std::size_t>(i - 1)]; }
-    double& GridY(int j) { return gridY_[static_cast<std::size_t>(j - 1)]; }
-    double GridY(int j) const { return gridY_[static_cast<std::size_t>(j - 1)]; }
-    const std::vector<double>& gridXs() const { return gridX_; }
-    const std::vector<double>& gridYs() const { return gridY_; }
+    double& columnX(int i) { return columnX_[static_cast<std::size_t>(i - 1)]; }
+    double columnX(int i) const { return columnX_[static_cast<std::size_t>(i - 1)]; }
+    double& rowY(int j) { return rowY_[static_cast<std::size_t>(j - 1)]; }
+    double rowY(int j) const { return rowY_[static_cast<std::size_t>(j - 1)]; }
 
     // Value at plotted node (i, j), 1-based.
-    double& Value(int i, int j) { return values_[Offset(i, j)]; }
-    double Value(int i, int j) const { return values_[Offset(i, j)]; }
+    double& valueAt(int i, int j) { return values_[offsetOf(i, j)]; }
+    double valueAt(int i, int j) const { return values_[offsetOf(i, j)]; }
     // Row j as nx contiguous values (column 1 first).
-    const double* Row(int j) const { return values_.data() + Offset(1, j); }
-    double* Row(int j) { return values_.data() + Offset(1, j); }
+    const double* rowValues(int j) const { return values_.data() + offsetOf(1, j); }
+    double* rowValues(int j) { return values_.data() + offsetOf(1, j); }
 
     // Plot area (cm): the smallest and largest coordinates found in the CSV grid file.
     double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
@@ -58,15 +56,15 @@ public:
     std::vector<int> ComputedColumns, ComputedRows;
 
 private:
-    std::size_t Offset(int i, int j) const {
+    std::size_t offsetOf(int i, int j) const {
         return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i - 1);
     }
 
     SectionKind kind_ = SectionKind::None;
     int nx_ = 0;
     int ny_ = 0;
-    std::vector<double> gridX_;
-    std::vector<double> gridY_;
+    std::vector<double> columnX_;
+    std::vector<double> rowY_;
     std::vector<double, UnwrittenAllocator<double>> values_;
 };
 

@@ -10,38 +10,38 @@
 namespace torvi::graphics {
 
 void drawPoints(PictureBox& p, const PlotGrid& g, ColorValue color) {
-    p.FontSize = 10;
-    p.FontBold = true;
-    p.FontItalic = false;
-    p.ForeColor = color;
+    p.fontSize = 10;
+    p.fontBold = true;
+    p.fontItalic = false;
+    p.foreColor = color;
     const QString mark = QStringLiteral("X");
-    const double halfWidth = 0.5 * p.textWidth(mark), halfHeight = 0.5 * p.TextHeight(mark);
+    const double halfWidth = 0.5 * p.textWidth(mark), halfHeight = 0.5 * p.textHeight(mark);
     const PictureBox::TextStamp stamp = p.makeStamp(mark);  // the same marker everywhere
     for (const PlotNode& n : computedNodes(g)) {
-        p.CurrentX = g.GridX(n.i) - halfWidth;
-        p.CurrentY = g.GridY(n.j) - halfHeight;
+        p.currentX = g.columnX(n.i) - halfWidth;
+        p.currentY = g.rowY(n.j) - halfHeight;
         p.printStamp(stamp);
     }
 }
 
 void drawValues(PictureBox& p, const PlotGrid& g, ColorValue color) {
-    p.FontSize = 7;
-    p.FontBold = false;
-    p.FontItalic = false;
-    p.ForeColor = color;
-    const bool plan = g.Kind() == SectionKind::Plan;
-    const double th = p.TextHeight(QStringLiteral("0"));
+    p.fontSize = 7;
+    p.fontBold = false;
+    p.fontItalic = false;
+    p.foreColor = color;
+    const bool plan = g.sectionKind() == SectionKind::Plan;
+    const double th = p.textHeight(QStringLiteral("0"));
     // Three significant digits repeat often over a grid: each label text is rendered once.
     std::unordered_map<std::string, std::pair<double, PictureBox::TextStamp>> labels;
     for (const PlotNode& n : computedNodes(g)) {
-        const std::string text = valueLabelText(g.Value(n.i, n.j));
+        const std::string text = valueLabelText(g.valueAt(n.i, n.j));
         auto found = labels.find(text);
         if (found == labels.end()) {
             const QString label = QString::fromStdString(text);
             found = labels.emplace(text, std::make_pair(p.textWidth(label), p.makeStamp(label))).first;
         }
-        p.CurrentX = g.GridX(n.i) - 0.5 * found->second.first;
-        p.CurrentY = plan ? g.GridY(n.j) + 0.5 * th : g.GridY(n.j) - 0.5 * th;
+        p.currentX = g.columnX(n.i) - 0.5 * found->second.first;
+        p.currentY = plan ? g.rowY(n.j) + 0.5 * th : g.rowY(n.j) - 0.5 * th;
         p.printStamp(found->second.second);
     }
 }

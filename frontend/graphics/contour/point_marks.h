@@ -8,8 +8,8 @@
 
 namespace torvi::graphics {
 
-inline constexpr ColorValue kPointColor = Rgb(255, 204, 0);
-inline constexpr ColorValue kValueColor = Rgb(255, 100, 100);
+inline constexpr ColorValue kPointColor = rgb(255, 204, 0);
+inline constexpr ColorValue kValueColor = rgb(255, 100, 100);
 
 void drawPoints(PictureBox& picture, const PlotGrid& grid, ColorValue color);
 void drawValues(PictureBox& picture, const PlotGrid& grid, ColorValue color);

@@ -29,7 +29,7 @@ VerticalRowLayout buildVerticalRowLayout(const SectionGrid& section, int steps) 
         for (int t = 1; t <= subIntervals; ++t) {
             const FixedPoint4 top = section.CoarseY[first + static_cast<std::size_t>(t - 1)];
             const FixedPoint4 bottom = section.CoarseY[first + static_cast<std::size_t>(t)];
-            if (std::llabs(bottom.Ticks() - top.Ticks()) <= kSkippedTicks) continue;
+            if (std::llabs(bottom.ticks() - top.ticks()) <= kSkippedTicks) continue;
             PlacedSubInterval p;
             p.layer = layer;
             p.upperDepth = t;

@@ -8,7 +8,7 @@ std::optional<int> boundedContourLineCount(int contourLineCount) {
     return std::nullopt;
 }
 
-ContourSettingToggle ToggleContourSetting(int frameOpen, int contourLineCount) {
+ContourSettingToggle toggledContourSetting(int frameOpen, int contourLineCount) {
     ContourSettingToggle t;
     if (frameOpen == 0) {
         t.frameOpen = 1;

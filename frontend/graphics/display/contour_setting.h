@@ -23,6 +23,6 @@ struct ContourSettingToggle {
     bool focusCountBox = false;        // opening: focus to the count box; closing: to RE-DRAW
 };
 
-ContourSettingToggle ToggleContourSetting(int frameOpen, int contourLineCount);
+ContourSettingToggle toggledContourSetting(int frameOpen, int contourLineCount);
 
 }  // namespace torvi::graphics

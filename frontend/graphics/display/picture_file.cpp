@@ -15,7 +15,7 @@ namespace {
 // The temporary file of a save, in the target's folder: 13 bytes, whatever the target's name.
 constexpr const char* kTemporaryName = ".torvi-XXXXXX";
 
-WriteReport Failure(const std::filesystem::path& file, int error) {
+WriteReport failedWrite(const std::filesystem::path& file, int error) {
     return {false, file.string() + ": " + std::strerror(error), error};
 }
 
@@ -40,15 +40,15 @@ WriteReport savePictureAsBitmap(const QImage& image, const std::filesystem::path
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::string temporary = (folder / kTemporaryName).string();
     int fd = -1;
-    if (const int error = createTempFile(temporary, 0, fd)) return Failure(file, error);
+    if (const int error = createTempFile(temporary, 0, fd)) return failedWrite(file, error);
     if (const int error = writeAllAndClose(fd, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         ::unlink(temporary.c_str());
-        return Failure(file, error);
+        return failedWrite(file, error);
     }
     if (std::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return Failure(file, error);
+        return failedWrite(file, error);
     }
     return {true, {}};
 }

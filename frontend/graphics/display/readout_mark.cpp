@@ -5,20 +5,20 @@
 namespace torvi::graphics {
 
 void drawReadoutMark(PictureBox& picture, double x, double y, double value) {
-    picture.ForeColor = kReadoutColor;
-    picture.FontItalic = false;
-    picture.FontBold = false;
-    picture.FontSize = 10;
+    picture.foreColor = kReadoutColor;
+    picture.fontItalic = false;
+    picture.fontBold = false;
+    picture.fontSize = 10;
     const QString plus = QStringLiteral("+");
-    picture.CurrentX = x - 0.5 * picture.textWidth(plus);
-    picture.CurrentY = y - 0.5 * picture.TextHeight(plus);
-    picture.Print(plus);
+    picture.currentX = x - 0.5 * picture.textWidth(plus);
+    picture.currentY = y - 0.5 * picture.textHeight(plus);
+    picture.print(plus);
 
-    picture.FontSize = 8;
+    picture.fontSize = 8;
     const QString text = QString::fromStdString(readoutText(value));
-    picture.CurrentX = x - 0.5 * picture.textWidth(text);
-    picture.CurrentY = y + 0.5 * picture.TextHeight(text);
-    picture.Print(text);
+    picture.currentX = x - 0.5 * picture.textWidth(text);
+    picture.currentY = y + 0.5 * picture.textHeight(text);
+    picture.print(text);
 }
 
 }  // namespace torvi::graphics

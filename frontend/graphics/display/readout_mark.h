@@ -8,7 +8,7 @@
 
 namespace torvi::graphics {
 
-inline constexpr ColorValue kReadoutColor = Rgb(250, 250, 250);
+inline constexpr ColorValue kReadoutColor = rgb(250, 250, 250);
 
 void drawReadoutMark(PictureBox& picture, double x, double y, double value);
 

@@ -1,10 +1,10 @@
 // The value read-out: a left click inside the plot area shows the value of the plotted component at the
 // clicked point, interpolated bilinearly in the plotted cell that holds it.
 //
-// The cell is found along each axis as the interval GridX(i) < x < GridX(i + 1) (both strict, the last
+// The cell is found along each axis as the interval columnX(i) < x < columnX(i + 1) (both strict, the last
 // such interval if several qualify); a point exactly on a plotted grid line, the frame included, lies in
 // no cell and shows nothing. With the cell's corners z1 = (ix, jy), z2 = (ix + 1, jy), z3 = (ix + 1,
-// jy + 1), z4 = (ix, jy + 1), ax = |x - GridX(ix)|, dx = |GridX(ix + 1) - GridX(ix)| and the same in y:
+// jy + 1), z4 = (ix, jy + 1), ax = |x - columnX(ix)|, dx = |columnX(ix + 1) - columnX(ix)| and the same in y:
 //   zA = z1 + ax (z2 - z1) / dx,  zB = z4 + ax (z3 - z4) / dx,  value = zA + ay (zB - zA) / dy.
 #pragma once
 
@@ -21,31 +21,31 @@ struct ReadoutPoint {
     double y = 0.0;
 };
 
-// Grid: a plot grid with PlottedCountX/Y(), GridX(i)/GridY(j) and Value(i, j) 1-based, and the plot area
-// PlotXMin .. PlotYMax. Nothing when the press is not the left button alone, no grid is loaded (gridState
-// 0), the point lies outside the plot area or on a plotted grid line.
+// Grid: a plot grid with plottedColumnCount() and plottedRowCount(), columnX(i), rowY(j) and valueAt(i, j)
+// 1-based, and the plot area PlotXMin .. PlotYMax. Nothing when the press is not the left button alone, no
+// grid is loaded (gridState 0), the point lies outside the plot area or on a plotted grid line.
 template <class Grid>
 std::optional<double> readoutValue(const Grid& g, int gridState, const ReadoutPoint& p) {
     if (p.button != kLeftButtonOnly || gridState != 1) return std::nullopt;
     if (!(g.PlotXMin <= p.x && p.x <= g.PlotXMax && g.PlotYMin <= p.y && p.y <= g.PlotYMax)) return std::nullopt;
     int ix = 0;
-    for (int i = 1; i < g.PlottedCountX(); ++i) {
-        if (g.GridX(i) < p.x && p.x < g.GridX(i + 1)) ix = i;
+    for (int i = 1; i < g.plottedColumnCount(); ++i) {
+        if (g.columnX(i) < p.x && p.x < g.columnX(i + 1)) ix = i;
     }
     int jy = 0;
-    for (int j = 1; j < g.PlottedCountY(); ++j) {
-        if (g.GridY(j) < p.y && p.y < g.GridY(j + 1)) jy = j;
+    for (int j = 1; j < g.plottedRowCount(); ++j) {
+        if (g.rowY(j) < p.y && p.y < g.rowY(j + 1)) jy = j;
     }
     if (ix == 0 || jy == 0) return std::nullopt;
-    const double ax = std::abs(p.x - g.GridX(ix));
-    const double dx = std::abs(g.GridX(ix + 1) - g.GridX(ix));
-    const double ay = std::abs(p.y - g.GridY(jy));
-    const double dy = std::abs(g.GridY(jy + 1) - g.GridY(jy));
+    const double ax = std::abs(p.x - g.columnX(ix));
+    const double dx = std::abs(g.columnX(ix + 1) - g.columnX(ix));
+    const double ay = std::abs(p.y - g.rowY(jy));
+    const double dy = std::abs(g.rowY(jy + 1) - g.rowY(jy));
     if (dx == 0.0 || dy == 0.0) return std::nullopt;
-    const double z1 = g.Value(ix, jy);
-    const double z2 = g.Value(ix + 1, jy);
-    const double z3 = g.Value(ix + 1, jy + 1);
-    const double z4 = g.Value(ix, jy + 1);
+    const double z1 = g.valueAt(ix, jy);
+    const double z2 = g.valueAt(ix + 1, jy);
+    const double z3 = g.valueAt(ix + 1, jy + 1);
+    const double z4 = g.valueAt(ix, jy + 1);
     const double zA = z1 + ax * (z2 - z1) / dx;
     const double zB = z4 + ax * (z3 - z4) / dx;
     return zA + ay * (zB - zA) / dy;

@@ -5,26 +5,26 @@
 namespace torvi::graphics {
 namespace {
 
-std::string Count(std::size_t n) { return std::to_string(n); }
+std::string countText(std::size_t n) { return std::to_string(n); }
 
 // A coordinate with two decimals, without the locale.
-std::string Coordinate(double value) {
+std::string coordinateText(double value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value == 0.0 ? 0.0 : value, std::chars_format::fixed, 2);
     return std::string(text, result.ptr);
 }
 
-std::string Point(const std::array<double, 3>& xyz) {
-    return Coordinate(xyz[0]) + ", " + Coordinate(xyz[1]) + ", " + Coordinate(xyz[2]);
+std::string pointText(const std::array<double, 3>& xyz) {
+    return coordinateText(xyz[0]) + ", " + coordinateText(xyz[1]) + ", " + coordinateText(xyz[2]);
 }
 
 }  // namespace
 
 std::string gridResultsFaultText(const GridResultsFault& fault, data_entry::Language language) {
     const bool japanese = language == data_entry::Language::Japanese;
-    const std::string line = Count(fault.line);
-    const std::string row = Count(fault.row);
-    const std::string points = Count(fault.pointCount);
+    const std::string line = countText(fault.line);
+    const std::string row = countText(fault.row);
+    const std::string points = countText(fault.pointCount);
     using Kind = GridResultsFault::Kind;
     switch (fault.kind) {
         case Kind::None:
@@ -34,14 +34,15 @@ std::string gridResultsFaultText(const GridResultsFault& fault, data_entry::Lang
                             : "LINE " + line + " OF TORVI_PX.BRE (RESULT ROW " + row + ") IS NOT A ROW OF 18 NUMBERS.";
         case Kind::CoordinatesDiffer:
             return japanese ? "TORVI_PX.BRE の " + line + " 行目（結果の " + row + " 行目）の X, Y, Z は " +
-                                  Point(fault.found) + " ですが、格子点 " + row + " は " + Point(fault.expected) +
+                                  pointText(fault.found) + " ですが、格子点 " + row + " は " + pointText(fault.expected) +
                                   " です。"
                             : "LINE " + line + " OF TORVI_PX.BRE (RESULT ROW " + row + ") IS AT X, Y, Z = " +
-                                  Point(fault.found) + ", BUT GRID POINT " + row + " IS AT " + Point(fault.expected) + ".";
+                                  pointText(fault.found) + ", BUT GRID POINT " + row + " IS AT " +
+                                  pointText(fault.expected) + ".";
         case Kind::TooFewRows:
-            return japanese ? "TORVI_PX.BRE の結果は " + Count(fault.rowsFound) + " 行ですが、格子点は " + points +
+            return japanese ? "TORVI_PX.BRE の結果は " + countText(fault.rowsFound) + " 行ですが、格子点は " + points +
                                   " 点です。"
-                            : "TORVI_PX.BRE HOLDS " + Count(fault.rowsFound) + " RESULT ROWS FOR " + points +
+                            : "TORVI_PX.BRE HOLDS " + countText(fault.rowsFound) + " RESULT ROWS FOR " + points +
                                   " GRID POINTS.";
         case Kind::MoreRows:
             return japanese ? "TORVI_PX.BRE には格子点 " + points + " 点より多くの結果があります（" + line + " 行目）。"

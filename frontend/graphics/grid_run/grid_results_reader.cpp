@@ -36,11 +36,11 @@ private:
     std::string_view rest_;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool isBlankLine(std::string_view line) {
     for (const char c : line) {
-        if (!IsBlank(c)) return false;
+        if (!isBlank(c)) return false;
     }
     return true;
 }
@@ -75,7 +75,147 @@ bool parseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDec
     return true;
 }
 
-bool Near(double found, double expected) { return std::fabs(found - expected) <= kCoordinateTolerance; }
+bool isNear(double found, double expected) { return std::fabs(found - expected) <= kCoordinateTolerance; }
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The lines after the report's head in parts of the bytes, one part per thread: part k holds the lines
+// that begin in [start[k], start[k + 1]).
+struct BodyParts {
+    std::string_view body;
+    int parts = 1;
+    std::vector<std::size_t> start;
+
+    std::size_t count() const { return static_cast<std::size_t>(parts); }
+    // Calls take(i, line) for the lines of part k in order, i counting from 0, until it returns false.
+    template <class Take>
+    void forEachLine(std::size_t k, Take&& take) const {
+        LineCursor lines(body.substr(start[k], std::max(start[k], start[k + 1]) - start[k]));
+        std::string_view l;
+        for (std::size_t i = 0; lines.next(l); ++i) {
+            if (!take(i, l)) return;
+        }
+    }
+};
+
+BodyParts cutIntoParts(std::string_view body) {
+    BodyParts parts;
+    parts.body = body;
+    parts.parts = rowThreads(body.size(), kBytesPerThread);
+    const std::size_t partCount = parts.count();
+    parts.start.assign(partCount + 1, body.size());
+    parts.start[0] = 0;
+    for (std::size_t k = 1; k < partCount; ++k) {
+        const std::size_t from = body.size() * k / partCount;
+        const std::size_t lineEnd = body.find('\n', from - 1);
+        parts.start[k] = lineEnd == std::string_view::npos ? body.size() : lineEnd + 1;
+    }
+    return parts;
+}
+
+// The lines of the body counted: the first line of each part among all of them, and the lines up to the
+// last that holds more than blanks.
+struct LineCounts {
+    std::vector<std::size_t> first;
+    std::size_t rowCount = 0;
+};
+
+LineCounts countLines(const BodyParts& body) {
+    const std::size_t partCount = body.count();
+    std::vector<std::size_t> counts(partCount, 0);
+    std::vector<std::size_t> lastWritten(partCount, kNone);  // local index of the last line not blank
+    forEachRowRange(partCount, body.parts, [&](int, std::size_t k, std::size_t) {
+        body.forEachLine(k, [&](std::size_t i, std::string_view l) {
+            ++counts[k];
+            if (!isBlankLine(l)) lastWritten[k] = i;
+            return true;
+        });
+    });
+    LineCounts lines;
+    lines.first.assign(partCount + 1, 0);
+    for (std::size_t k = 0; k < partCount; ++k) {
+        lines.first[k + 1] = lines.first[k] + counts[k];
+        if (lastWritten[k] != kNone) lines.rowCount = lines.first[k] + lastWritten[k] + 1;
+    }
+    return lines;
+}
+
+// What one part found: its first fault, and the first line after the last point's row that holds more
+// than blanks.
+struct PartReading {
+    GridResultsFault fault;
+    std::size_t firstMore = kNone;
+};
+
+// Each row read into rows and checked against its point.
+std::vector<PartReading> readRows(const BodyParts& body, const LineCounts& lines, const SectionPointCoordinates& points,
+                                  std::size_t headLines, std::vector<GridResultRow>& rows) {
+    const std::size_t pointCount = points.count();
+    const std::size_t rowsRead = rows.size();
+    std::vector<PartReading> readings(body.count());
+    forEachRowRange(body.count(), body.parts, [&](int, std::size_t k, std::size_t) {
+        double n[kNumbersPerRow];
+        ShortDecimal t[kNumbersPerRow];
+        const std::size_t columns = points.columnX.size();
+        GridResultsFault& f = readings[k].fault;
+        body.forEachLine(k, [&](std::size_t i, std::string_view l) {
+            const std::size_t g = lines.first[k] + i;
+            if (g >= rowsRead) {
+                if (g >= pointCount && !isBlankLine(l)) {
+                    readings[k].firstMore = g;
+                    return false;
+                }
+                return g < lines.rowCount;
+            }
+            const std::size_t column = g % columns;
+            const std::size_t row = g / columns;
+            if (!parseRow(l, n, t)) {
+                f.kind = GridResultsFault::Kind::NotARow;
+            } else if (!isNear(n[0], points.columnX[column]) || !isNear(n[1], points.rowY[row]) ||
+                       !isNear(n[2], points.rowZ[row])) {
+                f.kind = GridResultsFault::Kind::CoordinatesDiffer;
+                f.expected = {points.columnX[column], points.rowY[row], points.rowZ[row]};
+                f.found = {n[0], n[1], n[2]};
+            } else {
+                rows[g] = {n[0], n[1], n[2], n[12], n[14], t[0], t[1], t[2], t[12], t[14]};
+                return true;
+            }
+            f.row = g + 1;
+            f.line = headLines + g + 1;
+            return false;
+        });
+    });
+    return readings;
+}
+
+// The first fault in the order of the file: the first part's that has one, then too few rows, then a
+// line after the last row that holds more than blanks.
+void findFirstFault(GridResultsFault& fault, const std::vector<PartReading>& readings, std::size_t rowCount,
+                    std::size_t headLines) {
+    for (const PartReading& reading : readings) {
+        const GridResultsFault& f = reading.fault;
+        if (f.kind != GridResultsFault::Kind::None) {
+            fault.kind = f.kind;
+            fault.row = f.row;
+            fault.line = f.line;
+            fault.expected = f.expected;
+            fault.found = f.found;
+            break;
+        }
+    }
+    if (fault.kind == GridResultsFault::Kind::None && rowCount < fault.pointCount) {
+        fault.kind = GridResultsFault::Kind::TooFewRows;
+        fault.rowsFound = rowCount;
+    }
+    if (fault.kind == GridResultsFault::Kind::None) {
+        std::size_t more = kNone;
+        for (const PartReading& reading : readings) more = std::min(more, reading.firstMore);
+        if (!readings.empty() && more != kNone) {
+            fault.kind = GridResultsFault::Kind::MoreRows;
+            fault.line = headLines + more + 1;
+        }
+    }
+}
 
 }  // namespace
 
@@ -104,8 +244,8 @@ GridResults readGridResults(std::string_view bytes, const GridResultsLayout& lay
     // The report's head.
     LineCursor cursor(bytes);
     std::string_view line;
-    const std::size_t headLines =
-        static_cast<std::size_t>(std::max(0, linesBeforeLayerRows(layout) + std::max(0, layout.layerCount) + kLinesAfterLayerRows));
+    const std::size_t headLines = static_cast<std::size_t>(
+        std::max(0, linesBeforeLayerRows(layout) + std::max(0, layout.layerCount) + kLinesAfterLayerRows));
     for (std::size_t i = 0; i < headLines; ++i) {
         if (!cursor.next(line)) {
             fault.kind = GridResultsFault::Kind::TooFewRows;
@@ -114,100 +254,13 @@ GridResults readGridResults(std::string_view bytes, const GridResultsLayout& lay
     }
 
     // The lines after it, in parts of the bytes, each part taking the lines that begin in it: counted
-    // first (and where the last that holds more than blanks is), then read.
-    const std::string_view body = cursor.rest();
-    const int parts = rowThreads(body.size(), kBytesPerThread);
-    const std::size_t partCount = static_cast<std::size_t>(parts);
-    std::vector<std::size_t> start(partCount + 1, body.size());
-    start[0] = 0;
-    for (std::size_t k = 1; k < partCount; ++k) {
-        const std::size_t from = body.size() * k / partCount;
-        const std::size_t lineEnd = body.find('\n', from - 1);
-        start[k] = lineEnd == std::string_view::npos ? body.size() : lineEnd + 1;
-    }
-    const auto forEachLine = [&](std::size_t k, auto&& take) {
-        LineCursor lines(body.substr(start[k], std::max(start[k], start[k + 1]) - start[k]));
-        std::string_view l;
-        for (std::size_t i = 0; lines.next(l); ++i) {
-            if (!take(i, l)) return;
-        }
-    };
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> counts(partCount, 0);
-    std::vector<std::size_t> lastWritten(partCount, kNone);  // local index of the last line not blank
-    forEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
-        forEachLine(k, [&](std::size_t i, std::string_view l) {
-            ++counts[k];
-            if (!isBlankLine(l)) lastWritten[k] = i;
-            return true;
-        });
-    });
-    std::vector<std::size_t> first(partCount + 1, 0);
-    std::size_t rowCount = 0;  // lines up to the last that is not blank
-    for (std::size_t k = 0; k < partCount; ++k) {
-        first[k + 1] = first[k] + counts[k];
-        if (lastWritten[k] != kNone) rowCount = first[k] + lastWritten[k] + 1;
-    }
-
-    // Each row read and checked against its point; every part keeps its first fault, and the first line
-    // after the last point's row that holds more than blanks.
-    const std::size_t rowsRead = std::min(rowCount, pointCount);
-    results.rows.resize(rowsRead);
-    std::vector<GridResultsFault> partFaults(partCount);
-    std::vector<std::size_t> firstMore(partCount, kNone);
-    forEachRowRange(partCount, parts, [&](int, std::size_t k, std::size_t) {
-        double n[kNumbersPerRow];
-        ShortDecimal t[kNumbersPerRow];
-        const std::size_t columns = points.columnX.size();
-        GridResultsFault& f = partFaults[k];
-        forEachLine(k, [&](std::size_t i, std::string_view l) {
-            const std::size_t g = first[k] + i;
-            if (g >= rowsRead) {
-                if (g >= pointCount && !isBlankLine(l)) {
-                    firstMore[k] = g;
-                    return false;
-                }
-                return g < rowCount;
-            }
-            const std::size_t column = g % columns;
-            const std::size_t row = g / columns;
-            if (!parseRow(l, n, t)) {
-                f.kind = GridResultsFault::Kind::NotARow;
-            } else if (!Near(n[0], points.columnX[column]) || !Near(n[1], points.rowY[row]) ||
-                       !Near(n[2], points.rowZ[row])) {
-                f.kind = GridResultsFault::Kind::CoordinatesDiffer;
-                f.expected = {points.columnX[column], points.rowY[row], points.rowZ[row]};
-                f.found = {n[0], n[1], n[2]};
-            } else {
-                results.rows[g] = {n[0], n[1], n[2], n[12], n[14], t[0], t[1], t[2], t[12], t[14]};
-                return true;
-            }
-            f.row = g + 1;
-            f.line = headLines + g + 1;
-            return false;
-        });
-    });
-    for (const GridResultsFault& f : partFaults) {
-        if (f.kind != GridResultsFault::Kind::None) {
-            fault.kind = f.kind;
-            fault.row = f.row;
-            fault.line = f.line;
-            fault.expected = f.expected;
-            fault.found = f.found;
-            break;
-        }
-    }
-    if (fault.kind == GridResultsFault::Kind::None && rowCount < pointCount) {
-        fault.kind = GridResultsFault::Kind::TooFewRows;
-        fault.rowsFound = rowCount;
-    }
-    if (fault.kind == GridResultsFault::Kind::None) {
-        const auto more = std::min_element(firstMore.begin(), firstMore.end());
-        if (more != firstMore.end() && *more != kNone) {
-            fault.kind = GridResultsFault::Kind::MoreRows;
-            fault.line = headLines + *more + 1;
-        }
-    }
+    // first (and where the last that holds more than blanks is), then read; every part keeps its first
+    // fault, and the first line after the last point's row that holds more than blanks.
+    const BodyParts body = cutIntoParts(cursor.rest());
+    const LineCounts lines = countLines(body);
+    results.rows.resize(std::min(lines.rowCount, pointCount));
+    const std::vector<PartReading> readings = readRows(body, lines, points, headLines, results.rows);
+    findFirstFault(fault, readings, lines.rowCount, headLines);
     if (fault.kind != GridResultsFault::Kind::None) results.rows = {};
     return results;
 }

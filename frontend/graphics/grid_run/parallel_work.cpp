@@ -18,7 +18,8 @@ namespace torvi::graphics {
 namespace {
 
 constexpr int kMostThreads = 16;
-std::atomic<int> gThreads{0};
+// The number of ranges setRowThreads asked for; 0: as many as the cores.
+std::atomic<int> chosenRowThreads{0};
 
 int coresOfTheProcess() {
     cpu_set_t set;
@@ -33,14 +34,14 @@ int coresOfTheProcess() {
 // them: in a child of fork they are not used.
 class KeptThreads {
 public:
-    static KeptThreads& Instance() {
+    static KeptThreads& shared() {
         static KeptThreads threads;
         return threads;
     }
 
     // part(1) .. part(count - 1) on kept threads while the caller runs own(); true when done so, false
     // (nothing run) when the threads are in use or cannot be had.
-    bool Run(int count, const std::function<void(int)>& part, const std::function<void()>& own) {
+    bool runParts(int count, const std::function<void(int)>& part, const std::function<void()>& own) {
         if (::getpid() != owner_) return false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
@@ -48,7 +49,7 @@ public:
             try {
                 while (static_cast<int>(threads_.size()) < count - 1) {
                     const int index = static_cast<int>(threads_.size()) + 1;
-                    threads_.emplace_back([this, index] { Serve(index); });
+                    threads_.emplace_back([this, index] { serve(index); });
                 }
             } catch (const std::system_error&) {
                 return false;
@@ -81,7 +82,7 @@ public:
 private:
     KeptThreads() = default;
 
-    void Serve(int index) {
+    void serve(int index) {
         std::uint64_t served = 0;
         for (;;) {
             std::unique_lock<std::mutex> lock(mutex_);
@@ -110,10 +111,10 @@ private:
 
 }  // namespace
 
-void setRowThreads(int threads) { gThreads.store(std::max(0, threads)); }
+void setRowThreads(int threads) { chosenRowThreads.store(std::max(0, threads)); }
 
 int rowThreads(std::size_t rows, std::size_t rowsPerThread) {
-    const int set = gThreads.load();
+    const int set = chosenRowThreads.load();
     if (set > 0) return static_cast<int>(std::max<std::size_t>(1, std::min(static_cast<std::size_t>(set), rows)));
     const std::size_t threads = static_cast<std::size_t>(std::min(coresOfTheProcess(), kMostThreads));
     const std::size_t byRows = rows / std::max<std::size_t>(rowsPerThread, 1);
@@ -137,7 +138,7 @@ void forEachRowRange(std::size_t rows, int parts,
             failures[static_cast<std::size_t>(part)] = std::current_exception();
         }
     };
-    if (parts > 1 && KeptThreads::Instance().Run(parts, run, [&] { run(0); })) {
+    if (parts > 1 && KeptThreads::shared().runParts(parts, run, [&] { run(0); })) {
         for (const std::exception_ptr& failure : failures) {
             if (failure) std::rethrow_exception(failure);
         }

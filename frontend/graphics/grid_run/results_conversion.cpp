@@ -34,7 +34,7 @@ constexpr std::size_t kBytesPerThread = std::size_t{1} << 20;
 // The open file fd (`size` bytes when it was opened; more are read if it has grown) read whole into
 // memory that is not written before, in parts on several threads. 0, or the error number of the
 // failure.
-int ReadWhole(int fd, std::size_t size, FileBytes& bytes) {
+int readWholeFile(int fd, std::size_t size, FileBytes& bytes) {
     bytes.resize(size + 1);
     const std::size_t parts = static_cast<std::size_t>(rowThreads(size, kBytesPerThread));
     std::vector<int> errors(parts, 0);
@@ -137,6 +137,31 @@ private:
     int fd_;
 };
 
+// How the results file lays out its report for the request's grid, and whether it carries its version line.
+GridResultsLayout resultsLayout(const ConversionRequest& request, int fd) {
+    GridResultsLayout layout;
+    layout.language = request.language;
+    layout.unitSystem = request.unitSystem;
+    layout.layerCount = request.grid.LayerCount;
+    layout.hasVersionLine = beginsWithVersionLine(fd);
+    return layout;
+}
+
+// The CSV grid file put in place once the results file carries its version line; either failure is
+// reported.
+void commitCsvGridFile(ConversionReport& report, const WriteReport& versioned, PreparedReplacement& csvFile) {
+    if (!versioned.ok) {
+        report.outcome = ConversionOutcome::VersionLineFailed;
+        report.error = versioned.error;
+        return;
+    }
+    const WriteReport written = commitReplacement(csvFile);
+    if (!written.ok) {
+        report.outcome = ConversionOutcome::CsvNotWritten;
+        report.error = written.error;
+    }
+}
+
 }  // namespace
 
 ConversionReport convertGridResults(const ConversionRequest& request) {
@@ -151,11 +176,7 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
         return report;
     }
     const int mode = static_cast<int>(status.st_mode & 07777);
-    GridResultsLayout layout;
-    layout.language = request.language;
-    layout.unitSystem = request.unitSystem;
-    layout.layerCount = request.grid.LayerCount;
-    layout.hasVersionLine = beginsWithVersionLine(source.get());
+    const GridResultsLayout layout = resultsLayout(request, source.get());
 
     // The results file with its version line is prepared beside it by another thread, the file's bytes
     // copied by the system, while this thread reads the rows; it takes the results file's place once
@@ -175,7 +196,7 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
     }
 
     FileBytes file;
-    const int readError = ReadWhole(source.get(), static_cast<std::size_t>(status.st_size), file);
+    const int readError = readWholeFile(source.get(), static_cast<std::size_t>(status.st_size), file);
     const std::string_view bytes(file.data(), readError == 0 ? file.size() : 0);
     const bool copiedAsItStands = !layout.hasVersionLine && hasCrLfLinesOnlyEverywhere(bytes);
     const GridResults read = readError == 0 ? readGridResults(bytes, layout, pointCoordinates(request.grid)) : GridResults{};
@@ -198,16 +219,7 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
         PreparedReplacement rewritten = prepareVersionLine(results, bytes, mode);
         versioned = commitReplacement(rewritten);
     }
-    if (!versioned.ok) {
-        report.outcome = ConversionOutcome::VersionLineFailed;
-        report.error = versioned.error;
-        return report;
-    }
-    const WriteReport written = commitReplacement(csvFile);
-    if (!written.ok) {
-        report.outcome = ConversionOutcome::CsvNotWritten;
-        report.error = written.error;
-    }
+    commitCsvGridFile(report, versioned, csvFile);
     return report;
 }
 

@@ -7,7 +7,7 @@ namespace torvi::graphics {
 
 using ColorValue = std::uint32_t;
 
-constexpr ColorValue Rgb(int red, int green, int blue) {
+constexpr ColorValue rgb(int red, int green, int blue) {
     return static_cast<ColorValue>(red & 0xFF) | (static_cast<ColorValue>(green & 0xFF) << 8) |
            (static_cast<ColorValue>(blue & 0xFF) << 16);
 }

@@ -55,16 +55,16 @@ PictureBox::PictureBox(int widthPixels, int heightPixels)
     : image_(std::max(widthPixels, 1), std::max(heightPixels, 1), QImage::Format_RGB32) {
     const PictureScale s = initialScale();
     setScale(s.left, s.top, s.left + s.width, s.top + s.height);
-    Cls();
+    clear();
 }
 
 PictureScale PictureBox::initialScale() const {
     return {0.0, 0.0, image_.width() * kPictureTwipsPerPixel, image_.height() * kPictureTwipsPerPixel};
 }
 
-ColorValue PictureBox::PixelColor(int x, int y) const {
+ColorValue PictureBox::pixelColor(int x, int y) const {
     const QRgb p = image_.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
+    return rgb(qRed(p), qGreen(p), qBlue(p));
 }
 
 std::string PictureBox::bitmapBytes() const {
@@ -77,10 +77,10 @@ std::string PictureBox::bitmapBytes() const {
 
 WriteReport PictureBox::saveBitmap(const std::filesystem::path& file) const { return writeFileSafely(file, bitmapBytes()); }
 
-void PictureBox::Cls() {
-    image_.fill(toPixel(BackColor));
-    CurrentX = left_;
-    CurrentY = top_;
+void PictureBox::clear() {
+    image_.fill(toPixel(backColor));
+    currentX = left_;
+    currentY = top_;
 }
 
 void PictureBox::setScale(double left, double top, double right, double bottom) {
@@ -113,7 +113,7 @@ void PictureBox::pixelRun(long long y, long long xFirst, long long xLast, ColorV
     xFirst = std::max<long long>(xFirst, 0);
     xLast = std::min<long long>(xLast, image_.width() - 1);
     if (xFirst > xLast) return;
-    QRgb* row = ScanLine(static_cast<int>(y));
+    QRgb* row = scanLine(static_cast<int>(y));
     std::fill(row + xFirst, row + xLast + 1, toPixel(color));
 }
 
@@ -125,7 +125,7 @@ void PictureBox::pixelLine(long long x0, long long y0, long long x1, long long y
     auto plot = [&](long long x, long long y) {
         for (long long yy = y - below; yy <= y + above; ++yy) {
             if (yy < 0 || yy >= h) continue;
-            QRgb* row = ScanLine(static_cast<int>(yy));
+            QRgb* row = scanLine(static_cast<int>(yy));
             for (long long xx = x - below; xx <= x + above; ++xx) {
                 if (xx >= 0 && xx < w) row[xx] = pixel;
             }
@@ -149,41 +149,42 @@ void PictureBox::pixelLine(long long x0, long long y0, long long x1, long long y
     }
 }
 
-void PictureBox::Line(double x1, double y1, double x2, double y2, ColorValue color) {
-    double dx1 = DeviceX(x1), dy1 = DeviceY(y1), dx2 = DeviceX(x2), dy2 = DeviceY(y2);
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, ColorValue color) {
+    double dx1 = deviceX(x1), dy1 = deviceY(y1), dx2 = deviceX(x2), dy2 = deviceY(y2);
     if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2)) return;
-    const double margin = DrawWidth + 2.0;
+    const double margin = drawWidth + 2.0;
     if (!clipSegment(dx1, dy1, dx2, dy2, -margin, -margin, image_.width() + margin, image_.height() + margin)) return;
-    pixelLine(pixelOf(dx1), pixelOf(dy1), pixelOf(dx2), pixelOf(dy2), color, DrawWidth);
+    pixelLine(pixelOf(dx1), pixelOf(dy1), pixelOf(dx2), pixelOf(dy2), color, drawWidth);
 }
 
-void PictureBox::Box(double x1, double y1, double x2, double y2, ColorValue color) {
-    Line(x1, y1, x2, y1, color);
-    Line(x2, y1, x2, y2, color);
-    Line(x2, y2, x1, y2, color);
-    Line(x1, y2, x1, y1, color);
+void PictureBox::drawBox(double x1, double y1, double x2, double y2, ColorValue color) {
+    drawLine(x1, y1, x2, y1, color);
+    drawLine(x2, y1, x2, y2, color);
+    drawLine(x2, y2, x1, y2, color);
+    drawLine(x1, y2, x1, y1, color);
 }
 
 void PictureBox::filledBox(double x1, double y1, double x2, double y2, ColorValue color) {
-    const auto [xFirst, xLast] = pixelSpan(DeviceX(x1), DeviceX(x2));
-    const auto [yFirst, yLast] = pixelSpan(DeviceY(y1), DeviceY(y2));
+    const auto [xFirst, xLast] = pixelSpan(deviceX(x1), deviceX(x2));
+    const auto [yFirst, yLast] = pixelSpan(deviceY(y1), deviceY(y2));
     const long long top = std::max<long long>(yFirst, 0), bottom = std::min<long long>(yLast, image_.height() - 1);
     for (long long y = top; y <= bottom; ++y) pixelRun(y, xFirst, xLast, color);
 }
 
 const QFont& PictureBox::currentFont() const {
-    if (!font_ || fontName_ != FontName || fontSize_ != FontSize || fontBold_ != FontBold || fontItalic_ != FontItalic) {
-        QFont font(FontName);
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(FontSize * 96.0 / 72.0))));
-        font.setBold(FontBold);
-        font.setItalic(FontItalic);
+    if (!font_ || cachedFontName_ != fontName || cachedFontSize_ != fontSize || cachedFontBold_ != fontBold ||
+        cachedFontItalic_ != fontItalic) {
+        QFont font(fontName);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize * 96.0 / 72.0))));
+        font.setBold(fontBold);
+        font.setItalic(fontItalic);
         font.setStyleStrategy(QFont::NoAntialias);
         font_ = font;
         metrics_.emplace(font);
-        fontName_ = FontName;
-        fontSize_ = FontSize;
-        fontBold_ = FontBold;
-        fontItalic_ = FontItalic;
+        cachedFontName_ = fontName;
+        cachedFontSize_ = fontSize;
+        cachedFontBold_ = fontBold;
+        cachedFontItalic_ = fontItalic;
     }
     return *font_;
 }
@@ -197,27 +198,27 @@ double PictureBox::textWidth(const QString& text) const {
     return currentMetrics().horizontalAdvance(text) / pixelsPerUnitX_;
 }
 
-double PictureBox::TextHeight(const QString&) const { return currentMetrics().height() / pixelsPerUnitY_; }
+double PictureBox::textHeight(const QString&) const { return currentMetrics().height() / pixelsPerUnitY_; }
 
-void PictureBox::Print(const QString& text) {
+void PictureBox::print(const QString& text) {
     const QFont& font = currentFont();
     if (!text.isEmpty()) {
-        const double x = DeviceX(CurrentX), y = DeviceY(CurrentY);
+        const double x = deviceX(currentX), y = deviceY(currentY);
         if (std::fabs(x) < 1e6 && std::fabs(y) < 1e6) {
             QPainter painter(&image_);
             painter.setFont(font);
-            painter.setPen(QColor(redOf(ForeColor), greenOf(ForeColor), blueOf(ForeColor)));
+            painter.setPen(QColor(redOf(foreColor), greenOf(foreColor), blueOf(foreColor)));
             painter.drawText(
                 QPoint(static_cast<int>(pixelOf(x)), static_cast<int>(pixelOf(y)) + currentMetrics().ascent()), text);
         }
     }
-    CurrentY += TextHeight(text);
-    CurrentX = left_;
+    currentY += textHeight(text);
+    currentX = left_;
 }
 
 PictureBox::TextStamp PictureBox::makeStamp(const QString& text) const {
     TextStamp stamp;
-    stamp.height = TextHeight(text);
+    stamp.height = textHeight(text);
     if (text.isEmpty()) return stamp;
     const QFont& font = currentFont();
     const QFontMetrics& metrics = currentMetrics();
@@ -240,17 +241,17 @@ PictureBox::TextStamp PictureBox::makeStamp(const QString& text) const {
 }
 
 void PictureBox::printStamp(const TextStamp& stamp) {
-    const double x = DeviceX(CurrentX), y = DeviceY(CurrentY);
+    const double x = deviceX(currentX), y = deviceY(currentY);
     if (std::fabs(x) < 1e6 && std::fabs(y) < 1e6) {
         const int left = static_cast<int>(pixelOf(x)), top = static_cast<int>(pixelOf(y));
-        const QRgb pixel = toPixel(ForeColor);
+        const QRgb pixel = toPixel(foreColor);
         for (const QPoint& p : stamp.pixels) {
             const int px = left + p.x(), py = top + p.y();
-            if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height()) ScanLine(py)[px] = pixel;
+            if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height()) scanLine(py)[px] = pixel;
         }
     }
-    CurrentY += stamp.height;
-    CurrentX = left_;
+    currentY += stamp.height;
+    currentX = left_;
 }
 
 }  // namespace torvi::graphics

@@ -34,30 +34,29 @@ class PictureBox {
 public:
     PictureBox(int widthPixels, int heightPixels);
 
-    int WidthPixels() const { return image_.width(); }
-    int HeightPixels() const { return image_.height(); }
+    int widthPixels() const { return image_.width(); }
+    int heightPixels() const { return image_.height(); }
     PictureScale initialScale() const;
-    const QImage& Image() const { return image_; }
+    const QImage& image() const { return image_; }
     // The colour of a pixel (tests, read-out).
-    ColorValue PixelColor(int x, int y) const;
+    ColorValue pixelColor(int x, int y) const;
 
     // The image as a Windows bitmap file (24 bits per pixel), and that file written safely (a temporary
     // file renamed over the target when whole: a failed write leaves an existing file as it was).
     std::string bitmapBytes() const;
     WriteReport saveBitmap(const std::filesystem::path& file) const;
 
-    // Fills the picture with BackColor; the current position goes to the top-left corner.
-    void Cls();
+    // Fills the picture with backColor; the current position goes to the top-left corner.
+    void clear();
     // User coordinates: (left, top) at the top-left corner of the picture, (right, bottom) at its
     // bottom-right corner. Until the first call: twips.
     void setScale(double left, double top, double right, double bottom);
     double scaleLeft() const { return left_; }
-    double scaleTop() const { return top_; }
     double scaleWidth() const { return width_; }
     double scaleHeight() const { return height_; }
 
-    double DeviceX(double x) const { return (x - left_) * pixelsPerUnitX_; }
-    double DeviceY(double y) const { return (y - top_) * pixelsPerUnitY_; }
+    double deviceX(double x) const { return (x - left_) * pixelsPerUnitX_; }
+    double deviceY(double y) const { return (y - top_) * pixelsPerUnitY_; }
     double userX(double deviceX) const { return left_ + deviceX / pixelsPerUnitX_; }
     double userY(double deviceY) const { return top_ + deviceY / pixelsPerUnitY_; }
 
@@ -67,10 +66,10 @@ public:
     // The pixels whose centres lie between two device positions, both included: first > last when none.
     static std::pair<long long, long long> pixelSpan(double a, double b);
 
-    // A straight line in ForeColor's place: colour, DrawWidth pixels wide, both end points included.
-    void Line(double x1, double y1, double x2, double y2, ColorValue color);
-    // The outline of a box (DrawWidth wide) and a filled box, given by two opposite corners.
-    void Box(double x1, double y1, double x2, double y2, ColorValue color);
+    // A straight line in foreColor's place: colour, drawWidth pixels wide, both end points included.
+    void drawLine(double x1, double y1, double x2, double y2, ColorValue color);
+    // The outline of a box (drawWidth wide) and a filled box, given by two opposite corners.
+    void drawBox(double x1, double y1, double x2, double y2, ColorValue color);
     void filledBox(double x1, double y1, double x2, double y2, ColorValue color);
 
     // Device-level drawing for the fast paths: a line between pixels, and the pixels xFirst..xLast of
@@ -78,34 +77,34 @@ public:
     void pixelLine(long long x0, long long y0, long long x1, long long y1, ColorValue color, int width);
     void pixelRun(long long y, long long xFirst, long long xLast, ColorValue color);
     // Row y of the image as 32-bit pixels (0xffRRGGBB), for filling; y must lie in the picture.
-    QRgb* ScanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
+    QRgb* scanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
     static QRgb toPixel(ColorValue c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
 
-    // Prints text at the current position in ForeColor and the current font; the position then moves to
+    // Prints text at the current position in foreColor and the current font; the position then moves to
     // the start of the next line.
-    void Print(const QString& text);
+    void print(const QString& text);
     double textWidth(const QString& text) const;
 
     // One text in the current font, rendered once and then printed at many places, as Print would
-    // print it (ForeColor at the time of printing); printStamp leaves the current position as Print.
+    // print it (foreColor at the time of printing); printStamp leaves the current position as Print.
     struct TextStamp {
         std::vector<QPoint> pixels;  // set pixels relative to the text's top-left corner
         double height = 0.0;         // TextHeight of the text
     };
     TextStamp makeStamp(const QString& text) const;
     void printStamp(const TextStamp& stamp);
-    double TextHeight(const QString& text) const;
+    double textHeight(const QString& text) const;
 
     // Drawing attributes.
-    double CurrentX = 0.0;
-    double CurrentY = 0.0;
-    ColorValue ForeColor = Rgb(255, 255, 255);
-    ColorValue BackColor = Rgb(0, 0, 0);
-    int DrawWidth = 1;
-    QString FontName = QStringLiteral("Arial");
-    double FontSize = 10.0;  // points, at 96 pixels per inch
-    bool FontBold = false;
-    bool FontItalic = false;
+    double currentX = 0.0;
+    double currentY = 0.0;
+    ColorValue foreColor = rgb(255, 255, 255);
+    ColorValue backColor = rgb(0, 0, 0);
+    int drawWidth = 1;
+    QString fontName = QStringLiteral("Arial");
+    double fontSize = 10.0;  // points, at 96 pixels per inch
+    bool fontBold = false;
+    bool fontItalic = false;
 
 private:
     const QFont& currentFont() const;
@@ -117,9 +116,9 @@ private:
     mutable std::optional<QFont> font_;
     mutable std::optional<QFontMetrics> metrics_;
 
-    mutable QString fontName_;
-    mutable double fontSize_ = 0.0;
-    mutable bool fontBold_ = false, fontItalic_ = false;
+    mutable QString cachedFontName_;
+    mutable double cachedFontSize_ = 0.0;
+    mutable bool cachedFontBold_ = false, cachedFontItalic_ = false;
 };
 
 }  // namespace torvi::graphics

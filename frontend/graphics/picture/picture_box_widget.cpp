@@ -11,14 +11,14 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
 }
 
 void PictureBoxWidget::fitPictureToWidget() {
-    if (picture_->WidthPixels() != std::max(width(), 1) || picture_->HeightPixels() != std::max(height(), 1)) {
+    if (picture_->widthPixels() != std::max(width(), 1) || picture_->heightPixels() != std::max(height(), 1)) {
         picture_ = std::make_unique<PictureBox>(std::max(width(), 1), std::max(height(), 1));
     }
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture().Image());
+    painter.drawImage(0, 0, picture().image());
 }
 
 void PictureBoxWidget::resizeEvent(QResizeEvent*) { fitPictureToWidget(); }
@@ -30,7 +30,7 @@ int mouseButtonCode(Qt::MouseButtons buttons) {
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
     if (!onMouseDown) return;
     const QPointF at = event->position();
-    onMouseDown(mouseButtonCode(event->buttons()), Picture().userX(at.x()), Picture().userY(at.y()));
+    onMouseDown(mouseButtonCode(event->buttons()), picture().userX(at.x()), picture().userY(at.y()));
 }
 
 }  // namespace torvi::graphics

@@ -17,7 +17,7 @@ public:
 
     // The picture, as large as the widget. A new size (the window's scaling at load) gives a new, cleared
     // picture of that size; the picture's initial scale is read after it.
-    PictureBox& Picture() {
+    PictureBox& picture() {
         fitPictureToWidget();
         return *picture_;
     }

@@ -24,7 +24,7 @@ class FixedPoint4 {
     return f;
   }
 
-  constexpr std::int64_t Ticks() const { return ticks_; }
+  constexpr std::int64_t ticks() const { return ticks_; }
   double toDouble() const { return static_cast<double>(ticks_) / static_cast<double>(kScale); }
 
   constexpr FixedPoint4 operator+(FixedPoint4 other) const { return fromTicks(ticks_ + other.ticks_); }

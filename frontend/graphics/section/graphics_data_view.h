@@ -10,8 +10,8 @@
 namespace torvi::graphics {
 
 struct GraphicsDataView {
-    std::string layerCountCaption;  // GraphicsDataWindow.layerCountBox, e.g. " 3"
-    std::string loadCountCaption;   // GraphicsDataWindow.loadCountBox
+    std::string layerCountCaption;  // the data window's caption of the layer count, e.g. " 3"
+    std::string loadCountCaption;   // its caption of the load count
     // Rows 1..n of the layer grid, columns 1..4: modulus, Poisson ratio, thickness, slip rate.
     std::vector<std::array<std::string, 4>> layerRows;
     // Rows 1..m of the load grid, columns 1..6: vertical load, radius, X, Y, horizontal load, angle.

@@ -47,10 +47,10 @@ SectionPointCoordinates pointCoordinates(const SectionGrid& grid);
 
 // The tops of the layers 1 .. entries (top of layer 1 is 0), from the thicknesses of layers 1, 2, ...;
 // a thickness beyond the list counts as 0.
-std::vector<double> LayerTopDepths(const std::vector<double>& thicknesses, int entries);
+std::vector<double> layerTopDepths(const std::vector<double>& thicknesses, int entries);
 
 // The thicknesses a vertical section draws: those of layers 1 .. layerCount - 1 and the subgrade's.
-std::vector<double> DrawnThicknesses(const std::vector<double>& thicknesses, int layerCount);
+std::vector<double> drawnThicknesses(const std::vector<double>& thicknesses, int layerCount);
 
 // The first point (0-based) that does not lie in its layer within 1e-10 cm: a layer number outside 0 ..
 // layerCount, a depth above its layer's top, or, above the subgrade, below its bottom. tops holds the

@@ -6,10 +6,10 @@
 
 namespace torvi::graphics {
 
-double Round(FixedPoint4 x, int s) {
+double roundCoordinate(FixedPoint4 x, int s) {
     std::int64_t p = 1;
     for (int i = 0; i < std::abs(s); ++i) p *= 10;
-    const std::int64_t ticks = x.Ticks();
+    const std::int64_t ticks = x.ticks();
     const std::int64_t magnitude = ticks < 0 ? -ticks : ticks;
     const double sign = ticks < 0 ? -1.0 : 1.0;
     constexpr std::int64_t scale = FixedPoint4::kScale;
@@ -23,9 +23,9 @@ double Round(FixedPoint4 x, int s) {
     }
     // q = |x| / p, computed in floating point and kept to four decimals.
     const FixedPoint4 q = FixedPoint4::fromDouble(static_cast<double>(magnitude) / scale / static_cast<double>(p));
-    const std::int64_t floorQ = q.Ticks() / scale;
+    const std::int64_t floorQ = q.ticks() / scale;
     const bool onMultiple = magnitude <= floorQ * p * scale;
-    const std::int64_t multiple = onMultiple ? floorQ : (q.Ticks() + scale / 2) / scale;
+    const std::int64_t multiple = onMultiple ? floorQ : (q.ticks() + scale / 2) / scale;
     return sign * static_cast<double>(multiple) * static_cast<double>(p);
 }
 

@@ -6,8 +6,9 @@
 
 namespace torvi::graphics {
 
-// s >= 0: x rounded to s decimals (Round(2.345, 2) = 2.35, Round(-0.005, 2) = -0.01); x unchanged when
-// it has no more than s decimals. s < 0: x rounded to a multiple of 10^-s (Round(1250, -2) = 1300).
-double Round(FixedPoint4 x, int s);
+// s >= 0: x rounded to s decimals (roundCoordinate(2.345, 2) = 2.35, roundCoordinate(-0.005, 2) = -0.01); x
+// unchanged when it has no more than s decimals. s < 0: x rounded to a multiple of 10^-s (roundCoordinate(1250, -2)
+// = 1300).
+double roundCoordinate(FixedPoint4 x, int s);
 
 }  // namespace torvi::graphics

@@ -19,7 +19,7 @@ double cellValue(const Rows& rows, int row, int column) {
     return cellNumericValue(cells[static_cast<std::size_t>(column - 1)]);
 }
 
-std::vector<double> Thicknesses(const GraphicsDataView& data, int layerCount) {
+std::vector<double> layerThicknesses(const GraphicsDataView& data, int layerCount) {
     std::vector<double> h;
     for (int i = 1; i <= layerCount - 1; ++i) h.push_back(layerCellValue(data, i, 3));
     return h;
@@ -31,9 +31,57 @@ std::vector<LoadOnAxis> loadsOnAxis(const GraphicsDataView& data, int loadCount,
     return loads;
 }
 
+// The section refused before anything of the grid is set: a position that is not a number or lies beyond
+// reach, loads beyond reach, or the layers of an X-Z section reaching too deep.
+std::optional<SectionStartOutcome> reachRefusal(const SectionStartRequest& request, bool positionRead,
+                                                int loadCount, const std::vector<double>& thicknesses,
+                                                int layerCount) {
+    if (!positionRead) return SectionStartOutcome::PositionRefused;
+    if (!loadsWithinReach(request.data, loadCount)) return SectionStartOutcome::LoadsBeyondReach;
+    if (request.kind != SectionKind::Plan && !drawnDepthWithinReach(drawnThicknesses(thicknesses, layerCount))) {
+        return SectionStartOutcome::LayersBeyondReach;
+    }
+    return std::nullopt;
+}
+
+// The coarse axes around the loads (Y only in a plan section; an X-Z section's depths come with its
+// points); returns the number of points.
+std::int64_t buildAxes(SectionGrid& grid, const SectionStartRequest& request, int loadCount, int layerCount) {
+    grid.DivisionsX = kAxisDivisions;
+    grid.DivisionsY = kAxisDivisions;
+    grid.CoarseX = buildCoarseAxis(loadsOnAxis(request.data, loadCount, 3));
+    grid.ColumnCount = static_cast<std::int16_t>(grid.CoarseX.size());
+    std::int64_t pointCount = 0;
+    if (request.kind == SectionKind::Plan) {
+        grid.CoarseY = buildCoarseAxis(loadsOnAxis(request.data, loadCount, 4));
+        grid.RowCount = static_cast<std::int16_t>(grid.CoarseY.size());
+        pointCount = static_cast<std::int64_t>(grid.RowCount) * grid.ColumnCount;
+    } else {
+        pointCount = static_cast<std::int64_t>(kDepthsPerLayer) * layerCount * grid.ColumnCount;
+    }
+    grid.GridPointCount = static_cast<std::int32_t>(pointCount);
+    return pointCount;
+}
+
+// The grid refused for its size: more points than a run takes, or more than the contour display draws.
+bool refusedForSize(const SectionGrid& grid, SectionKind kind, int layerCount, std::int64_t pointCount,
+                    SectionStartReport& report) {
+    if (!withinPointLimit(pointCount)) {
+        report.outcome = SectionStartOutcome::TooManyPoints;
+        return true;
+    }
+    const int rows = kind == SectionKind::Plan ? grid.RowCount : 0;
+    if (const auto excess = checkPlotCapacity(kind, grid.ColumnCount, rows, layerCount)) {
+        report.outcome = SectionStartOutcome::BeyondPlotCapacity;
+        report.excess = excess;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-int CountFromCaption(const std::string& caption) {
+int boundedCountFromCaption(const std::string& caption) {
     return static_cast<int>(std::clamp<std::int64_t>(countFromCaption(caption), 0, 32767));
 }
 
@@ -44,23 +92,15 @@ double positionValue(const std::string& text) { return cellNumericValue(text); }
 SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {
     SectionStartReport report;
     const bool plan = request.kind == SectionKind::Plan;
-    const int layerCount = CountFromCaption(request.data.layerCountCaption);
-    const std::vector<double> thicknesses = Thicknesses(request.data, layerCount);
+    const int layerCount = boundedCountFromCaption(request.data.layerCountCaption);
+    const std::vector<double> thicknesses = layerThicknesses(request.data, layerCount);
     const std::optional<double> positionRead = sectionPosition(request.positionText);
-    if (!positionRead) {
-        report.outcome = SectionStartOutcome::PositionRefused;
+    const int loadCount = boundedCountFromCaption(request.data.loadCountCaption);
+    if (const auto refused = reachRefusal(request, positionRead.has_value(), loadCount, thicknesses, layerCount)) {
+        report.outcome = *refused;
         return report;
     }
     const double position = *positionRead;
-    const int loadCount = CountFromCaption(request.data.loadCountCaption);
-    if (!loadsWithinReach(request.data, loadCount)) {
-        report.outcome = SectionStartOutcome::LoadsBeyondReach;
-        return report;
-    }
-    if (!plan && !drawnDepthWithinReach(DrawnThicknesses(thicknesses, layerCount))) {
-        report.outcome = SectionStartOutcome::LayersBeyondReach;
-        return report;
-    }
     grid.LayerCount = static_cast<std::int16_t>(layerCount);
 
     std::optional<int> layerOfInterest;
@@ -72,56 +112,30 @@ SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartReq
         }
         grid.LayerOfInterest = static_cast<std::int16_t>(*layerOfInterest);
     }
-
-    grid.DivisionsX = kAxisDivisions;
-    grid.DivisionsY = kAxisDivisions;
-    grid.CoarseX = buildCoarseAxis(loadsOnAxis(request.data, loadCount, 3));
-    grid.ColumnCount = static_cast<std::int16_t>(grid.CoarseX.size());
-    std::int64_t pointCount = 0;
-    int rows = 0;
-    if (plan) {
-        grid.CoarseY = buildCoarseAxis(loadsOnAxis(request.data, loadCount, 4));
-        grid.RowCount = static_cast<std::int16_t>(grid.CoarseY.size());
-        rows = grid.RowCount;
-        pointCount = static_cast<std::int64_t>(grid.RowCount) * grid.ColumnCount;
-    } else {
-        pointCount = static_cast<std::int64_t>(kDepthsPerLayer) * layerCount * grid.ColumnCount;
-    }
-    grid.GridPointCount = static_cast<std::int32_t>(pointCount);
-    if (!withinPointLimit(pointCount)) {
-        report.outcome = SectionStartOutcome::TooManyPoints;
-        return report;
-    }
-    if (const auto excess = checkPlotCapacity(request.kind, grid.ColumnCount, rows, layerCount)) {
-        report.outcome = SectionStartOutcome::BeyondPlotCapacity;
-        report.excess = excess;
-        return report;
-    }
+    const std::int64_t pointCount = buildAxes(grid, request, loadCount, layerCount);
+    if (refusedForSize(grid, request.kind, layerCount, pointCount, report)) return report;
 
     std::vector<GridPoint> points;
     std::vector<double> tops;
     if (plan) {
         points = planSectionPoints(grid, static_cast<std::int16_t>(*layerOfInterest), position);
-        tops = LayerTopDepths(thicknesses, layerCount);
+        tops = layerTopDepths(thicknesses, layerCount);
     } else {
         points = verticalSectionPoints(grid, thicknesses, position);
-        tops = LayerTopDepths(DrawnThicknesses(thicknesses, layerCount), layerCount + 1);
+        tops = layerTopDepths(drawnThicknesses(thicknesses, layerCount), layerCount + 1);
     }
     grid.Kind = request.kind;
     grid.Position = position;
 
-    const std::string bytes =
-        sectionInputFileBytes(request.kind, request.data, layerCount, loadCount, points, request.unitSystem, request.texts);
+    const std::string bytes = sectionInputFileBytes(request.kind, request.data, layerCount, loadCount, points,
+                                                    request.unitSystem, request.texts);
     const WriteReport written = writeSectionInputFile(request.workingFolder, bytes);
     if (!written.ok) {
         report.outcome = SectionStartOutcome::FileNotWritten;
         report.error = written.error;
         return report;
     }
-    if (firstRefusedPoint(points, layerCount, tops)) {
-        report.outcome = SectionStartOutcome::PointRefused;
-        return report;
-    }
+    if (firstRefusedPoint(points, layerCount, tops)) report.outcome = SectionStartOutcome::PointRefused;
     return report;
 }
 

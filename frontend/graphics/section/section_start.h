@@ -51,7 +51,7 @@ SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartReq
 // The counts and values of the graphics data window as a run takes them: a count is the caption's
 // leading number rounded to an integer (halves to even), limited to 0 .. 32767; a value the cell's
 // leading number (0 when the text does not begin with a number, or when the row is missing).
-int CountFromCaption(const std::string& caption);
+int boundedCountFromCaption(const std::string& caption);
 double layerCellValue(const GraphicsDataView& data, int row, int column);  // row, column 1-based
 double loadCellValue(const GraphicsDataView& data, int row, int column);
 double positionValue(const std::string& text);

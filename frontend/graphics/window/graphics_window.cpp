@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -26,28 +25,26 @@
 
 namespace torvi {
 
+using graphics::GraphicsControl;
+using graphics::GraphicsEvent;
 using graphics::OutputComponentId;
+using graphics::SectionKind;
 namespace text = graphics::text;
 
 namespace {
 
-constexpr int kColorFill = 0;
-constexpr int kLegend = 2;
-
-// A caption wider than its control is shown in a smaller size of its font, so that the control keeps
-// its designed place and the whole caption stays readable. room: pixels the control needs besides the
-// text (a check box's box).
-void fitCaptionToWidth(QWidget& w, const QString& caption, int room = 0) {
-    QFont font = w.font();
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(caption) + room > w.width()) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    w.setFont(font);
-}
+// Point sizes of the design: the controls in the frames, the list, the range labels and limit boxes, the
+// busy notice.
+constexpr double kFramedPointSize = 9.75;
+constexpr double kLargePointSize = 11.25;
+constexpr double kBusyNoticePointSize = 27.75;
+// The pixels a check box needs beside its caption.
+constexpr int kCheckBoxRoom = 22;
 
 }  // namespace
 
-GraphicsWindow::GraphicsWindow(GraphicsWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+GraphicsWindow::GraphicsWindow(GraphicsWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(11730, 8505);
     createControls();
     applyAppearance();
@@ -57,209 +54,264 @@ GraphicsWindow::GraphicsWindow(GraphicsWindowContext context, QWidget* parent) :
 
 GraphicsWindow::~GraphicsWindow() = default;
 
+// The controls in the order of the design (which is also their order from back to front).
 void GraphicsWindow::createControls() {
-    Frame1 = addControl<QGroupBox>("Frame1", {120, 120, 3375, 795});
-    Combo1 = addControl<QComboBox>("Combo1", {480, 360, 1815, 0}, Frame1);
-    Frame5 = addControl<QGroupBox>("Frame5", {120, 1080, 3375, 2175});
-    Option3 = addControl<QRadioButton>("Option3", {240, 300, 1755, 375}, Frame5);
-    Option4 = addControl<QRadioButton>("Option4", {240, 660, 1755, 375}, Frame5);
-    Option5 = addControl<QRadioButton>("Option5", {240, 1020, 1755, 375}, Frame5);
-    Image2 = addControl<QLabel>("Image2", {2100, 300, 780, 780}, Frame5, ControlKind::Image);
-    Image1 = addControl<QLabel>("Image1", {2100, 300, 780, 780}, Frame5, ControlKind::Image);
-    Image3 = addControl<QLabel>("Image3", {2100, 300, 780, 780}, Frame5, ControlKind::Image);
-    Label1 = addControl<QLabel>("Label1", {240, 1380, 2070, 255}, Frame5);
-    Text1 = addControl<QLineEdit>("Text1", {2340, 1320, 615, 285}, Frame5);
-    Label2 = addControl<QLabel>("Label2", {240, 1380, 2070, 255}, Frame5);
-    Text2 = addControl<QLineEdit>("Text2", {2340, 1320, 615, 285}, Frame5);
-    Command1 = addControl<QPushButton>("Command1", {480, 1680, 2175, 375}, Frame5);
-    Command10 = addControl<QPushButton>("Command10", {480, 1680, 2175, 375}, Frame5);
-    Frame2 = addControl<QGroupBox>("Frame2", {120, 3360, 3375, 1545});
-    Label14 = addControl<QLabel>("Label14", {795, 240, 1170, 255}, Frame2);
-    Label15 = addControl<QLabel>("Label15", {2025, 240, 1170, 255}, Frame2);
-    Label16 = addControl<QLabel>("Label16", {120, 525, 660, 300}, Frame2);
-    Label19 = addControl<QLabel>("Label19", {120, 855, 660, 300}, Frame2);
-    Label22 = addControl<QLabel>("Label22", {120, 1185, 660, 300}, Frame2);
-    Label17 = addControl<QLabel>("Label17", {795, 525, 1170, 300}, Frame2);
-    Label18 = addControl<QLabel>("Label18", {2025, 525, 1170, 300}, Frame2);
-    Label20 = addControl<QLabel>("Label20", {795, 855, 1170, 300}, Frame2);
-    Label21 = addControl<QLabel>("Label21", {2025, 855, 1170, 300}, Frame2);
-    Text3 = addControl<QLineEdit>("Text3", {795, 1185, 1170, 300}, Frame2);
-    Text4 = addControl<QLineEdit>("Text4", {2025, 1185, 1170, 300}, Frame2);
-    Frame3 = addControl<QGroupBox>("Frame3", {120, 4980, 3345, 2115});
+    createComponentControls();
+    createSectionControls();
+    createRangeControls();
+    createDisplayItemControls();
+    createButtonsAndSurface();
+    createContourSettingControls();
+
+    componentList_->setEditable(true);
+    componentList_->setInsertPolicy(QComboBox::NoInsert);
+    componentList_->setCompleter(nullptr);
+    planSketch_->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Horizontal));
+    verticalSketch_->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Front));
+    crossSketch_->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Lengthwise));
+    for (QLabel* image : {verticalSketch_, planSketch_, crossSketch_}) image->setScaledContents(true);
+    pictureSurface_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    contourSettingFrame_->raise();
+    setControlTabOrder();
+}
+
+void GraphicsWindow::createComponentControls() {
+    componentFrame_ = addControl<QGroupBox>("componentFrame", {120, 120, 3375, 795});
+    componentList_ = addControl<QComboBox>("componentList", {480, 360, 1815, 0}, componentFrame_);
+}
+
+void GraphicsWindow::createSectionControls() {
+    QGroupBox* frame = sectionFrame_ = addControl<QGroupBox>("sectionFrame", {120, 1080, 3375, 2175});
+    planSectionOption_ = addControl<QRadioButton>("planSectionOption", {240, 300, 1755, 375}, frame);
+    verticalSectionOption_ = addControl<QRadioButton>("verticalSectionOption", {240, 660, 1755, 375}, frame);
+    crossSectionOption_ = addControl<QRadioButton>("crossSectionOption", {240, 1020, 1755, 375}, frame);
+    planSketch_ = addControl<QLabel>("planSketch", {2100, 300, 780, 780}, frame, ControlKind::Image);
+    verticalSketch_ = addControl<QLabel>("verticalSketch", {2100, 300, 780, 780}, frame, ControlKind::Image);
+    crossSketch_ = addControl<QLabel>("crossSketch", {2100, 300, 780, 780}, frame, ControlKind::Image);
+    depthCaption_ = addControl<QLabel>("depthCaption", {240, 1380, 2070, 255}, frame);
+    depthBox_ = addControl<QLineEdit>("depthBox", {2340, 1320, 615, 285}, frame);
+    positionCaption_ = addControl<QLabel>("positionCaption", {240, 1380, 2070, 255}, frame);
+    positionBox_ = addControl<QLineEdit>("positionBox", {2340, 1320, 615, 285}, frame);
+    planStartButton_ = addControl<QPushButton>("planStartButton", {480, 1680, 2175, 375}, frame);
+    verticalStartButton_ = addControl<QPushButton>("verticalStartButton", {480, 1680, 2175, 375}, frame);
+}
+
+void GraphicsWindow::createRangeControls() {
+    QGroupBox* frame = rangeFrame_ = addControl<QGroupBox>("rangeFrame", {120, 3360, 3375, 1545});
+    minimumHeading_ = addControl<QLabel>("minimumHeading", {795, 240, 1170, 255}, frame);
+    maximumHeading_ = addControl<QLabel>("maximumHeading", {2025, 240, 1170, 255}, frame);
+    horizontalAxisHeading_ = addControl<QLabel>("horizontalAxisHeading", {120, 525, 660, 300}, frame);
+    verticalAxisHeading_ = addControl<QLabel>("verticalAxisHeading", {120, 855, 660, 300}, frame);
+    valueHeading_ = addControl<QLabel>("valueHeading", {120, 1185, 660, 300}, frame);
+    horizontalMinimumLabel_ = addControl<QLabel>("horizontalMinimumLabel", {795, 525, 1170, 300}, frame);
+    horizontalMaximumLabel_ = addControl<QLabel>("horizontalMaximumLabel", {2025, 525, 1170, 300}, frame);
+    verticalMinimumLabel_ = addControl<QLabel>("verticalMinimumLabel", {795, 855, 1170, 300}, frame);
+    verticalMaximumLabel_ = addControl<QLabel>("verticalMaximumLabel", {2025, 855, 1170, 300}, frame);
+    minimumBox_ = addControl<QLineEdit>("minimumBox", {795, 1185, 1170, 300}, frame);
+    maximumBox_ = addControl<QLineEdit>("maximumBox", {2025, 1185, 1170, 300}, frame);
+}
+
+void GraphicsWindow::createDisplayItemControls() {
+    QGroupBox* frame = displayItemsFrame_ = addControl<QGroupBox>("displayItemsFrame", {120, 4980, 3345, 2115});
     const double itemTops[5] = {345, 660, 1020, 1380, 1740};
     for (int i = 0; i < 5; ++i) {
-        Check1[static_cast<std::size_t>(i)] =
-            addArrayControl<QCheckBox>("Check1", i, {240, itemTops[i], i == 1 ? 1725.0 : 2955.0, 315}, Frame3);
+        const double width = i == graphics::kContourLinesItem ? 1725.0 : 2955.0;  // >> stands beside it
+        displayItemBoxes_[static_cast<std::size_t>(i)] =
+            addArrayControl<QCheckBox>("displayItemBoxes", i, {240, itemTops[i], width, 315}, frame);
     }
-    Command6 = addControl<QPushButton>("Command6", {2040, 600, 585, 375}, Frame3);
-    Command5 = addControl<QPushButton>("Command5", {120, 7200, 1515, 375});
-    Command7 = addControl<QPushButton>("Command7", {1740, 7200, 1695, 375});
-    Command8 = addControl<QPushButton>("Command8", {120, 7620, 1515, 375});
-    Command3 = addControl<QPushButton>("Command3", {1740, 7620, 1695, 375});
-    Command2 = addControl<QPushButton>("Command2", {120, 8040, 1515, 375});
-    Command9 = addControl<QPushButton>("Command9", {1740, 8040, 1695, 375});
-    Picture1 = addControl<QLabel>("Picture1", {3660, 240, 7935, 8100}, nullptr, ControlKind::PictureBox);
-    Label24 = addControl<QLabel>("Label24", {3000, 3600, 1935, 555}, Picture1);
-    Frame4 = addControl<QGroupBox>("Frame4", {3420, 5340, 3255, 855});
-    Label23 = addControl<QLabel>("Label23", {120, 180, 2040, 255}, Frame4);
-    Label5 = addControl<QLabel>("Label5", {120, 480, 1200, 255}, Frame4);
-    Text14 = addControl<QLineEdit>("Text14", {2160, 360, 900, 300}, Frame4);
+    contourSettingButton_ = addControl<QPushButton>("contourSettingButton", {2040, 600, 585, 375}, frame);
+}
 
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
-    Image2->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Horizontal));
-    Image1->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Front));
-    Image3->setPixmap(graphics::sectionSketch(graphics::SketchPlane::Lengthwise));
-    for (QLabel* image : {Image1, Image2, Image3}) image->setScaledContents(true);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Frame4->raise();
+void GraphicsWindow::createButtonsAndSurface() {
+    redrawButton_ = addControl<QPushButton>("redrawButton", {120, 7200, 1515, 375});
+    savePictureButton_ = addControl<QPushButton>("savePictureButton", {1740, 7200, 1695, 375});
+    clearFormButton_ = addControl<QPushButton>("clearFormButton", {120, 7620, 1515, 375});
+    helpButton_ = addControl<QPushButton>("helpButton", {1740, 7620, 1695, 375});
+    previousButton_ = addControl<QPushButton>("previousButton", {120, 8040, 1515, 375});
+    quitButton_ = addControl<QPushButton>("quitButton", {1740, 8040, 1695, 375});
+    pictureSurface_ = addControl<QLabel>("pictureSurface", {3660, 240, 7935, 8100}, nullptr, ControlKind::PictureBox);
+    busyNotice_ = addControl<QLabel>("busyNotice", {3000, 3600, 1935, 555}, pictureSurface_);
+}
 
-    QWidget* order[] = {Combo1, Option3, Option4, Option5, Text1, Text2, Command1, Command10, Text3, Text4,
-                        Check1[0], Check1[1], Command6, Check1[2], Check1[3], Check1[4], Text14,
-                        Command5, Command7, Command8, Command3, Command2, Command9};
+void GraphicsWindow::createContourSettingControls() {
+    QGroupBox* frame = contourSettingFrame_ = addControl<QGroupBox>("contourSettingFrame", {3420, 5340, 3255, 855});
+    contourCountCaption_ = addControl<QLabel>("contourCountCaption", {120, 180, 2040, 255}, frame);
+    contourCountHint_ = addControl<QLabel>("contourCountHint", {120, 480, 1200, 255}, frame);
+    contourCountBox_ = addControl<QLineEdit>("contourCountBox", {2160, 360, 900, 300}, frame);
+}
+
+void GraphicsWindow::setControlTabOrder() {
+    const std::array<QCheckBox*, 5>& items = displayItemBoxes_;
+    QWidget* order[] = {componentList_,   planSectionOption_, verticalSectionOption_, crossSectionOption_,
+                        depthBox_,        positionBox_,       planStartButton_,       verticalStartButton_,
+                        minimumBox_,      maximumBox_,        items[0],               items[1],
+                        contourSettingButton_, items[2],      items[3],               items[4],
+                        contourCountBox_, redrawButton_,      savePictureButton_,     clearFormButton_,
+                        helpButton_,      previousButton_,    quitButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void GraphicsWindow::applyAppearance() {
-    applyDesignFont(*this, 9.75, false);
+    applyDesignFont(*this, kFramedPointSize, false);
     setDesignColor(*this, QPalette::Window, kDesignLightOrange);
-    for (QGroupBox* f : {Frame1, Frame5, Frame2, Frame3, Frame4}) {
+    for (QGroupBox* f : {componentFrame_, sectionFrame_, rangeFrame_, displayItemsFrame_, contourSettingFrame_}) {
         styleDesignFrame(*f);
         // The caption colour is the frame's own; the controls in the frame keep black text.
         for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->setFont(designFont(9.75));
+            child->setFont(designFont(kFramedPointSize));
             setDesignColor(*child, QPalette::WindowText, Qt::black);
         }
     }
-    Combo1->setFont(designFont(11.25));
-    for (QLabel* l : {Label17, Label18, Label20, Label21}) {
-        l->setFont(designFont(11.25));
+    componentList_->setFont(designFont(kLargePointSize));
+    for (QLabel* l : {horizontalMinimumLabel_, horizontalMaximumLabel_, verticalMinimumLabel_, verticalMaximumLabel_}) {
+        l->setFont(designFont(kLargePointSize));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setFrameShadow(QFrame::Plain);
         setDesignColor(*l, QPalette::Window, palette().color(QPalette::Base));
     }
-    for (QLineEdit* t : {Text3, Text4}) t->setFont(designFont(11.25));
-    for (QLineEdit* t : {Text3, Text4, Text14}) t->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {Label14, Label15}) l->setAlignment(Qt::AlignCenter);
-    QFont busy = designFont(27.75, true);
-    Label24->setFont(busy);
-    Label24->setAlignment(Qt::AlignCenter);
-    Label24->setMargin(6);
-    setDesignColor(*Label24, QPalette::Window, Qt::black);
-    setDesignColor(*Label24, QPalette::WindowText, Qt::white);
+    for (QLineEdit* t : {minimumBox_, maximumBox_}) t->setFont(designFont(kLargePointSize));
+    for (QLineEdit* t : {minimumBox_, maximumBox_, contourCountBox_}) t->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {minimumHeading_, maximumHeading_}) l->setAlignment(Qt::AlignCenter);
+    QFont busy = designFont(kBusyNoticePointSize, true);
+    busyNotice_->setFont(busy);
+    busyNotice_->setAlignment(Qt::AlignCenter);
+    busyNotice_->setMargin(6);
+    setDesignColor(*busyNotice_, QPalette::Window, Qt::black);
+    setDesignColor(*busyNotice_, QPalette::WindowText, Qt::white);
 }
 
 void GraphicsWindow::connectSignals() {
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { runGuarded(this, [&] { onComponentChosen(i); }); });
+    connect(componentList_, &QComboBox::activated, this,
+            [this](int i) { runGuarded(this, [&] { onComponentChosen(i); }); });
     // The list takes the focus for its text field and hands typed keys straight to it, past the text
     // field's filters: the type-ahead watches both.
-    Combo1->installEventFilter(this);
-    Combo1->lineEdit()->installEventFilter(this);
-    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
+    componentList_->installEventFilter(this);
+    componentList_->lineEdit()->installEventFilter(this);
+    connect(planSectionOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onPlanSectionChosen(); });
     });
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
+    connect(verticalSectionOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onVerticalSectionChosen(); });
     });
-    connect(Text1, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onPositionChanged(*Command1); }); });
-    connect(Text2, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onPositionChanged(*Command10); }); });
+    connect(depthBox_, &QLineEdit::textChanged, this,
+            [this] { runGuarded(this, [&] { onPositionChanged(SectionKind::Plan); }); });
+    connect(positionBox_, &QLineEdit::textChanged, this,
+            [this] { runGuarded(this, [&] { onPositionChanged(SectionKind::Vertical); }); });
     // Typing a position makes that section's START ANALYSIS the default button: Enter in the box presses it.
-    connect(Text1, &QLineEdit::returnPressed, this, [this] {
-        if (Command1->isEnabled()) Command1->click();
+    connect(depthBox_, &QLineEdit::returnPressed, this, [this] {
+        if (planStartButton_->isEnabled()) planStartButton_->click();
     });
-    connect(Text2, &QLineEdit::returnPressed, this, [this] {
-        if (Command10->isEnabled()) Command10->click();
+    connect(positionBox_, &QLineEdit::returnPressed, this, [this] {
+        if (verticalStartButton_->isEnabled()) verticalStartButton_->click();
     });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { runGuarded(this, [&] { startAnalysis(graphics::SectionKind::Plan); }); });
-    connect(Command10, &QPushButton::clicked, this,
-            [this] { runGuarded(this, [&] { startAnalysis(graphics::SectionKind::Vertical); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
+    connect(planStartButton_, &QPushButton::clicked, this,
+            [this] { runGuarded(this, [&] { startAnalysis(SectionKind::Plan); }); });
+    connect(verticalStartButton_, &QPushButton::clicked, this,
+            [this] { runGuarded(this, [&] { startAnalysis(SectionKind::Vertical); }); });
+    connect(helpButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onHelp(); }); });
     connectDisplaySignals();
 }
 
+// The window as it opens: every caption in the window's language, no component, section or grid, the
+// display items at their defaults, and only the list, PREVIOUS, HELP and QUIT usable.
 void GraphicsWindow::load() {
     DataWindowContext begin;
     begin.languageBase = context_.languageBase;
     begin.scaleWindow = context_.scaleWindow;
     beginDataWindowLoad(*this, begin);
 
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
-    setDisplayItemsEnabled(false);
-    Frame1->setTitle(text(text::kOutputComponentFrame));
-    Frame5->setTitle(text(text::kCrossSectionFrame));
-    Combo1->setEditText(QString());
-    Combo1->addItem(text(text::kEpsX));
-    Combo1->addItem(text(text::kEpsZ));
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    Option3->setEnabled(false);
-    Option4->setEnabled(false);
-    Option3->setText(text(text::kPlanSection));
-    Option4->setText(text(text::kVerticalSection));
-    Option5->setText(text(text::kCrossVerticalSection));
-    Option5->setEnabled(false);
-    Command1->setText(text(text::kStartAnalysis));
-    Command2->setText(text(text::kPrevious));
-    Command3->setText(text(text::kHelp));
-    Command1->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(Command10), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)}) {
-        w->hide();
-    }
-    Frame2->setTitle(text(text::kMinMaxFrame));
-    Label14->setText(text(text::kMinValue));
-    Label15->setText(text(text::kMaxValue));
-    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
-    Command5->setText(text(text::kRedraw));
-    Frame3->setTitle(text(text::kDisplayItemsFrame));
-    for (int i = 0; i < 5; ++i) Check1[static_cast<std::size_t>(i)]->setText(text(text::kFirstDisplayItem + i));
-    Command7->setText(text(text::kSavePicture));
-    Command8->setText(text(text::kClearForm));
-    Command9->setText(text(text::kQuit));
+    prepareComponentList();
+    prepareSectionChoice();
+    prepareRanges();
+    prepareDisplayItems();
+    prepareButtons();
+    preparePicture();
+    prepareContourSetting();
+    tickDefaultDisplayItems();
+    applyStep(GraphicsEvent::WindowLoaded);
+    clearOptionGroup(*sectionFrame_);
+    placeBusyNotice();
+    busyNotice_->hide();
+}
+
+void GraphicsWindow::prepareComponentList() {
+    componentFrame_->setTitle(text(text::kOutputComponentFrame));
+    componentList_->setEditText(QString());
+    componentList_->addItem(text(text::kEpsX));
+    componentList_->addItem(text(text::kEpsZ));
+    componentList_->setCurrentIndex(-1);
+    componentList_->setEditText(QString());
+}
+
+// The section options with their captions; the position boxes, their captions, the X-Z START ANALYSIS and
+// the sketches hidden until a section is chosen.
+void GraphicsWindow::prepareSectionChoice() {
+    sectionFrame_->setTitle(text(text::kCrossSectionFrame));
+    planSectionOption_->setText(text(text::kPlanSection));
+    verticalSectionOption_->setText(text(text::kVerticalSection));
+    crossSectionOption_->setText(text(text::kCrossVerticalSection));
+    planStartButton_->setText(text(text::kStartAnalysis));
+    QWidget* hidden[] = {verticalStartButton_, depthCaption_, positionCaption_, depthBox_, positionBox_,
+                         verticalSketch_,      planSketch_,   crossSketch_};
+    for (QWidget* w : hidden) w->hide();
+}
+
+void GraphicsWindow::prepareRanges() {
+    rangeFrame_->setTitle(text(text::kMinMaxFrame));
+    minimumHeading_->setText(text(text::kMinValue));
+    maximumHeading_->setText(text(text::kMaxValue));
+    for (QLabel* l : {horizontalAxisHeading_, verticalAxisHeading_, valueHeading_}) l->hide();
     clearReadOuts();
-    for (QLabel* image : {Image1, Image2, Image3}) image->hide();
+}
 
-    picture_ = std::make_unique<graphics::PictureBox>(Picture1->width(), Picture1->height());
+void GraphicsWindow::prepareDisplayItems() {
+    displayItemsFrame_->setTitle(text(text::kDisplayItemsFrame));
+    for (int i = 0; i < graphics::kDisplayItemCount; ++i) {
+        QCheckBox* item = displayItemBoxes_[static_cast<std::size_t>(i)];
+        item->setText(text(text::kFirstDisplayItem + i));
+        fitCaptionToWidth(*item, item->text(), kFramedPointSize, kCheckBoxRoom);
+    }
+}
+
+void GraphicsWindow::prepareButtons() {
+    previousButton_->setText(text(text::kPrevious));
+    helpButton_->setText(text(text::kHelp));
+    redrawButton_->setText(text(text::kRedraw));
+    savePictureButton_->setText(text(text::kSavePicture));
+    clearFormButton_->setText(text(text::kClearForm));
+    quitButton_->setText(text(text::kQuit));
+}
+
+// The persistent image of the drawing surface, as large as the surface, cleared.
+void GraphicsWindow::preparePicture() {
+    picture_ = std::make_unique<graphics::PictureBox>(pictureSurface_->width(), pictureSurface_->height());
     clearPicture();
-    const graphics::PictureScale scale = picture_->initialScale();
-    state_.PictureScaleLeft = scale.left;
-    state_.PictureScaleTop = scale.top;
-    state_.PictureScaleWidth = scale.width;
-    state_.PictureScaleHeight = scale.height;
+}
 
-    state_.GridState = 0;
+// The contour setting closed, with the default count of contour lines.
+void GraphicsWindow::prepareContourSetting() {
     state_.SubdivisionFactor = graphics::kRefinementSteps;
     state_.ContourLineCount = graphics::kDefaultContourLineCount;
     state_.ContourFrameOpen = 0;
-    Command6->setText(text(text::kOpenContourSetting));
-    Command6->setEnabled(false);
-    Frame4->setTitle(text(text::kContourSettingFrame));
-    Frame4->hide();
-    Label23->setText(text(text::kContourLineCount));
-    Label5->setText(QStringLiteral("(5 - 200)"));
-    fitCaptionToWidth(*Label23, Label23->text());
-    for (QCheckBox* c : Check1) fitCaptionToWidth(*c, c->text(), 22);
-    Text14->setText(QString::number(state_.ContourLineCount));
-    Check1[kColorFill]->setChecked(true);
-    Check1[kLegend]->setChecked(true);
-    for (QPushButton* b : {Command5, Command6, Command7, Command8}) b->setEnabled(false);
-    clearOptionGroup(*Frame5);
-    placeBusyNotice();
-    Label24->hide();
+    contourSettingButton_->setText(text(text::kOpenContourSetting));
+    contourSettingFrame_->setTitle(text(text::kContourSettingFrame));
+    contourSettingFrame_->hide();
+    contourCountCaption_->setText(text(text::kContourLineCount));
+    contourCountHint_->setText(QStringLiteral("(5 - 200)"));
+    fitCaptionToWidth(*contourCountCaption_, kFramedPointSize);
+    contourCountBox_->setText(QString::number(state_.ContourLineCount));
 }
 
 bool GraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Combo1 || watched == Combo1->lineEdit()) && event->type() == QEvent::KeyPress) {
+    if ((watched == componentList_ || watched == componentList_->lineEdit()) && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.isEmpty()) return false;
         int key = typed.at(0).unicode();
-        comboAutoComplete(*Combo1, key, kCompareText);
+        comboAutoComplete(*componentList_, key, kCompareText);
         if (key != 0) return false;  // left to the list's own editing
-        const int chosen = Combo1->findText(Combo1->lineEdit()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int chosen =
+            componentList_->findText(componentList_->lineEdit()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (chosen >= 0) runGuarded(this, [&] { onComponentChosen(chosen); });
         return true;
     }
@@ -267,102 +319,133 @@ bool GraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
     return DesignedWindow::eventFilter(watched, event);
 }
 
+ControlGroups<GraphicsControl> GraphicsWindow::controlGroups(SectionKind about) const {
+    ControlGroups<GraphicsControl> groups;
+    const auto group = [&](GraphicsControl g) -> std::vector<QWidget*>& {
+        return groups[static_cast<std::size_t>(g)];
+    };
+    group(GraphicsControl::Sections) = {planSectionOption_, verticalSectionOption_};
+    group(GraphicsControl::CrossSection) = {crossSectionOption_};
+    group(GraphicsControl::PlanStart) = {planStartButton_};
+    group(GraphicsControl::VerticalStart) = {verticalStartButton_};
+    if (QPushButton* start = startButtonOf(about)) group(GraphicsControl::ChosenStart) = {start};
+    group(GraphicsControl::LimitBoxes) = {minimumBox_, maximumBox_};
+    group(GraphicsControl::DisplayItems).assign(displayItemBoxes_.begin(), displayItemBoxes_.end());
+    group(GraphicsControl::ContourSetting) = {contourSettingButton_};
+    group(GraphicsControl::Redraw) = {redrawButton_};
+    group(GraphicsControl::SavePicture) = {savePictureButton_};
+    group(GraphicsControl::ClearForm) = {clearFormButton_};
+    group(GraphicsControl::PreviousHelp) = {previousButton_, helpButton_};
+    group(GraphicsControl::Quit) = {quitButton_};
+    return groups;
+}
+
+void GraphicsWindow::applyStep(GraphicsEvent event, SectionKind about) {
+    applyEnablingStepToControls(controlGroups(about), graphics::graphicsStep(event));
+}
+
+void GraphicsWindow::enableGroup(GraphicsControl group, bool on) {
+    graphics::GraphicsStep step;
+    step.set.fill(kLeaveEnabling);
+    step.set[static_cast<std::size_t>(group)] = on ? 1 : 0;
+    applyEnablingStepToControls(controlGroups(SectionKind::None), step);
+}
+
+QPushButton* GraphicsWindow::startButtonOf(SectionKind kind) const {
+    if (kind == SectionKind::Plan) return planStartButton_;
+    if (kind == SectionKind::Vertical) return verticalStartButton_;
+    return nullptr;
+}
+
 // The busy notice takes the width of its text (in a smaller size when the text is wider than the
 // drawing surface) and stands centred across the surface at its designed height.
 void GraphicsWindow::placeBusyNotice() {
-    Label24->setText(text(text::kComputingNow));
-    QFont font = Label24->font();
-    const int room = Picture1->width() - 2 * Label24->margin() - 8;
-    while (font.pointSizeF() > 8 && QFontMetricsF(font).horizontalAdvance(Label24->text()) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.75);
-    }
-    Label24->setFont(font);
-    Label24->adjustSize();
-    Label24->move((Picture1->width() - Label24->width()) / 2, Label24->y());
+    busyNotice_->setText(text(text::kComputingNow));
+    const int room = pictureSurface_->width() - 2 * busyNotice_->margin() - 8;
+    busyNotice_->setFont(fittedFont(busyNotice_->font(), busyNotice_->text(), room, kBusyNoticePointSize, 8, 0.75));
+    busyNotice_->adjustSize();
+    busyNotice_->move((pictureSurface_->width() - busyNotice_->width()) / 2, busyNotice_->y());
 }
 
-void GraphicsWindow::refreshPicture() { Picture1->setPixmap(QPixmap::fromImage(picture_->Image())); }
+void GraphicsWindow::refreshPicture() { pictureSurface_->setPixmap(QPixmap::fromImage(picture_->image())); }
 
 void GraphicsWindow::clearPicture() {
-    picture_->Cls();
+    picture_->clear();
     refreshPicture();
-    Command7->setEnabled(false);
-}
-
-void GraphicsWindow::setDisplayItemsEnabled(bool on) {
-    for (QCheckBox* c : Check1) c->setEnabled(on);
+    applyStep(GraphicsEvent::PictureCleared);
 }
 
 void GraphicsWindow::untickDisplayItems() {
-    for (int i = 4; i >= 0; --i) Check1[static_cast<std::size_t>(i)]->setChecked(false);
+    for (int i = 4; i >= 0; --i) displayItemBoxes_[static_cast<std::size_t>(i)]->setChecked(false);
+}
+
+// COLORFILL and LEGEND ticked (each tick runs the display-item rule).
+void GraphicsWindow::tickDefaultDisplayItems() {
+    displayItemBoxes_[graphics::kColorFillItem]->setChecked(true);
+    displayItemBoxes_[graphics::kLegendItem]->setChecked(true);
 }
 
 // Only COLORFILL and LEGEND ticked; ANALYTICAL RESULTS goes first, so the display-item rule never acts.
 // The net effect of the display items' own handler on the buttons: RE-DRAW usable, >> not.
 void GraphicsWindow::setDefaultDisplayItems() {
     untickDisplayItems();
-    Check1[kColorFill]->setChecked(true);
-    Check1[kLegend]->setChecked(true);
+    tickDefaultDisplayItems();
     offerRedraw(true);
-    Command6->setEnabled(false);
+    enableGroup(GraphicsControl::ContourSetting, false);
 }
 
 void GraphicsWindow::clearReadOuts() {
-    Text3->clear();
-    Text4->clear();
-    for (QLabel* l : {Label17, Label18, Label20, Label21}) l->clear();
+    minimumBox_->clear();
+    maximumBox_->clear();
+    for (QLabel* l : {horizontalMinimumLabel_, horizontalMaximumLabel_, verticalMinimumLabel_, verticalMaximumLabel_}) {
+        l->clear();
+    }
 }
 
 void GraphicsWindow::resetContourLineCount() {
     state_.ContourLineCount = graphics::kDefaultContourLineCount;
-    Text14->setText(QString::number(state_.ContourLineCount));
+    contourCountBox_->setText(QString::number(state_.ContourLineCount));
 }
 
 void GraphicsWindow::onComponentChosen(int index) {
     state_.OutputComponent = static_cast<OutputComponentId>(index + 1);
     grid_.OutputComponent = state_.OutputComponent;
     clearPicture();
-    if (state_.GridState == 1) {
+    if (loadedGrid_.isLoaded()) {
         // A picture was drawn from the loaded grid: RE-DRAW converts and draws the same results for the
         // new component.
         offerRedraw(true);
         setDefaultDisplayItems();
-        Text3->clear();
-        Text4->clear();
+        minimumBox_->clear();
+        maximumBox_->clear();
         return;
     }
-    withdrawSection(true);
+    withdrawSection(GraphicsEvent::SectionsOffered);
     setDefaultDisplayItems();
-    Command5->setEnabled(false);
+    offerRedraw(false);
 }
 
 // The section withdrawn when the component is chosen again or the form cleared: the sketches hidden,
 // the read-outs and display items disabled, the chosen section's position box emptied and hidden with
 // its start button disabled, no section chosen (the sections offered or not), the picture's buttons
 // and axis captions withdrawn, no grid and the contour-line count back to its default.
-void GraphicsWindow::withdrawSection(bool offerSections) {
-    for (QLabel* image : {Image1, Image2, Image3}) image->hide();
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
-    setDisplayItemsEnabled(false);
-    if (Option3->isChecked()) {
-        Text1->clear();
-        Text1->hide();
-        Label1->hide();
-        Command1->setEnabled(false);
-    } else if (Option4->isChecked()) {
-        Text2->clear();
-        Text2->hide();
-        Label2->hide();
-        Command10->setEnabled(false);
+void GraphicsWindow::withdrawSection(GraphicsEvent withdrawal) {
+    for (QLabel* image : {verticalSketch_, planSketch_, crossSketch_}) image->hide();
+    const SectionKind chosen = chosenSection();
+    if (chosen == SectionKind::Plan) {
+        depthBox_->clear();
+        depthBox_->hide();
+        depthCaption_->hide();
+    } else if (chosen == SectionKind::Vertical) {
+        positionBox_->clear();
+        positionBox_->hide();
+        positionCaption_->hide();
     }
-    Option3->setEnabled(offerSections);
-    Option4->setEnabled(offerSections);
-    clearOptionGroup(*Frame5);
+    applyStep(withdrawal, chosen);
+    clearOptionGroup(*sectionFrame_);
     clearReadOuts();
-    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
-    for (QLabel* l : {Label16, Label19, Label22}) l->hide();
-    state_.GridState = 0;
+    for (QLabel* l : {horizontalAxisHeading_, verticalAxisHeading_, valueHeading_}) l->hide();
+    loadedGrid_.drop();
     resetContourLineCount();
 }
 
@@ -371,19 +454,19 @@ void GraphicsWindow::onVerticalSectionChosen() { chooseSection(false); }
 
 void GraphicsWindow::chooseSection(bool plan) {
     clearPicture();
-    Image2->setVisible(plan);
-    Image1->setVisible(!plan);
-    Image3->hide();
-    for (QLabel* l : {Label16, Label19, Label22}) l->show();
-    Label16->setText(text(text::kXAxis));
-    Label19->setText(text(plan ? text::kYAxis : text::kZAxis));
-    Label22->setText(text(text::kValue));
-    QPushButton* start = plan ? Command1 : Command10;
-    QPushButton* otherStart = plan ? Command10 : Command1;
-    QLineEdit* box = plan ? Text1 : Text2;
-    QLineEdit* otherBox = plan ? Text2 : Text1;
-    QLabel* caption = plan ? Label1 : Label2;
-    QLabel* otherCaption = plan ? Label2 : Label1;
+    planSketch_->setVisible(plan);
+    verticalSketch_->setVisible(!plan);
+    crossSketch_->hide();
+    for (QLabel* l : {horizontalAxisHeading_, verticalAxisHeading_, valueHeading_}) l->show();
+    horizontalAxisHeading_->setText(text(text::kXAxis));
+    verticalAxisHeading_->setText(text(plan ? text::kYAxis : text::kZAxis));
+    valueHeading_->setText(text(text::kValue));
+    QPushButton* start = plan ? planStartButton_ : verticalStartButton_;
+    QPushButton* otherStart = plan ? verticalStartButton_ : planStartButton_;
+    QLineEdit* box = plan ? depthBox_ : positionBox_;
+    QLineEdit* otherBox = plan ? positionBox_ : depthBox_;
+    QLabel* caption = plan ? depthCaption_ : positionCaption_;
+    QLabel* otherCaption = plan ? positionCaption_ : depthCaption_;
     otherStart->hide();
     otherCaption->hide();
     otherBox->hide();
@@ -391,45 +474,27 @@ void GraphicsWindow::chooseSection(bool plan) {
     caption->show();
     clearReadOuts();
     box->show();
-    box->setEnabled(true);
     box->clear();  // runs the position change when the box held text
     box->setFocus(Qt::OtherFocusReason);
-    Command5->setEnabled(false);
     caption->setText(text(plan ? text::kPositionZ : text::kPositionY));
-    fitCaptionToWidth(*caption, caption->text());
-    if (!plan) Command10->setText(text(text::kStartAnalysis));
-    start->setEnabled(false);
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
-    setDisplayItemsEnabled(false);
+    fitCaptionToWidth(*caption, kFramedPointSize);
+    if (!plan) verticalStartButton_->setText(text(text::kStartAnalysis));
+    applyStep(GraphicsEvent::SectionChosen, plan ? SectionKind::Plan : SectionKind::Vertical);
 }
 
-void GraphicsWindow::onPositionChanged(QPushButton& startButton) {
-    startButton.setEnabled(true);
-    startButton.setDefault(true);
+void GraphicsWindow::onPositionChanged(SectionKind kind) {
+    applyStep(GraphicsEvent::PositionTyped, kind);
+    startButtonOf(kind)->setDefault(true);
     clearPicture();
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
-    for (int i = 4; i >= 0; --i) {
-        Check1[static_cast<std::size_t>(i)]->setEnabled(false);
-        Check1[static_cast<std::size_t>(i)]->setChecked(false);
-    }
+    untickDisplayItems();
     clearReadOuts();
-    for (QPushButton* b : {Command6, Command7, Command8}) b->setEnabled(false);
-    state_.GridState = 0;
+    loadedGrid_.drop();
     resetContourLineCount();
-    Check1[kColorFill]->setChecked(true);
-    Check1[kLegend]->setChecked(true);
-    Command5->setEnabled(false);
+    tickDefaultDisplayItems();
+    offerRedraw(false);
 }
 
-void GraphicsWindow::enablePictureControls() {
-    Text3->setEnabled(true);
-    Text4->setEnabled(true);
-    Command5->setEnabled(false);
-    for (QPushButton* b : {Command2, Command3, Command7, Command8, Command9}) b->setEnabled(true);
-    setDisplayItemsEnabled(true);
-}
+void GraphicsWindow::enablePictureControls() { applyStep(GraphicsEvent::PictureDrawn); }
 
 void GraphicsWindow::onHelp() {
     data_entry::showHelpContents(*this);

@@ -1,15 +1,16 @@
 // GraphicsWindow, the graphics window: the output component (EPSx or EPSz, also by typing), the section (X-Y at
 // a depth or X-Z at a position Y; Y-Z is shown and never enabled) with its position box and START
 // ANALYSIS, the grid run, and the drawing surface with its read-outs, colour-scale limits, display
-// items, contour setting and buttons. The workflow is driven by enabling.
+// items, contour setting and buttons. The workflow is driven by enabling: the steps of
+// graphics_window_workflow.h decide which controls are usable.
 //
 // The window is thin: the section grid, the grid file, the run and the conversion are the plain logic
 // of the section and grid_run folders. The handlers live in files by concern:
-//   graphics_window.cpp        controls, set-up, component choice, section choice, position change
-//   graphics_window_run.cpp  START ANALYSIS of both sections, the grid run and the conversion
-//   graphics_window_display.cpp         the display half: loading the CSV grid file and drawing it, the read-out on
-//                             a click, the display items, the contour setting, the colour-scale limits,
-//                             RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
+//   graphics_window.cpp          controls, set-up, component choice, section choice, position change
+//   graphics_window_run.cpp      START ANALYSIS of both sections, the grid run and the conversion
+//   graphics_window_display.cpp  the display half: loading the CSV grid file and drawing it, the read-out on
+//                                a click, the display items, the contour setting, the colour-scale limits,
+//                                RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
 //
 // Handlers chain as the design expects: a text set from code runs the position boxes' change steps
 // (textChanged), a list item chosen by the user or the type-ahead runs the component choice, an option
@@ -32,9 +33,11 @@
 #include "frontend/graphics/picture/picture_box.h"
 
 #include "frontend/graphics/section/section_grid.h"
+#include "frontend/graphics/section/section_start.h"
 #include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/graphics/window/graphics_failure_texts.h"
 #include "frontend/graphics/window/graphics_window_state.h"
+#include "frontend/graphics/window/graphics_window_workflow.h"
 #include "frontend/shell/window_layer/window_base.h"
 
 class QCheckBox;
@@ -53,61 +56,55 @@ public:
     explicit GraphicsWindow(GraphicsWindowContext context, QWidget* parent = nullptr);
     ~GraphicsWindow() override;
 
-    QGroupBox* Frame1;
-    QComboBox* Combo1;  // output component
-    QGroupBox* Frame5;
-    QRadioButton* Option3;  // X-Y SECTION
-    QRadioButton* Option4;  // X-Z SECTION
-    QRadioButton* Option5;  // Y-Z SECTION, never enabled
-    QLabel* Image2;         // X-Y sketch
-    QLabel* Image1;         // X-Z sketch
-    QLabel* Image3;         // Y-Z sketch, never shown
-    QLabel* Label1;         // caption of Text1
-    QLineEdit* Text1;       // depth Z of the X-Y section (cm)
-    QLabel* Label2;         // caption of Text2
-    QLineEdit* Text2;       // position Y of the X-Z section (cm)
-    QPushButton* Command1;  // START ANALYSIS (X-Y)
-    QPushButton* Command10; // START ANALYSIS (X-Z)
-    QGroupBox* Frame2;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Label16;  // row heading X-AXIS
-    QLabel* Label19;  // row heading Y-AXIS or Z-AXIS
-    QLabel* Label22;  // row heading VALUE
-    QLabel* Label17;  // horizontal axis minimum
-    QLabel* Label18;  // horizontal axis maximum
-    QLabel* Label20;  // vertical axis minimum
-    QLabel* Label21;  // vertical axis maximum
-    QLineEdit* Text3; // colour scale minimum
-    QLineEdit* Text4; // colour scale maximum
-    QGroupBox* Frame3;
-    std::array<QCheckBox*, 5> Check1;  // display items
-    QPushButton* Command6;  // >> / <<
-    QGroupBox* Frame4;
-    QLabel* Label23;
-    QLabel* Label5;
-    QLineEdit* Text14;      // number of contour lines
-    QPushButton* Command5;  // RE-DRAW
-    QPushButton* Command7;  // SAVE PICTURE
-    QPushButton* Command8;  // CLEAR FORM
-    QPushButton* Command3;  // HELP
-    QPushButton* Command2;  // PREVIOUS
-    QPushButton* Command9;  // QUIT
-    QLabel* Picture1;       // the drawing surface, showing picture()
-    QLabel* Label24;        // busy notice
+    // The controls, by their role.
+    QComboBox* componentList() const { return componentList_; }
+    QRadioButton* planSectionOption() const { return planSectionOption_; }
+    QRadioButton* verticalSectionOption() const { return verticalSectionOption_; }
+    QRadioButton* crossSectionOption() const { return crossSectionOption_; }
+    QLabel* planSketch() const { return planSketch_; }
+    QLabel* verticalSketch() const { return verticalSketch_; }
+    QLabel* crossSketch() const { return crossSketch_; }
+    QLabel* depthCaption() const { return depthCaption_; }
+    QLineEdit* depthBox() const { return depthBox_; }
+    QLabel* positionCaption() const { return positionCaption_; }
+    QLineEdit* positionBox() const { return positionBox_; }
+    QPushButton* planStartButton() const { return planStartButton_; }
+    QPushButton* verticalStartButton() const { return verticalStartButton_; }
+    QGroupBox* rangeFrame() const { return rangeFrame_; }
+    QLabel* minimumHeading() const { return minimumHeading_; }
+    QLabel* horizontalAxisHeading() const { return horizontalAxisHeading_; }
+    QLabel* verticalAxisHeading() const { return verticalAxisHeading_; }
+    QLabel* valueHeading() const { return valueHeading_; }
+    QLabel* horizontalMinimumLabel() const { return horizontalMinimumLabel_; }
+    QLabel* horizontalMaximumLabel() const { return horizontalMaximumLabel_; }
+    QLabel* verticalMinimumLabel() const { return verticalMinimumLabel_; }
+    QLabel* verticalMaximumLabel() const { return verticalMaximumLabel_; }
+    QLineEdit* minimumBox() const { return minimumBox_; }
+    QLineEdit* maximumBox() const { return maximumBox_; }
+    const std::array<QCheckBox*, 5>& displayItemBoxes() const { return displayItemBoxes_; }
+    QPushButton* contourSettingButton() const { return contourSettingButton_; }
+    QGroupBox* contourSettingFrame() const { return contourSettingFrame_; }
+    QLabel* contourCountCaption() const { return contourCountCaption_; }
+    QLineEdit* contourCountBox() const { return contourCountBox_; }
+    QPushButton* redrawButton() const { return redrawButton_; }
+    QPushButton* savePictureButton() const { return savePictureButton_; }
+    QPushButton* clearFormButton() const { return clearFormButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QLabel* pictureSurface() const { return pictureSurface_; }
+    QLabel* busyNotice() const { return busyNotice_; }
 
     const GraphicsWindowContext& context() const { return context_; }
     graphics::GraphicsWindowState& state() { return state_; }
     const graphics::GraphicsWindowState& state() const { return state_; }
-    graphics::SectionGrid& sectionGrid() { return grid_; }
-    const graphics::SectionGrid& sectionGrid() const { return grid_; }
+    // The value grid the window has loaded (tests may mark one loaded).
+    graphics::LoadedGrid& loadedGrid() { return loadedGrid_; }
+    const graphics::LoadedGrid& loadedGrid() const { return loadedGrid_; }
 
-    // The persistent image of the drawing surface (15 twips per pixel); refreshPicture shows it.
-    const QImage& picture() const { return picture_->Image(); }
+    // The persistent image of the drawing surface (15 twips per pixel).
+    const QImage& picture() const { return picture_->image(); }
     graphics::PictureBox& pictureBox() { return *picture_; }
-    void refreshPicture();
-    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
-    void clearPicture();
 
     // The end of a drawing: the picture is shown, and the controls that act on it are usable.
     void enablePictureControls();
@@ -137,9 +134,6 @@ public:
         double LoadedScaleMin = 0.0, LoadedScaleMax = 0.0;
     };
     const ScaleLimits& scaleLimits() const { return limits_; }
-    // The plot grid of the last load, and the section and component it was converted for.
-    const std::optional<graphics::PlotGrid>& plotGrid() const { return plotGrid_; }
-    graphics::LoadedGridRecord loadedGrid() const { return {state_.ConvertedSection, state_.ConvertedComponent}; }
 
     QString workingFolder() const;
     std::filesystem::path workingFolderPath() const;
@@ -148,15 +142,43 @@ public:
 
 private:
     void createControls();
+    void createComponentControls();
+    void createSectionControls();
+    void createRangeControls();
+    void createDisplayItemControls();
+    void createButtonsAndSurface();
+    void createContourSettingControls();
+    void setControlTabOrder();
     void applyAppearance();
     void connectSignals();
     void load();
+    void prepareComponentList();
+    void prepareSectionChoice();
+    void prepareRanges();
+    void prepareDisplayItems();
+    void prepareButtons();
+    void preparePicture();
+    void prepareContourSetting();
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The workflow's groups of controls; ChosenStart is the START ANALYSIS of the section `about`.
+    ControlGroups<graphics::GraphicsControl> controlGroups(graphics::SectionKind about) const;
+    // A step of the enabling table, about the section given (for the ChosenStart group).
+    void applyStep(graphics::GraphicsEvent event, graphics::SectionKind about = graphics::SectionKind::None);
+    // One group enabled or disabled, as a rule worked out when it happens says.
+    void enableGroup(graphics::GraphicsControl group, bool on);
+    QPushButton* startButtonOf(graphics::SectionKind kind) const;
+
+    // Shows the persistent image on the drawing surface.
+    void refreshPicture();
+    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
+    void clearPicture();
 
     void onComponentChosen(int index);
     void onPlanSectionChosen();
     void onVerticalSectionChosen();
-    void onPositionChanged(QPushButton& startButton);
+    // A position typed into the box of the section kind: that section's START ANALYSIS usable.
+    void onPositionChanged(graphics::SectionKind kind);
     void onHelp();
     void onPrevious();
     void onQuit();
@@ -169,6 +191,7 @@ private:
     void onLimitEnter(bool minimum);
     // The contour-line count brought into 5 .. 200, the count box showing it.
     void boundContourLineCount();
+    void showLoadedRanges(const graphics::PlotGrid& grid);
     // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
     // loaded, so RE-DRAW can try again).
     void abandonDrawing(std::exception_ptr failure);
@@ -179,16 +202,20 @@ private:
     graphics::SectionKind chosenSection() const;
     graphics::DisplayTicks displayTicks() const;
     void chooseSection(bool plan);
-    void withdrawSection(bool offerSections);
+    // The section withdrawn: by a component chosen again (the sections offered) or by CLEAR FORM.
+    void withdrawSection(graphics::GraphicsEvent withdrawal);
     void setDefaultDisplayItems();
+    void tickDefaultDisplayItems();
     void clearReadOuts();
     void untickDisplayItems();
-    void setDisplayItemsEnabled(bool on);
     void resetContourLineCount();
     void placeBusyNotice();
 
     // START ANALYSIS and the run (graphics_window_run.cpp).
     void startAnalysis(graphics::SectionKind kind);
+    graphics::SectionStartRequest sectionStartRequest(graphics::SectionKind kind);
+    // The messages of a START ANALYSIS that stopped before the grid solver.
+    void reportStoppedStart(const graphics::SectionStartReport& report);
     // folderLock: the descriptor holding the working folder's lock, handed to the solver (-1: none).
     void runSection(graphics::SectionKind kind, int folderLock);
     // solverMessage: what the run's solver said, shown after "ANALYSIS UNCOMPLETED" when no results fit.
@@ -196,12 +223,54 @@ private:
     void restoreAfterStoppedRun(graphics::SectionKind kind);
     void showFailure(graphics::RunFailure failure, const std::string& detail);
 
+    QGroupBox* componentFrame_;
+    QComboBox* componentList_;              // the output component, EPSx or EPSz
+    QGroupBox* sectionFrame_;
+    QRadioButton* planSectionOption_;       // X-Y SECTION
+    QRadioButton* verticalSectionOption_;   // X-Z SECTION
+    QRadioButton* crossSectionOption_;      // Y-Z SECTION, never enabled
+    QLabel* planSketch_;                    // the X-Y sketch
+    QLabel* verticalSketch_;                // the X-Z sketch
+    QLabel* crossSketch_;                   // the Y-Z sketch, never shown
+    QLabel* depthCaption_;
+    QLineEdit* depthBox_;                   // depth Z of the X-Y section (cm)
+    QLabel* positionCaption_;
+    QLineEdit* positionBox_;                // position Y of the X-Z section (cm)
+    QPushButton* planStartButton_;          // START ANALYSIS of the X-Y section
+    QPushButton* verticalStartButton_;      // START ANALYSIS of the X-Z section
+    QGroupBox* rangeFrame_;                 // the axes' and the values' ranges
+    QLabel* minimumHeading_;                // column heading MIN. VALUE
+    QLabel* maximumHeading_;                // column heading MAX. VALUE
+    QLabel* horizontalAxisHeading_;         // row heading X-AXIS
+    QLabel* verticalAxisHeading_;           // row heading Y-AXIS or Z-AXIS
+    QLabel* valueHeading_;                  // row heading VALUE
+    QLabel* horizontalMinimumLabel_;        // the horizontal axis' range
+    QLabel* horizontalMaximumLabel_;
+    QLabel* verticalMinimumLabel_;          // the vertical axis' range
+    QLabel* verticalMaximumLabel_;
+    QLineEdit* minimumBox_;                 // the colour scale's limits
+    QLineEdit* maximumBox_;
+    QGroupBox* displayItemsFrame_;
+    std::array<QCheckBox*, 5> displayItemBoxes_;  // in the order of graphics::DisplayItem
+    QPushButton* contourSettingButton_;     // >> / <<
+    QGroupBox* contourSettingFrame_;
+    QLabel* contourCountCaption_;
+    QLabel* contourCountHint_;              // "(5 - 200)"
+    QLineEdit* contourCountBox_;            // the number of contour lines
+    QPushButton* redrawButton_;
+    QPushButton* savePictureButton_;
+    QPushButton* clearFormButton_;
+    QPushButton* helpButton_;
+    QPushButton* previousButton_;
+    QPushButton* quitButton_;
+    QLabel* pictureSurface_;                // the drawing surface, showing picture()
+    QLabel* busyNotice_;                    // "COMPUTING NOW" over the surface during a run
+
     GraphicsWindowContext context_;
     graphics::GraphicsWindowState state_;
     graphics::SectionGrid grid_;
+    graphics::LoadedGrid loadedGrid_;
     std::unique_ptr<graphics::PictureBox> picture_;
-    std::optional<graphics::PlotGrid> plotGrid_;
-    graphics::TitleInputs loadedTitle_;
     ScaleLimits limits_;
     // The limit boxes' texts that a RE-DRAW for another component keeps over the loaded range.
     std::optional<std::pair<QString, QString>> keptLimitTexts_;

@@ -24,6 +24,7 @@
 #include "frontend/graphics/display/picture_file.h"
 #include "frontend/graphics/display/readout_mark.h"
 #include "frontend/graphics/display/value_readout.h"
+#include "frontend/graphics/picture/picture_box_widget.h"
 #include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/graphics/window/graphics_window_text_ids.h"
@@ -38,6 +39,8 @@
 
 namespace torvi {
 
+using graphics::GraphicsControl;
+using graphics::GraphicsEvent;
 using graphics::SectionKind;
 namespace text = graphics::text;
 
@@ -47,40 +50,38 @@ namespace {
 // replaced.
 constexpr std::int32_t kSavePictureFlags = OpenFlag::FileAndPathMustExist | OpenFlag::OverwritePrompt;
 
-QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-int pressedButtons(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
 void GraphicsWindow::connectDisplaySignals() {
-    for (QCheckBox* item : Check1) {
+    for (QCheckBox* item : displayItemBoxes_) {
         connect(item, &QCheckBox::toggled, this, [this] { runGuarded(this, [&] { onDisplayItemClicked(); }); });
     }
-    connect(Text14, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
-    connect(Text14, &QLineEdit::returnPressed, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
-    connect(Text3, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(true); }); });
-    connect(Text4, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(false); }); });
-    Text3->installEventFilter(this);
-    Text4->installEventFilter(this);
-    Picture1->installEventFilter(this);
-    connect(Command5, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { redraw(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { savePicture(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { clearForm(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onQuit(); }); });
+    connect(contourCountBox_, &QLineEdit::textChanged, this,
+            [this] { runGuarded(this, [&] { onContourCountChanged(); }); });
+    connect(contourCountBox_, &QLineEdit::returnPressed, this,
+            [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(contourSettingButton_, &QPushButton::clicked, this,
+            [this] { runGuarded(this, [&] { toggleContourSetting(); }); });
+    connect(minimumBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(true); }); });
+    connect(maximumBox_, &QLineEdit::textChanged, this, [this] { runGuarded(this, [&] { onLimitChanged(false); }); });
+    minimumBox_->installEventFilter(this);
+    maximumBox_->installEventFilter(this);
+    pictureSurface_->installEventFilter(this);
+    connect(redrawButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { redraw(); }); });
+    connect(savePictureButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { savePicture(); }); });
+    connect(clearFormButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { clearForm(); }); });
+    connect(previousButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onPrevious(); }); });
+    connect(quitButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onQuit(); }); });
 }
 
 // Keys typed into the limit boxes and mouse presses on the picture.
 bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Text3 || watched == Text4) && event->type() == QEvent::KeyPress) {
+    if ((watched == minimumBox_ || watched == maximumBox_) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            runGuarded(this, [&] { onLimitEnter(watched == Text3); });
+            runGuarded(this, [&] { onLimitEnter(watched == minimumBox_); });
             return true;
         }
         // Keys that type no character are left to the box: Tab moves the focus, Delete deletes (its event
@@ -91,12 +92,12 @@ bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
         const auto code = static_cast<std::int16_t>(typed.at(0).unicode());
         return graphics::filterLimitKey(code) == 0;
     }
-    if (watched == Picture1 && event->type() == QEvent::MouseButtonPress) {
+    if (watched == pictureSurface_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // The press is taken at the centre of the pixel under the pointer.
         const double x = picture_->userX(mouse->position().x() + 0.5);
         const double y = picture_->userY(mouse->position().y() + 0.5);
-        const int buttons = pressedButtons(mouse->buttons() | mouse->button());
+        const int buttons = graphics::mouseButtonCode(mouse->buttons() | mouse->button());
         runGuarded(this, [&] { pictureMouseDown(buttons, x, y); });
         return true;
     }
@@ -104,19 +105,21 @@ bool GraphicsWindow::displayEventFilter(QObject* watched, QEvent* event) {
 }
 
 graphics::SectionKind GraphicsWindow::chosenSection() const {
-    if (Option3->isChecked()) return SectionKind::Plan;
-    if (Option4->isChecked()) return SectionKind::Vertical;
+    if (planSectionOption_->isChecked()) return SectionKind::Plan;
+    if (verticalSectionOption_->isChecked()) return SectionKind::Vertical;
     return SectionKind::None;
 }
 
 graphics::DisplayTicks GraphicsWindow::displayTicks() const {
     graphics::DisplayTicks ticks{};
-    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = Check1[i]->isChecked();
+    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = displayItemBoxes_[i]->isChecked();
     return ticks;
 }
 
 void GraphicsWindow::offerRedraw(bool wanted) {
-    Command5->setEnabled(wanted && graphics::gridBelongsToChosenSection(state_.GridState, loadedGrid(), chosenSection()));
+    const bool drawable =
+        graphics::gridBelongsToChosenSection(loadedGrid_.gridState(), loadedGrid_.conversion(), chosenSection());
+    enableGroup(GraphicsControl::Redraw, wanted && drawable);
 }
 
 // The display-item rule, once for each change of an item, the user's or the window's. The corrections
@@ -126,38 +129,39 @@ void GraphicsWindow::onDisplayItemClicked() {
     const graphics::DisplayItemOutcome outcome = graphics::applyDisplayItemRule(displayTicks());
     if (outcome.notice) msgBox(this, text(text::kValuesNeedPoints), MsgStyle::Ok + MsgStyle::Exclamation);
     applyingDisplayRule_ = true;
-    for (std::size_t i = 0; i < outcome.ticks.size(); ++i) Check1[i]->setChecked(outcome.ticks[i]);
+    for (std::size_t i = 0; i < outcome.ticks.size(); ++i) displayItemBoxes_[i]->setChecked(outcome.ticks[i]);
     applyingDisplayRule_ = false;
     offerRedraw(outcome.redrawWanted);
-    Command6->setEnabled(outcome.contourToggleEnabled);
+    enableGroup(GraphicsControl::ContourSetting, outcome.contourToggleEnabled);
 }
 
 void GraphicsWindow::onContourCountChanged() {
-    state_.ContourLineCount = graphics::contourLineCountFromText(Text14->text().toStdString());
+    state_.ContourLineCount = graphics::contourLineCountFromText(contourCountBox_->text().toStdString());
 }
 
 void GraphicsWindow::toggleContourSetting() {
-    const graphics::ContourSettingToggle t = graphics::ToggleContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
+    const graphics::ContourSettingToggle t =
+        graphics::toggledContourSetting(state_.ContourFrameOpen, state_.ContourLineCount);
     state_.ContourFrameOpen = t.frameOpen;
-    Command6->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
+    contourSettingButton_->setText(text(t.showFrame ? text::kCloseContourSetting : text::kOpenContourSetting));
     if (t.showFrame) {
-        Frame4->show();
-        Frame4->raise();
-        Text14->setFocus(Qt::OtherFocusReason);
-        Command5->setEnabled(false);
+        contourSettingFrame_->show();
+        contourSettingFrame_->raise();
+        contourCountBox_->setFocus(Qt::OtherFocusReason);
+        offerRedraw(false);
         return;
     }
     if (t.boundedCount) {
         state_.ContourLineCount = *t.boundedCount;
-        Text14->setText(QString::number(*t.boundedCount));
+        contourCountBox_->setText(QString::number(*t.boundedCount));
     }
-    Frame4->hide();
+    contourSettingFrame_->hide();
     offerRedraw(t.redrawEnabled);
-    Command5->setFocus(Qt::OtherFocusReason);
+    redrawButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void GraphicsWindow::onLimitChanged(bool minimum) {
-    const double limit = graphics::limitFromText((minimum ? Text3 : Text4)->text().toStdString());
+    const double limit = graphics::limitFromText((minimum ? minimumBox_ : maximumBox_)->text().toStdString());
     (minimum ? limits_.ScaleMin : limits_.ScaleMax) = limit;
     offerRedraw(true);
 }
@@ -165,23 +169,23 @@ void GraphicsWindow::onLimitChanged(bool minimum) {
 // Enter: the box shows its limit to three significant digits, and the limit becomes that number.
 void GraphicsWindow::onLimitEnter(bool minimum) {
     const double stored = minimum ? limits_.ScaleMin : limits_.ScaleMax;
-    (minimum ? Text3 : Text4)->setText(fromStd(graphics::limitBoxText(stored)));
+    (minimum ? minimumBox_ : maximumBox_)->setText(fromUtf8(graphics::limitBoxText(stored)));
 }
 
 void GraphicsWindow::boundContourLineCount() {
     if (const std::optional<int> bounded = graphics::boundedContourLineCount(state_.ContourLineCount)) {
         state_.ContourLineCount = *bounded;
-        Text14->setText(QString::number(*bounded));
+        contourCountBox_->setText(QString::number(*bounded));
     }
 }
 
 bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     graphics::CsvGridLoad load;
     try {
-        load = graphics::LoadCsvGrid(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
+        load = graphics::readCsvGridFile(handOver.csvFile, *handOver.grid, state_.SubdivisionFactor);
     } catch (...) {
         dropLoadedGrid();
-        msgBox(this, fromStd(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
         return false;
     }
     if (!load.grid) {
@@ -189,46 +193,48 @@ bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
         msgBox(this, text(text::kAnalysisUncompleted), MsgStyle::Critical);
         return false;
     }
-    plotGrid_ = std::move(*load.grid);
-    const SectionKind kind = handOver.grid->Kind;
-    loadedTitle_.component = handOver.component;
-    loadedTitle_.positionText = graphics::positionTitleText(handOver.grid->Position);  // the number the run used
-    loadedTitle_.layerOfInterest = kind == SectionKind::Plan ? handOver.grid->LayerOfInterest : std::nullopt;
+    graphics::TitleInputs title;
+    title.component = handOver.component;
+    title.positionText = graphics::positionTitleText(handOver.grid->Position);  // the number the run used
+    if (handOver.grid->Kind == SectionKind::Plan) title.layerOfInterest = handOver.grid->LayerOfInterest;
+    showLoadedRanges(*load.grid);
+    loadedGrid_.load(std::move(*load.grid), std::move(title));
+    clearPicture();
+    offerRedraw(false);
+    drawContourPlot();
+    return true;
+}
 
-    const graphics::RangeLabels ranges = graphics::rangeLabelsOf(*plotGrid_);
-    Label17->setText(fromStd(ranges.xMin));
-    Label18->setText(fromStd(ranges.xMax));
-    Label20->setText(fromStd(ranges.yMin));
-    Label21->setText(fromStd(ranges.yMax));
-    const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(*plotGrid_);
-    Text3->setText(fromStd(shown.minText));
+// The ranges of a grid just loaded: the axes' in the range labels, its values' as the colour-scale limits
+// (or, on RE-DRAW for another component, the limits typed for it).
+void GraphicsWindow::showLoadedRanges(const graphics::PlotGrid& grid) {
+    const graphics::RangeLabels ranges = graphics::rangeLabelsOf(grid);
+    horizontalMinimumLabel_->setText(fromUtf8(ranges.xMin));
+    horizontalMaximumLabel_->setText(fromUtf8(ranges.xMax));
+    verticalMinimumLabel_->setText(fromUtf8(ranges.yMin));
+    verticalMaximumLabel_->setText(fromUtf8(ranges.yMax));
+    const graphics::LoadedScaleLimits shown = graphics::scaleLimitsAfterLoad(grid);
+    minimumBox_->setText(fromUtf8(shown.minText));
     limits_.ScaleMin = shown.min;
     limits_.LoadedScaleMin = shown.min;
-    Text4->setText(fromStd(shown.maxText));
+    maximumBox_->setText(fromUtf8(shown.maxText));
     limits_.ScaleMax = shown.max;
     limits_.LoadedScaleMax = shown.max;
     if (keptLimitTexts_) {
-        // RE-DRAW for another component: the limits typed for it, not the loaded range.
-        Text3->setText(keptLimitTexts_->first);
-        Text4->setText(keptLimitTexts_->second);
+        minimumBox_->setText(keptLimitTexts_->first);
+        maximumBox_->setText(keptLimitTexts_->second);
     }
-    for (QLabel* l : {Label17, Label18, Label20, Label21}) {
+    for (QLabel* l : {horizontalMinimumLabel_, horizontalMaximumLabel_, verticalMinimumLabel_, verticalMaximumLabel_}) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::white);
         l->setPalette(p);
         l->setAutoFillBackground(true);
     }
-    state_.GridState = 1;
-    clearPicture();
-    Command5->setEnabled(false);
-    Command7->setEnabled(false);
-    drawContourPlot();
-    return true;
 }
 
 void GraphicsWindow::drawContourPlot() {
     try {
-        if (plotGrid_) {
+        if (const graphics::PlotGrid* plot = loadedGrid_.plot()) {
             boundContourLineCount();
             graphics::ContourPlotRequest request;
             const graphics::DisplayTicks ticks = displayTicks();
@@ -240,8 +246,8 @@ void GraphicsWindow::drawContourPlot() {
             request.scaleMin = limits_.ScaleMin;
             request.scaleMax = limits_.ScaleMax;
             request.contourLineCount = state_.ContourLineCount;
-            request.title = loadedTitle_;
-            graphics::DrawContourPlot(*picture_, *plotGrid_, request);
+            request.title = loadedGrid_.title();
+            graphics::renderContourPlot(*picture_, *plot, request);
             if (drawingCheckpoint) drawingCheckpoint();
             refreshPicture();
         }
@@ -255,71 +261,66 @@ void GraphicsWindow::drawContourPlot() {
 // user can change the display (fewer contour lines, say) and draw again.
 void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
-    msgBox(this, fromStd(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
-    Text3->setEnabled(true);
-    Text4->setEnabled(true);
-    setDisplayItemsEnabled(true);
-    for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
+    msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
+    applyStep(GraphicsEvent::DrawingFailed);
     const graphics::DisplayItemOutcome rule = graphics::applyDisplayItemRule(displayTicks());
     offerRedraw(rule.redrawWanted);
-    Command6->setEnabled(rule.contourToggleEnabled);
+    enableGroup(GraphicsControl::ContourSetting, rule.contourToggleEnabled);
 }
 
 void GraphicsWindow::dropLoadedGrid() {
-    plotGrid_.reset();
-    state_.GridState = 0;
+    loadedGrid_.drop();
     clearPicture();
-    Command5->setEnabled(false);
+    offerRedraw(false);
 }
 
 void GraphicsWindow::redraw() {
-    const std::string minText = Text3->text().toStdString();
-    const std::string maxText = Text4->text().toStdString();
-    const graphics::RedrawAction action = graphics::decideRedraw(
-        {minText, maxText, state_.GridState, loadedGrid(), chosenSection(), state_.OutputComponent});
+    const std::string minText = minimumBox_->text().toStdString();
+    const std::string maxText = maximumBox_->text().toStdString();
+    const graphics::RedrawAction action = graphics::decideRedraw({minText, maxText, loadedGrid_.gridState(),
+                                                                  loadedGrid_.conversion(), chosenSection(),
+                                                                  state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
-            Command5->setEnabled(false);
+            offerRedraw(false);
             return;
         case graphics::RedrawAction::RefuseLimits:
             // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
-            msgBox(this, fromStd(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
-            Command5->setEnabled(false);
-            Text4->setFocus(Qt::OtherFocusReason);
+            msgBox(this, fromUtf8(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
+            offerRedraw(false);
+            maximumBox_->setFocus(Qt::OtherFocusReason);
             return;
         case graphics::RedrawAction::Reread:
         case graphics::RedrawAction::RereadKeepingLimits:
         case graphics::RedrawAction::Draw:
             break;
     }
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
-    setDisplayItemsEnabled(false);
-    for (QPushButton* b : {Command2, Command3, Command5, Command10, Command6, Command7, Command8, Command9}) {
-        b->setEnabled(false);
-    }
+    applyStep(GraphicsEvent::RedrawPressed);
     if (action == graphics::RedrawAction::Draw) {
         drawContourPlot();
         return;
     }
     // The results of the last run again, for the component now chosen, in the section they belong to.
-    if (action == graphics::RedrawAction::RereadKeepingLimits) keptLimitTexts_.emplace(Text3->text(), Text4->text());
+    if (action == graphics::RedrawAction::RereadKeepingLimits) {
+        keptLimitTexts_.emplace(minimumBox_->text(), maximumBox_->text());
+    }
     bool loaded = false;
     try {
         loaded = convertAndLoad();
     } catch (...) {
-        msgBox(this, fromStd(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
+        msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), std::current_exception())), MsgStyle::Critical);
     }
     keptLimitTexts_.reset();
     if (loaded) return;
     // Nothing of the grid read before stands for the component now chosen.
     dropLoadedGrid();
-    restoreAfterStoppedRun(state_.ConvertedSection);
+    restoreAfterStoppedRun(loadedGrid_.conversion().kind);
 }
 
 void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
-    if (!plotGrid_) return;
-    const std::optional<double> value = graphics::readoutValue(*plotGrid_, state_.GridState, {buttons, x, y});
+    const graphics::PlotGrid* plot = loadedGrid_.plot();
+    if (!plot) return;
+    const std::optional<double> value = graphics::readoutValue(*plot, loadedGrid_.gridState(), {buttons, x, y});
     if (!value) return;
     graphics::drawReadoutMark(*picture_, x, y, *value);
     refreshPicture();
@@ -345,14 +346,16 @@ void GraphicsWindow::savePicture() {
         if (e.number() == kErrorUserCancelled) return;
         const std::string reason = e.description().isEmpty() ? graphics::saveDialogFailedDetail(japanese(), e.number())
                                                              : e.description().toStdString();
-        msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), reason)),
+               MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
     const QString file = graphics::pictureFileName(dlg.fileName);
     const WriteReport report =
-        graphics::savePictureAsBitmap(picture_->Image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
+        graphics::savePictureAsBitmap(picture_->image(), std::filesystem::path(QFile::encodeName(file).toStdString()));
     if (!report.ok) {
-        msgBox(this, fromStd(graphics::pictureNotSavedText(japanese(), report.error)), MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), report.error)),
+               MsgStyle::Ok + MsgStyle::Exclamation);
     }
 }
 
@@ -360,13 +363,12 @@ void GraphicsWindow::savePicture() {
 // setting frame stay as they are.
 void GraphicsWindow::clearForm() {
     clearPicture();
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    withdrawSection(false);
+    componentList_->setCurrentIndex(-1);
+    componentList_->setEditText(QString());
+    withdrawSection(GraphicsEvent::FormCleared);
     untickDisplayItems();
-    Check1[graphics::kColorFillItem]->setChecked(true);
-    Check1[graphics::kLegendItem]->setChecked(true);
-    Command5->setEnabled(false);
+    tickDefaultDisplayItems();
+    offerRedraw(false);
 }
 
 void GraphicsWindow::onPrevious() {

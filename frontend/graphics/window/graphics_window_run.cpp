@@ -26,6 +26,7 @@
 
 namespace torvi {
 
+using graphics::GraphicsEvent;
 using graphics::RunFailure;
 using graphics::SectionKind;
 namespace text = graphics::text;
@@ -37,17 +38,13 @@ const QString kProgramName = QStringLiteral("TORVI_WIN");
 // Title of the second layer-of-interest question, the same in both languages.
 const QString kSecondLayerQuestionTitle = QStringLiteral("着 目 層");
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
 void GraphicsWindow::startAnalysis(SectionKind kind) {
     const bool plan = kind == SectionKind::Plan;
-    if (plan) {
-        for (QPushButton* b : {Command1, Command2, Command3, Command6, Command7, Command8, Command9}) b->setEnabled(false);
-    } else {
-        for (QPushButton* b : {Command2, Command3, Command10, Command6, Command7, Command8}) b->setEnabled(false);
-    }
+    applyStep(plan ? GraphicsEvent::PlanStartPressed : GraphicsEvent::VerticalStartPressed);
 
     // One run at a time in the working folder: from the grid file to the converted results.
     const FolderLock lock = FolderLock::take(workingFolderPath());
@@ -57,10 +54,27 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
         return;
     }
 
+    const graphics::SectionStartReport report = graphics::startSectionAnalysis(grid_, sectionStartRequest(kind));
+    if (report.outcome == graphics::SectionStartOutcome::Ready) {
+        runSection(kind, lock.descriptor());
+        return;
+    }
+    reportStoppedStart(report);
+    restoreAfterStoppedRun(kind);
+    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) depthBox_->setFocus(Qt::OtherFocusReason);
+    if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
+        (plan ? depthBox_ : positionBox_)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// What START ANALYSIS reads: the graphics data window's counts and grids as they stand, the position
+// box of the section, the window's language and unit system; the layer-of-interest questions are asked
+// here.
+graphics::SectionStartRequest GraphicsWindow::sectionStartRequest(SectionKind kind) {
     graphics::SectionStartRequest request;
     request.kind = kind;
     if (context_.graphicsData) request.data = context_.graphicsData();
-    request.positionText = (plan ? Text1 : Text2)->text().toStdString();
+    request.positionText = (kind == SectionKind::Plan ? depthBox_ : positionBox_)->text().toStdString();
     request.unitSystem = unitSystem();
     request.texts = [this](int k) { return text(k).toStdString(); };
     request.workingFolder = workingFolderPath();
@@ -69,15 +83,16 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
         const int answer = msgBox(this, QString::number(layer), MsgStyle::YesNo + MsgStyle::Question,
                                   first ? text(text::kLayerOfInterest) : kSecondLayerQuestionTitle);
         if (answer != MsgAnswer::Yes) return false;
-        Text1->setFocus(Qt::OtherFocusReason);
+        depthBox_->setFocus(Qt::OtherFocusReason);
         return true;
     };
+    return request;
+}
 
-    const graphics::SectionStartReport report = graphics::startSectionAnalysis(grid_, request);
+void GraphicsWindow::reportStoppedStart(const graphics::SectionStartReport& report) {
     switch (report.outcome) {
         case graphics::SectionStartOutcome::Ready:
-            runSection(kind, lock.descriptor());
-            return;
+            break;
         case graphics::SectionStartOutcome::LayerUndecided:
             msgBox(this, text(text::kDecideLayerOfInterest), MsgStyle::Critical, kProgramName);
             break;
@@ -87,12 +102,12 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
             break;
         case graphics::SectionStartOutcome::BeyondPlotCapacity:
             // Within the point limit: only the limit of the drawing applies, and only it is named.
-            msgBox(this, FromUtf8(graphics::plotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
+            msgBox(this, fromUtf8(graphics::plotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
             break;
         case graphics::SectionStartOutcome::PositionRefused:
         case graphics::SectionStartOutcome::LoadsBeyondReach:
         case graphics::SectionStartOutcome::LayersBeyondReach:
-            msgBox(this, FromUtf8(graphics::reachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
+            msgBox(this, fromUtf8(graphics::reachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);
             msgBox(this, text(text::kAnalysisStopped), MsgStyle::Critical);
             break;
         case graphics::SectionStartOutcome::PointRefused:
@@ -103,20 +118,14 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
             showFailure(RunFailure::GridFileNotWritten, report.error);
             break;
     }
-    restoreAfterStoppedRun(kind);
-    if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) Text1->setFocus(Qt::OtherFocusReason);
-    if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
-        (plan ? Text1 : Text2)->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
     placeBusyNotice();
-    Label24->show();
-    Label24->raise();
-    Label24->repaint();
-    (kind == SectionKind::Plan ? Command1 : Command10)->setEnabled(false);
-    for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
+    busyNotice_->show();
+    busyNotice_->raise();
+    busyNotice_->repaint();
+    applyStep(GraphicsEvent::SolverRunning, kind);
 
     const QString folder = workingFolder();
     const QString program = context_.gridSolverProgram.isEmpty()
@@ -133,7 +142,7 @@ void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
         return graphics::GridSolverStart{run.started, run.startError, run.console};
     };
     const graphics::GridRunReport run = graphics::runGridSolver(request);
-    Label24->hide();
+    busyNotice_->hide();
 
     switch (run.outcome) {
         case graphics::GridRunOutcome::Finished:
@@ -157,7 +166,7 @@ void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
 }
 
 bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
-    for (QPushButton* b : {Command6, Command7, Command8, Command9}) b->setEnabled(false);
+    applyStep(GraphicsEvent::Converting);
     graphics::ConversionRequest request;
     request.workingFolder = workingFolderPath();
     request.language = japanese() ? data_entry::Language::Japanese : data_entry::Language::English;
@@ -167,12 +176,11 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
     const graphics::ConversionReport report = graphics::convertGridResults(request);
     switch (report.outcome) {
         case graphics::ConversionOutcome::Converted: {
-            state_.ConvertedSection = grid_.Kind;
-            state_.ConvertedComponent = request.component;
+            loadedGrid_.recordConversion(grid_.Kind, request.component);
             const CsvGridHandOver handOver{report.csvFile, &grid_, state_.OutputComponent};
             if (context_.loadCsvGrid) {
                 if (!context_.loadCsvGrid(*this, handOver)) return false;
-                state_.GridState = 1;
+                loadedGrid_.loadFromStandIn();
                 enablePictureControls();
                 return true;
             }
@@ -180,7 +188,7 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
         }
         case graphics::ConversionOutcome::Uncompleted:
             msgBox(this,
-                   FromUtf8(graphics::uncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
+                   fromUtf8(graphics::uncompletedRunText(text(text::kAnalysisUncompleted).toStdString(), solverMessage,
                                                          report.reason)),
                    MsgStyle::Critical);
             break;
@@ -194,14 +202,10 @@ bool GraphicsWindow::convertAndLoad(const std::string& solverMessage) {
     return false;
 }
 
-void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) {
-    for (QPushButton* b : {Command2, Command3, Command8, Command9}) b->setEnabled(true);
-    if (kind == SectionKind::Plan) Command1->setEnabled(true);
-    if (kind == SectionKind::Vertical) Command10->setEnabled(true);
-}
+void GraphicsWindow::restoreAfterStoppedRun(SectionKind kind) { applyStep(GraphicsEvent::RunStopped, kind); }
 
 void GraphicsWindow::showFailure(RunFailure failure, const std::string& detail) {
-    msgBox(this, FromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);
+    msgBox(this, fromUtf8(graphics::runFailureText(failure, japanese(), detail)), MsgStyle::Critical);
 }
 
 }  // namespace torvi

@@ -35,12 +35,20 @@ void applyDesignFont(QWidget& widget, double pointSize, bool bold) {
 }
 
 void fitCaptionToWidth(QLabel& label, double designPointSize) {
-    QFont font = label.font();
+    fitCaptionToWidth(label, label.text(), designPointSize);
+}
+
+void fitCaptionToWidth(QWidget& control, const QString& caption, double designPointSize, int room) {
+    control.setFont(fittedFont(control.font(), caption, control.width() - room, designPointSize));
+}
+
+QFont fittedFont(QFont font, const QString& caption, int width, double designPointSize, double smallestPointSize,
+                 double step) {
     font.setPointSizeF(designPointSize);
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(label.text()) > label.width()) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > smallestPointSize && QFontMetricsF(font).horizontalAdvance(caption) > width) {
+        font.setPointSizeF(font.pointSizeF() - step);
     }
-    label.setFont(font);
+    return font;
 }
 
 }  // namespace torvi

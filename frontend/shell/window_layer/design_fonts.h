@@ -23,5 +23,12 @@ void applyDesignFont(QWidget& widget, double pointSize, bool bold = false);
 // down, at most to 6 points), so that the label keeps its designed place and the whole caption stays
 // readable.
 void fitCaptionToWidth(QLabel& label, double designPointSize);
+// The same for any control that shows a caption; room: the pixels the control needs besides the text (a
+// check box's box).
+void fitCaptionToWidth(QWidget& control, const QString& caption, double designPointSize, int room = 0);
+// The font in the largest of designPointSize, designPointSize - step, ... in which caption is at most width
+// pixels wide, stopping at the first size not above smallestPointSize.
+QFont fittedFont(QFont font, const QString& caption, int width, double designPointSize,
+                 double smallestPointSize = 6, double step = 0.25);
 
 }  // namespace torvi

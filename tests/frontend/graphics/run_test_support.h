@@ -21,7 +21,7 @@ struct Load {
 };
 
 // Layers above the subgrade with the thicknesses given, then the subgrade; loads as given.
-inline GraphicsDataView DataView(const std::vector<Layer>& layers, const std::vector<Load>& loads) {
+inline GraphicsDataView dataView(const std::vector<Layer>& layers, const std::vector<Load>& loads) {
     GraphicsDataView v;
     v.layerCountCaption = " " + std::to_string(layers.size());
     v.loadCountCaption = " " + std::to_string(loads.size());
@@ -31,14 +31,14 @@ inline GraphicsDataView DataView(const std::vector<Layer>& layers, const std::ve
 }
 
 // Layers of the given thicknesses (modulus 3000, Poisson ratio 0.35, slip 0) over a subgrade.
-inline GraphicsDataView Layered(const std::vector<std::string>& thicknesses, const std::vector<Load>& loads) {
+inline GraphicsDataView layered(const std::vector<std::string>& thicknesses, const std::vector<Load>& loads) {
     std::vector<Layer> layers;
     for (const std::string& h : thicknesses) layers.push_back({"3000", "0.35", h, "0"});
     layers.push_back({"500", "0.4", "", ""});
-    return DataView(layers, loads);
+    return dataView(layers, loads);
 }
 
-inline Load OneLoad(const std::string& x = "0", const std::string& y = "0", const std::string& radius = "15") {
+inline Load oneLoad(const std::string& x = "0", const std::string& y = "0", const std::string& radius = "15") {
     return {"5000", radius, x, y};
 }
 

@@ -8,26 +8,26 @@ namespace {
 // One cell: x 0..1, y 0..2, corner values d(1,1), d(2,1), d(2,2), d(1,2).
 PlotGrid oneCell(double d11, double d21, double d22, double d12) {
     PlotGrid g(SectionKind::Plan, 2, 2);
-    g.GridX(1) = 0;
-    g.GridX(2) = 1;
-    g.GridY(1) = 0;
-    g.GridY(2) = 2;
-    g.Value(1, 1) = d11;
-    g.Value(2, 1) = d21;
-    g.Value(2, 2) = d22;
-    g.Value(1, 2) = d12;
+    g.columnX(1) = 0;
+    g.columnX(2) = 1;
+    g.rowY(1) = 0;
+    g.rowY(2) = 2;
+    g.valueAt(1, 1) = d11;
+    g.valueAt(2, 1) = d21;
+    g.valueAt(2, 2) = d22;
+    g.valueAt(1, 2) = d12;
     return g;
 }
 
-bool Same(const ContourSegment& a, const ContourSegment& b) {
+bool sameSegment(const ContourSegment& a, const ContourSegment& b) {
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color;
 }
 
 TEST(Conrec, TheOneCellExampleGivesItsSegmentsInLevelColoursOrGrey) {
     const PlotGrid g = oneCell(0, 1, 1, 0);
     for (bool grey : {false, true}) {
-        const ColorValue blue = grey ? kGreyContourColor : Rgb(0, 0, 255);
-        const ColorValue green = grey ? kGreyContourColor : Rgb(0, 255, 0);
+        const ColorValue blue = grey ? kGreyContourColor : rgb(0, 0, 255);
+        const ColorValue green = grey ? kGreyContourColor : rgb(0, 255, 0);
         const std::vector<ContourSegment> expected = {
             {0, 0, 0, 2, blue},        // level 0: the left edge once (triangle 4, case 3)
             {0.5, 1, 0.5, 0, green},   // level 0.5: centre to the lower edge (triangle 1, case 5)
@@ -36,7 +36,7 @@ TEST(Conrec, TheOneCellExampleGivesItsSegmentsInLevelColoursOrGrey) {
         const std::vector<ContourSegment> got = contourSegments(g, 0, 1, 3, grey);
         ASSERT_EQ(got.size(), expected.size()) << "grey " << grey;
         for (std::size_t k = 0; k < got.size(); ++k) {
-            EXPECT_TRUE(Same(got[k], expected[k])) << "segment " << k << ": (" << got[k].x1 << ", " << got[k].y1
+            EXPECT_TRUE(sameSegment(got[k], expected[k])) << "segment " << k << ": (" << got[k].x1 << ", " << got[k].y1
                                                    << ") - (" << got[k].x2 << ", " << got[k].y2 << ")";
         }
     }

@@ -28,16 +28,16 @@ TEST(CsvGridLoader, PlanValuesLandOnTheCoarseNodesAndAreBilinearBetween) {
     const CsvGridLoad load = parseCsvGrid(test::planCsv(s, [&](double, double) { return values[n++]; }), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
-    EXPECT_EQ(g.PlottedCountX(), 21);
-    EXPECT_EQ(g.PlottedCountY(), 11);
+    EXPECT_EQ(g.plottedColumnCount(), 21);
+    EXPECT_EQ(g.plottedRowCount(), 11);
     const std::pair<int, int> nodes[] = {{1, 1}, {11, 1}, {21, 1}, {1, 11}, {11, 11}, {21, 11}};
-    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(g.Value(nodes[k].first, nodes[k].second), values[k]);
-    EXPECT_DOUBLE_EQ(g.Value(6, 6), (1 + 2 + 4 + 5) / 4.0);    // half-way node: mean of the corners
-    EXPECT_DOUBLE_EQ(g.Value(16, 6), (2 + 3 + 5 + 6) / 4.0);
-    EXPECT_DOUBLE_EQ(g.Value(13, 1), 2.2);                     // along an edge: linear
-    EXPECT_DOUBLE_EQ(g.GridX(6), 5.0);
-    EXPECT_DOUBLE_EQ(g.GridX(16), 20.0);
-    EXPECT_DOUBLE_EQ(g.GridY(11), 20.0);
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(g.valueAt(nodes[k].first, nodes[k].second), values[k]);
+    EXPECT_DOUBLE_EQ(g.valueAt(6, 6), (1 + 2 + 4 + 5) / 4.0);    // half-way node: mean of the corners
+    EXPECT_DOUBLE_EQ(g.valueAt(16, 6), (2 + 3 + 5 + 6) / 4.0);
+    EXPECT_DOUBLE_EQ(g.valueAt(13, 1), 2.2);                     // along an edge: linear
+    EXPECT_DOUBLE_EQ(g.columnX(6), 5.0);
+    EXPECT_DOUBLE_EQ(g.columnX(16), 20.0);
+    EXPECT_DOUBLE_EQ(g.rowY(11), 20.0);
     EXPECT_EQ(g.PlotXMin, 0);
     EXPECT_EQ(g.PlotXMax, 30);
     EXPECT_EQ(g.PlotYMax, 20);
@@ -50,21 +50,21 @@ TEST(CsvGridLoader, VerticalLayersTakeSixtyOneRowsAndKeepInterfacesApart) {
     const CsvGridLoad load = parseCsvGrid(test::verticalCsv(s, coded), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
-    EXPECT_EQ(g.PlottedCountX(), 21);
-    EXPECT_EQ(g.PlottedCountY(), 183);
+    EXPECT_EQ(g.plottedColumnCount(), 21);
+    EXPECT_EQ(g.plottedRowCount(), 183);
     // The interface at 6 cm: the last row of layer 1 and the first row of layer 2, each with its values.
-    EXPECT_DOUBLE_EQ(g.GridY(61), 6.0);
-    EXPECT_DOUBLE_EQ(g.GridY(62), 6.0);
-    EXPECT_DOUBLE_EQ(g.Value(1, 61), 171);
-    EXPECT_DOUBLE_EQ(g.Value(1, 62), 211);
-    EXPECT_DOUBLE_EQ(g.Value(11, 61), 172);
-    EXPECT_DOUBLE_EQ(g.Value(11, 122), 272);  // second interface, layer 2 side
-    EXPECT_DOUBLE_EQ(g.Value(11, 123), 312);  // layer 3 side
-    EXPECT_DOUBLE_EQ(g.Value(21, 183), 373);  // last value of the file
+    EXPECT_DOUBLE_EQ(g.rowY(61), 6.0);
+    EXPECT_DOUBLE_EQ(g.rowY(62), 6.0);
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 61), 171);
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 62), 211);
+    EXPECT_DOUBLE_EQ(g.valueAt(11, 61), 172);
+    EXPECT_DOUBLE_EQ(g.valueAt(11, 122), 272);  // second interface, layer 2 side
+    EXPECT_DOUBLE_EQ(g.valueAt(11, 123), 312);  // layer 3 side
+    EXPECT_DOUBLE_EQ(g.valueAt(21, 183), 373);  // last value of the file
     // Inside a layer the values are interpolated; next to an interface only from the own layer.
-    EXPECT_DOUBLE_EQ(g.Value(1, 56), 166);
-    EXPECT_DOUBLE_EQ(g.Value(6, 57), (161 + 162) / 2.0 + 10 * 0.6);
-    EXPECT_DOUBLE_EQ(g.GridY(72), 8.0);
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 56), 166);
+    EXPECT_DOUBLE_EQ(g.valueAt(6, 57), (161 + 162) / 2.0 + 10 * 0.6);
+    EXPECT_DOUBLE_EQ(g.rowY(72), 8.0);
     EXPECT_EQ(g.PlotYMin, 0);
     EXPECT_EQ(g.PlotYMax, 30);
 }
@@ -83,9 +83,9 @@ TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
         const LineThreads count(threads);
         const CsvGridLoad load = parseCsvGrid(text, s);
         ASSERT_TRUE(load.grid) << threads;
-        EXPECT_DOUBLE_EQ(load.grid->Value(1, 1), 1);
-        EXPECT_DOUBLE_EQ(load.grid->Value(11, 11), 4);
-        EXPECT_DOUBLE_EQ(load.grid->Value(6, 6), 2.5);
+        EXPECT_DOUBLE_EQ(load.grid->valueAt(1, 1), 1);
+        EXPECT_DOUBLE_EQ(load.grid->valueAt(11, 11), 4);
+        EXPECT_DOUBLE_EQ(load.grid->valueAt(6, 6), 2.5);
     }
 }
 
@@ -96,8 +96,8 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
         const char* what;
         std::string text;
     } cases[] = {
-        {"a line missing", test::CsvHeader() + good},
-        {"a line too many", test::CsvHeader() + good + " 10 , 10 , 5 , 4 \r\n 10 , 10 , 5 , 4 \r\n"},
+        {"a line missing", test::csvHeader() + good},
+        {"a line too many", test::csvHeader() + good + " 10 , 10 , 5 , 4 \r\n 10 , 10 , 5 , 4 \r\n"},
         {"three fields", good + " 10 , 10 , 5 \r\n"},
         {"five fields", good + " 10 , 10 , 5 , 4 , 1 \r\n"},
         {"a field not a number", good + " 10 , 10 , 5 , abc \r\n"},
@@ -105,7 +105,7 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
         {"an empty field", good + " 10 , 10 , , 4 \r\n"},
         {"an empty line among the data", " 0 , 0 , 5 , 1 \r\n\r\n 10 , 0 , 5 , 2 \r\n 0 , 10 , 5 , 3 \r\n 10 , 10 , 5 , 4 \r\n"},
         {"a value beyond the number range", good + " 10 , 10 , 5 , 1E999 \r\n"},
-        {"only comments", test::CsvHeader()},
+        {"only comments", test::csvHeader()},
         {"nothing", ""},
     };
     for (const auto& c : cases) {
@@ -124,7 +124,7 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
     EXPECT_EQ(parseCsvGrid(text, vertical).problem, CsvGridProblem::WrongShape);
     // No section chosen, or a file that cannot be read.
     EXPECT_EQ(parseCsvGrid(good, SectionGrid{}).problem, CsvGridProblem::WrongShape);
-    EXPECT_EQ(LoadCsvGrid("/nonexistent/TORVI_PX.CSV", plan).problem, CsvGridProblem::Unreadable);
+    EXPECT_EQ(readCsvGridFile("/nonexistent/TORVI_PX.CSV", plan).problem, CsvGridProblem::Unreadable);
 }
 
 TEST(CsvGridLoader, GridsBeyondThePlottedLimitAreRefused) {
@@ -146,23 +146,23 @@ TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
     const CsvGridLoad load = parseCsvGrid(test::verticalCsv(s, coded), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
-    EXPECT_EQ(g.PlottedCountY(), 61 + 51 + 61);
-    EXPECT_DOUBLE_EQ(g.Value(1, 82), 231);   // bottom of the second sub-interval: depth 3
-    EXPECT_DOUBLE_EQ(g.Value(1, 92), 251);   // after the skipped one: depth 5 (depth 4 is not drawn)
-    EXPECT_NEAR(g.GridY(92), 12.0, 1e-12);
-    EXPECT_DOUBLE_EQ(g.Value(11, 113), 312); // layer 3 starts with its own values
-    EXPECT_DOUBLE_EQ(g.Value(11, 173), 372);
+    EXPECT_EQ(g.plottedRowCount(), 61 + 51 + 61);
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 82), 231);   // bottom of the second sub-interval: depth 3
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 92), 251);   // after the skipped one: depth 5 (depth 4 is not drawn)
+    EXPECT_NEAR(g.rowY(92), 12.0, 1e-12);
+    EXPECT_DOUBLE_EQ(g.valueAt(11, 113), 312); // layer 3 starts with its own values
+    EXPECT_DOUBLE_EQ(g.valueAt(11, 173), 372);
 
     // A layer without thickness adds no rows; the first sub-interval of a layer may be the thin one.
     const SectionGrid flat = verticalSection({0, 10}, {sevenDepths(0, 6), std::vector<double>(7, 6.0),
                                                        {6, 6.0005, 8, 10, 12, 14, 16}});
     const CsvGridLoad flatLoad = parseCsvGrid(test::verticalCsv(flat, coded), flat);
     ASSERT_TRUE(flatLoad.grid);
-    EXPECT_EQ(flatLoad.grid->PlottedCountY(), 61 + 51);
-    EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 61), 171);
-    EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 62), 321);  // layer 3, its second depth starts the rows
-    EXPECT_DOUBLE_EQ(flatLoad.grid->GridY(62), 6.0005);
-    EXPECT_DOUBLE_EQ(flatLoad.grid->Value(1, 72), 331);
+    EXPECT_EQ(flatLoad.grid->plottedRowCount(), 61 + 51);
+    EXPECT_DOUBLE_EQ(flatLoad.grid->valueAt(1, 61), 171);
+    EXPECT_DOUBLE_EQ(flatLoad.grid->valueAt(1, 62), 321);  // layer 3, its second depth starts the rows
+    EXPECT_DOUBLE_EQ(flatLoad.grid->rowY(62), 6.0005);
+    EXPECT_DOUBLE_EQ(flatLoad.grid->valueAt(1, 72), 331);
 
     // Every layer without thickness: nothing to draw.
     const SectionGrid none = verticalSection({0, 10}, {std::vector<double>(7, 0.0)});
@@ -172,13 +172,13 @@ TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
 // The plot grid of the cell-by-cell refinement: the file's values on the coarse nodes of a grid with the
 // loaded grid's coordinates, then every cell in turn.
 PlotGrid cellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vector<double>& values, int steps) {
-    PlotGrid g(s.Kind, loaded.PlottedCountX(), loaded.PlottedCountY());
-    for (int i = 1; i <= g.PlottedCountX(); ++i) g.GridX(i) = loaded.GridX(i);
-    for (int j = 1; j <= g.PlottedCountY(); ++j) g.GridY(j) = loaded.GridY(j);
+    PlotGrid g(s.Kind, loaded.plottedColumnCount(), loaded.plottedRowCount());
+    for (int i = 1; i <= g.plottedColumnCount(); ++i) g.columnX(i) = loaded.columnX(i);
+    for (int j = 1; j <= g.plottedRowCount(); ++j) g.rowY(j) = loaded.rowY(j);
     if (s.Kind == SectionKind::Plan) {
         std::size_t n = 0;
         for (int r = 1; r <= s.RowCount; ++r) {
-            for (int c = 1; c <= s.ColumnCount; ++c) g.Value((c - 1) * steps + 1, (r - 1) * steps + 1) = values[n++];
+            for (int c = 1; c <= s.ColumnCount; ++c) g.valueAt((c - 1) * steps + 1, (r - 1) * steps + 1) = values[n++];
         }
         refineGridPlan(g, s.ColumnCount, s.RowCount, steps);
     } else {
@@ -186,8 +186,12 @@ PlotGrid cellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vec
         for (const PlacedSubInterval& p : layout.subIntervals) {
             for (int c = 1; c <= s.ColumnCount; ++c) {
                 const int i = (c - 1) * steps + 1;
-                if (p.startsLayer) g.Value(i, p.firstRow) = values[verticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth, c)];
-                g.Value(i, p.lastRow) = values[verticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth + 1, c)];
+                if (p.startsLayer) {
+                    g.valueAt(i, p.firstRow) =
+                        values[verticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth, c)];
+                }
+                g.valueAt(i, p.lastRow) =
+                    values[verticalDataIndex(layout, s.ColumnCount, p.layer, p.upperDepth + 1, c)];
             }
         }
         refineGridVertical(g, layout, s.ColumnCount, steps);
@@ -220,10 +224,11 @@ TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement)
             ASSERT_TRUE(load.grid);
             const PlotGrid& g = *load.grid;
             if (threads == 1) reference = cellByCell(s, g, values, 10);
-            ASSERT_EQ(g.PlottedCountY(), reference.PlottedCountY());
+            ASSERT_EQ(g.plottedRowCount(), reference.plottedRowCount());
             int differing = 0;
-            for (int j = 1; j <= g.PlottedCountY(); ++j) {
-                differing += std::memcmp(g.Row(j), reference.Row(j), sizeof(double) * static_cast<std::size_t>(g.PlottedCountX())) != 0;
+            for (int j = 1; j <= g.plottedRowCount(); ++j) {
+                const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(g.plottedColumnCount());
+                differing += std::memcmp(g.rowValues(j), reference.rowValues(j), rowBytes) != 0;
             }
             EXPECT_EQ(differing, 0) << "rows differ, threads " << threads;
         }

@@ -37,21 +37,22 @@ TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
             ASSERT_TRUE(user);
             p.setScale(user->left, user->top, user->right, user->bottom);
             drawFrameAndScales(p, area, kind, kFrameColor, true);
-            const long long frameColumn = PictureBox::pixelOf(p.DeviceX(area.xMin));
+            const long long frameColumn = PictureBox::pixelOf(p.deviceX(area.xMin));
             // The label's pixels as printed with its top-left corner at (x, y) in the given size.
             auto expectWhole = [&](const QString& label, double x, double centreY, double size, bool leftOfFrame) {
                 PictureBox measure = p;
-                measure.FontSize = size;
-                measure.FontBold = false;
+                measure.fontSize = size;
+                measure.fontBold = false;
                 const PictureBox::TextStamp stamp = measure.makeStamp(label);
                 ASSERT_FALSE(stamp.pixels.empty());
-                const long long left = PictureBox::pixelOf(p.DeviceX(x));
-                const long long top = PictureBox::pixelOf(p.DeviceY(centreY));
+                const long long left = PictureBox::pixelOf(p.deviceX(x));
+                const long long top = PictureBox::pixelOf(p.deviceY(centreY));
                 for (const QPoint& at : stamp.pixels) {
                     const long long px = left + at.x(), py = top + at.y();
-                    ASSERT_TRUE(px >= 0 && py >= 0 && px < p.WidthPixels() && py < p.HeightPixels())
+                    ASSERT_TRUE(px >= 0 && py >= 0 && px < p.widthPixels() && py < p.heightPixels())
                         << label.toStdString() << " reaches out of the picture at " << px << ", " << py;
-                    EXPECT_EQ(p.PixelColor(static_cast<int>(px), static_cast<int>(py)), kFrameColor) << label.toStdString();
+                    EXPECT_EQ(p.pixelColor(static_cast<int>(px), static_cast<int>(py)), kFrameColor)
+                        << label.toStdString();
                     if (leftOfFrame) {
                         EXPECT_LT(px, frameColumn - 1) << label.toStdString() << " reaches the frame";
                     }
@@ -62,14 +63,14 @@ TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
                 const QString label = QString::fromStdString(scaleLabelText(y));
                 const ScaleLabelPlace place = leftScaleLabelPlace(p, area.xMin, label);
                 PictureBox measure = p;
-                measure.FontSize = place.fontSize;
-                expectWhole(label, place.x, y - 0.5 * measure.TextHeight(label), place.fontSize, true);
+                measure.fontSize = place.fontSize;
+                expectWhole(label, place.x, y - 0.5 * measure.textHeight(label), place.fontSize, true);
             }
-            p.FontSize = 10;
-            p.FontBold = false;
+            p.fontSize = 10;
+            p.fontBold = false;
             for (double x : scaleMarks(area.xMin, area.xMax)) {
                 const QString label = QString::fromStdString(scaleLabelText(x));
-                const double th = p.TextHeight(label);
+                const double th = p.textHeight(label);
                 const double y = kind == SectionKind::Plan ? area.yMin + 0.5 * th : area.yMax + 0.5 * th;
                 expectWhole(label, bottomScaleLabelX(p, x, label), y, 10, false);
             }
@@ -84,7 +85,7 @@ TEST(PlotScales, ALabelThatFitsKeepsItsDesignedPlace) {
     const PlotArea area{-35, 35, -35, 35};
     const std::optional<UserRectangle> user = plotUserRectangle(p.initialScale(), area, SectionKind::Plan);
     p.setScale(user->left, user->top, user->right, user->bottom);
-    p.FontSize = 10;
+    p.fontSize = 10;
     const QString label = QStringLiteral("-17.5");
     const ScaleLabelPlace place = leftScaleLabelPlace(p, area.xMin, label);
     EXPECT_EQ(place.fontSize, 10);

@@ -22,12 +22,12 @@ TEST(PlotGeometry, ThePlotAreaLiesInsideItsMarginsInBothOrientations) {
         const auto r = plotUserRectangle(picture.initialScale(), area, kind);
         ASSERT_TRUE(r);
         picture.setScale(r->left, r->top, r->right, r->bottom);
-        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceX(area.xMin)), 50);
-        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceX(area.xMax)), 499);
+        EXPECT_EQ(PictureBox::pixelOf(picture.deviceX(area.xMin)), 50);
+        EXPECT_EQ(PictureBox::pixelOf(picture.deviceX(area.xMax)), 499);
         const bool plan = kind == SectionKind::Plan;
         // Y up in a plan (yMax at the top), depth down in a vertical section (yMin at the top).
-        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceY(plan ? area.yMax : area.yMin)), 40);
-        EXPECT_EQ(PictureBox::pixelOf(picture.DeviceY(plan ? area.yMin : area.yMax)), 500);
+        EXPECT_EQ(PictureBox::pixelOf(picture.deviceY(plan ? area.yMax : area.yMin)), 40);
+        EXPECT_EQ(PictureBox::pixelOf(picture.deviceY(plan ? area.yMin : area.yMax)), 500);
         EXPECT_NEAR(r->left, -35 - 750 * 70.0 / (7935 - 1200), 1e-12);
     }
 }
@@ -52,12 +52,13 @@ TEST(PlotGeometry, TheLegendStandsAtTheSamePlaceInBothOrientations) {
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
         const auto r = plotUserRectangle(picture.initialScale(), area, kind);
         picture.setScale(r->left, r->top, r->right, r->bottom);
-        const double th = 16.0 / picture.HeightPixels() * picture.scaleHeight();  // a 16-pixel label
+        const double th = 16.0 / picture.heightPixels() * picture.scaleHeight();  // a 16-pixel label
         const auto g = legendPlacement(picture.initialScale(), area, kind, th);
         ASSERT_TRUE(g);
-        placed[n++] = {picture.DeviceX(g->barLeft), picture.DeviceX(g->barLeft + g->barWidth), picture.DeviceY(g->barTop),
-                       picture.DeviceY(g->barBottom), picture.DeviceX(g->labelX), picture.DeviceY(g->maxLabelY),
-                       picture.DeviceY(g->middleLabelY), picture.DeviceY(g->minLabelY)};
+        placed[n++] = {picture.deviceX(g->barLeft),      picture.deviceX(g->barLeft + g->barWidth),
+                       picture.deviceY(g->barTop),       picture.deviceY(g->barBottom),
+                       picture.deviceX(g->labelX),       picture.deviceY(g->maxLabelY),
+                       picture.deviceY(g->middleLabelY), picture.deviceY(g->minLabelY)};
     }
     // 400 twips from the plot area's corner as if it filled the picture: 72.6 and 62.7 pixels here.
     EXPECT_NEAR(placed[0].left, (750 + 400 * 6735.0 / 7935) / 15, 1e-9);
@@ -119,7 +120,7 @@ TEST(PlotGeometry, ComputedNodesOfAPlanAndOfAVerticalSection) {
         EXPECT_EQ(nodes[14 + k], (PlotNode{11, rows[k]}));
     }
     // The interface at 6 cm is marked twice, once with each layer's row.
-    EXPECT_EQ(load.grid->GridY(61), load.grid->GridY(62));
+    EXPECT_EQ(load.grid->rowY(61), load.grid->rowY(62));
 }
 
 }  // namespace

@@ -12,14 +12,14 @@
 namespace torvi::graphics {
 namespace {
 
-std::vector<double> Steps(double from, double step, int count) {
+std::vector<double> evenSteps(double from, double step, int count) {
     std::vector<double> v;
     for (int k = 0; k < count; ++k) v.push_back(from + k * step);
     return v;
 }
 
 // A strain-like field: two bumps of opposite sign and a slope.
-double Field(double x, double y) {
+double strainField(double x, double y) {
     return 3e-4 * std::exp(-((x - 5) * (x - 5) + y * y) / 200) - 2e-4 * std::exp(-((x + 20) * (x + 20) + (y - 10) * (y - 10)) / 80) +
            1e-6 * x;
 }
@@ -27,11 +27,11 @@ double Field(double x, double y) {
 // True when the pixel's centre lies within half a pixel of a plotted grid line: there the order in which
 // the boxes overdraw each other decides its colour.
 bool onCellEdge(const PictureBox& p, const PlotGrid& g, int x, int y) {
-    for (int i = 1; i <= g.PlottedCountX(); ++i) {
-        if (std::fabs(p.DeviceX(g.GridX(i)) - (x + 0.5)) <= 0.5) return true;
+    for (int i = 1; i <= g.plottedColumnCount(); ++i) {
+        if (std::fabs(p.deviceX(g.columnX(i)) - (x + 0.5)) <= 0.5) return true;
     }
-    for (int j = 1; j <= g.PlottedCountY(); ++j) {
-        if (std::fabs(p.DeviceY(g.GridY(j)) - (y + 0.5)) <= 0.5) return true;
+    for (int j = 1; j <= g.plottedRowCount(); ++j) {
+        if (std::fabs(p.deviceY(g.rowY(j)) - (y + 0.5)) <= 0.5) return true;
     }
     return false;
 }
@@ -44,14 +44,14 @@ void expectSamePicture(const PlotGrid& g, DisplayItems items, double low, double
     request.scaleMin = low;
     request.scaleMax = high;
     request.contourLineCount = levels;
-    ASSERT_TRUE(DrawContourPlot(fast, g, request));
+    ASSERT_TRUE(renderContourPlot(fast, g, request));
     request.method = DrawingMethod::Literal;
-    ASSERT_TRUE(DrawContourPlot(literal, g, request));
+    ASSERT_TRUE(renderContourPlot(literal, g, request));
     int differing = 0, offEdge = 0, coloured = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            coloured += fast.PixelColor(x, y) != Rgb(0, 0, 0);
-            if (fast.PixelColor(x, y) == literal.PixelColor(x, y)) continue;
+            coloured += fast.pixelColor(x, y) != rgb(0, 0, 0);
+            if (fast.pixelColor(x, y) == literal.pixelColor(x, y)) continue;
             ++differing;
             offEdge += !onCellEdge(fast, g, x, y);
         }
@@ -61,8 +61,8 @@ void expectSamePicture(const PlotGrid& g, DisplayItems items, double low, double
 }
 
 TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAPlan) {
-    const SectionGrid s = test::planSection(Steps(-60, 5, 25), Steps(-30, 7.5, 9));  // 241 x 81 plotted nodes
-    const CsvGridLoad load = parseCsvGrid(test::planCsv(s, Field), s);
+    const SectionGrid s = test::planSection(evenSteps(-60, 5, 25), evenSteps(-30, 7.5, 9));  // 241 x 81 plotted nodes
+    const CsvGridLoad load = parseCsvGrid(test::planCsv(s, strainField), s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
     expectSamePicture(g, {true, false, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);
@@ -73,10 +73,13 @@ TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAPlan) {
 }
 
 TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAVerticalSectionWithCellsSmallerThanPixels) {
-    const SectionGrid s = test::verticalSection(Steps(-60, 2, 61), {test::sevenDepths(0, 5), test::sevenDepths(5, 15),
-                                                                    test::sevenDepths(15, 35), test::sevenDepths(35, 55)});
+    const SectionGrid s =
+        test::verticalSection(evenSteps(-60, 2, 61), {test::sevenDepths(0, 5), test::sevenDepths(5, 15),
+                                                      test::sevenDepths(15, 35), test::sevenDepths(35, 55)});
     const CsvGridLoad load = parseCsvGrid(
-        test::verticalCsv(s, [](int layer, int, int, double x, double z) { return Field(x, z) * (layer % 2 ? 1 : 0.5); }), s);
+        test::verticalCsv(
+            s, [](int layer, int, int, double x, double z) { return strainField(x, z) * (layer % 2 ? 1 : 0.5); }),
+        s);
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;  // 601 x 244 plotted nodes in 449 x 460 pixels
     expectSamePicture(g, {true, false, false, false, false}, g.DataMin, g.DataMax, 20, 529, 540);

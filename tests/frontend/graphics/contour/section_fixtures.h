@@ -10,7 +10,7 @@
 
 namespace torvi::graphics::test {
 
-inline std::vector<FixedPoint4> Fixed(const std::vector<double>& values) {
+inline std::vector<FixedPoint4> fixedPoints(const std::vector<double>& values) {
     std::vector<FixedPoint4> out;
     for (double v : values) out.push_back(FixedPoint4::fromDouble(v));
     return out;
@@ -23,8 +23,8 @@ inline SectionGrid planSection(const std::vector<double>& xs, const std::vector<
     s.ColumnCount = static_cast<std::int16_t>(xs.size());
     s.RowCount = static_cast<std::int16_t>(ys.size());
     s.GridPointCount = s.ColumnCount * s.RowCount;
-    s.CoarseX = Fixed(xs);
-    s.CoarseY = Fixed(ys);
+    s.CoarseX = fixedPoints(xs);
+    s.CoarseY = fixedPoints(ys);
     s.DivisionsX = s.DivisionsY = 6.0;
     s.LayerOfInterest = 1;
     s.OutputComponent = OutputComponentId::EpsX;
@@ -41,8 +41,8 @@ inline SectionGrid verticalSection(const std::vector<double>& xs, const std::vec
     for (const auto& layer : depthsByLayer) ys.insert(ys.end(), layer.begin(), layer.end());
     s.RowCount = static_cast<std::int16_t>(ys.size());
     s.GridPointCount = s.ColumnCount * s.RowCount;
-    s.CoarseX = Fixed(xs);
-    s.CoarseY = Fixed(ys);
+    s.CoarseX = fixedPoints(xs);
+    s.CoarseY = fixedPoints(ys);
     s.DivisionsX = s.DivisionsY = 6.0;
     s.OutputComponent = OutputComponentId::EpsZ;
     return s;
@@ -54,7 +54,7 @@ inline std::vector<double> sevenDepths(double top, double bottom) {
     return d;
 }
 
-inline std::string CsvHeader() { return "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n"; }
+inline std::string csvHeader() { return "# TORVI Ver2.3\r\n# X,Y,Z,EPSx\r\n# (cm),(cm),(cm),micro\r\n"; }
 
 inline std::string csvLine(double x, double y, double z, double v) {
     auto field = [](double d) {
@@ -67,7 +67,7 @@ inline std::string csvLine(double x, double y, double z, double v) {
 
 // The CSV grid file of a plan section at depth 5 with value f(x, y) at every coarse node, row by row.
 inline std::string planCsv(const SectionGrid& s, const std::function<double(double, double)>& f) {
-    std::string text = CsvHeader();
+    std::string text = csvHeader();
     for (int r = 0; r < s.RowCount; ++r) {
         for (int c = 0; c < s.ColumnCount; ++c) {
             const double x = s.CoarseX[c].toDouble(), y = s.CoarseY[r].toDouble();
@@ -80,7 +80,7 @@ inline std::string planCsv(const SectionGrid& s, const std::function<double(doub
 // The CSV grid file of a vertical section at Y = 0 with value f(layer, depth index 1..7, column 1..n, x, z).
 inline std::string verticalCsv(const SectionGrid& s,
                                const std::function<double(int, int, int, double, double)>& f) {
-    std::string text = CsvHeader();
+    std::string text = csvHeader();
     for (int layer = 1; layer <= s.LayerCount; ++layer) {
         for (int d = 1; d <= 7; ++d) {
             const double z = s.CoarseY[(layer - 1) * 7 + d - 1].toDouble();

@@ -14,13 +14,13 @@
 namespace torvi::graphics {
 namespace {
 
-DisplayTicks Ticks(const char* fiveDigits) {
+DisplayTicks ticksOf(const char* fiveDigits) {
     DisplayTicks t{};
     for (int i = 0; i < kDisplayItemCount; ++i) t[static_cast<std::size_t>(i)] = fiveDigits[i] == '1';
     return t;
 }
 
-std::string Text(const DisplayTicks& t) {
+std::string tickText(const DisplayTicks& t) {
     std::string s;
     for (bool on : t) s += on ? '1' : '0';
     return s;
@@ -47,14 +47,14 @@ TEST(DisplayItemRule, NetTicksNoticeAndEnabling) {
         {"points alone", "00010", "00010", false, true, false},
     };
     for (const Case& c : cases) {
-        const DisplayItemOutcome out = applyDisplayItemRule(Ticks(c.clicked));
-        EXPECT_EQ(Text(out.ticks), c.net) << c.what;
+        const DisplayItemOutcome out = applyDisplayItemRule(ticksOf(c.clicked));
+        EXPECT_EQ(tickText(out.ticks), c.net) << c.what;
         EXPECT_EQ(out.notice, c.notice) << c.what;
         EXPECT_EQ(out.redrawWanted, c.redraw) << c.what;
         EXPECT_EQ(out.contourToggleEnabled, c.toggle) << c.what;
         // The corrected ticks are stable: the rule run again on them changes nothing and says nothing.
         const DisplayItemOutcome again = applyDisplayItemRule(out.ticks);
-        EXPECT_EQ(Text(again.ticks), c.net) << c.what;
+        EXPECT_EQ(tickText(again.ticks), c.net) << c.what;
         EXPECT_FALSE(again.notice) << c.what;
     }
 }
@@ -72,7 +72,7 @@ TEST(LimitKeyFilter, KeepsNumberCharactersAndControlCodes) {
 }
 
 TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundred) {
-    const ContourSettingToggle open = ToggleContourSetting(0, 250);
+    const ContourSettingToggle open = toggledContourSetting(0, 250);
     EXPECT_EQ(open.frameOpen, 1);
     EXPECT_TRUE(open.showFrame);
     EXPECT_FALSE(open.redrawEnabled);
@@ -85,7 +85,7 @@ TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundre
     };
     for (auto [count, shown] : cases) {
         EXPECT_EQ(boundedContourLineCount(count), shown) << count;
-        const ContourSettingToggle close = ToggleContourSetting(1, count);
+        const ContourSettingToggle close = toggledContourSetting(1, count);
         EXPECT_EQ(close.frameOpen, 0);
         EXPECT_FALSE(close.showFrame);
         EXPECT_EQ(close.boundedCount, shown) << count;

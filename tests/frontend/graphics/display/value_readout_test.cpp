@@ -13,35 +13,35 @@ namespace {
 struct SmallGrid {
     std::vector<double> xs{0, 10, 20}, ys{-5, 0, 5};
     double PlotXMin = 0, PlotXMax = 20, PlotYMin = -5, PlotYMax = 5;
-    int PlottedCountX() const { return 3; }
-    int PlottedCountY() const { return 3; }
-    double GridX(int i) const { return xs[static_cast<std::size_t>(i - 1)]; }
-    double GridY(int j) const { return ys[static_cast<std::size_t>(j - 1)]; }
+    int plottedColumnCount() const { return 3; }
+    int plottedRowCount() const { return 3; }
+    double columnX(int i) const { return xs[static_cast<std::size_t>(i - 1)]; }
+    double rowY(int j) const { return ys[static_cast<std::size_t>(j - 1)]; }
     bool constant = false;
-    double Value(int i, int j) const {
+    double valueAt(int i, int j) const {
         if (constant) return 7.0;
-        const double x = GridX(i), y = GridY(j);
+        const double x = columnX(i), y = rowY(j);
         return x + 100 * y + x * y / 10;
     }
 };
 
-double Exact(double x, double y) { return x + 100 * y + x * y / 10; }
+double exactValue(double x, double y) { return x + 100 * y + x * y / 10; }
 
 TEST(ValueReadout, BilinearInTheCellThatHoldsTheClick) {
     const SmallGrid g;
     for (auto [x, y] : {std::pair{2.5, -4.0}, {7.5, -0.5}, {0.001, -4.999}, {9.999, -0.001}, {5.0, -2.5}}) {
         const auto v = readoutValue(g, 1, {kLeftButtonOnly, x, y});
         ASSERT_TRUE(v) << x << "," << y;
-        EXPECT_NEAR(*v, Exact(x, y), 1e-9) << x << "," << y;
+        EXPECT_NEAR(*v, exactValue(x, y), 1e-9) << x << "," << y;
     }
     // The middle of a cell is the mean of its corners; a cell whose corners agree shows that value.
     EXPECT_NEAR(*readoutValue(g, 1, {1, 5.0, -2.5}),
-                (Exact(0, -5) + Exact(10, -5) + Exact(10, 0) + Exact(0, 0)) / 4, 1e-12);
+                (exactValue(0, -5) + exactValue(10, -5) + exactValue(10, 0) + exactValue(0, 0)) / 4, 1e-12);
     SmallGrid flat;
     flat.constant = true;
     for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}}) EXPECT_EQ(*readoutValue(flat, 1, {1, x, y}), 7.0);
     // Near a node: almost the node's value.
-    EXPECT_NEAR(*readoutValue(g, 1, {1, 9.9999, -4.9999}), Exact(10, -5), 0.02);
+    EXPECT_NEAR(*readoutValue(g, 1, {1, 9.9999, -4.9999}), exactValue(10, -5), 0.02);
 }
 
 TEST(ValueReadout, NothingOffTheCellsOrForOtherButtons) {

@@ -31,7 +31,7 @@ bool sameBitsWhenRead(const std::string& text) {
     return true;
 }
 
-void ExpectSameBits(const std::string& text) { EXPECT_TRUE(sameBitsWhenRead(text)) << text << " not read"; }
+void expectSameBits(const std::string& text) { EXPECT_TRUE(sameBitsWhenRead(text)) << text << " not read"; }
 
 TEST(ShortDecimal, SameBitsAsTheGeneralReadInTheReportsForms) {
     std::mt19937_64 random(7);
@@ -42,13 +42,15 @@ TEST(ShortDecimal, SameBitsAsTheGeneralReadInTheReportsForms) {
     for (int i = 0; i < 200000; ++i) {
         const double v = (negative(random) ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
         // The report's scientific form with 4 decimals, its fixed form with 2, and the CSV grid file's.
-        ExpectSameBits(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::scientific, 4).ptr));
-        if (std::fabs(v) < 1e6) ExpectSameBits(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::fixed, 2).ptr));
+        expectSameBits(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::scientific, 4).ptr));
+        if (std::fabs(v) < 1e6) {
+            expectSameBits(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::fixed, 2).ptr));
+        }
         sameBitsWhenRead(std::string(text, std::to_chars(text, text + 64, v, std::chars_format::general, 15).ptr));
     }
     for (const char* s : {"0", "-0", "0.00", "-0.00", "-0.0000E+00", "1.2340E-05", "9.9999E+18", "123456789012345",
                           "1E22", "1e-22", "0.00000000000001", "007.50"}) {
-        ExpectSameBits(s);
+        expectSameBits(s);
     }
     double negativeZero = 1.0;
     ASSERT_TRUE(readShortDecimal("-0.00", "-0.00" + 5, negativeZero));

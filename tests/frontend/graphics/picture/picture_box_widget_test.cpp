@@ -14,11 +14,11 @@ TEST(PictureBoxWidget, ShowsThePictureAndReportsPressesInUserCoordinates) {
     torvi::test::App();
     PictureBoxWidget widget;
     widget.resize(120, 90);
-    ASSERT_EQ(widget.Picture().WidthPixels(), 120);
-    ASSERT_EQ(widget.Picture().HeightPixels(), 90);
-    PictureBox& p = widget.Picture();
+    ASSERT_EQ(widget.picture().widthPixels(), 120);
+    ASSERT_EQ(widget.picture().heightPixels(), 90);
+    PictureBox& p = widget.picture();
     p.setScale(-60, 45, 60, -45);  // one cm per pixel, Y up, origin in the middle
-    p.filledBox(0, 0, 10, 10, Rgb(255, 0, 0));
+    p.filledBox(0, 0, 10, 10, rgb(255, 0, 0));
     const QImage shown = widget.grab().toImage();
     EXPECT_EQ(shown.pixel(65, 40), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(50, 40), qRgb(0, 0, 0));

@@ -27,14 +27,14 @@ TEST(SectionRound, HalvesAwayFromZeroAndUnchangedWhenShortEnough) {
                           {1250, -2, 1300},   {1249, -2, 1200},   {-0.005, 2, -0.01}, {-1250, -2, -1300},
                           {1200, -2, 1200},   {2.5, 2, 2.5},      {-31.6667, 2, -31.67}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Round(FixedPoint4::fromDouble(c.x), c.s), c.expected) << c.x << " to " << c.s;
+        EXPECT_EQ(roundCoordinate(FixedPoint4::fromDouble(c.x), c.s), c.expected) << c.x << " to " << c.s;
     }
 }
 
 TEST(SectionRound, FixedPointKeepsFourDecimalsHalvesToEven) {
-    EXPECT_EQ(FixedPoint4::fromDouble(0.03125).Ticks(), 312);
-    EXPECT_EQ(FixedPoint4::fromDouble(0.09375).Ticks(), 938);
-    EXPECT_EQ(FixedPoint4::fromDouble(-31.66666666).Ticks(), -316667);
+    EXPECT_EQ(FixedPoint4::fromDouble(0.03125).ticks(), 312);
+    EXPECT_EQ(FixedPoint4::fromDouble(0.09375).ticks(), 938);
+    EXPECT_EQ(FixedPoint4::fromDouble(-31.66666666).ticks(), -316667);
 }
 
 std::vector<double> asDoubles(const std::vector<FixedPoint4>& axis) {
@@ -169,7 +169,7 @@ TEST(verticalSection, DepthsLayerByLayerInFourDecimalSteps) {
 }
 
 TEST(PointCheck, RefusesLayersAndDepthsOutsideTheirLayer) {
-    const std::vector<double> tops = LayerTopDepths({5, 10}, 3);  // 0, 5, 15
+    const std::vector<double> tops = layerTopDepths({5, 10}, 3);  // 0, 5, 15
     struct Case {
         GridPoint point;
         int layerCount;

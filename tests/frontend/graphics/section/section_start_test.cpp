@@ -40,7 +40,7 @@ protected:
 };
 
 const GraphicsDataView kTwoLayersOneLoad =
-    DataView({{"3000", "0.35", "15", "0"}, {"500", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
+    dataView({{"3000", "0.35", "15", "0"}, {"500", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
 
 TEST_F(SectionStartTest, PlanSectionFileMatchesGolden) {
     ASSERT_EQ(start(SectionKind::Plan, kTwoLayersOneLoad, "5").outcome, SectionStartOutcome::Ready);
@@ -74,7 +74,7 @@ TEST_F(SectionStartTest, JapaneseFileDiffersOnlyInItsLabelLines) {
 }
 
 TEST_F(SectionStartTest, VerticalSectionFileMatchesGolden) {
-    const GraphicsDataView data = Layered({"5", "10", "20"}, {OneLoad("0", "4")});
+    const GraphicsDataView data = layered({"5", "10", "20"}, {oneLoad("0", "4")});
     ASSERT_EQ(start(SectionKind::Vertical, data, "7.5", false, 3).outcome, SectionStartOutcome::Ready);
     const std::string bytes = readBytes("TORVI_PX.EVA");
     EXPECT_EQ(bytes, golden("vertical-english-units3.EVA"));
@@ -95,7 +95,7 @@ TEST_F(SectionStartTest, VerticalSectionFileMatchesGolden) {
 TEST_F(SectionStartTest, ValuesThatFillTheirFieldKeepABlankBeforeThem) {
     // A Poisson ratio of 17 characters and a depth of 13: each field is set apart by one blank.
     const GraphicsDataView data =
-        DataView({{"3000", "0.350000000000001", "15", "0"}, {"500", "0.4", "", ""}}, {OneLoad()});
+        dataView({{"3000", "0.350000000000001", "15", "0"}, {"500", "0.4", "", ""}}, {oneLoad()});
     ASSERT_EQ(start(SectionKind::Plan, data, "5.00000000001", false, 3).outcome, SectionStartOutcome::Ready);
     const std::vector<std::string> lines = crlfLines(readBytes("TORVI_PX.EVA"));
     EXPECT_EQ(lines[8], "         3000 0.350000000000001               15               0");
@@ -113,26 +113,26 @@ TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
         bool fileWritten;
     };
     std::vector<Load> hundred;
-    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    for (int i = 0; i < 100; ++i) hundred.push_back(oneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
     std::vector<Load> wide;      // 17 loads far apart on X: 307 columns, one row of loads on Y
-    for (int i = 0; i < 17; ++i) wide.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    for (int i = 0; i < 17; ++i) wide.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
     std::vector<std::string> fiftyLayers(49, "2");
     const Case cases[] = {
-        {"on an interface, No to both", SectionKind::Plan, Layered({"5", "10"}, {OneLoad()}), "15", {false, false},
+        {"on an interface, No to both", SectionKind::Plan, layered({"5", "10"}, {oneLoad()}), "15", {false, false},
          SectionStartOutcome::LayerUndecided, false},
-        {"negative depth", SectionKind::Plan, Layered({"5"}, {OneLoad()}), "-1", {}, SectionStartOutcome::PointRefused,
+        {"negative depth", SectionKind::Plan, layered({"5"}, {oneLoad()}), "-1", {}, SectionStartOutcome::PointRefused,
          true},
-        {"100 loads far apart", SectionKind::Plan, Layered({"5"}, hundred), "1", {}, SectionStartOutcome::TooManyPoints,
+        {"100 loads far apart", SectionKind::Plan, layered({"5"}, hundred), "1", {}, SectionStartOutcome::TooManyPoints,
          false},
-        {"307 columns in plan", SectionKind::Plan, Layered({"5"}, wide), "1", {}, SectionStartOutcome::BeyondPlotCapacity,
-         false},
-        {"307 columns in X-Z", SectionKind::Vertical, Layered({"5"}, wide), "0", {},
+        {"307 columns in plan", SectionKind::Plan, layered({"5"}, wide), "1", {},
          SectionStartOutcome::BeyondPlotCapacity, false},
-        {"50 layers in X-Z", SectionKind::Vertical, Layered(fiftyLayers, {OneLoad()}), "0", {},
+        {"307 columns in X-Z", SectionKind::Vertical, layered({"5"}, wide), "0", {},
          SectionStartOutcome::BeyondPlotCapacity, false},
-        {"a 10.006 cm layer in X-Z", SectionKind::Vertical, Layered({"10.006"}, {OneLoad()}), "0", {},
+        {"50 layers in X-Z", SectionKind::Vertical, layered(fiftyLayers, {oneLoad()}), "0", {},
+         SectionStartOutcome::BeyondPlotCapacity, false},
+        {"a 10.006 cm layer in X-Z", SectionKind::Vertical, layered({"10.006"}, {oneLoad()}), "0", {},
          SectionStartOutcome::PointRefused, true},
-        {"layers 10.003 and 7 in X-Z", SectionKind::Vertical, Layered({"10.003", "7"}, {OneLoad()}), "0", {},
+        {"layers 10.003 and 7 in X-Z", SectionKind::Vertical, layered({"10.003", "7"}, {oneLoad()}), "0", {},
          SectionStartOutcome::PointRefused, true},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,7 @@ TEST_F(SectionStartTest, PositionsAreTakenByTheLeadingNumberRuleAndNothingElseRu
     }
 
     // With only a subgrade every depth that is a number lies in it, down to 1e-10 cm above the surface.
-    const GraphicsDataView subgrade = DataView({{"500", "0.4", "", ""}}, {OneLoad()});
+    const GraphicsDataView subgrade = dataView({{"500", "0.4", "", ""}}, {oneLoad()});
     EXPECT_EQ(start(SectionKind::Plan, subgrade, "-0.00000000001").outcome, SectionStartOutcome::Ready);
     EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1));
     EXPECT_EQ(start(SectionKind::Vertical, subgrade, "0").outcome, SectionStartOutcome::Ready);
@@ -208,24 +208,24 @@ TEST_F(SectionStartTest, LoadsAndAnXZSectionsLayersMustStayWithin99000cm) {
         SectionStartOutcome outcome;
     };
     const Case cases[] = {
-        {"X + a at 99000", SectionKind::Plan, Layered({"15"}, {OneLoad("98985", "0")}), SectionStartOutcome::Ready},
-        {"X + a beyond", SectionKind::Plan, Layered({"15"}, {OneLoad("98985.01", "0")}),
+        {"X + a at 99000", SectionKind::Plan, layered({"15"}, {oneLoad("98985", "0")}), SectionStartOutcome::Ready},
+        {"X + a beyond", SectionKind::Plan, layered({"15"}, {oneLoad("98985.01", "0")}),
          SectionStartOutcome::LoadsBeyondReach},
-        {"-Y - a at 99000", SectionKind::Plan, Layered({"15"}, {OneLoad("0", "-98985")}), SectionStartOutcome::Ready},
-        {"-Y - a beyond", SectionKind::Plan, Layered({"15"}, {OneLoad("0", "-98986")}),
+        {"-Y - a at 99000", SectionKind::Plan, layered({"15"}, {oneLoad("0", "-98985")}), SectionStartOutcome::Ready},
+        {"-Y - a beyond", SectionKind::Plan, layered({"15"}, {oneLoad("0", "-98986")}),
          SectionStartOutcome::LoadsBeyondReach},
-        {"centre at 9.3e14", SectionKind::Plan, Layered({"15"}, {OneLoad("0"), OneLoad("9.3e14")}),
+        {"centre at 9.3e14", SectionKind::Plan, layered({"15"}, {oneLoad("0"), oneLoad("9.3e14")}),
          SectionStartOutcome::LoadsBeyondReach},
-        {"radius 1e15", SectionKind::Vertical, Layered({"15"}, {OneLoad("0", "0", "1e15")}),
+        {"radius 1e15", SectionKind::Vertical, layered({"15"}, {oneLoad("0", "0", "1e15")}),
          SectionStartOutcome::LoadsBeyondReach},
-        {"Y beyond in X-Z", SectionKind::Vertical, Layered({"15"}, {OneLoad("0", "1e20")}),
+        {"Y beyond in X-Z", SectionKind::Vertical, layered({"15"}, {oneLoad("0", "1e20")}),
          SectionStartOutcome::LoadsBeyondReach},
-        {"X-Z drawn 99000 deep", SectionKind::Vertical, Layered({"49500"}, {OneLoad()}), SectionStartOutcome::Ready},
-        {"X-Z drawn deeper", SectionKind::Vertical, Layered({"49500.01"}, {OneLoad()}),
+        {"X-Z drawn 99000 deep", SectionKind::Vertical, layered({"49500"}, {oneLoad()}), SectionStartOutcome::Ready},
+        {"X-Z drawn deeper", SectionKind::Vertical, layered({"49500.01"}, {oneLoad()}),
          SectionStartOutcome::LayersBeyondReach},
-        {"X-Z, a layer of 1e15", SectionKind::Vertical, Layered({"1e15", "5"}, {OneLoad()}),
+        {"X-Z, a layer of 1e15", SectionKind::Vertical, layered({"1e15", "5"}, {oneLoad()}),
          SectionStartOutcome::LayersBeyondReach},
-        {"X-Y, a layer of 1e15", SectionKind::Plan, Layered({"1e15", "5"}, {OneLoad()}), SectionStartOutcome::Ready},
+        {"X-Y, a layer of 1e15", SectionKind::Plan, layered({"1e15", "5"}, {oneLoad()}), SectionStartOutcome::Ready},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(folder() / "TORVI_PX.EVA");
@@ -234,23 +234,23 @@ TEST_F(SectionStartTest, LoadsAndAnXZSectionsLayersMustStayWithin99000cm) {
         EXPECT_EQ(exists("TORVI_PX.EVA"), c.outcome == SectionStartOutcome::Ready) << c.what;
     }
     // At the limit the grid reaches 20 cm further: its last X is 99020 cm.
-    ASSERT_EQ(start(SectionKind::Plan, Layered({"15"}, {OneLoad("98985", "0")}), "5").outcome,
+    ASSERT_EQ(start(SectionKind::Plan, layered({"15"}, {oneLoad("98985", "0")}), "5").outcome,
               SectionStartOutcome::Ready);
     EXPECT_EQ(grid.CoarseX.back().toDouble(), 99020.0);
 }
 
 TEST_F(SectionStartTest, StoppedRunsKeepTheFieldsTheyDidNotReach) {
     const std::vector<std::string> eight = {"5", "10", "20", "5", "5", "5", "5"};
-    ASSERT_EQ(start(SectionKind::Vertical, Layered(eight, {OneLoad()}), "0").outcome, SectionStartOutcome::Ready);
+    ASSERT_EQ(start(SectionKind::Vertical, layered(eight, {oneLoad()}), "0").outcome, SectionStartOutcome::Ready);
     std::vector<Load> hundred;
-    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
-    EXPECT_EQ(start(SectionKind::Vertical, Layered(eight, hundred), "0").outcome, SectionStartOutcome::TooManyPoints);
+    for (int i = 0; i < 100; ++i) hundred.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
+    EXPECT_EQ(start(SectionKind::Vertical, layered(eight, hundred), "0").outcome, SectionStartOutcome::TooManyPoints);
     EXPECT_EQ(grid.ColumnCount, 1807);
     EXPECT_EQ(grid.GridPointCount, 7 * 8 * 1807);
     EXPECT_EQ(grid.RowCount, 56) << "the depths of the run before stay";
     EXPECT_EQ(grid.CoarseY.size(), 56u);
 
-    EXPECT_EQ(start(SectionKind::Plan, Layered({"5", "10"}, {OneLoad()}), "5", false, 1, {false, false}).outcome,
+    EXPECT_EQ(start(SectionKind::Plan, layered({"5", "10"}, {oneLoad()}), "5", false, 1, {false, false}).outcome,
               SectionStartOutcome::LayerUndecided);
     EXPECT_EQ(grid.LayerCount, 3);
     EXPECT_EQ(grid.ColumnCount, 1807) << "nothing after the layer count is new";

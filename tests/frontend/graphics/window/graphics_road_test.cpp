@@ -96,8 +96,8 @@ protected:
         for (std::size_t k = 0; k < points.size(); ++k) {
             const Point& p = points[k];
             const double vertical = plan ? p.y : p.z;
-            const int px = static_cast<int>(f.pictureBox().DeviceX(p.x));
-            const int py = static_cast<int>(f.pictureBox().DeviceY(vertical));
+            const int px = static_cast<int>(f.pictureBox().deviceX(p.x));
+            const int py = static_cast<int>(f.pictureBox().deviceY(vertical));
             const QColor shown = f.picture().pixelColor(px, py);
             const ColorValue want = colorSet(values[k], low, high);
             const QColor expected(redOf(want), greenOf(want), blueOf(want));
@@ -156,30 +156,30 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
 
     // X-Y at a depth of 5 cm.
-    f.Combo1->setCurrentIndex(0);
-    emit f.Combo1->activated(0);
-    f.Option3->click();
-    typeInto(*f.Text1, "5");
-    f.Command1->click();
+    f.componentList()->setCurrentIndex(0);
+    emit f.componentList()->activated(0);
+    f.planSectionOption()->click();
+    typeInto(*f.depthBox(), "5");
+    f.planStartButton()->click();
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
-    EXPECT_EQ(f.Label17->text(), "-35.00");
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
+    EXPECT_EQ(f.horizontalMinimumLabel()->text(), "-35.00");
     expectColoursOfThePointSolver(f, {{0, 0, 5}, {12.5, -2.5, 5}, {-25, 25, 5}}, true);
 
     // X-Z at Y = 0 (the picture is still shown when the section is chosen, so the new position runs it).
-    f.Option4->click();
-    typeInto(*f.Text2, "0");
-    f.Command10->click();
+    f.verticalSectionOption()->click();
+    typeInto(*f.positionBox(), "0");
+    f.verticalStartButton()->click();
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
-    EXPECT_EQ(f.Label20->text(), "0.00");
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Vertical);
+    EXPECT_EQ(f.verticalMinimumLabel()->text(), "0.00");
     expectColoursOfThePointSolver(f, {{0, 0, 2.5}, {12.5, 0, 10}, {-25, 0, 12.5}}, false);
 
     // PREVIOUS: No leaves the data window locked (English), Yes unlocks it (Japanese).
     boxes().answers = {japanese ? MsgAnswer::Yes : MsgAnswer::No};
-    f.Command2->click();
+    f.previousButton()->click();
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, japanese ? "入力ﾌｧｲﾙを更新しますか？" : "UPDATE INPUT DATA?");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::YesNo);

@@ -18,13 +18,13 @@ namespace {
 
 using namespace run_test_support;
 
-// Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+// Buttons (see usableButtons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 constexpr const char* kDrawn = "001101110";
 constexpr const char* kCleared = "001100010";
 
-std::string Ticks(const GraphicsWindow& f) {
+std::string tickedItems(const GraphicsWindow& f) {
     std::string s;
-    for (const QCheckBox* c : f.Check1) s += c->isChecked() ? '1' : '0';
+    for (const QCheckBox* c : f.displayItemBoxes()) s += c->isChecked() ? '1' : '0';
     return s;
 }
 
@@ -54,10 +54,10 @@ protected:
     }
     // A mouse press on the picture at user coordinates, as the platform delivers it.
     void press(GraphicsWindow& f, double x, double y, Qt::MouseButton button, Qt::MouseButtons held = {}) {
-        const QPointF at(std::floor(f.pictureBox().DeviceX(x)), std::floor(f.pictureBox().DeviceY(y)));
-        QMouseEvent event(QEvent::MouseButtonPress, at, f.Picture1->mapToGlobal(at), button, button | held,
+        const QPointF at(std::floor(f.pictureBox().deviceX(x)), std::floor(f.pictureBox().deviceY(y)));
+        QMouseEvent event(QEvent::MouseButtonPress, at, f.pictureSurface()->mapToGlobal(at), button, button | held,
                           Qt::NoModifier);
-        QApplication::sendEvent(f.Picture1, &event);
+        QApplication::sendEvent(f.pictureSurface(), &event);
     }
     void typeKeys(QLineEdit& box, const QString& keys) {
         box.setFocus(Qt::OtherFocusReason);
@@ -69,32 +69,33 @@ protected:
 
 TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
     GraphicsWindow& f = drawnPlan();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_EQ(f.state().GridState, 1);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
-    EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsX);
-    EXPECT_EQ(f.Label17->text(), "-35.00");
-    EXPECT_EQ(f.Label18->text(), "35.00");
-    EXPECT_EQ(f.Label20->text(), "-35.00");
-    EXPECT_EQ(f.Label21->text(), "35.00");
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
+    EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsX);
+    EXPECT_EQ(f.horizontalMinimumLabel()->text(), "-35.00");
+    EXPECT_EQ(f.horizontalMaximumLabel()->text(), "35.00");
+    EXPECT_EQ(f.verticalMinimumLabel()->text(), "-35.00");
+    EXPECT_EQ(f.verticalMaximumLabel()->text(), "35.00");
     // EPSx from -0.035 - 0.00035 to 0.035 + 0.00035, to three significant digits.
-    EXPECT_EQ(f.Text3->text(), "-3.54E-02");
-    EXPECT_EQ(f.Text4->text(), "3.54E-02");
+    EXPECT_EQ(f.minimumBox()->text(), "-3.54E-02");
+    EXPECT_EQ(f.maximumBox()->text(), "3.54E-02");
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, -0.0354);
     EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMin, -0.0354);
     EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMax, 0.0354);
-    for (QCheckBox* c : f.Check1) EXPECT_TRUE(c->isEnabled());
-    EXPECT_TRUE(f.Text3->isEnabled() && f.Text4->isEnabled());
+    for (QCheckBox* c : f.displayItemBoxes()) EXPECT_TRUE(c->isEnabled());
+    EXPECT_TRUE(f.minimumBox()->isEnabled() && f.maximumBox()->isEnabled());
     // The fill: blue at the left edge, red at the right (EPSx grows with X), inside the frame.
     const QImage& image = f.picture();
-    const int left = static_cast<int>(f.pictureBox().DeviceX(-34));
-    const int right = static_cast<int>(f.pictureBox().DeviceX(34));
-    const int middle = static_cast<int>(f.pictureBox().DeviceY(0));
+    const int left = static_cast<int>(f.pictureBox().deviceX(-34));
+    const int right = static_cast<int>(f.pictureBox().deviceX(34));
+    const int middle = static_cast<int>(f.pictureBox().deviceY(0));
     const QColor blueEnd = image.pixelColor(left, middle);
     const QColor redEnd = image.pixelColor(right, middle);
     EXPECT_TRUE(blueEnd.red() == 0 && blueEnd.green() < 40 && blueEnd.blue() == 255) << blueEnd.name().toStdString();
     EXPECT_TRUE(redEnd.red() == 255 && redEnd.green() < 40 && redEnd.blue() == 0) << redEnd.name().toStdString();
-    EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image) << "the widget shows the image";
+    EXPECT_EQ(f.pictureSurface()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image)
+        << "the widget shows the image";
 }
 
 TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearValue) {
@@ -104,7 +105,7 @@ TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearVal
     press(f, 12.3, -20.7, Qt::LeftButton);
     const QImage& after = f.picture();
     ASSERT_NE(after, before);
-    const QPoint at(static_cast<int>(f.pictureBox().DeviceX(12.3)), static_cast<int>(f.pictureBox().DeviceY(-20.7)));
+    const QPoint at(static_cast<int>(f.pictureBox().deviceX(12.3)), static_cast<int>(f.pictureBox().deviceY(-20.7)));
     // The "+" on the point, the value below it, all in (250, 250, 250); nothing of it above the "+".
     EXPECT_GT(countPixels(after, kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
     EXPECT_GT(countPixels(after, kMark, QRect(at.x() - 30, at.y() + 6, 61, 14)), 10);
@@ -118,35 +119,35 @@ TEST_F(GraphicsWindowDisplayTest, ALeftClickMarksThePointAndWritesTheBilinearVal
     ASSERT_EQ(readoutText(plane), "1.2E-2");
     PictureBox other = expected;
     drawReadoutMark(expected, x, y, plane);
-    EXPECT_EQ(expected.Image(), after);
+    EXPECT_EQ(expected.image(), after);
     drawReadoutMark(other, x, y, 0.013);
-    EXPECT_NE(other.Image(), after);
+    EXPECT_NE(other.image(), after);
 
     // Marks stay and accumulate until the next drawing.
     const QImage one = f.picture();
     press(f, -20.0 + 0.37, 10.0 + 0.41, Qt::LeftButton);
     EXPECT_NE(f.picture(), one);
     EXPECT_GT(countPixels(f.picture(), kMark, QRect(at.x() - 6, at.y() - 8, 13, 16)), 3);
-    f.Check1[1]->click();
-    f.Command5->click();
+    f.displayItemBoxes()[1]->click();
+    f.redrawButton()->click();
     EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
 }
 
 TEST_F(GraphicsWindowDisplayTest, PressesThatShowNothingLeaveThePictureByteIdentical) {
     GraphicsWindow& f = drawnPlan();
     const QImage before = f.picture();
-    const PlotGrid& g = *f.plotGrid();
+    const PlotGrid& g = *f.loadedGrid().plot();
     press(f, 12.3, -20.7, Qt::RightButton);
     press(f, 12.3, -20.7, Qt::LeftButton, Qt::RightButton);  // both buttons
     press(f, 12.3, -20.7, Qt::MiddleButton);
     press(f, -40.0, 0.3, Qt::LeftButton);                     // left of the plot area
     press(f, 0.3, 37.0, Qt::LeftButton);                      // above it
-    f.pictureMouseDown(1, g.GridX(11), 0.3);                  // on a plotted grid line
-    f.pictureMouseDown(1, 0.3, g.GridY(7));
+    f.pictureMouseDown(1, g.columnX(11), 0.3);                  // on a plotted grid line
+    f.pictureMouseDown(1, 0.3, g.rowY(7));
     f.pictureMouseDown(1, g.PlotXMin, 0.3);                   // on the frame
-    f.pictureMouseDown(1, g.GridX(11), g.GridY(7));           // on a node
+    f.pictureMouseDown(1, g.columnX(11), g.rowY(7));           // on a node
     EXPECT_EQ(f.picture(), before);
-    f.Command8->click();  // CLEAR FORM
+    f.clearFormButton()->click();  // CLEAR FORM
     const QImage cleared = f.picture();
     press(f, 12.3, -20.7, Qt::LeftButton);
     EXPECT_EQ(f.picture(), cleared);
@@ -175,34 +176,34 @@ TEST_F(GraphicsWindowDisplayTest, TheDisplayItemRuleShowsItsNoticeOncePerClick) 
     };
     for (const Step& s : steps) {
         boxes().shown.clear();
-        f.Check1[static_cast<std::size_t>(s.item)]->click();
+        f.displayItemBoxes()[static_cast<std::size_t>(s.item)]->click();
         ASSERT_EQ(static_cast<int>(boxes().shown.size()), s.notices) << s.what;
         if (s.notices) {
             EXPECT_EQ(boxes().shown[0].text, notice);
             EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
             EXPECT_EQ(boxes().shown[0].title, "TORVI Ver2.3");
         }
-        EXPECT_EQ(Ticks(f), s.ticks) << s.what;
-        EXPECT_EQ(f.Command5->isEnabled(), s.redraw) << s.what;
-        EXPECT_EQ(f.Command6->isEnabled(), s.toggle) << s.what;
+        EXPECT_EQ(tickedItems(f), s.ticks) << s.what;
+        EXPECT_EQ(f.redrawButton()->isEnabled(), s.redraw) << s.what;
+        EXPECT_EQ(f.contourSettingButton()->isEnabled(), s.toggle) << s.what;
     }
 }
 
 TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
     GraphicsWindow& f = drawnPlan();
-    f.Check1[1]->click();  // contour lines: >> usable
-    f.Command6->click();
-    EXPECT_TRUE(f.Frame4->isVisible());
-    EXPECT_EQ(f.Command6->text(), "<<");
+    f.displayItemBoxes()[1]->click();  // contour lines: >> usable
+    f.contourSettingButton()->click();
+    EXPECT_TRUE(f.contourSettingFrame()->isVisible());
+    EXPECT_EQ(f.contourSettingButton()->text(), "<<");
     EXPECT_EQ(f.state().ContourFrameOpen, 1);
-    EXPECT_FALSE(f.Command5->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), f.Text14);
+    EXPECT_FALSE(f.redrawButton()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.contourCountBox());
 
     // While the frame is open the box takes any count.
     const std::pair<const char*, int> counts[] = {{"2.5", 2}, {"3.5", 4},  {"1e2", 100}, {"1D2", 100}, {"", 0},
                                                   {"a", 0},   {" 12abc", 12}, {"250", 250}, {"20", 20}};
     for (auto [text, count] : counts) {
-        f.Text14->setText(QString::fromUtf8(text));
+        f.contourCountBox()->setText(QString::fromUtf8(text));
         EXPECT_EQ(f.state().ContourLineCount, count) << text;
     }
     // Closing brings the count into the hint's range (5 - 200), and the box shows it.
@@ -210,94 +211,94 @@ TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
                                                           {"5", "5"},     {"200", "200"},   {"201", "200"}, {"250", "200"},
                                                           {"99999", "200"}, {"1e9", "200"}, {"20", "20"}};
     for (auto [typed, shown] : closed) {
-        if (!f.Frame4->isVisible()) f.Command6->click();
-        f.Text14->setText(QString::fromUtf8(typed));
-        f.Command6->click();
-        EXPECT_FALSE(f.Frame4->isVisible());
-        EXPECT_EQ(f.Command6->text(), ">>");
-        EXPECT_EQ(f.Text14->text(), shown) << typed;
-        EXPECT_EQ(f.state().ContourLineCount, f.Text14->text().toInt()) << typed;
-        EXPECT_TRUE(f.Command5->isEnabled());
+        if (!f.contourSettingFrame()->isVisible()) f.contourSettingButton()->click();
+        f.contourCountBox()->setText(QString::fromUtf8(typed));
+        f.contourSettingButton()->click();
+        EXPECT_FALSE(f.contourSettingFrame()->isVisible());
+        EXPECT_EQ(f.contourSettingButton()->text(), ">>");
+        EXPECT_EQ(f.contourCountBox()->text(), shown) << typed;
+        EXPECT_EQ(f.state().ContourLineCount, f.contourCountBox()->text().toInt()) << typed;
+        EXPECT_TRUE(f.redrawButton()->isEnabled());
     }
 
     // Enter in the count box closes the frame and focuses RE-DRAW even while >> is disabled.
-    f.Command6->click();
-    f.Check1[1]->click();  // contour lines off: >> disabled, the frame stays open
-    ASSERT_FALSE(f.Command6->isEnabled());
-    ASSERT_TRUE(f.Frame4->isVisible());
-    f.Text14->setFocus(Qt::OtherFocusReason);
-    f.Text14->setText("-2");
-    pressEnter(*f.Text14);
-    EXPECT_FALSE(f.Frame4->isVisible());
-    EXPECT_EQ(f.Text14->text(), "5");
-    EXPECT_TRUE(f.Command5->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), f.Command5);
+    f.contourSettingButton()->click();
+    f.displayItemBoxes()[1]->click();  // contour lines off: >> disabled, the frame stays open
+    ASSERT_FALSE(f.contourSettingButton()->isEnabled());
+    ASSERT_TRUE(f.contourSettingFrame()->isVisible());
+    f.contourCountBox()->setFocus(Qt::OtherFocusReason);
+    f.contourCountBox()->setText("-2");
+    pressEnter(*f.contourCountBox());
+    EXPECT_FALSE(f.contourSettingFrame()->isVisible());
+    EXPECT_EQ(f.contourCountBox()->text(), "5");
+    EXPECT_TRUE(f.redrawButton()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.redrawButton());
 }
 
 // RE-DRAW with the frame still open draws at most 200 levels, and the box says so: the picture is the one
 // drawn with 200.
 TEST_F(GraphicsWindowDisplayTest, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHundred) {
     GraphicsWindow& f = drawnPlan();
-    f.Check1[0]->click();  // the lines in their levels' colours
-    f.Check1[1]->click();
-    f.Command6->click();
-    f.Text14->setText("200");
-    f.Command6->click();
-    f.Command5->click();
+    f.displayItemBoxes()[0]->click();  // the lines in their levels' colours
+    f.displayItemBoxes()[1]->click();
+    f.contourSettingButton()->click();
+    f.contourCountBox()->setText("200");
+    f.contourSettingButton()->click();
+    f.redrawButton()->click();
     const QImage twoHundred = f.picture();
 
-    f.Check1[1]->click();  // the display-item rule offers >> again after the drawing
-    f.Check1[1]->click();
-    f.Command6->click();  // open, and left open
-    f.Text14->setText("99999");
-    f.Text3->setText(f.Text3->text() + " ");  // a limit change offers RE-DRAW
-    ASSERT_TRUE(f.Command5->isEnabled());
-    f.Command5->click();
-    EXPECT_TRUE(f.Frame4->isVisible());
-    EXPECT_EQ(f.Text14->text(), "200");
+    f.displayItemBoxes()[1]->click();  // the display-item rule offers >> again after the drawing
+    f.displayItemBoxes()[1]->click();
+    f.contourSettingButton()->click();  // open, and left open
+    f.contourCountBox()->setText("99999");
+    f.minimumBox()->setText(f.minimumBox()->text() + " ");  // a limit change offers RE-DRAW
+    ASSERT_TRUE(f.redrawButton()->isEnabled());
+    f.redrawButton()->click();
+    EXPECT_TRUE(f.contourSettingFrame()->isVisible());
+    EXPECT_EQ(f.contourCountBox()->text(), "200");
     EXPECT_EQ(f.state().ContourLineCount, 200);
     EXPECT_EQ(f.picture(), twoHundred);
-    f.Text14->setText("20");
-    f.Text3->setText(f.Text3->text().trimmed());
-    f.Command5->click();
+    f.contourCountBox()->setText("20");
+    f.minimumBox()->setText(f.minimumBox()->text().trimmed());
+    f.redrawButton()->click();
     EXPECT_NE(f.picture(), twoHundred);
     EXPECT_TRUE(boxes().shown.empty());
 }
 
 TEST_F(GraphicsWindowDisplayTest, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheLimit) {
     GraphicsWindow& f = drawnPlan();
-    f.Text3->clear();
-    typeKeys(*f.Text3, "a,/*xF(1.5E-3d+ -");
-    EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
-    torvi::test::pressKey(Qt::Key_Tab, QStringLiteral("\t"), f.Text3);
-    torvi::test::pressKey(Qt::Key_Escape, QStringLiteral("\x1b"), f.Text3);
-    EXPECT_EQ(f.Text3->text(), "1.5E-3d+ -");
+    f.minimumBox()->clear();
+    typeKeys(*f.minimumBox(), "a,/*xF(1.5E-3d+ -");
+    EXPECT_EQ(f.minimumBox()->text(), "1.5E-3d+ -");
+    torvi::test::pressKey(Qt::Key_Tab, QStringLiteral("\t"), f.minimumBox());
+    torvi::test::pressKey(Qt::Key_Escape, QStringLiteral("\x1b"), f.minimumBox());
+    EXPECT_EQ(f.minimumBox()->text(), "1.5E-3d+ -");
     // Backspace and Delete still edit.
-    f.Text3->end(false);
-    torvi::test::pressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Text3);
-    EXPECT_EQ(f.Text3->text(), "1.5E-3d+ ");
-    f.Text3->home(false);
-    torvi::test::pressKey(Qt::Key_Delete, QStringLiteral("\x7f"), f.Text3);
-    EXPECT_EQ(f.Text3->text(), ".5E-3d+ ");
+    f.minimumBox()->end(false);
+    torvi::test::pressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.minimumBox());
+    EXPECT_EQ(f.minimumBox()->text(), "1.5E-3d+ ");
+    f.minimumBox()->home(false);
+    torvi::test::pressKey(Qt::Key_Delete, QStringLiteral("\x7f"), f.minimumBox());
+    EXPECT_EQ(f.minimumBox()->text(), ".5E-3d+ ");
 
-    f.Text3->clear();
-    typeKeys(*f.Text3, "0.000125");
+    f.minimumBox()->clear();
+    typeKeys(*f.minimumBox(), "0.000125");
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, 0.000125);
-    EXPECT_TRUE(f.Command5->isEnabled());
-    pressEnter(*f.Text3);
-    EXPECT_EQ(f.Text3->text(), "1.25E-04");
+    EXPECT_TRUE(f.redrawButton()->isEnabled());
+    pressEnter(*f.minimumBox());
+    EXPECT_EQ(f.minimumBox()->text(), "1.25E-04");
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, 0.000125);
-    f.Text4->clear();
-    typeKeys(*f.Text4, "-300");
-    pressEnter(*f.Text4);
-    EXPECT_EQ(f.Text4->text(), "-3.00E+02");
+    f.maximumBox()->clear();
+    typeKeys(*f.maximumBox(), "-300");
+    pressEnter(*f.maximumBox());
+    EXPECT_EQ(f.maximumBox()->text(), "-3.00E+02");
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -300);
 }
 
 TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
     GraphicsWindow& f = drawnPlan();
-    const QString loadedMin = f.Text3->text();
-    const QString loadedMax = f.Text4->text();
+    const QString loadedMin = f.minimumBox()->text();
+    const QString loadedMax = f.maximumBox()->text();
     const QImage drawn = f.picture();
 
     // MAX. VALUE not above MIN. VALUE: refused with a message, both boxes as typed, nothing drawn or read.
@@ -305,50 +306,50 @@ TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
     const std::pair<const char*, const char*> refused[] = {{"1E-2", "-1E-2"}, {"1E-3", "1E-3"}, {" ", "-1"}};
     for (auto [minimum, maximum] : refused) {
         boxes().shown.clear();
-        f.Text3->setText(minimum);
-        f.Text4->setText(maximum);
-        f.Command5->click();
+        f.minimumBox()->setText(minimum);
+        f.maximumBox()->setText(maximum);
+        f.redrawButton()->click();
         ASSERT_EQ(boxes().shown.size(), 1u) << minimum << " " << maximum;
         EXPECT_EQ(boxes().shown[0].text, "MAX. VALUE MUST BE ABOVE MIN. VALUE");
         EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
         EXPECT_EQ(boxes().shown[0].buttons, "001101111") << "asked with the picture's controls usable";
-        EXPECT_EQ(f.Text3->text(), minimum);
-        EXPECT_EQ(f.Text4->text(), maximum);
+        EXPECT_EQ(f.minimumBox()->text(), minimum);
+        EXPECT_EQ(f.maximumBox()->text(), maximum);
         EXPECT_EQ(f.picture(), drawn);
-        EXPECT_EQ(Buttons(f), kDrawn) << "the picture stays; RE-DRAW waits for a corrected limit";
-        EXPECT_EQ(QApplication::focusWidget(), f.Text4);
+        EXPECT_EQ(usableButtons(f), kDrawn) << "the picture stays; RE-DRAW waits for a corrected limit";
+        EXPECT_EQ(QApplication::focusWidget(), f.maximumBox());
     }
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     boxes().shown.clear();
 
     // A box holding a blank is drawn, as 0.
-    f.Text3->setText(" ");
-    f.Text4->setText("2E-2");
-    f.Command5->click();
+    f.minimumBox()->setText(" ");
+    f.maximumBox()->setText("2E-2");
+    f.redrawButton()->click();
     EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
-    EXPECT_EQ(f.Text3->text(), " ");
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(f.minimumBox()->text(), " ");
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_NE(f.picture(), drawn);
 
     // An empty MIN. VALUE asks for the loaded range whatever MAX. VALUE holds.
-    f.Text3->clear();
-    f.Text4->setText("-1");
-    f.Command5->click();
+    f.minimumBox()->clear();
+    f.maximumBox()->setText("-1");
+    f.redrawButton()->click();
     EXPECT_TRUE(exists("TORVI_PX.CSV"));
-    EXPECT_EQ(f.Text3->text(), loadedMin);
-    EXPECT_EQ(f.Text4->text(), loadedMax);
+    EXPECT_EQ(f.minimumBox()->text(), loadedMin);
+    EXPECT_EQ(f.maximumBox()->text(), loadedMax);
     EXPECT_EQ(f.picture(), drawn);
     std::filesystem::remove(folder() / "TORVI_PX.CSV");
 
     // An empty box: the results are read again and drawn with the loaded range in both boxes.
-    f.Text4->clear();
-    f.Command5->click();
+    f.maximumBox()->clear();
+    f.redrawButton()->click();
     EXPECT_TRUE(exists("TORVI_PX.CSV"));
-    EXPECT_EQ(f.Text3->text(), loadedMin);
-    EXPECT_EQ(f.Text4->text(), loadedMax);
+    EXPECT_EQ(f.minimumBox()->text(), loadedMin);
+    EXPECT_EQ(f.maximumBox()->text(), loadedMax);
     EXPECT_EQ(f.picture(), drawn);
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -357,51 +358,55 @@ TEST_F(GraphicsWindowDisplayTest, AfterARedrawOfAVerticalSectionItsStartAndTheTo
     ownDisplay = true;
     runSection(false, "0");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Vertical);
-    EXPECT_EQ(f.Label20->text(), "0.00");  // depth downwards from the surface
-    f.Check1[1]->click();
-    ASSERT_TRUE(f.Command6->isEnabled());
-    ASSERT_TRUE(f.Command5->isEnabled());
-    f.Command5->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_FALSE(f.Command10->isEnabled());
-    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Vertical);
+    EXPECT_EQ(f.verticalMinimumLabel()->text(), "0.00");  // depth downwards from the surface
+    f.displayItemBoxes()[1]->click();
+    ASSERT_TRUE(f.contourSettingButton()->isEnabled());
+    ASSERT_TRUE(f.redrawButton()->isEnabled());
+    f.redrawButton()->click();
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_FALSE(f.verticalStartButton()->isEnabled());
+    EXPECT_FALSE(f.contourSettingButton()->isEnabled());
 }
 
 TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
     GraphicsWindow& f = drawnPlan();
-    f.Check1[1]->click();
-    f.Command6->click();  // the contour setting open
-    f.Text14->setText("33");
-    f.Check1[4]->click();
-    f.Command8->click();
-    EXPECT_EQ(Buttons(f), kCleared);
-    EXPECT_TRUE(f.Frame4->isVisible()) << "the contour setting stays as it was";
-    EXPECT_EQ(f.Command6->text(), "<<");
-    EXPECT_EQ(f.Combo1->currentText(), "");
-    for (QRadioButton* o : {f.Option3, f.Option4, f.Option5}) {
+    f.displayItemBoxes()[1]->click();
+    f.contourSettingButton()->click();  // the contour setting open
+    f.contourCountBox()->setText("33");
+    f.displayItemBoxes()[4]->click();
+    f.clearFormButton()->click();
+    EXPECT_EQ(usableButtons(f), kCleared);
+    EXPECT_TRUE(f.contourSettingFrame()->isVisible()) << "the contour setting stays as it was";
+    EXPECT_EQ(f.contourSettingButton()->text(), "<<");
+    EXPECT_EQ(f.componentList()->currentText(), "");
+    for (QRadioButton* o : {f.planSectionOption(), f.verticalSectionOption(), f.crossSectionOption()}) {
         EXPECT_FALSE(o->isEnabled());
         EXPECT_FALSE(o->isChecked());
     }
-    for (QWidget* hidden : std::vector<QWidget*>{f.Text1, f.Label1, f.Image1, f.Image2, f.Image3, f.Label16,
-                                                f.Label19, f.Label22}) {
+    for (QWidget* hidden : std::vector<QWidget*>{f.depthBox(), f.depthCaption(), f.verticalSketch(), f.planSketch(),
+                                                f.crossSketch(), f.horizontalAxisHeading(), f.verticalAxisHeading(),
+                                                f.valueHeading()}) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     }
-    EXPECT_TRUE(f.Command1->isVisible());
-    for (QLabel* l : {f.Label17, f.Label18, f.Label20, f.Label21}) EXPECT_TRUE(l->text().isEmpty());
-    EXPECT_TRUE(f.Text3->text().isEmpty() && f.Text4->text().isEmpty());
-    EXPECT_FALSE(f.Text3->isEnabled() || f.Text4->isEnabled());
+    EXPECT_TRUE(f.planStartButton()->isVisible());
+    for (QLabel* l : {f.horizontalMinimumLabel(), f.horizontalMaximumLabel(), f.verticalMinimumLabel(),
+                      f.verticalMaximumLabel()}) {
+        EXPECT_TRUE(l->text().isEmpty());
+    }
+    EXPECT_TRUE(f.minimumBox()->text().isEmpty() && f.maximumBox()->text().isEmpty());
+    EXPECT_FALSE(f.minimumBox()->isEnabled() || f.maximumBox()->isEnabled());
     EXPECT_EQ(f.scaleLimits().ScaleMin, 0.0);
-    EXPECT_EQ(Ticks(f), "10100");
-    for (QCheckBox* c : f.Check1) EXPECT_FALSE(c->isEnabled());
-    EXPECT_EQ(f.Text14->text(), "20");
+    EXPECT_EQ(tickedItems(f), "10100");
+    for (QCheckBox* c : f.displayItemBoxes()) EXPECT_FALSE(c->isEnabled());
+    EXPECT_EQ(f.contourCountBox()->text(), "20");
     EXPECT_EQ(f.state().ContourLineCount, 20);
-    EXPECT_EQ(f.state().GridState, 0);
+    EXPECT_EQ(f.loadedGrid().gridState(), 0);
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
     EXPECT_EQ(boxes().shown.size(), 1u) << "only the display items' notice";
     // The next step is the choice of a component, which offers the sections again.
     chooseComponent(1);
-    EXPECT_TRUE(f.Option3->isEnabled() && f.Option4->isEnabled());
+    EXPECT_TRUE(f.planSectionOption()->isEnabled() && f.verticalSectionOption()->isEnabled());
 }
 
 TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
@@ -409,7 +414,7 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
     GraphicsWindow& f = drawnPlan();
     press(f, 12.3, -20.7, Qt::LeftButton);
     dialogs->chooseFile(Q(folder() / "plot"));
-    f.Command7->click();
+    f.savePictureButton()->click();
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
     const FileDialogRecord& asked = dialogs->fileRequests[0];
     EXPECT_TRUE(asked.save);
@@ -427,22 +432,22 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
     // Cancel: no file, no message.
     std::filesystem::remove(folder() / "plot.bmp");
     dialogs->cancelFile();
-    f.Command7->click();
+    f.savePictureButton()->click();
     EXPECT_FALSE(exists("plot.bmp"));
     EXPECT_TRUE(boxes().shown.empty());
 
     // A write that fails and a dialog that fails: "Error: " and the reason, with the warning icon.
     dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
-    f.Command7->click();
+    f.savePictureButton()->click();
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, "Error: " + Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
     dialogs->failFile(0x3002);
-    f.Command7->click();
+    f.savePictureButton()->click();
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_TRUE(boxes().shown[1].text.startsWith("Error: ")) << boxes().shown[1].text.toStdString();
     EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
 }
 
 // The saved file holds a bitmap, so its name ends in ".bmp" whatever was typed; a name of the longest
@@ -456,7 +461,7 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureNamesTheBitmapSo) {
         {"pic2.png", "pic2.png.bmp"}, {"plot.BMP", "plot.BMP"}, {"plot.", "plot.bmp"}, {longName, longName}};
     for (const auto& [chosen, saved] : names) {
         dialogs->chooseFile(Q(folder() / chosen));
-        f.Command7->click();
+        f.savePictureButton()->click();
         EXPECT_TRUE(boxes().shown.empty()) << chosen << ": " << boxes().shown.front().text.toStdString();
         EXPECT_FALSE(exists(chosen) && chosen != saved) << chosen;
         const QImage back(Q(folder() / saved), "BMP");
@@ -467,28 +472,28 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureNamesTheBitmapSo) {
 // SAVE PICTURE is offered only while a drawn picture is shown, never over a cleared one.
 TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
     GraphicsWindow& f = drawnPlan();
-    EXPECT_TRUE(f.Command7->isEnabled());
+    EXPECT_TRUE(f.savePictureButton()->isEnabled());
     chooseComponent(1);  // the picture is cleared, RE-DRAW will draw the new component
-    EXPECT_FALSE(f.Command7->isEnabled());
+    EXPECT_FALSE(f.savePictureButton()->isEnabled());
     press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no picture
-    EXPECT_FALSE(f.Command7->isEnabled());
-    f.Text3->setText("1");
-    f.Text4->setText("-1");
-    f.Command5->click();  // refused: still nothing drawn
-    EXPECT_FALSE(f.Command7->isEnabled());
-    f.Text3->clear();
-    f.Command5->click();
-    EXPECT_TRUE(f.Command7->isEnabled());
-    f.Option4->click();  // another section, its box empty: the surface is cleared
-    EXPECT_FALSE(f.Command7->isEnabled());
-    EXPECT_TRUE(f.Command8->isEnabled());
+    EXPECT_FALSE(f.savePictureButton()->isEnabled());
+    f.minimumBox()->setText("1");
+    f.maximumBox()->setText("-1");
+    f.redrawButton()->click();  // refused: still nothing drawn
+    EXPECT_FALSE(f.savePictureButton()->isEnabled());
+    f.minimumBox()->clear();
+    f.redrawButton()->click();
+    EXPECT_TRUE(f.savePictureButton()->isEnabled());
+    f.verticalSectionOption()->click();  // another section, its box empty: the surface is cleared
+    EXPECT_FALSE(f.savePictureButton()->isEnabled());
+    EXPECT_TRUE(f.clearFormButton()->isEnabled());
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
-    f.Option3->click();
-    typeInto(*f.Text1, "5");
-    f.Command1->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    f.Command8->click();
-    EXPECT_FALSE(f.Command7->isEnabled());
+    f.planSectionOption()->click();
+    typeInto(*f.depthBox(), "5");
+    f.planStartButton()->click();
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    f.clearFormButton()->click();
+    EXPECT_FALSE(f.savePictureButton()->isEnabled());
 }
 
 // A drawing that fails (here an allocation, as when memory runs out) is reported; the half-made picture is
@@ -501,22 +506,23 @@ TEST_F(GraphicsWindowDisplayTest, ADrawingThatFailsIsReportedAndLeavesTheWindowU
     EXPECT_EQ(boxes().shown[0].text, "THE PICTURE COULD NOT BE DRAWN.\nNOT ENOUGH MEMORY");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
     // PREVIOUS, HELP, CLEAR FORM and QUIT usable, SAVE PICTURE not; the picture cleared.
-    EXPECT_EQ(Buttons(f), "001100111");
-    EXPECT_EQ(f.picture(), PictureBox(f.picture().width(), f.picture().height()).Image());
-    EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), f.picture());
-    EXPECT_TRUE(f.Text3->isEnabled() && f.Check1[1]->isEnabled());
+    EXPECT_EQ(usableButtons(f), "001100111");
+    EXPECT_EQ(f.picture(), PictureBox(f.picture().width(), f.picture().height()).image());
+    EXPECT_EQ(f.pictureSurface()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), f.picture());
+    EXPECT_TRUE(f.minimumBox()->isEnabled() && f.displayItemBoxes()[1]->isEnabled());
 
     // RE-DRAW fails alike, and draws once the failure is gone.
-    f.Check1[1]->click();
-    f.Command5->click();
+    f.displayItemBoxes()[1]->click();
+    f.redrawButton()->click();
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_EQ(boxes().shown[1].text, "THE PICTURE COULD NOT BE DRAWN.\nNOT ENOUGH MEMORY");
-    EXPECT_EQ(Buttons(f), "001110111");
+    EXPECT_EQ(usableButtons(f), "001110111");
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
     f.drawingCheckpoint = nullptr;
-    f.Command5->click();
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_NE(f.picture().pixelColor(static_cast<int>(f.pictureBox().DeviceX(0)), static_cast<int>(f.pictureBox().DeviceY(0))),
+    f.redrawButton()->click();
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_NE(f.picture().pixelColor(static_cast<int>(f.pictureBox().deviceX(0)),
+                                     static_cast<int>(f.pictureBox().deviceY(0))),
               QColor(Qt::black));
     EXPECT_EQ(boxes().shown.size(), 2u);
 }
@@ -531,16 +537,16 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
             chooseComponent(1);
             press(f, 12.3, -20.7, Qt::LeftButton);  // a mark of the grid read before
         } else {
-            f.Text4->clear();
+            f.maximumBox()->clear();
         }
         std::filesystem::remove(folder() / "TORVI_PX.BRE");
-        f.Command5->click();
+        f.redrawButton()->click();
         ASSERT_EQ(boxes().shown.size(), 1u) << componentChanged;
         EXPECT_EQ(boxes().shown[0].text, "ANALYSIS UNCOMPLETED");
         EXPECT_EQ(countPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
             << componentChanged;
-        EXPECT_EQ(Buttons(f), "101100110") << componentChanged;
-        EXPECT_EQ(f.state().GridState, 0);
+        EXPECT_EQ(usableButtons(f), "101100110") << componentChanged;
+        EXPECT_EQ(f.loadedGrid().gridState(), 0);
         press(f, 12.3, -20.7, Qt::LeftButton);
         EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
     }
@@ -553,28 +559,28 @@ TEST_F(GraphicsWindowDisplayTest, JapaneseMessagesOfTheDisplay) {
     GraphicsWindow& f = open(100, 1);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    f.Text3->setText("1E-2");
-    f.Text4->setText("-1E-2");
-    f.Command5->click();
+    f.minimumBox()->setText("1E-2");
+    f.maximumBox()->setText("-1E-2");
+    f.redrawButton()->click();
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8("最大値は最小値より大きくして下さい"));
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
 
     dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
-    f.Command7->click();
+    f.savePictureButton()->click();
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_EQ(boxes().shown[1].text, QString::fromUtf8("画像を保存できませんでした。\n") + Q(folder() / "no-such-folder" / "plot.bmp") +
                                          ": No such file or directory");
     EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
     dialogs->failFile(0x3002);
-    f.Command7->click();
+    f.savePictureButton()->click();
     ASSERT_EQ(boxes().shown.size(), 3u);
     EXPECT_TRUE(boxes().shown[2].text.startsWith(QString::fromUtf8("画像を保存できませんでした。\n")))
         << boxes().shown[2].text.toStdString();
 
     f.drawingCheckpoint = [] { throw std::bad_alloc(); };
-    f.Text4->setText("2E-2");
-    f.Command5->click();
+    f.maximumBox()->setText("2E-2");
+    f.redrawButton()->click();
     ASSERT_EQ(boxes().shown.size(), 4u);
     EXPECT_EQ(boxes().shown[3].text, QString::fromUtf8("図を描けませんでした。\nメモリが不足しています"));
 }
@@ -583,22 +589,22 @@ TEST_F(GraphicsWindowDisplayTest, JapaneseMessagesOfTheDisplay) {
 // not offered, not even after >> and <<, and nothing reads the X-Y results as an X-Z section.
 TEST_F(GraphicsWindowDisplayTest, RedrawIsNotOfferedForAGridOfAnotherSection) {
     GraphicsWindow& f = drawnPlan();
-    f.Check1[1]->click();  // contour lines: >> usable
-    f.Option4->click();
-    EXPECT_EQ(f.state().GridState, 1);
-    EXPECT_TRUE(f.Text3->text().isEmpty());
-    f.Command6->click();
-    f.Command6->click();
-    EXPECT_FALSE(f.Command5->isEnabled());
+    f.displayItemBoxes()[1]->click();  // contour lines: >> usable
+    f.verticalSectionOption()->click();
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.minimumBox()->text().isEmpty());
+    f.contourSettingButton()->click();
+    f.contourSettingButton()->click();
+    EXPECT_FALSE(f.redrawButton()->isEnabled());
     std::filesystem::remove(folder() / "TORVI_PX.CSV");
     const QImage before = f.picture();
     f.redraw();
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_EQ(f.picture(), before);
-    EXPECT_EQ(f.loadedGrid().kind, SectionKind::Plan);
+    EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
     // A component chosen now (a picture counts as shown) does not offer it either.
     chooseComponent(1);
-    EXPECT_FALSE(f.Command5->isEnabled());
+    EXPECT_FALSE(f.redrawButton()->isEnabled());
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -607,50 +613,51 @@ TEST_F(GraphicsWindowDisplayTest, RedrawIsNotOfferedForAGridOfAnotherSection) {
 TEST_F(GraphicsWindowDisplayTest, RedrawAfterAComponentChangeRereadsAndKeepsTheTypedLimits) {
     GraphicsWindow& f = drawnPlan();
     chooseComponent(1);  // EPSz
-    EXPECT_TRUE(f.Command5->isEnabled());
+    EXPECT_TRUE(f.redrawButton()->isEnabled());
     // The picture is cleared, but the EPSx grid stays loaded: a click still reads it.
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
-    EXPECT_EQ(f.state().GridState, 1);
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
     press(f, 12.3, -20.7, Qt::LeftButton);
     EXPECT_GT(countPixels(f.picture(), kMark, f.picture().rect()), 10);
-    typeKeys(*f.Text3, "-6E-3");
-    typeKeys(*f.Text4, "-4E-3");
-    f.Command5->click();
+    typeKeys(*f.minimumBox(), "-6E-3");
+    typeKeys(*f.maximumBox(), "-4E-3");
+    f.redrawButton()->click();
     EXPECT_EQ(csvHeader(), "# X,Y,Z,EPSz");
-    EXPECT_EQ(f.loadedGrid().component, OutputComponentId::EpsZ);
+    EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsZ);
     // EPSz of the stand-in is -Z / 1000 = -0.005 everywhere at Z = 5: the middle of the typed limits,
     // green, where the loaded range (-5.00E-03 in both boxes) would have coloured it blue.
-    EXPECT_EQ(f.Text3->text(), "-6E-3");
-    EXPECT_EQ(f.Text4->text(), "-4E-3");
+    EXPECT_EQ(f.minimumBox()->text(), "-6E-3");
+    EXPECT_EQ(f.maximumBox()->text(), "-4E-3");
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, -0.006);
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -0.004);
     EXPECT_DOUBLE_EQ(f.scaleLimits().LoadedScaleMin, -0.005);
-    EXPECT_EQ(f.picture().pixelColor(static_cast<int>(f.pictureBox().DeviceX(20)), static_cast<int>(f.pictureBox().DeviceY(-20))),
+    EXPECT_EQ(f.picture().pixelColor(static_cast<int>(f.pictureBox().deviceX(20)),
+                                     static_cast<int>(f.pictureBox().deviceY(-20))),
               QColor(0, 255, 0));
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     // Only one box typed: the loaded range in both, as after any empty box.
     chooseComponent(0);
-    typeKeys(*f.Text3, "-1E-3");
-    f.Command5->click();
+    typeKeys(*f.minimumBox(), "-1E-3");
+    f.redrawButton()->click();
     EXPECT_EQ(csvHeader(), "# X,Y,Z,EPSx");
-    EXPECT_EQ(f.Text3->text(), "-3.54E-02");
-    EXPECT_EQ(f.Text4->text(), "3.54E-02");
+    EXPECT_EQ(f.minimumBox()->text(), "-3.54E-02");
+    EXPECT_EQ(f.maximumBox()->text(), "3.54E-02");
     chooseComponent(1);
-    typeKeys(*f.Text3, "-6E-3");
-    typeKeys(*f.Text4, "-4E-3");
-    f.Command5->click();
+    typeKeys(*f.minimumBox(), "-6E-3");
+    typeKeys(*f.maximumBox(), "-4E-3");
+    f.redrawButton()->click();
     EXPECT_TRUE(boxes().shown.empty());
     // Now both limits draw again without reading.
     std::filesystem::remove(folder() / "TORVI_PX.CSV");
-    f.Text4->setText("1E-3");
-    f.Command5->click();
+    f.maximumBox()->setText("1E-3");
+    f.redrawButton()->click();
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
 }
 
 TEST_F(GraphicsWindowDisplayTest, QuitAsksAndCancelKeepsTheWindow) {
     GraphicsWindow& f = drawnPlan();
     boxes().answers = {MsgAnswer::Cancel};
-    f.Command9->click();
+    f.quitButton()->click();
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, "DO YOU WANT TO QUIT?");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::OkCancel + MsgStyle::Information);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace run_test_support;
 
-// Buttons (see Buttons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
+// Buttons (see usableButtons()): START X-Y, START X-Z, PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 constexpr const char* kLoaded = "001100010";
 constexpr const char* kStoppedPlan = "101100110";
 constexpr const char* kStoppedVertical = "011100110";
@@ -21,41 +21,45 @@ class GraphicsWindowSteps : public GraphicsWindowTest {};
 TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed) {
     GraphicsWindow& f = open();
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_EQ(Buttons(f), kLoaded);
-    EXPECT_TRUE(f.Combo1->isEnabled());
-    EXPECT_EQ(f.Combo1->currentText(), "");
-    ASSERT_EQ(f.Combo1->count(), 2);
-    EXPECT_EQ(f.Combo1->itemText(0), "EPSx");
-    EXPECT_EQ(f.Combo1->itemText(1), "EPSz");
-    for (QRadioButton* o : {f.Option3, f.Option4, f.Option5}) {
+    EXPECT_EQ(usableButtons(f), kLoaded);
+    EXPECT_TRUE(f.componentList()->isEnabled());
+    EXPECT_EQ(f.componentList()->currentText(), "");
+    ASSERT_EQ(f.componentList()->count(), 2);
+    EXPECT_EQ(f.componentList()->itemText(0), "EPSx");
+    EXPECT_EQ(f.componentList()->itemText(1), "EPSz");
+    for (QRadioButton* o : {f.planSectionOption(), f.verticalSectionOption(), f.crossSectionOption()}) {
         EXPECT_FALSE(o->isEnabled());
         EXPECT_FALSE(o->isChecked());
     }
-    EXPECT_TRUE(f.Command1->isVisible());
-    const std::vector<QWidget*> hiddenOnes = {f.Command10, f.Text1,   f.Text2,   f.Label1,  f.Label2,
-                                              f.Image1,    f.Image2,  f.Image3,  f.Label16, f.Label19,
-                                              f.Label22,   f.Frame4,  f.Label24};
+    EXPECT_TRUE(f.planStartButton()->isVisible());
+    const std::vector<QWidget*> hiddenOnes = {f.verticalStartButton(),   f.depthBox(),        f.positionBox(),
+                                              f.depthCaption(),          f.positionCaption(), f.verticalSketch(),
+                                              f.planSketch(),            f.crossSketch(),     f.horizontalAxisHeading(),
+                                              f.verticalAxisHeading(),   f.valueHeading(),    f.contourSettingFrame(),
+                                              f.busyNotice()};
     for (QWidget* hidden : hiddenOnes) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     }
     std::string ticks;
-    for (QCheckBox* c : f.Check1) {
+    for (QCheckBox* c : f.displayItemBoxes()) {
         EXPECT_FALSE(c->isEnabled());
         ticks += c->isChecked() ? '1' : '0';
     }
     EXPECT_EQ(ticks, "10100");
-    EXPECT_FALSE(f.Text3->isEnabled());
-    EXPECT_EQ(f.Text14->text(), "20");
+    EXPECT_FALSE(f.minimumBox()->isEnabled());
+    EXPECT_EQ(f.contourCountBox()->text(), "20");
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::None);
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
     // Only the frame captions are dark blue: the options, headings, read-out boxes (and their border)
     // and display items in the frames have black text.
-    EXPECT_EQ(f.Frame2->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
-    for (QWidget* c : std::vector<QWidget*>{f.Option3, f.Label1, f.Label14, f.Label16, f.Label17, f.Check1[0], f.Label23}) {
+    EXPECT_EQ(f.rangeFrame()->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
+    for (QWidget* c : std::vector<QWidget*>{f.planSectionOption(), f.depthCaption(), f.minimumHeading(),
+                                            f.horizontalAxisHeading(), f.horizontalMinimumLabel(),
+                                            f.displayItemBoxes()[0], f.contourCountCaption()}) {
         EXPECT_EQ(c->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black))
             << c->objectName().toStdString();
     }
-    EXPECT_GT(f.state().PictureScaleWidth, 0);
+    EXPECT_GT(f.pictureBox().initialScale().width, 0);
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
     EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
         << torvi::test::buttonsWithoutFocusMark(f).join(' ').toStdString();
@@ -76,18 +80,18 @@ TEST_F(GraphicsWindowSteps, TypeAheadChoosesAComponentByItsFirstLetters) {
     };
     for (const Case& c : cases) {
         GraphicsWindow& f = open();
-        QLineEdit* edit = f.Combo1->lineEdit();
+        QLineEdit* edit = f.componentList()->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
         // Typed as on screen: to the widget with the focus, the list, which passes keys to its text field.
-        ASSERT_EQ(QApplication::focusWidget(), f.Combo1);
+        ASSERT_EQ(QApplication::focusWidget(), f.componentList());
         for (const char* p = c.typed; *p; ++p) torvi::test::typeChar(QChar(*p));
         EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
         EXPECT_EQ(edit->text(), c.text) << c.typed;
         EXPECT_EQ(edit->selectedText(), c.selected) << c.typed;
         const bool chosen = c.chosen != OutputComponentId::None;
-        EXPECT_EQ(f.Option3->isEnabled(), chosen) << c.typed;
-        EXPECT_EQ(f.Option4->isEnabled(), chosen) << c.typed;
-        EXPECT_FALSE(f.Option5->isEnabled());
+        EXPECT_EQ(f.planSectionOption()->isEnabled(), chosen) << c.typed;
+        EXPECT_EQ(f.verticalSectionOption()->isEnabled(), chosen) << c.typed;
+        EXPECT_FALSE(f.crossSectionOption()->isEnabled());
     }
     // The Japanese list's "εｘ" and "εz" are typed by their spelling: e (or E, ep, eps) for ε, as EPSx
     // and EPSz in English.
@@ -100,72 +104,75 @@ TEST_F(GraphicsWindowSteps, TypeAheadChoosesAComponentByItsFirstLetters) {
     };
     for (const Case& c : japanese) {
         GraphicsWindow& f = open(100);
-        QLineEdit* edit = f.Combo1->lineEdit();
+        QLineEdit* edit = f.componentList()->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
         for (const char* p = c.typed; *p; ++p) torvi::test::typeChar(QChar(*p));
         EXPECT_EQ(f.state().OutputComponent, c.chosen) << c.typed;
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << c.typed;
         EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.selected)) << c.typed;
-        EXPECT_EQ(f.Option3->isEnabled(), c.chosen != OutputComponentId::None) << c.typed;
+        EXPECT_EQ(f.planSectionOption()->isEnabled(), c.chosen != OutputComponentId::None) << c.typed;
     }
     // Backspace only edits the text.
     GraphicsWindow& f = open();
-    f.Combo1->lineEdit()->setFocus(Qt::OtherFocusReason);
-    torvi::test::typeChar('e', f.Combo1->lineEdit());
-    f.Combo1->lineEdit()->setSelection(0, 0);
-    f.Combo1->lineEdit()->end(false);
-    torvi::test::pressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.Combo1->lineEdit());
-    EXPECT_EQ(f.Combo1->lineEdit()->text(), "EPS");
+    f.componentList()->lineEdit()->setFocus(Qt::OtherFocusReason);
+    torvi::test::typeChar('e', f.componentList()->lineEdit());
+    f.componentList()->lineEdit()->setSelection(0, 0);
+    f.componentList()->lineEdit()->end(false);
+    torvi::test::pressKey(Qt::Key_Backspace, QStringLiteral("\b"), f.componentList()->lineEdit());
+    EXPECT_EQ(f.componentList()->lineEdit()->text(), "EPS");
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::EpsX);
 }
 
 TEST_F(GraphicsWindowSteps, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnablesStart) {
     GraphicsWindow& f = open();
     chooseComponent(0);
-    f.Option3->click();
-    EXPECT_TRUE(f.Image2->isVisible());
-    EXPECT_FALSE(f.Image1->isVisible());
-    EXPECT_TRUE(f.Text1->isVisible());
-    EXPECT_TRUE(f.Text1->text().isEmpty());
-    EXPECT_TRUE(f.Text1->hasFocus());
-    EXPECT_EQ(f.Label1->text(), "POSITION(Z-SECT.(cm))");
-    EXPECT_EQ(f.Label16->text() + "/" + f.Label19->text() + "/" + f.Label22->text(), "X-AXIS/Y-AXIS/VALUE");
-    EXPECT_TRUE(f.Command1->isVisible());
-    EXPECT_FALSE(f.Command1->isEnabled());
-    EXPECT_FALSE(f.Command10->isVisible());
+    f.planSectionOption()->click();
+    EXPECT_TRUE(f.planSketch()->isVisible());
+    EXPECT_FALSE(f.verticalSketch()->isVisible());
+    EXPECT_TRUE(f.depthBox()->isVisible());
+    EXPECT_TRUE(f.depthBox()->text().isEmpty());
+    EXPECT_TRUE(f.depthBox()->hasFocus());
+    EXPECT_EQ(f.depthCaption()->text(), "POSITION(Z-SECT.(cm))");
+    EXPECT_EQ(f.horizontalAxisHeading()->text() + "/" + f.verticalAxisHeading()->text() + "/" +
+                  f.valueHeading()->text(),
+              "X-AXIS/Y-AXIS/VALUE");
+    EXPECT_TRUE(f.planStartButton()->isVisible());
+    EXPECT_FALSE(f.planStartButton()->isEnabled());
+    EXPECT_FALSE(f.verticalStartButton()->isVisible());
 
     // Typing resets the display items to COLORFILL and LEGEND and enables START ANALYSIS.
-    f.Check1[3]->setChecked(true);
-    f.Check1[2]->setChecked(false);
-    typeInto(*f.Text1, "5");
-    EXPECT_TRUE(f.Command1->isEnabled());
-    EXPECT_TRUE(f.Check1[0]->isChecked() && f.Check1[2]->isChecked());
-    EXPECT_FALSE(f.Check1[1]->isChecked() || f.Check1[3]->isChecked() || f.Check1[4]->isChecked());
+    f.displayItemBoxes()[3]->setChecked(true);
+    f.displayItemBoxes()[2]->setChecked(false);
+    typeInto(*f.depthBox(), "5");
+    EXPECT_TRUE(f.planStartButton()->isEnabled());
+    EXPECT_TRUE(f.displayItemBoxes()[0]->isChecked() && f.displayItemBoxes()[2]->isChecked());
+    EXPECT_FALSE(f.displayItemBoxes()[1]->isChecked() || f.displayItemBoxes()[3]->isChecked() ||
+                 f.displayItemBoxes()[4]->isChecked());
     // Deleting the whole text still enables it.
-    f.Text1->selectAll();
-    torvi::test::pressKey(Qt::Key_Delete, QString(), f.Text1);
-    EXPECT_TRUE(f.Text1->text().isEmpty());
-    EXPECT_TRUE(f.Command1->isEnabled());
+    f.depthBox()->selectAll();
+    torvi::test::pressKey(Qt::Key_Delete, QString(), f.depthBox());
+    EXPECT_TRUE(f.depthBox()->text().isEmpty());
+    EXPECT_TRUE(f.planStartButton()->isEnabled());
 
-    f.Option4->click();
-    EXPECT_TRUE(f.Image1->isVisible());
-    EXPECT_FALSE(f.Image2->isVisible());
-    EXPECT_TRUE(f.Text2->isVisible() && f.Text2->hasFocus());
-    EXPECT_FALSE(f.Text1->isVisible() || f.Command1->isVisible());
-    EXPECT_EQ(f.Label2->text(), "POSITION(Y-SECT.(cm))");
-    EXPECT_EQ(f.Label19->text(), "Z-AXIS");
-    EXPECT_EQ(f.Command10->text(), "START ANALYSIS");
-    EXPECT_FALSE(f.Command10->isEnabled());
+    f.verticalSectionOption()->click();
+    EXPECT_TRUE(f.verticalSketch()->isVisible());
+    EXPECT_FALSE(f.planSketch()->isVisible());
+    EXPECT_TRUE(f.positionBox()->isVisible() && f.positionBox()->hasFocus());
+    EXPECT_FALSE(f.depthBox()->isVisible() || f.planStartButton()->isVisible());
+    EXPECT_EQ(f.positionCaption()->text(), "POSITION(Y-SECT.(cm))");
+    EXPECT_EQ(f.verticalAxisHeading()->text(), "Z-AXIS");
+    EXPECT_EQ(f.verticalStartButton()->text(), "START ANALYSIS");
+    EXPECT_FALSE(f.verticalStartButton()->isEnabled());
 
     // A component chosen without a picture: the box emptied and hidden, no section chosen any more.
-    typeInto(*f.Text2, "3");
+    typeInto(*f.positionBox(), "3");
     chooseComponent(1);
-    EXPECT_FALSE(f.Option3->isChecked() || f.Option4->isChecked());
-    EXPECT_TRUE(f.Text2->text().isEmpty());
-    EXPECT_FALSE(f.Text2->isVisible());
-    EXPECT_TRUE(f.Command10->isVisible());
-    EXPECT_FALSE(f.Command10->isEnabled());
-    EXPECT_FALSE(f.Image1->isVisible());
+    EXPECT_FALSE(f.planSectionOption()->isChecked() || f.verticalSectionOption()->isChecked());
+    EXPECT_TRUE(f.positionBox()->text().isEmpty());
+    EXPECT_FALSE(f.positionBox()->isVisible());
+    EXPECT_TRUE(f.verticalStartButton()->isVisible());
+    EXPECT_FALSE(f.verticalStartButton()->isEnabled());
+    EXPECT_FALSE(f.verticalSketch()->isVisible());
 }
 
 TEST_F(GraphicsWindowSteps, ComponentChangedOverAPictureKeepsTheSectionAndEnablesRedraw) {
@@ -173,55 +180,55 @@ TEST_F(GraphicsWindowSteps, ComponentChangedOverAPictureKeepsTheSectionAndEnable
     // A picture is shown: SAVE PICTURE enabled, read-outs and a loaded grid.
     runSection(true, "5");
     ASSERT_EQ(handOvers.size(), 1u);
-    f.Label17->setText("-35");
-    f.Label21->setText("35");
-    f.Text3->setText("1");
-    f.Check1[4]->setChecked(true);
+    f.horizontalMinimumLabel()->setText("-35");
+    f.verticalMaximumLabel()->setText("35");
+    f.minimumBox()->setText("1");
+    f.displayItemBoxes()[4]->setChecked(true);
     chooseComponent(1);
     EXPECT_EQ(f.state().OutputComponent, OutputComponentId::EpsZ);
-    EXPECT_TRUE(f.Option3->isChecked());
-    EXPECT_EQ(f.Text1->text(), "5");
-    EXPECT_EQ(f.Label17->text(), "-35");
-    EXPECT_EQ(f.Label21->text(), "35");
-    EXPECT_TRUE(f.Text3->text().isEmpty());
-    EXPECT_TRUE(f.Command5->isEnabled());
-    EXPECT_FALSE(f.Command6->isEnabled());
-    EXPECT_EQ(f.state().GridState, 1);
-    EXPECT_FALSE(f.Check1[4]->isChecked());
+    EXPECT_TRUE(f.planSectionOption()->isChecked());
+    EXPECT_EQ(f.depthBox()->text(), "5");
+    EXPECT_EQ(f.horizontalMinimumLabel()->text(), "-35");
+    EXPECT_EQ(f.verticalMaximumLabel()->text(), "35");
+    EXPECT_TRUE(f.minimumBox()->text().isEmpty());
+    EXPECT_TRUE(f.redrawButton()->isEnabled());
+    EXPECT_FALSE(f.contourSettingButton()->isEnabled());
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_FALSE(f.displayItemBoxes()[4]->isChecked());
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
 }
 
 TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     GraphicsWindow& f = open();
     chooseComponent(0);
-    f.Option4->click();  // X-Z chosen and left empty
-    f.Option3->click();
-    typeInto(*f.Text1, "5");
+    f.verticalSectionOption()->click();  // X-Z chosen and left empty
+    f.planSectionOption()->click();
+    typeInto(*f.depthBox(), "5");
     f.enablePictureControls();  // drawn
-    f.state().GridState = 1;
-    f.Check1[3]->setChecked(true);
-    f.Label17->setText("-35");
-    f.Option4->click();
-    EXPECT_TRUE(f.Label17->text().isEmpty());
-    EXPECT_FALSE(f.Command5->isEnabled());
-    EXPECT_FALSE(f.Text3->isEnabled());
-    EXPECT_FALSE(f.Check1[0]->isEnabled());
-    EXPECT_FALSE(f.Command7->isEnabled()) << "the surface is cleared: nothing to save";
-    EXPECT_TRUE(f.Command8->isEnabled());
-    EXPECT_EQ(f.state().GridState, 1);
-    EXPECT_TRUE(f.Check1[3]->isChecked());
+    f.loadedGrid().loadFromStandIn();
+    f.displayItemBoxes()[3]->setChecked(true);
+    f.horizontalMinimumLabel()->setText("-35");
+    f.verticalSectionOption()->click();
+    EXPECT_TRUE(f.horizontalMinimumLabel()->text().isEmpty());
+    EXPECT_FALSE(f.redrawButton()->isEnabled());
+    EXPECT_FALSE(f.minimumBox()->isEnabled());
+    EXPECT_FALSE(f.displayItemBoxes()[0]->isEnabled());
+    EXPECT_FALSE(f.savePictureButton()->isEnabled()) << "the surface is cleared: nothing to save";
+    EXPECT_TRUE(f.clearFormButton()->isEnabled());
+    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.displayItemBoxes()[3]->isChecked());
 
     // With the contour-setting frame open, typing sets the count back to 20 and leaves the frame open.
-    f.Frame4->show();
-    f.Text14->setText("35");
+    f.contourSettingFrame()->show();
+    f.contourCountBox()->setText("35");
     f.state().ContourLineCount = 35;
-    f.Command6->setEnabled(true);
-    typeInto(*f.Text2, "1");
-    EXPECT_EQ(f.Text14->text(), "20");
+    f.contourSettingButton()->setEnabled(true);
+    typeInto(*f.positionBox(), "1");
+    EXPECT_EQ(f.contourCountBox()->text(), "20");
     EXPECT_EQ(f.state().ContourLineCount, 20);
-    EXPECT_FALSE(f.Command6->isEnabled());
-    EXPECT_TRUE(f.Frame4->isVisible());
-    EXPECT_EQ(f.state().GridState, 0);
+    EXPECT_FALSE(f.contourSettingButton()->isEnabled());
+    EXPECT_TRUE(f.contourSettingFrame()->isVisible());
+    EXPECT_EQ(f.loadedGrid().gridState(), 0);
 }
 
 TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
@@ -238,12 +245,12 @@ TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
     EXPECT_EQ(boxes().shown[1].title, "着 目 層");
     EXPECT_EQ(boxes().shown[2].text, "DECIDE ON THE LAYER OF INTEREST");
     EXPECT_EQ(boxes().shown[2].style, MsgStyle::Critical);
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
-    EXPECT_TRUE(f.Text1->hasFocus());
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
+    EXPECT_TRUE(f.depthBox()->hasFocus());
     EXPECT_FALSE(exists("TORVI_PX.EVA"));
 
     // X-Z: QUIT stays usable; noted while the refused point is reported (a 10.006 cm layer).
-    data = Layered({"10.006"}, {OneLoad()});
+    data = layered({"10.006"}, {oneLoad()});
     boxes().shown.clear();
     GraphicsWindow& v = open();
     runSection(false, "0");
@@ -252,7 +259,7 @@ TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
     EXPECT_EQ(boxes().shown[0].text, "MEASUREMENT POINT ERROR!");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
     EXPECT_EQ(boxes().shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
-    EXPECT_EQ(Buttons(v), kStoppedVertical);
+    EXPECT_EQ(usableButtons(v), kStoppedVertical);
     EXPECT_TRUE(exists("TORVI_PX.EVA"));
     EXPECT_FALSE(exists("Initial_File.seen")) << "the solver was started";
 }
@@ -261,11 +268,11 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
     // Beyond 100000 points: "ERROR! TOO MUCH POINTS" and its companion. Within them but beyond what the
     // display draws: only the message that names that limit.
     std::vector<Load> diagonal;  // 17 loads on a diagonal: 313 coarse lines per axis, 97969 points
-    for (int i = 0; i < 17; ++i) diagonal.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    for (int i = 0; i < 17; ++i) diagonal.push_back(oneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
     std::vector<Load> sixteen;  // 16 loads along X: 295 columns
-    for (int i = 0; i < 16; ++i) sixteen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
+    for (int i = 0; i < 16; ++i) sixteen.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
     std::vector<Load> hundred;  // 1807 x 1807 points
-    for (int i = 0; i < 100; ++i) hundred.push_back(OneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
+    for (int i = 0; i < 100; ++i) hundred.push_back(oneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
     struct Case {
         const char* what;
         GraphicsDataView data;
@@ -274,13 +281,13 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
     };
     const std::vector<std::string> tooMany = {"ERROR! TOO MUCH POINTS", "POINTS SHOULD BE < 100000"};
     const Case cases[] = {
-        {"17 loads, 97969 points", Layered({"15"}, diagonal), true,
+        {"17 loads, 97969 points", layered({"15"}, diagonal), true,
          {"AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)"}},
-        {"60 layers in X-Z, 10500 points", Layered(std::vector<std::string>(59, "2"), {OneLoad()}), false,
+        {"60 layers in X-Z, 10500 points", layered(std::vector<std::string>(59, "2"), {oneLoad()}), false,
          {"AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION"}},
-        {"49 layers and 295 columns in X-Z, 101185 points", Layered(std::vector<std::string>(48, "2"), sixteen), false,
+        {"49 layers and 295 columns in X-Z, 101185 points", layered(std::vector<std::string>(48, "2"), sixteen), false,
          tooMany},
-        {"100 loads far apart, 3265249 points", Layered({"15"}, hundred), true, tooMany},
+        {"100 loads far apart, 3265249 points", layered({"15"}, hundred), true, tooMany},
     };
     for (const Case& c : cases) {
         data = c.data;
@@ -295,17 +302,17 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
         }
         EXPECT_EQ(texts, c.texts) << c.what;
         EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
-        EXPECT_EQ(Buttons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
+        EXPECT_EQ(usableButtons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
     }
 }
 
 TEST_F(GraphicsWindowSteps, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
     std::vector<Load> seventeen;
-    for (int i = 0; i < 17; ++i) seventeen.push_back(OneLoad(std::to_string(i * 100), "0", "10"));
-    data = Layered({"15"}, seventeen);
+    for (int i = 0; i < 17; ++i) seventeen.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
+    data = layered({"15"}, seventeen);
     GraphicsWindow& f = open(100);
-    EXPECT_EQ(f.Command1->text(), "解 析 開 始");
-    EXPECT_EQ(f.Combo1->itemText(0), "εｘ");
+    EXPECT_EQ(f.planStartButton()->text(), "解 析 開 始");
+    EXPECT_EQ(f.componentList()->itemText(0), "εｘ");
     runSection(true, "1");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, "描画できる格子線は各軸300本までです（荷重を近づけるか減らして下さい）");
@@ -322,8 +329,8 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
         GraphicsDataView data;
         QString message;
     };
-    const GraphicsDataView good = Layered({"15"}, {OneLoad()});
-    const GraphicsDataView far = Layered({"15"}, {OneLoad(), OneLoad("9.3e14")});
+    const GraphicsDataView good = layered({"15"}, {oneLoad()});
+    const GraphicsDataView far = layered({"15"}, {oneLoad(), oneLoad("9.3e14")});
     const Case cases[] = {
         {"Z abc", 273, true, "abc", good, "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
         {"Y empty, Japanese", 100, false, "", good, "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
@@ -345,9 +352,9 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
             << c.what;
         EXPECT_EQ(boxes().shown[1].style, MsgStyle::Critical) << c.what;
         EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
-        EXPECT_EQ(Buttons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
+        EXPECT_EQ(usableButtons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
         if (std::string(c.what).rfind("a load", 0) != 0) {
-            EXPECT_TRUE((c.plan ? f.Text1 : f.Text2)->hasFocus()) << c.what;
+            EXPECT_TRUE((c.plan ? f.depthBox() : f.positionBox())->hasFocus()) << c.what;
         }
     }
 }
@@ -359,7 +366,7 @@ TEST_F(GraphicsWindowSteps, AGridFileThatCannotBeWrittenIsReportedAndNothingStar
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_TRUE(boxes().shown[0].text.startsWith("THE GRID FILE TORVI_PX.EVA COULD NOT BE WRITTEN."));
     EXPECT_TRUE(boxes().shown[0].text.contains("TORVI_PX.EVA"));
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
     EXPECT_TRUE(handOvers.empty());
 }
 
@@ -367,7 +374,7 @@ TEST_F(GraphicsWindowSteps, HelpOpensTheHelpFileOfTheLanguageWithTheGraphicsWind
     ScopedScriptedDialogs dialogs;
     for (int base : {273, 100}) {
         dialogs->helpRequests.clear();
-        open(base).Command3->click();
+        open(base).helpButton()->click();
         ASSERT_EQ(dialogs->helpRequests.size(), 1u);
         EXPECT_EQ(dialogs->helpRequests[0].command, 11u);
         const QString file = dialogs->helpRequests[0].file;

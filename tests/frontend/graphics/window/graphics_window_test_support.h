@@ -31,10 +31,11 @@ using torvi::test::Q;
 
 // The buttons of the window as "1" (shown and enabled) or "0", in the order START ANALYSIS (X-Y), START ANALYSIS (X-Z),
 // PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
-inline std::string Buttons(const GraphicsWindow& w) {
+inline std::string usableButtons(const GraphicsWindow& w) {
     std::string s;
-    for (const QPushButton* b : {w.Command1, w.Command10, w.Command2, w.Command3, w.Command6, w.Command7, w.Command8,
-                                 w.Command9, w.Command5}) {
+    for (const QPushButton* b : {w.planStartButton(), w.verticalStartButton(), w.previousButton(), w.helpButton(),
+                                 w.contourSettingButton(), w.savePictureButton(), w.clearFormButton(), w.quitButton(),
+                                 w.redrawButton()}) {
         s += b->isEnabled() && !b->isHidden() ? '1' : '0';
     }
     return s;
@@ -52,7 +53,7 @@ public:
     explicit NotingMessageBoxes(const GraphicsWindow* const* window) : window_(window) {}
     int show(QWidget*, const QString& text, int style, const QString& title) override {
         shown.push_back({text, style, title.isEmpty() ? QStringLiteral("TORVI Ver2.3") : title,
-                         *window_ ? Buttons(**window_) : std::string()});
+                         *window_ ? usableButtons(**window_) : std::string()});
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();
@@ -117,8 +118,8 @@ protected:
     NotingMessageBoxes& boxes() { return *boxes_; }
 
     void chooseComponent(int index) {
-        w().Combo1->setCurrentIndex(index);
-        emit w().Combo1->activated(index);
+        w().componentList()->setCurrentIndex(index);
+        emit w().componentList()->activated(index);
     }
     void typeInto(QLineEdit& box, const QString& text) {
         box.setFocus(Qt::OtherFocusReason);
@@ -128,13 +129,13 @@ protected:
     // pressed.
     void runSection(bool plan, const QString& position, int component = 0, bool emptied = false) {
         chooseComponent(component);
-        (plan ? w().Option3 : w().Option4)->click();
-        typeInto(*(plan ? w().Text1 : w().Text2), position);
-        if (emptied) (plan ? w().Text1 : w().Text2)->clear();
-        (plan ? w().Command1 : w().Command10)->click();
+        (plan ? w().planSectionOption() : w().verticalSectionOption())->click();
+        typeInto(*(plan ? w().depthBox() : w().positionBox()), position);
+        if (emptied) (plan ? w().depthBox() : w().positionBox())->clear();
+        (plan ? w().planStartButton() : w().verticalStartButton())->click();
     }
 
-    GraphicsDataView data = Layered({"15"}, {OneLoad()});
+    GraphicsDataView data = layered({"15"}, {oneLoad()});
     std::vector<CsvGridHandOver> handOvers;
     std::string csvAtHandOver;
     bool drawSucceeds = true;

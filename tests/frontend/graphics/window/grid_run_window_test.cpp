@@ -57,8 +57,8 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     ASSERT_EQ(csv.size(), 3u + 625u);
     EXPECT_EQ(csv[1], "# X,Y,Z,EPSx");
     EXPECT_EQ(csv[3], "-35 ,-35 , 5 ,-0.03535 ");  // EPSx = X / 1000 + Y / 100000 of the stand-in
-    EXPECT_EQ(Buttons(f), kDrawn);
-    EXPECT_FALSE(f.Label24->isVisible());
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_FALSE(f.busyNotice()->isVisible());
 }
 
 TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
@@ -73,12 +73,12 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
         [&] {
             paintsBefore = paints.paints;
             f.update();
-            torvi::test::postClick(f.Command8);  // CLEAR FORM, greyed during the run
-            torvi::test::postKey(f.Text1, Qt::Key_7, "7");  // the position box, open during the run
+            torvi::test::postClick(f.clearFormButton());  // CLEAR FORM, greyed during the run
+            torvi::test::postKey(f.depthBox(), Qt::Key_7, "7");  // the position box, open during the run
         },
         [&] {
             EXPECT_GT(paints.paints, paintsBefore);
-            busyShown = f.Label24->isVisible() && f.Label24->text() == "COMPUTING NOW...";
+            busyShown = f.busyNotice()->isVisible() && f.busyNotice()->text() == "COMPUTING NOW...";
         });
     runSection(true, "5");
     EXPECT_TRUE(during.checked());
@@ -86,16 +86,16 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     const QImage drawn = f.picture();
     torvi::test::deliverPosted();
     EXPECT_TRUE(boxes().shown.empty());
-    EXPECT_EQ(f.Text1->text(), "5");
-    EXPECT_EQ(f.Combo1->currentIndex(), 0);
-    EXPECT_EQ(Buttons(f), kDrawn);
+    EXPECT_EQ(f.depthBox()->text(), "5");
+    EXPECT_EQ(f.componentList()->currentIndex(), 0);
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_EQ(f.picture(), drawn);  // the picture the run drew stays
-    EXPECT_FALSE(f.Label24->isVisible());
+    EXPECT_FALSE(f.busyNotice()->isVisible());
 
     // The same click made now clears the form and its picture.
-    torvi::test::postClick(f.Command8);
+    torvi::test::postClick(f.clearFormButton());
     torvi::test::deliverPosted();
-    EXPECT_EQ(f.Combo1->currentIndex(), -1);
+    EXPECT_EQ(f.componentList()->currentIndex(), -1);
     EXPECT_NE(f.picture(), drawn);
 }
 
@@ -103,10 +103,10 @@ TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
     GraphicsWindow& f = open(273, 1);
     chooseComponent(0);
     for (const bool plan : {true, false}) {
-        (plan ? f.Option3 : f.Option4)->click();
-        QLineEdit* box = plan ? f.Text1 : f.Text2;
+        (plan ? f.planSectionOption() : f.verticalSectionOption())->click();
+        QLineEdit* box = plan ? f.depthBox() : f.positionBox();
         typeInto(*box, "5");
-        EXPECT_TRUE((plan ? f.Command1 : f.Command10)->isDefault());
+        EXPECT_TRUE((plan ? f.planStartButton() : f.verticalStartButton())->isDefault());
         torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"), box);
         ASSERT_EQ(handOvers.size(), plan ? 1u : 2u);
         EXPECT_EQ(handOvers.back().grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
@@ -124,17 +124,17 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
         runSection(plan, "5");
         ASSERT_EQ(handOvers.size(), 1u) << plan;
         chooseComponent(1);
-        ASSERT_TRUE(f.Command5->isEnabled());
-        f.Command5->click();
+        ASSERT_TRUE(f.redrawButton()->isEnabled());
+        f.redrawButton()->click();
         EXPECT_EQ(lines("TORVI_PX.CSV")[1], "# X,Y,Z,EPSz");
         chooseComponent(0);
-        f.Command5->click();
+        f.redrawButton()->click();
         EXPECT_EQ(lines("TORVI_PX.CSV")[1], "# X,Y,Z,EPSx");
         ASSERT_EQ(handOvers.size(), 3u) << plan;
         EXPECT_EQ(handOvers[1].component, OutputComponentId::EpsZ);
         EXPECT_EQ(handOvers[2].grid->Kind, plan ? SectionKind::Plan : SectionKind::Vertical);
-        EXPECT_EQ(f.state().ConvertedComponent, OutputComponentId::EpsX);
-        EXPECT_EQ(f.state().ConvertedSection, plan ? SectionKind::Plan : SectionKind::Vertical);
+        EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsX);
+        EXPECT_EQ(f.loadedGrid().conversion().kind, plan ? SectionKind::Plan : SectionKind::Vertical);
         EXPECT_EQ(versionLines(), 1) << plan;
         EXPECT_EQ(lines("TORVI_PX.BRE")[0], versionLineBytes().toStdString());
         EXPECT_TRUE(boxes().shown.empty());
@@ -155,7 +155,7 @@ TEST_F(GridRunWindow, ASolverThatWritesNothingEndsUncompletedAndShowsNoOldResult
     EXPECT_FALSE(exists("TORVI_PX.BRE"));
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_TRUE(handOvers.empty());
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
 }
 
 // Results whose rows do not lie on the grid's points are not drawn: "ANALYSIS UNCOMPLETED" says which
@@ -172,7 +172,7 @@ TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
     EXPECT_NE(lines("TORVI_PX.BRE")[0], versionLineBytes().toStdString());
     EXPECT_TRUE(handOvers.empty());
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
 }
 
 TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
@@ -184,8 +184,8 @@ TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     EXPECT_TRUE(boxes().shown[0].text.contains(missing));
     EXPECT_TRUE(boxes().shown[0].text.contains("No such file or directory"));
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
-    EXPECT_FALSE(f.Label24->isVisible());
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
+    EXPECT_FALSE(f.busyNotice()->isVisible());
 
     // Japanese: the message in the window's language, and a language number of 1 for the next run.
     boxes().shown.clear();
@@ -204,10 +204,10 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
         int languageBase;
         const char* expected;
     } cases[] = {
-        {Layered({"1e9"}, {OneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
-        {Layered({"1e9"}, {OneLoad()}), 100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
-        {Layered({"15"}, {OneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
-        {Layered({"15"}, {OneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
+        {layered({"1e9"}, {oneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
+        {layered({"1e9"}, {oneLoad()}), 100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
+        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
+        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
     };
     for (const auto& c : cases) {
         boxes().shown.clear();
@@ -218,7 +218,7 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
         EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8(c.expected));
         EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
         EXPECT_TRUE(handOvers.empty());
-        EXPECT_EQ(Buttons(f), kStoppedPlan);
+        EXPECT_EQ(usableButtons(f), kStoppedPlan);
     }
 }
 
@@ -282,9 +282,9 @@ TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIs
                           Q(folder()));
             EXPECT_FALSE(exists("TORVI_PX.EVA"));
             EXPECT_FALSE(exists("Initial_File.seen"));
-            EXPECT_EQ(Buttons(f), kStoppedPlan);
+            EXPECT_EQ(usableButtons(f), kStoppedPlan);
         }
-        f.Command1->click();  // the other run has ended
+        f.planStartButton()->click();  // the other run has ended
         EXPECT_EQ(handOvers.size(), 1u);
         std::filesystem::remove(folder() / "TORVI_PX.EVA");
         std::filesystem::remove(folder() / "Initial_File.seen");
@@ -297,11 +297,11 @@ TEST_F(GridRunWindow, AFailedDrawingLeavesTheWindowUsable) {
     GraphicsWindow& f = open();
     runSection(true, "5");
     ASSERT_EQ(handOvers.size(), 1u);
-    EXPECT_EQ(Buttons(f), kStoppedPlan);
+    EXPECT_EQ(usableButtons(f), kStoppedPlan);
 }
 
 // The rows of a solver's results file: every line of 18 numbers, its fields as written.
-std::vector<std::vector<std::string>> ResultRows(const std::string& bytes) {
+std::vector<std::vector<std::string>> resultRows(const std::string& bytes) {
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : crlfLines(bytes)) {
         std::istringstream in(line);
@@ -313,7 +313,7 @@ std::vector<std::vector<std::string>> ResultRows(const std::string& bytes) {
 }
 
 TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
-    data = DataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
+    data = dataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
     const QString gridSolver = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22");
     writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
     GraphicsWindow& f = open(273, 1, gridSolver);
@@ -325,7 +325,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     EXPECT_EQ(csv[3].substr(0, 14), "-35 ,-35 , 5 ,");
     EXPECT_EQ(csv[4].substr(0, 17), "-31.67 ,-35 , 5 ,");
     EXPECT_EQ(csv[3 + 25].substr(0, 17), "-35 ,-31.67 , 5 ,");
-    const std::vector<std::vector<std::string>> grid = ResultRows(readBytes("TORVI_PX.BRE"));
+    const std::vector<std::vector<std::string>> grid = resultRows(readBytes("TORVI_PX.BRE"));
     ASSERT_EQ(grid.size(), 625u);
 
     // The point solver on three of the grid's points.
@@ -349,7 +349,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     ASSERT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
     std::ifstream in(pointFolder / "p.bre", std::ios::binary);
     const std::vector<std::vector<std::string>> points =
-        ResultRows(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        resultRows(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     ASSERT_EQ(points.size(), 3u);
     for (int p = 0; p < 3; ++p) {
         const std::vector<std::string>& g = grid[gridIndex[p]];
