@@ -21,14 +21,14 @@ const QColor kSubgrade(150, 112, 78);
 const QColor kTitleBlue(0, 0, 192);
 const QColor kLoadRed(200, 30, 30);
 
-QFont Font(const char* family, int px, bool bold = false) {
+QFont designFont(const char* family, int px, bool bold = false) {
   QFont f(QString::fromUtf8(family));
   f.setPixelSize(px);
   f.setBold(bold);
   return f;
 }
 
-void Arrow(QPainter& p, QPointF from, QPointF to, double head) {
+void drawArrow(QPainter& p, QPointF from, QPointF to, double head) {
   p.drawLine(from, to);
   const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
   const QPointF n(-d.y(), d.x());
@@ -100,9 +100,9 @@ void drawSection(QPainter& p, const QRectF& r, bool labels) {
 
   // Vertical load and braking load.
   p.setPen(QPen(kLoadRed, 2.5));
-  Arrow(p, QPointF(cx, r.top() + 3), QPointF(cx, hub.y() - R - 2), 8);
+  drawArrow(p, QPointF(cx, r.top() + 3), QPointF(cx, hub.y() - R - 2), 8);
   p.setPen(QPen(kLoadRed, 2));
-  Arrow(p, QPointF(cx - a * 0.4, top - 4), QPointF(cx + a * 2.6, top - 4), 7);
+  drawArrow(p, QPointF(cx - a * 0.4, top - 4), QPointF(cx + a * 2.6, top - 4), 7);
 
   // Points of interest.
   p.setPen(QPen(Qt::white, 1));
@@ -111,7 +111,7 @@ void drawSection(QPainter& p, const QRectF& r, bool labels) {
 
   if (labels) {
     p.setPen(Qt::white);
-    p.setFont(Font("Liberation Sans", std::max(9, static_cast<int>(h1 * 0.55))));
+    p.setFont(designFont("Liberation Sans", std::max(9, static_cast<int>(h1 * 0.55))));
     const double lx = r.right() - r.width() * 0.30;
     p.drawText(QRectF(lx, surface.top(), r.width() * 0.29, surface.height()), Qt::AlignVCenter | Qt::AlignRight, "E1, ν1, h1");
     p.setPen(Qt::black);
@@ -123,14 +123,14 @@ void drawSection(QPainter& p, const QRectF& r, bool labels) {
   p.restore();
 }
 
-QImage Canvas(int w, int h, const QColor& background) {
+QImage blankCanvas(int w, int h, const QColor& background) {
   QImage img(w, h, QImage::Format_ARGB32);
   img.fill(background);
   return img;
 }
 
-QImage Banner() {
-  QImage img = Canvas(411, 123, Qt::white);
+QImage drawBanner() {
+  QImage img = blankCanvas(411, 123, Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(0, 0, 411, 0);
@@ -142,28 +142,28 @@ QImage Banner() {
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(8, 8, 110, 107));
   p.setPen(kTitleBlue);
-  p.setFont(Font("Liberation Sans", 58, true));
+  p.setFont(designFont("Liberation Sans", 58, true));
   p.drawText(QRectF(130, 4, 275, 72), Qt::AlignLeft | Qt::AlignVCenter, "TORVI");
   p.setPen(QColor(40, 40, 40));
-  p.setFont(Font("Liberation Sans", 13));
+  p.setFont(designFont("Liberation Sans", 13));
   p.drawText(QRectF(132, 74, 275, 20), Qt::AlignLeft | Qt::AlignVCenter, "Layered Elastic Analysis of Pavements");
-  p.setFont(Font("IPAPGothic", 13));
+  p.setFont(designFont("IPAPGothic", 13));
   p.drawText(QRectF(132, 95, 275, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("多層弾性理論による舗装構造解析"));
   return img;
 }
 
 QImage generalTitle() {
-  QImage img = Canvas(353, 233, QColor(250, 250, 245));
+  QImage img = blankCanvas(353, 233, QColor(250, 250, 245));
   QPainter p(&img);
   drawSection(p, QRectF(0, 0, 353, 233), true);
   p.setPen(QColor(0, 0, 120));
-  p.setFont(Font("Liberation Sans", 13, true));
+  p.setFont(designFont("Liberation Sans", 13, true));
   p.drawText(QRectF(8, 4, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, "TORVI Ver2.3");
   return img;
 }
 
 QImage languageTitle(int height, bool japanese) {
-  QImage img = Canvas(769, height, QColor(250, 250, 245));
+  QImage img = blankCanvas(769, height, QColor(250, 250, 245));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   drawSection(p, QRectF(10, 10, 330, height - 20), true);
@@ -171,35 +171,35 @@ QImage languageTitle(int height, bool japanese) {
   p.drawRect(QRectF(10, 10, 330, height - 20));
   const QRectF text(360, 20, 400, height - 40);
   p.setPen(kTitleBlue);
-  p.setFont(Font("Liberation Sans", 54, true));
+  p.setFont(designFont("Liberation Sans", 54, true));
   p.drawText(QRectF(text.left(), text.top(), text.width(), 70), Qt::AlignLeft | Qt::AlignVCenter, "TORVI");
   p.setPen(QColor(40, 40, 40));
   if (japanese) {
-    p.setFont(Font("IPAPGothic", 24, true));
+    p.setFont(designFont("IPAPGothic", 24, true));
     p.drawText(QRectF(text.left(), text.top() + 80, text.width(), 34), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8("多層弾性理論による"));
     p.drawText(QRectF(text.left(), text.top() + 116, text.width(), 34), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8("舗装構造解析プログラム"));
-    p.setFont(Font("IPAPGothic", 16));
+    p.setFont(designFont("IPAPGothic", 16));
     p.drawText(QRectF(text.left(), text.top() + 166, text.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8("変位・応力・ひずみ・主応力・等高線図"));
   } else {
-    p.setFont(Font("Liberation Sans", 22, true));
+    p.setFont(designFont("Liberation Sans", 22, true));
     p.drawText(QRectF(text.left(), text.top() + 80, text.width(), 34), Qt::AlignLeft | Qt::AlignVCenter,
                "Multi-Layered Elastic Analysis");
     p.drawText(QRectF(text.left(), text.top() + 116, text.width(), 34), Qt::AlignLeft | Qt::AlignVCenter,
                "of Road and Runway Pavements");
-    p.setFont(Font("Liberation Sans", 15));
+    p.setFont(designFont("Liberation Sans", 15));
     p.drawText(QRectF(text.left(), text.top() + 166, text.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
                "Displacements, stresses, strains, principal values, contours");
   }
-  p.setFont(Font("Liberation Sans", 16, true));
+  p.setFont(designFont("Liberation Sans", 16, true));
   p.setPen(QColor(0, 0, 120));
   p.drawText(QRectF(text.left(), text.bottom() - 30, text.width(), 26), Qt::AlignLeft | Qt::AlignVCenter, "Version 2.3");
   return img;
 }
 
-QImage Icon() {
+QImage drawIcon() {
   QImage img(32, 32, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -228,11 +228,11 @@ int main(int argc, char** argv) {
     const char* name;
     QImage image;
   } pictures[] = {
-      {"banner.png", Banner()},
+      {"banner.png", drawBanner()},
       {"title_general.png", generalTitle()},
       {"title_japanese.png", languageTitle(313, true)},
       {"title_english.png", languageTitle(305, false)},
-      {"icon.png", Icon()},
+      {"icon.png", drawIcon()},
   };
   for (const auto& pic : pictures) {
     if (!pic.image.save(out.filePath(QString::fromLatin1(pic.name)))) {

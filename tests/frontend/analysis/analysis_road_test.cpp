@@ -161,7 +161,7 @@ TEST_F(AnalysisWindowTest, PreviousUnloadsTheWindowAndNextOpensItAnewInItsLoadSt
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->layerCountBox()->text(), "0");
     EXPECT_EQ(again->inputFileBox()->text(), "");
-    EXPECT_EQ(test_support::Enabling(*again), "10100001000");
+    EXPECT_EQ(test_support::enablingOf(*again), "10100001000");
 
     analysis.unload();
     windows.unloadAll();

@@ -25,7 +25,7 @@ namespace torvi::analysis {
 namespace {
 
 using test_support::AnalysisWindowTest;
-using test_support::Enabling;
+using test_support::enablingOf;
 using test_support::expectedExampleFile;
 using test_support::Q;
 
@@ -108,7 +108,7 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
     EXPECT_FALSE(f.newDataOption()->isChecked());
     EXPECT_FALSE(f.importFromFileOption()->isChecked());
-    EXPECT_EQ(Enabling(f), kLoaded);
+    EXPECT_EQ(enablingOf(f), kLoaded);
 }
 
 TEST_F(AnalysisWindowSteps, JapaneseCaptionsAndHeaders) {
@@ -125,7 +125,7 @@ TEST_F(AnalysisWindowSteps, JapaneseCaptionsAndHeaders) {
 TEST_F(AnalysisWindowSteps, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFile) {
     AnalysisWindow& f = open();
     f.newDataOption()->click();
-    EXPECT_EQ(Enabling(f), kNewData);
+    EXPECT_EQ(enablingOf(f), kNewData);
     EXPECT_EQ(f.inputFileBox()->text(), "Untitled.eva");
     EXPECT_EQ(f.resultsFileBox()->text(), "Untitled.bre");
     EXPECT_EQ(f.principalFileBox()->text(), "Untitled.san");
@@ -144,12 +144,12 @@ TEST_F(AnalysisWindowSteps, NewDataThroughTheEditorDataOkAndSaveGiveTheExampleFi
 
     f.dataOkButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
-    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    EXPECT_EQ(enablingOf(f), kDataOkPassed);
     EXPECT_EQ(QApplication::focusWidget(), f.saveDataButton());
 
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
-    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(enablingOf(f), kSaveWritten);
     EXPECT_EQ(QApplication::focusWidget(), f.analyzeButton());
     // Every enabled button shows the focus the window set by code, and Enter on it presses it.
     EXPECT_TRUE(torvi::test::buttonsWithoutFocusMark(f).isEmpty())
@@ -170,15 +170,15 @@ TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     EXPECT_EQ(boxes_->shown[1].text, "CHANGE FILENAME!");
     EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
     EXPECT_EQ(readBytes("Untitled.eva"), "old content that is longer than nothing\r\n");
-    EXPECT_EQ(Enabling(f), kOverwriteDeclined);
+    EXPECT_EQ(enablingOf(f), kOverwriteDeclined);
     EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 
     f.dataOkButton()->click();
-    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    EXPECT_EQ(enablingOf(f), kDataOkPassed);
     boxes_->answer(MsgAnswer::Yes);
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
-    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(enablingOf(f), kSaveWritten);
 }
 
 TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) {
@@ -199,7 +199,7 @@ TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindow
         EXPECT_TRUE(message.endsWith("Untitled.eva: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
             << message.toStdString();
         EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
-        EXPECT_EQ(Enabling(f), kDataOkPassed);  // SAVE DATA can be tried again
+        EXPECT_EQ(enablingOf(f), kDataOkPassed);  // SAVE DATA can be tried again
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Exclamation);
     EXPECT_EQ(boxes_->shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
     EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
-    EXPECT_EQ(Enabling(f), kNewData);
+    EXPECT_EQ(enablingOf(f), kNewData);
 
     enterExample();
     f.resultsFileBox()->setText(QStringLiteral("x.y.bre"));
@@ -222,7 +222,7 @@ TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
     ASSERT_EQ(boxes_->shown.size(), 2u);
     EXPECT_EQ(boxes_->shown[0].text, "LAYER PROPERTIES ERROR!");
     EXPECT_EQ(f.resultsFileBox()->text(), "x.y.bre");  // no name is normalised after a refusal
-    EXPECT_EQ(Enabling(f), kNewData);
+    EXPECT_EQ(enablingOf(f), kNewData);
 
     typeCell(*f.layerGrid(), 1, 4, QStringLiteral("0.99"));
     f.inputFileBox()->setText(QStringLiteral("road.EVA"));
@@ -231,7 +231,7 @@ TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(f.inputFileBox()->text(), "road_EVA.eva");
     EXPECT_EQ(f.resultsFileBox()->text(), "x_y_bre.bre");
-    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    EXPECT_EQ(enablingOf(f), kDataOkPassed);
 }
 
 TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
@@ -241,7 +241,7 @@ TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLan
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("作業フォルダを開けません。\n") + Q(folder()));
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
-    EXPECT_EQ(Enabling(f), kNewData);  // the window stays usable
+    EXPECT_EQ(enablingOf(f), kNewData);  // the window stays usable
 }
 
 TEST_F(AnalysisWindowSteps, GridsFollowTheCountsAndTheUnitSystem) {
@@ -346,14 +346,14 @@ TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
     f.newDataOption()->click();
     f.loadCountScroll()->setValue(2);
     f.importFromFileOption()->click();
-    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(enablingOf(f), kImport);
     EXPECT_EQ(f.loadCountBox()->text(), "0");  // switching the data source discards the grids
     EXPECT_EQ(f.loadGrid()->rows(), 1);
     EXPECT_EQ(f.inputFileBox()->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), f.openFileButton());
 
     f.clearFormButton()->click();
-    EXPECT_EQ(Enabling(f), kCleared);
+    EXPECT_EQ(enablingOf(f), kCleared);
     EXPECT_FALSE(f.newDataOption()->isChecked());
     EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
@@ -388,7 +388,7 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredNoAnalysesTheFileUnchanged) {
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
     ASSERT_EQ(dialogs_->fileRequests.size(), 1u);
-    EXPECT_EQ(Enabling(f), kOpenedAnalyse);
+    EXPECT_EQ(enablingOf(f), kOpenedAnalyse);
     EXPECT_EQ(QApplication::focusWidget(), f.analyzeButton());
     EXPECT_EQ(f.inputFileBox()->text(), "road.eva");
     EXPECT_EQ(f.resultsFileBox()->text(), "Untitled.bre");
@@ -407,13 +407,13 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredYesEditsAndSavesTheSameBytes) {
     dialogs_->chooseFile(Q(folder() / "road.eva"));
     boxes_->answer(MsgAnswer::Yes);
     f.openFileButton()->click();
-    EXPECT_EQ(Enabling(f), kOpenedEdit);
+    EXPECT_EQ(enablingOf(f), kOpenedEdit);
     EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
     f.dataOkButton()->click();
     boxes_->answer(MsgAnswer::Yes);
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
-    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(enablingOf(f), kSaveWritten);
 }
 
 TEST_F(AnalysisWindowOpenFileTest, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
@@ -426,7 +426,7 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredYesTheGridsKeepWhatIsTypedOverTheFile
         dialogs_->chooseFile(Q(folder() / "road.eva"));
         boxes_->answer(MsgAnswer::Yes);
         f.openFileButton()->click();
-        ASSERT_EQ(Enabling(f), kOpenedEdit);
+        ASSERT_EQ(enablingOf(f), kOpenedEdit);
         for (FlexGrid* grid : {f.layerGrid(), f.loadGrid(), f.pointGrid()}) torvi::test::expectGridTypingTable(*grid);
         window_.reset();
     }
@@ -478,7 +478,7 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
             EXPECT_EQ(QApplication::focusWidget(), f.quitButton()) << c.file;  // a refused file leaves QUIT in focus
             f.openFileButton()->setFocus(Qt::OtherFocusReason);
         }
-        EXPECT_EQ(Enabling(f), kImport) << c.file;
+        EXPECT_EQ(enablingOf(f), kImport) << c.file;
         EXPECT_EQ(f.inputFileBox()->text(), "") << c.file;
         EXPECT_EQ(f.layerCountBox()->text(), "0") << c.file;
     }
@@ -487,7 +487,7 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
     dialogs_->cancelFile();
     f.openFileButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
-    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(enablingOf(f), kImport);
 }
 
 }  // namespace

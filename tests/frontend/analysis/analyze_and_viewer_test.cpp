@@ -19,7 +19,7 @@ namespace {
 
 using test_support::AnalysisWindowTest;
 using torvi::test::blanks;
-using test_support::Enabling;
+using test_support::enablingOf;
 using torvi::test::joinLines;
 using test_support::Q;
 
@@ -77,7 +77,7 @@ protected:
         }
         f.dataOkButton()->click();
         f.saveDataButton()->click();
-        ASSERT_EQ(Enabling(f), kSaveWritten);
+        ASSERT_EQ(enablingOf(f), kSaveWritten);
         f.analyzeButton()->click();
     }
 
@@ -102,7 +102,7 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.busyBox()->isVisible());
     EXPECT_EQ(f.busyBox()->text(), "COMPUTING NOW...");
-    EXPECT_EQ(Enabling(f), kAfterRun);
+    EXPECT_EQ(enablingOf(f), kAfterRun);
 
     ResultViewer* v = f.resultViewer();
     ASSERT_NE(v, nullptr);
@@ -168,7 +168,7 @@ TEST_F(AnalyzeAndView, PreviousAnsweredNoKeepsTheInputsLockedAndYesUnlocksThem) 
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT DATA?");
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
-    EXPECT_EQ(Enabling(f), kViewerNo);
+    EXPECT_EQ(enablingOf(f), kViewerNo);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.resultViewer(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -179,7 +179,7 @@ TEST_F(AnalyzeAndView, PreviousAnsweredNoKeepsTheInputsLockedAndYesUnlocksThem) 
     EXPECT_EQ(readBytes("Untitled.bre").rfind("<TORVI Ver2.3>"), 3u);
     boxes_->answer(MsgAnswer::Yes);
     v->previousButton()->click();
-    EXPECT_EQ(Enabling(f), kViewerYes);
+    EXPECT_EQ(enablingOf(f), kViewerYes);
     EXPECT_EQ(f.inputFileBox()->text(), "Untitled.eva");
     EXPECT_EQ(f.pointCountBox()->text(), " 3");
 }
@@ -196,7 +196,7 @@ TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.resultViewer(), nullptr);
-    EXPECT_EQ(Enabling(f), kAfterRun);
+    EXPECT_EQ(enablingOf(f), kAfterRun);
     EXPECT_FALSE(exists("Untitled.bre"));
     EXPECT_EQ(readBytes("seen_Initial_File").substr(0, 25), "LANGUAGE PREFERENCE\r\n 1 \r");
 }
@@ -287,7 +287,7 @@ TEST_F(AnalyzeAndView, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     test::deliverPosted();
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
-    EXPECT_EQ(Enabling(f), kAfterRun);
+    EXPECT_EQ(enablingOf(f), kAfterRun);
     EXPECT_EQ(f.inputFileBox()->text(), "Untitled.eva");
     EXPECT_EQ(f.pointCountBox()->text(), " 3");
     EXPECT_FALSE(f.busyBox()->isVisible());
@@ -320,7 +320,7 @@ TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
             EXPECT_FALSE(exists("seen_Initial_File"));
             EXPECT_FALSE(f.busyBox()->isVisible());
-            EXPECT_EQ(Enabling(f), kSaveWritten);  // ANALYZE stays usable
+            EXPECT_EQ(enablingOf(f), kSaveWritten);  // ANALYZE stays usable
         }
         f.analyzeButton()->click();  // the other run has ended
         EXPECT_NE(f.resultViewer(), nullptr) << c.languageBase;
@@ -343,7 +343,7 @@ TEST_F(AnalyzeAndView, AResultFileThatCannotBeCompletedIsReportedInTheLanguageOf
     EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.resultViewer(), nullptr);
-    EXPECT_EQ(Enabling(f), kAfterRun);  // PREVIOUS, CLEAR FORM, HELP and QUIT lead on
+    EXPECT_EQ(enablingOf(f), kAfterRun);  // PREVIOUS, CLEAR FORM, HELP and QUIT lead on
     EXPECT_FALSE(exists("Initial_File"));
 }
 
@@ -360,7 +360,7 @@ TEST_F(AnalyzeAndView, AMissingInputFileStartsNothing) {
     EXPECT_FALSE(exists("seen_Initial_File"));
     EXPECT_FALSE(exists("Initial_File"));
     EXPECT_FALSE(f.busyBox()->isVisible());
-    EXPECT_EQ(Enabling(f), kSaveWritten);  // only SAVE DATA is touched, and it was off already
+    EXPECT_EQ(enablingOf(f), kSaveWritten);  // only SAVE DATA is touched, and it was off already
 }
 
 TEST_F(AnalyzeAndView, ASolverThatCannotStartIsUncompletedAndDisablesNothing) {
@@ -372,7 +372,7 @@ TEST_F(AnalyzeAndView, ASolverThatCannotStartIsUncompletedAndDisablesNothing) {
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_EQ(Enabling(f), kSaveWritten);  // ANALYZE can be pressed again
+    EXPECT_EQ(enablingOf(f), kSaveWritten);  // ANALYZE can be pressed again
 }
 
 }  // namespace

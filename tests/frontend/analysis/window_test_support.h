@@ -29,11 +29,11 @@
 
 namespace torvi::analysis::test_support {
 
-using torvi::test::App;  // the one offscreen QApplication of a widget test program
-using torvi::test::Enabling;
+using torvi::test::testApplication;  // the one offscreen QApplication of a widget test program
+using torvi::test::enablingOf;
 using torvi::test::Q;
 
-// The analysis window on a scratch working folder. Its enabling (Enabling) reads in the order Options,
+// The analysis window on a scratch working folder. Its enabling (enablingOf) reads in the order Options,
 // OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, ANALYZE, HELP+QUIT, names, scroll bars, grids.
 class AnalysisWindowTest : public torvi::test::DataWindowTest<AnalysisWindow, AnalysisWindowContext> {
 protected:

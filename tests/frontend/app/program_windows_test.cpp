@@ -65,7 +65,7 @@ class ProgramWindowsTest : public test::ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        test::App();
+        test::testApplication();
         setProgramFolder(programs_.path());
     }
     void TearDown() override {

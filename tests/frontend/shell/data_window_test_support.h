@@ -26,7 +26,7 @@ inline QString Q(const std::filesystem::path& p) { return QString::fromStdString
 
 // The workflow groups' enabling as "1"/"0", in the order of the window's groups.
 template <class Window>
-std::string Enabling(const Window& w) {
+std::string enablingOf(const Window& w) {
     std::string s;
     for (bool on : w.workflowState().enabled) s += on ? '1' : '0';
     return s;
@@ -38,7 +38,7 @@ class DataWindowTest : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        App();
+        testApplication();
         setProgramFolder(programs_.path());
     }
     void TearDown() override {

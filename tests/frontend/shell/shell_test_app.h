@@ -7,7 +7,7 @@
 
 namespace torvi::test {
 
-inline QApplication& App() {
+inline QApplication& testApplication() {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
     static int argc = 1;
     static char name[] = "TORVI_WIN";

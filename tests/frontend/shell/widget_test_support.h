@@ -14,7 +14,7 @@
 
 namespace torvi::test {
 
-inline void ensureApplication() { App(); }
+inline void ensureApplication() { testApplication(); }
 
 inline void activate(QWidget& window) {
   window.show();

@@ -51,7 +51,7 @@ struct Rendered {
 };
 
 Rendered render(const PlotGrid& g, DisplayItems items, int contourLines = 20) {
-    torvi::test::App();
+    torvi::test::testApplication();
     Rendered r;
     ContourPlotRequest request;
     request.items = items;
@@ -179,7 +179,7 @@ TEST(ContourPlotPixels, PointsAreMarkedAtTheComputedNodes) {
 }
 
 TEST(ContourPlotPixels, ATooSmallPictureOrAFlatPlotAreaDrawsNothing) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PlotGrid g = planGrid([](double x, double) { return x; });
     ContourPlotRequest request;
     request.scaleMin = g.DataMin;

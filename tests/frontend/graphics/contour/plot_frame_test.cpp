@@ -28,7 +28,7 @@ TEST(PlotTitle, NamesComponentSectionPositionAndLayer) {
 // Every scale label lies whole inside the picture and in the frame's colour where it is printed, also for
 // sections whose coordinates make the labels wider than the margin left of the frame.
 TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
-    torvi::test::App();
+    torvi::test::testApplication();
     const PlotArea areas[] = {{-35, 35, -35, 35}, {-10035, 10035, -10035, 10035}, {-1e6, 1e6, -1e6, 1e6}, {0, 5, 0, 1e5}};
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
         for (const PlotArea& area : areas) {
@@ -80,7 +80,7 @@ TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
 
 // A label that fits its margin stands at its designed place: its width and a quarter of it left of the frame.
 TEST(PlotScales, ALabelThatFitsKeepsItsDesignedPlace) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox p(529, 540);
     const PlotArea area{-35, 35, -35, 35};
     const std::optional<UserRectangle> user = plotUserRectangle(p.initialScale(), area, SectionKind::Plan);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kDesignWidth = 529, kDesignHeight = 540;  // the drawing surface at the design size
 
 TEST(PlotGeometry, ThePlotAreaLiesInsideItsMarginsInBothOrientations) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox picture(kDesignWidth, kDesignHeight);
     const PlotArea area{-35, 35, 0, 60};
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
@@ -42,7 +42,7 @@ TEST(PlotGeometry, NoCoordinatesWithoutAPlotAreaOrRoomForTheMargins) {
 }
 
 TEST(PlotGeometry, TheLegendStandsAtTheSamePlaceInBothOrientations) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox picture(kDesignWidth, kDesignHeight);
     const PlotArea area{-35, 35, 0, 70};
     struct Placed {

@@ -37,7 +37,7 @@ bool onCellEdge(const PictureBox& p, const PlotGrid& g, int x, int y) {
 }
 
 void expectSamePicture(const PlotGrid& g, DisplayItems items, double low, double high, int levels, int width, int height) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox fast(width, height), literal(width, height);
     ContourPlotRequest request;
     request.items = items;

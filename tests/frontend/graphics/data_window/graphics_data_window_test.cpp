@@ -20,7 +20,7 @@
 namespace torvi::graphics {
 namespace {
 
-using test_support::Enabling;
+using test_support::enablingOf;
 using test_support::GraphicsDataWindowTest;
 using test_support::Q;
 
@@ -111,7 +111,7 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
     EXPECT_EQ(f.layerCountScroll()->maximum(), 100);
     EXPECT_FALSE(f.newDataOption()->isChecked());
     EXPECT_FALSE(f.importFromFileOption()->isChecked());
-    EXPECT_EQ(Enabling(f), kLoaded);
+    EXPECT_EQ(enablingOf(f), kLoaded);
     // A step not yet reached shows greyed text.
     EXPECT_NE(f.dataOkButton()->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
 }
@@ -130,7 +130,7 @@ TEST_F(GraphicsDataWindowSteps, JapaneseCaptionsRowLabelsAndHeaders) {
 TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
     GraphicsDataWindow& f = open(273, 3);
     f.newDataOption()->click();
-    EXPECT_EQ(Enabling(f), kNewDataFromLoad);
+    EXPECT_EQ(enablingOf(f), kNewDataFromLoad);
     EXPECT_EQ(f.inputFileBox()->text(), "Untitled.ven");
     EXPECT_EQ(QDir::currentPath(), QDir(Q(folder())).canonicalPath());
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(MPa)");
@@ -205,7 +205,7 @@ TEST_F(GraphicsDataWindowSteps, NewDataAfterImportShowsZeroWhileTheScrollBarsKee
     f.newDataOption()->click();
     setCounts(3, 2);
     f.importFromFileOption()->click();
-    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(enablingOf(f), kImport);
     EXPECT_EQ(QApplication::focusWidget(), f.openFileButton());
     f.newDataOption()->click();
     EXPECT_EQ(f.layerCountBox()->text(), "0");
@@ -218,19 +218,19 @@ TEST_F(GraphicsDataWindowSteps, NewDataAfterImportShowsZeroWhileTheScrollBarsKee
 TEST_F(GraphicsDataWindowSteps, TheExampleThroughDataOkAndSaveDataGivesItsFile) {
     GraphicsDataWindow& f = open();
     enterExample();
-    EXPECT_EQ(Enabling(f), kEditing);
+    EXPECT_EQ(enablingOf(f), kEditing);
     f.inputFileBox()->setText(QStringLiteral("my.pave.ven"));
 
     f.dataOkButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(f.inputFileBox()->text(), "my_pave_ven.ven");
-    EXPECT_EQ(Enabling(f), kDataOkPassed);
+    EXPECT_EQ(enablingOf(f), kDataOkPassed);
     EXPECT_EQ(QApplication::focusWidget(), f.saveDataButton());
 
     f.saveDataButton()->click();
     EXPECT_TRUE(boxes_->shown.empty());
     EXPECT_EQ(readBytes("my_pave_ven.ven"), exampleFile());
-    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(enablingOf(f), kSaveWritten);
     EXPECT_EQ(QApplication::focusWidget(), f.toGraphicsButton());
 
     // What the graphics window reads.
@@ -254,7 +254,7 @@ TEST_F(GraphicsDataWindowSteps, DataOkRefusalsGiveTheirMessagePairsAndKeepTheWin
     EXPECT_EQ(boxes_->shown[1].text, "ANALYSIS STOPPED - CHECK INPUT DATA");
     EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Critical);
     EXPECT_EQ(boxes_->shown[1].title, "TORVI Ver2.3");
-    EXPECT_EQ(Enabling(f), kNewDataFromLoad);
+    EXPECT_EQ(enablingOf(f), kNewDataFromLoad);
 
     enterExample();
     struct Refusal {
@@ -303,7 +303,7 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     EXPECT_EQ(boxes_->shown[1].text, "CHANGE FILENAME!");
     EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
     EXPECT_EQ(readBytes("Untitled.ven"), old);
-    EXPECT_EQ(Enabling(f), kSaveNotWritten);
+    EXPECT_EQ(enablingOf(f), kSaveNotWritten);
     EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 
     // A new name typed into the opened name box goes through DATA OK! and is saved.
@@ -322,7 +322,7 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     boxes_->answer(MsgAnswer::Yes);
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.ven"), exampleFile());
-    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(enablingOf(f), kSaveWritten);
 }
 
 TEST_F(GraphicsDataWindowSteps, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBackToDataOk) {
@@ -342,7 +342,7 @@ TEST_F(GraphicsDataWindowSteps, AFailedWriteIsReportedInTheLanguageWithTheFileNa
             << message.toStdString();
         EXPECT_TRUE(message.endsWith("Untitled.ven: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
             << message.toStdString();
-        EXPECT_EQ(Enabling(f), kSaveNotWritten);
+        EXPECT_EQ(enablingOf(f), kSaveNotWritten);
         EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.ven" / "inside"));
     }
 }
@@ -353,7 +353,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     openFile("pave.ven", MsgAnswer::No);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, "UPDATE INPUT FILE?");
-    EXPECT_EQ(Enabling(f), kOpenedNo);
+    EXPECT_EQ(enablingOf(f), kOpenedNo);
     EXPECT_EQ(QApplication::focusWidget(), f.toGraphicsButton());
     EXPECT_EQ(f.layerCountBox()->text(), " 3");
     EXPECT_EQ(f.loadCountBox()->text(), " 1");
@@ -368,7 +368,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     boxes_->shown.clear();
     GraphicsDataWindow& g = open();
     openFile("pave.ven", MsgAnswer::Yes);
-    EXPECT_EQ(Enabling(g), kOpenedYes);
+    EXPECT_EQ(enablingOf(g), kOpenedYes);
     EXPECT_EQ(QApplication::focusWidget(), g.dataOkButton());
     g.dataOkButton()->click();
     g.saveDataButton()->click();  // overwrite question: scripted Yes by default
@@ -383,7 +383,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesVa
         SCOPED_TRACE(languageBase);
         GraphicsDataWindow& f = open(languageBase);
         openFile("pave.ven", MsgAnswer::Yes);
-        ASSERT_EQ(Enabling(f), kOpenedYes);
+        ASSERT_EQ(enablingOf(f), kOpenedYes);
         for (FlexGrid* grid : {f.layerGrid(), f.loadGrid()}) torvi::test::expectGridTypingTable(*grid);
         window_.reset();
     }
@@ -428,7 +428,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
         if (c.messages.size() == 1) {
             EXPECT_EQ(boxes_->shown[0].style, MsgStyle::Critical) << c.file;
         }
-        EXPECT_EQ(Enabling(f), kImport) << c.file;
+        EXPECT_EQ(enablingOf(f), kImport) << c.file;
         EXPECT_EQ(f.layerCountBox()->text(), "0") << c.file;
         EXPECT_EQ(f.inputFileBox()->text(), "") << c.file;
         if (c.messages.size() == 2) {
@@ -439,7 +439,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
     dialogs_->cancelFile();
     f.openFileButton()->click();
     EXPECT_EQ(boxes_->shown.size(), 0u);
-    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(enablingOf(f), kImport);
 }
 
 TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNothingIsLoaded) {
@@ -455,7 +455,7 @@ TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNot
     EXPECT_EQ(boxes_->shown[0].text.toStdString(),
               "入力ファイルを読み込めませんでした：cut.ven\n12行目（載荷点 1）：最後の行に改行がありません。"
               "ファイルが途中で切れている可能性があります。");
-    EXPECT_EQ(Enabling(f), kImport);
+    EXPECT_EQ(enablingOf(f), kImport);
     EXPECT_EQ(f.layerCountBox()->text(), "0");
     EXPECT_EQ(f.layerGrid()->rows(), 1);
 }
@@ -466,7 +466,7 @@ TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {
     f.dataOkButton()->click();
     const QString current = QDir::currentPath();
     f.clearFormButton()->click();
-    EXPECT_EQ(Enabling(f), kCleared);
+    EXPECT_EQ(enablingOf(f), kCleared);
     EXPECT_FALSE(f.newDataOption()->isChecked());
     EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(f.layerCountScroll()->value(), 0);
@@ -502,9 +502,9 @@ TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
 
     f.returnFromGraphics(false);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(Enabling(f), kSaveWritten);
+    EXPECT_EQ(enablingOf(f), kSaveWritten);
     f.returnFromGraphics(true);
-    EXPECT_EQ(Enabling(f), kOpenedYes);
+    EXPECT_EQ(enablingOf(f), kOpenedYes);
     EXPECT_EQ(f.layerCountBox()->text(), " 3");
     EXPECT_EQ(f.layerGrid()->textMatrix(1, 1), "3000");
 }

@@ -25,11 +25,11 @@
 namespace torvi::graphics::test_support {
 
 using torvi::test::ScratchFolder;
-using torvi::test::Enabling;
+using torvi::test::enablingOf;
 using torvi::test::Q;
 
 // The graphics data window on a scratch working folder; TO GRAPHICS shows graphicsWindow_. Its enabling
-// (Enabling) reads in the order NEW DATA + IMPORT FROM FILE, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!,
+// (enablingOf) reads in the order NEW DATA + IMPORT FROM FILE, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!,
 // SAVE DATA, TO GRAPHICS, HELP + QUIT, file name, scroll bars, grids.
 class GraphicsDataWindowTest : public torvi::test::DataWindowTest<GraphicsDataWindow, GraphicsDataWindowContext> {
 protected:

@@ -21,7 +21,7 @@ int lit(const PictureBox& p) {
 }
 
 TEST(PictureBox, AFilledBoxCoversThePixelsWhoseCentresItHolds) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox p(20, 10);
     p.setScale(0, 10, 20, 0);  // one unit per pixel, Y up
     p.filledBox(2.5, 1.5, 5.5, 3.5, kRed);  // centres 2.5..5.5 in x, rows whose centres lie at y 1.5..3.5
@@ -35,7 +35,7 @@ TEST(PictureBox, AFilledBoxCoversThePixelsWhoseCentresItHolds) {
 }
 
 TEST(PictureBox, LinesAreClippedAndLinesWithoutPositionDrawNothing) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox p(30, 20);
     p.setScale(0, 0, 30, 20);
     p.drawLine(std::nan(""), 5, 10, 5, kRed);
@@ -51,7 +51,7 @@ TEST(PictureBox, LinesAreClippedAndLinesWithoutPositionDrawNothing) {
 }
 
 TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTopLeftCorner) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox p(200, 100);
     p.setScale(0, 50, 100, 0);  // half a unit per pixel, Y up
     p.fontSize = 10;
@@ -81,7 +81,7 @@ TEST(PictureBox, TextIsMeasuredInUserUnitsSignedByTheAxesAndPrintedDownFromItsTo
 }
 
 TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
-    torvi::test::App();
+    torvi::test::testApplication();
     const struct {
         const char* text;
         double size;
@@ -109,7 +109,7 @@ TEST(PictureBox, AStampedTextIsTheSameAsAPrintedOne) {
 }
 
 TEST(PictureBox, SavesItsImageAsABitmapFileInPlaceOfAnOldOne) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBox p(31, 17);
     p.setScale(0, 0, 31, 17);
     p.filledBox(3, 3, 10, 8, rgb(255, 204, 0));

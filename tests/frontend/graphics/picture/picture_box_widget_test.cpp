@@ -11,7 +11,7 @@ namespace torvi::graphics {
 namespace {
 
 TEST(PictureBoxWidget, ShowsThePictureAndReportsPressesInUserCoordinates) {
-    torvi::test::App();
+    torvi::test::testApplication();
     PictureBoxWidget widget;
     widget.resize(120, 90);
     ASSERT_EQ(widget.picture().widthPixels(), 120);

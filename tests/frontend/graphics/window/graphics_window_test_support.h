@@ -72,7 +72,7 @@ class GraphicsWindowTest : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        torvi::test::App();
+        torvi::test::testApplication();
         setProgramFolder(programs_.path());
         boxes_ = std::make_shared<NotingMessageBoxes>(&current_);
         previousLayer_ = setMessageBoxLayer(boxes_);

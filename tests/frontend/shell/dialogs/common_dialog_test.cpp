@@ -57,7 +57,7 @@ ShellError thrown(F&& f) {
 class CommonDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::App();
+        test::testApplication();
         cwd = QDir::currentPath();
     }
     void TearDown() override { QDir::setCurrent(cwd); }
@@ -255,7 +255,7 @@ TEST_F(CommonDialogTest, FolderBrowserAnswers) {
 class QtDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::App();
+        test::testApplication();
         cwd = QDir::currentPath();
         previous = setDialogBackend(std::make_shared<QtDialogBackend>());
     }
@@ -266,7 +266,7 @@ protected:
     // Calls act on the modal file dialog once it is open; rejects any dialog still open later, so
     // that a failed test cannot hang.
     static void whenDialogOpens(std::function<void(QFileDialog&)> act) {
-        auto* poll = new QTimer(&test::App());
+        auto* poll = new QTimer(&test::testApplication());
         QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
             if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 poll->deleteLater();
@@ -275,7 +275,7 @@ protected:
             }
         });
         poll->start(10);
-        QTimer::singleShot(10000, &test::App(), [] {
+        QTimer::singleShot(10000, &test::testApplication(), [] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
         });
     }
@@ -372,7 +372,7 @@ namespace torvi {
 namespace {
 
 TEST(HelpViewer, ShowsTheShippedHelpFilesOfBothLanguages) {
-    test::App();
+    test::testApplication();
     for (const char* name : {"TORVI1.HLP", "TORVI2.HLP"}) {
         const QString path = QString(TORVI_PROGRAM_DIR) + "/" + name;
         ASSERT_TRUE(QFile::exists(path)) << name;

@@ -36,7 +36,7 @@ bool wasSeen(const NotingWidget& w, QEvent::Type type) {
 }
 
 TEST(UserInputDrop, InputAndClosesAreDroppedWhileItLastsAndNothingElse) {
-    test::App();
+    test::testApplication();
     NotingWidget w;
     w.setAttribute(Qt::WA_AcceptTouchEvents);
     w.resize(100, 60);
@@ -82,7 +82,7 @@ class LiveChildWait : public test::ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        test::App();
+        test::testApplication();
         cwd_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder().string()));
     }

@@ -55,7 +55,7 @@ public:
 
 class WindowBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::App(); }
+    void SetUp() override { test::testApplication(); }
 };
 
 TEST_F(WindowBaseTest, RegistryKeepsDesignOrderNamesKindsAndTwips) {

@@ -31,7 +31,7 @@ namespace {
 class StartWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::App();
+        test::testApplication();
         ASSERT_TRUE(programDir_.isValid());
         ASSERT_TRUE(workDir_.isValid());
         setProgramFolder(programDir_.path());

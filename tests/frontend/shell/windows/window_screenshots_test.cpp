@@ -32,7 +32,7 @@ void shoot(QWidget& w, const char* name) {
 }
 
 TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
-    test::App();
+    test::testApplication();
     ScopedScriptedMessageBoxes boxes;
     ScopedScriptedDialogs dialogs;
     QTemporaryDir programDir;
