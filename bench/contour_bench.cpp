@@ -17,11 +17,11 @@
 // printed instead (marked "at most"), which can only be larger.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/contour_bench [coarse lines per axis, default 300]
-#include <QGuiApplication>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -92,8 +92,8 @@ std::string planCsv(const SectionGrid& s) {
     for (int r = 0; r < s.RowCount; ++r) {
         for (int c = 0; c < s.ColumnCount; ++c) {
             const double x = s.CoarseX[c].toDouble(), y = s.CoarseY[r].toDouble();
-            text += csvNumber(x) + "," + csvNumber(y) + "," + csvNumber(5) + "," + csvNumber(strainField(x, y)) +
-                    "\r\n";
+            text +=
+                csvNumber(x) + "," + csvNumber(y) + "," + csvNumber(5) + "," + csvNumber(strainField(x, y)) + "\r\n";
         }
     }
     return text;
@@ -157,9 +157,10 @@ Measured inChildProcess(const std::function<void()>& f) {
 }
 
 void peakMemory(const PlotGrid& g, int width, int height) {
-    std::printf("\nwhole redraw at %d x %d pixels (fill, grey contour lines, frame and scales, title, legend),\n"
-                "one child process each: time and peak memory beyond what the process held before\n",
-                width, height);
+    std::printf(
+        "\nwhole redraw at %d x %d pixels (fill, grey contour lines, frame and scales, title, legend),\n"
+        "one child process each: time and peak memory beyond what the process held before\n",
+        width, height);
     PictureBox picture(width, height);
     ContourPlotRequest request;
     request.items = {true, true, true, false, false};
@@ -210,22 +211,55 @@ void benchmarkAtSize(const PlotGrid& g, int width, int height) {
     };
     const double lo = g.DataMin, hi = g.DataMax;
 
-    printRow("colour fill", fastestSeconds(5, [&] { prepare(); fillCells(picture, lo, hi, g); }),
-        fastestSeconds(1, [&] { prepare(); fillCellsLiteral(picture, lo, hi, g); }));
+    printRow("colour fill",
+             fastestSeconds(5,
+                            [&] {
+                                prepare();
+                                fillCells(picture, lo, hi, g);
+                            }),
+             fastestSeconds(1, [&] {
+                 prepare();
+                 fillCellsLiteral(picture, lo, hi, g);
+             }));
     for (int levels : {20, 200}) {
-        const double fast = fastestSeconds(3, [&] { prepare(); drawContourLines(picture, g, lo, hi, levels, false); });
-        const double literal =
-            fastestSeconds(1, [&] { prepare(); drawContourLinesLiteral(picture, g, lo, hi, levels, false); });
+        const double fast = fastestSeconds(3, [&] {
+            prepare();
+            drawContourLines(picture, g, lo, hi, levels, false);
+        });
+        const double literal = fastestSeconds(1, [&] {
+            prepare();
+            drawContourLinesLiteral(picture, g, lo, hi, levels, false);
+        });
         char what[80];
         std::snprintf(what, sizeof what, "contour lines, %d levels", levels);
         printRow(what, fast, literal);
     }
     const PictureScale initial = picture.initialScale();
     const SectionKind kind = g.sectionKind();
-    printRow("legend", fastestSeconds(5, [&] { prepare(); drawLegend(picture, initial, plotAreaOf(g), kind, lo, hi); }),
-        fastestSeconds(1, [&] { prepare(); drawLegendBarLiteral(picture, initial, plotAreaOf(g), kind, lo, hi); }));
-    printRow("computed points", fastestSeconds(3, [&] { prepare(); drawPoints(picture, g, kPointColor); }), 0);
-    printRow("computed values", fastestSeconds(3, [&] { prepare(); drawValues(picture, g, kValueColor); }), 0);
+    printRow("legend",
+             fastestSeconds(5,
+                            [&] {
+                                prepare();
+                                drawLegend(picture, initial, plotAreaOf(g), kind, lo, hi);
+                            }),
+             fastestSeconds(1, [&] {
+                 prepare();
+                 drawLegendBarLiteral(picture, initial, plotAreaOf(g), kind, lo, hi);
+             }));
+    printRow("computed points",
+             fastestSeconds(3,
+                            [&] {
+                                prepare();
+                                drawPoints(picture, g, kPointColor);
+                            }),
+             0);
+    printRow("computed values",
+             fastestSeconds(3,
+                            [&] {
+                                prepare();
+                                drawValues(picture, g, kValueColor);
+                            }),
+             0);
 
     ContourPlotRequest request;
     request.items = {true, true, true, false, false};
@@ -263,8 +297,7 @@ int main(int argc, char** argv) {
     }
     const PlotGrid& g = *load.grid;
     std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n,
-                g.plottedColumnCount(),
-                g.plottedRowCount());
+                g.plottedColumnCount(), g.plottedRowCount());
     printRow("load and refine (CSV text)", loading, 0);
     peakMemory(g, 529, 540);
     benchmarkAtSize(g, 529, 540);

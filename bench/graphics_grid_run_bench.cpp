@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < layers; ++i) request.data.layerRows.push_back({"3000", "0.35", "2", "0"});
     request.data.layerRows.push_back({"500", "0.4", "", ""});
     request.data.loadCountCaption = " 16";
-    for (int i = 0; i < 16; ++i) request.data.loadRows.push_back({"5000", "10", std::to_string(i * 100), "0", "0", "0"});
+    for (int i = 0; i < 16; ++i)
+        request.data.loadRows.push_back({"5000", "10", std::to_string(i * 100), "0", "0", "0"});
 
     SectionGrid grid;
     double startSeconds = 0;

@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     const int loads = argc > 1 ? std::max(1, std::min(16, std::atoi(argv[1]))) : 16;
 
     const bool keepFiles = argc > 2;
-    const std::filesystem::path folder = keepFiles ? std::filesystem::absolute(argv[2])
-                                                   : scratchFolder("torvi_graphics_road_bench");
+    const std::filesystem::path folder =
+        keepFiles ? std::filesystem::absolute(argv[2]) : scratchFolder("torvi_graphics_road_bench");
     std::filesystem::create_directories(folder);
 
     SectionStartRequest request = sectionRequest(SectionKind::Plan, "5", folder);

@@ -3,13 +3,13 @@
 // unit system 1 with the grid solver of the build.
 #pragma once
 
+#include <unistd.h>
 #include <QDir>
 #include <QString>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "frontend/graphics/grid_run/grid_run.h"
 #include "frontend/graphics/section/section_start.h"
@@ -25,7 +25,8 @@ inline double secondsSince(Clock::time_point from) {
 
 // A new folder under the system's temporary folder, named after the benchmark and the process.
 inline std::filesystem::path scratchFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -80,7 +81,7 @@ inline GridRunReport runSolverTimed(const std::filesystem::path& folder, double&
 
 // The conversion of the folder's TORVI_PX.BRE for the grid into TORVI_PX.CSV of the component.
 inline ConversionRequest conversionRequest(const std::filesystem::path& folder, const SectionGrid& grid,
-                                    OutputComponentId component) {
+                                           OutputComponentId component) {
     ConversionRequest conversion;
     conversion.workingFolder = folder;
     conversion.language = data_entry::Language::English;

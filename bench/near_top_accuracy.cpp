@@ -50,9 +50,10 @@ int main() {
     layers.DEPTH = {0};
     torvi::LayeredKernel kernel(layers, 1);
     const double radii[] = {0, 7.5, 14, 14.9, 16.8, 17.5, 18, 25, 45};  // cm; the edge at 15
-    std::printf("near-top accuracy, half-space E %g MPa, nu %g, load radius %g cm, p %g MPa, q %g MPa at 30 degrees\n"
-                "from the direction to the points; largest stress error, %% of p (%% of the point's largest stress):\n",
-                kE, kNu, 100 * kA, kP, kQ);
+    std::printf(
+        "near-top accuracy, half-space E %g MPa, nu %g, load radius %g cm, p %g MPa, q %g MPa at 30 degrees\n"
+        "from the direction to the points; largest stress error, %% of p (%% of the point's largest stress):\n",
+        kE, kNu, 100 * kA, kP, kQ);
     std::printf("  %-8s", "r (cm)");
     for (const double r : radii) std::printf(" %14g", r);
     std::printf("\n");
@@ -60,13 +61,15 @@ int main() {
         std::printf("  %5.1f cm", zcm);
         for (const double rcm : radii) {
             // The point at 30 degrees from the horizontal load's direction.
-            const double r = rcm / 100, x = r * std::cos(std::numbers::pi / 6), y = r * std::sin(std::numbers::pi / 6), z = zcm / 100;
+            const double r = rcm / 100, x = r * std::cos(std::numbers::pi / 6), y = r * std::sin(std::numbers::pi / 6),
+                         z = zcm / 100;
             if (z == 0 && rcm <= 15) {
                 std::printf(" %14s", "-");
                 continue;
             }
             const auto got = solver(kernel, x, y, z);
-            const auto ref = torvi::test::toCylindrical(torvi::test::loadedCircleField(x, y, z, kA, kP, kQ, 0.0, kE, kNu, 300, 3072), x, y);
+            const auto ref = torvi::test::toCylindrical(
+                torvi::test::loadedCircleField(x, y, z, kA, kP, kQ, 0.0, kE, kNu, 300, 3072), x, y);
             double error = 0, largest = 0;
             for (std::size_t k = 3; k < 9; ++k) {
                 error = std::max(error, std::fabs(got[k] - ref[k]));

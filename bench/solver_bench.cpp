@@ -51,6 +51,9 @@
 #include "solver/kernel/kernel_path.h"
 #include "solver/kernel/tolerance_tally.h"
 
+#include <math.h>  // j0, j1, jn of the C library
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -60,15 +63,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <math.h>  // j0, j1, jn of the C library
 #include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,7 +76,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-struct Point { int layer; double x, y, z; };
+struct Point {
+    int layer;
+    double x, y, z;
+};
 
 // A layered structure in the input file's units (MPa, cm).
 struct Structure {
@@ -100,8 +103,11 @@ struct Structure {
 };
 
 const Structure kThreeLayers{"3 layers", {3000, 300, 80}, {0.35, 0.4, 0.45}, {15, 25}, {0, 0.2}};
-const Structure kSixLayers{"6 layers", {3000, 2000, 800, 300, 150, 60}, {0.35, 0.35, 0.35, 0.4, 0.4, 0.45},
-                           {5, 10, 15, 20, 30}, {0, 0.1, 0, 0.3, 0}};
+const Structure kSixLayers{"6 layers",
+                           {3000, 2000, 800, 300, 150, 60},
+                           {0.35, 0.35, 0.35, 0.4, 0.4, 0.45},
+                           {5, 10, 15, 20, 30},
+                           {0, 0.1, 0, 0.3, 0}};
 const Structure kComparison{"comparison", {3000, 300, 50}, {0.35, 0.35, 0.40}, {15, 30}, {0, 0}};
 
 // A circular surface load in the input file's units: kN, cm, degrees.
@@ -126,7 +132,8 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
     char line[160];
     std::string text = "OUTPUT FILENAME\r\n";
     text += grid ? "TORVI_PX.BRE\r\n\r\n" : "bench.bre\r\nbench.san\r\n";
-    std::snprintf(line, sizeof line, "\r\nLAYERS  LOADS     POINTS\r\n%3zu%10d%11zu\r\n\r\n", s.E.size(), 1, points.size());
+    std::snprintf(line, sizeof line, "\r\nLAYERS  LOADS     POINTS\r\n%3zu%10d%11zu\r\n\r\n", s.E.size(), 1,
+                  points.size());
     text += line;
     text += "LAYER PROPERTIES\r\n MODULUS(MPa) MU THICKNESS(cm) SLIP RATE\r\n";
     for (std::size_t k = 0; k < s.E.size(); ++k) {
@@ -137,7 +144,8 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
         text += line;
     }
     text += "\r\nLOAD POINT\r\nVERT. LOAD(kN) RADIUS(cm) X-AXIS(cm) Y-AXIS(cm) HORIZ. LOAD(kN) ANGLE FROM X(deg)\r\n";
-    std::snprintf(line, sizeof line, "%10g%17g%17g%16g%15g%19g\r\n", load.P, load.radius, load.x, load.y, load.Q, load.angle);
+    std::snprintf(line, sizeof line, "%10g%17g%17g%16g%15g%19g\r\n", load.P, load.radius, load.x, load.y, load.Q,
+                  load.angle);
     text += line;
     text += "\r\nPOINT OF INTEREST\r\nLAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)\r\n";
     for (const Point& p : points) {
@@ -147,7 +155,8 @@ std::string inputFile(bool grid, const Structure& s, const std::vector<Point>& p
     return text;
 }
 
-void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::string& inputName, const std::string& input) {
+void writeRun(const fs::path& folder, torvi::SolverBuild build, const std::string& inputName,
+              const std::string& input) {
     const bool grid = build == torvi::SolverBuild::Grid;
     writeFile(folder / inputName, input);
     checkWritten(torvi::writeRunParameterFile(folder, 2, 3, inputName,
@@ -261,11 +270,11 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
     double product = 1e300, checked = 1e300;
     std::string productBytes, sharedBytes;
     for (int run = 0; run < 5; ++run) {
-        product = std::min(product, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, productShort,
-                                                 1, false, true));
+        product = std::min(product, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared,
+                                                 productShort, 1, false, true));
         productBytes = readFile(folder / "TORVI_PX.BRE");
-        checked = std::min(checked, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, sharedShort,
-                                                 1, true, true));
+        checked = std::min(checked, runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared,
+                                                 sharedShort, 1, true, true));
         sharedBytes = readFile(folder / "TORVI_PX.BRE");
     }
     keep(folder / "TORVI_PX.BRE", name + std::string("-shared.bre"));
@@ -274,14 +283,15 @@ void comparePaths(const fs::path& folder, const Structure& s, double z, int n, b
     if (literalShort == sharedShort)
         std::snprintf(shortOf, sizeof shortOf, "%llu", static_cast<unsigned long long>(sharedShort));
     else
-        std::snprintf(shortOf, sizeof shortOf, "literal %llu, shared %llu", static_cast<unsigned long long>(literalShort),
-                      static_cast<unsigned long long>(sharedShort));
+        std::snprintf(shortOf, sizeof shortOf, "literal %llu, shared %llu",
+                      static_cast<unsigned long long>(literalShort), static_cast<unsigned long long>(sharedShort));
     std::printf("  %-46s literal %6.0f pairs/s   shared %6.0f pairs/s   x%5.1f   %s   short of tolerance: %s\n", name,
                 np / literal, np / shared, literal / shared,
                 literalBytes == productBytes ? "same bytes" : "RESULT FILES DIFFER", shortOf);
-    std::printf("  %-46s shared, processor time: layer product alone %6.0f pairs/s, checked %6.0f pairs/s: %+5.1f %%   %s\n",
-                "", np / product, np / checked, 100 * (checked / product - 1),
-                productBytes == sharedBytes ? "same bytes" : "results differ where the product lost precision");
+    std::printf(
+        "  %-46s shared, processor time: layer product alone %6.0f pairs/s, checked %6.0f pairs/s: %+5.1f %%   %s\n",
+        "", np / product, np / checked, 100 * (checked / product - 1),
+        productBytes == sharedBytes ? "same bytes" : "results differ where the product lost precision");
 }
 
 // The workloads of the comparison (section 1), in cm.
@@ -292,7 +302,9 @@ struct Workload {
 
 std::vector<Workload> comparisonWorkloads(const Structure& s) {
     std::vector<Workload> w;
-    const auto add = [&](std::string name) -> std::vector<Point>& { return w.emplace_back(Workload{std::move(name), {}}).points; };
+    const auto add = [&](std::string name) -> std::vector<Point>& {
+        return w.emplace_back(Workload{std::move(name), {}}).points;
+    };
     // (1) 30 radii x 30 depths in one vertical plane through the load's axis.
     const auto radius = [](int i) { return 90.0 * i / 29; };
     const auto depth = [](int k) { return 1 + 89.0 * k / 29; };
@@ -341,7 +353,8 @@ double bestRun(const fs::path& folder, const Structure& s, const std::vector<Poi
     double best = 1e300;
     std::uint64_t shortOfTolerance = 0;
     for (int k = 0; k < repeats; ++k)
-        best = std::min(best, runInProcess(folder, torvi::SolverBuild::Point, path, shortOfTolerance, threads, checked));
+        best =
+            std::min(best, runInProcess(folder, torvi::SolverBuild::Point, path, shortOfTolerance, threads, checked));
     if (bytes != nullptr) *bytes = readFile(folder / "bench.bre") + readFile(folder / "bench.san");
     return best;
 }
@@ -357,12 +370,13 @@ double marginal(const fs::path& folder, const Structure& s, const std::vector<Po
 const Load kComparisonLoads[2] = {{40, 15, 0, 0, 0, 0}, {40, 15, 0, 0, 10, 30}};
 
 void compareWorkloads(const fs::path& folder, int repeats) {
-    std::printf("comparison workloads: 3 layers, E 3000 / 300 / 50 MPa, nu 0.35 / 0.35 / 0.40, 15 + 30 cm, bonded;\n"
-                "one load of 40 kN on a radius of 15 cm, without and with a horizontal part of 10 kN.\n"
-                "Marginal ms per point, point solver in-process, best of %d runs; literal path on one thread on about\n"
-                "24 points of each workload; shared path on one thread without the check of its layer solutions\n"
-                "(unchecked) and with it, and on all %d cores the process may run on:\n",
-                repeats, torvi::availableCores());
+    std::printf(
+        "comparison workloads: 3 layers, E 3000 / 300 / 50 MPa, nu 0.35 / 0.35 / 0.40, 15 + 30 cm, bonded;\n"
+        "one load of 40 kN on a radius of 15 cm, without and with a horizontal part of 10 kN.\n"
+        "Marginal ms per point, point solver in-process, best of %d runs; literal path on one thread on about\n"
+        "24 points of each workload; shared path on one thread without the check of its layer solutions\n"
+        "(unchecked) and with it, and on all %d cores the process may run on:\n",
+        repeats, torvi::availableCores());
     std::printf("  %-34s %6s   %-39s   %-39s\n", "", "", "vertical load only", "with 10 kN horizontal");
     std::printf("  %-34s %6s   %9s %9s %9s %9s   %9s %9s %9s %9s\n", "workload", "points", "literal", "unchecked",
                 "shared", "all cores", "literal", "unchecked", "shared", "all cores");
@@ -377,16 +391,19 @@ void compareWorkloads(const fs::path& folder, int repeats) {
             bestRun(folder, kComparison, few, load, torvi::KernelPath::Shared, 1, 1, &sharedBytes, false);
             const double unchecked =
                 marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, nullptr, false);
-            const double one = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, &oneBytes);
-            const double all = marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 0, repeats, &allBytes);
+            const double one =
+                marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 1, repeats, &oneBytes);
+            const double all =
+                marginal(folder, kComparison, w.points, load, torvi::KernelPath::Shared, 0, repeats, &allBytes);
             std::printf("   %9.4f %9.4f %9.4f %9.4f", literal, unchecked, one, all);
             std::fflush(stdout);
             same = same && literalBytes == sharedBytes && oneBytes == allBytes;
         }
         std::printf("\n");
     }
-    std::printf("  %s\n", same ? "literal and unchecked shared, one thread and all: same bytes"
-                                : "RESULT FILES DIFFER between literal and unchecked shared or between one thread and all");
+    std::printf("  %s\n",
+                same ? "literal and unchecked shared, one thread and all: same bytes"
+                     : "RESULT FILES DIFFER between literal and unchecked shared or between one thread and all");
 }
 
 // The inputs of the comparison workloads, one folder each, for runs of the programs under a profiler.
@@ -440,9 +457,10 @@ void besselOnRun(const fs::path& folder, const std::string& what, std::size_t ev
         pairCalls = log.pairCalls();
         j2Calls = log.j2Calls();
     }
-    std::printf("Bessel functions on the arguments of one run (grid solver in-process, one thread; one call in %zu kept):\n"
-                "  %s: %zu J0/J1 pairs, %zu J2\n",
-                every, what.c_str(), pairCalls, j2Calls);
+    std::printf(
+        "Bessel functions on the arguments of one run (grid solver in-process, one thread; one call in %zu kept):\n"
+        "  %s: %zu J0/J1 pairs, %zu J2\n",
+        every, what.c_str(), pairCalls, j2Calls);
     if (pairs.empty()) return;
     std::size_t below1 = 0, below16 = 0;
     double largest = 0;
@@ -452,8 +470,8 @@ void besselOnRun(const fs::path& folder, const std::string& what, std::size_t ev
         largest = std::max(largest, std::fabs(x));
     }
     const double n = static_cast<double>(pairs.size());
-    std::printf("  arguments: %.1f %% below 1, %.1f %% in [1, 16), %.1f %% from 16 on; the largest %.1f\n", 100 * below1 / n,
-                100 * (below16 - below1) / n, 100 * (pairs.size() - below16) / n, largest);
+    std::printf("  arguments: %.1f %% below 1, %.1f %% in [1, 16), %.1f %% from 16 on; the largest %.1f\n",
+                100 * below1 / n, 100 * (below16 - below1) / n, 100 * (pairs.size() - below16) / n, largest);
     const double ours = nanosecondsPerCall(pairs, [&](std::size_t k) {
         const torvi::bessel::J01 j = torvi::bessel::j0AndJ1(pairs[k]);
         return j.J0 + j.J1;
@@ -486,7 +504,8 @@ void besselOnSection(const fs::path& folder, int nx) {
 void besselOnFolder(const fs::path& dir, const fs::path& scratch) {
     fs::copy_file(dir / torvi::kGridInputFile, scratch / torvi::kGridInputFile, fs::copy_options::overwrite_existing);
     if (fs::exists(dir / torvi::kRunParameterFile)) {
-        fs::copy_file(dir / torvi::kRunParameterFile, scratch / torvi::kRunParameterFile, fs::copy_options::overwrite_existing);
+        fs::copy_file(dir / torvi::kRunParameterFile, scratch / torvi::kRunParameterFile,
+                      fs::copy_options::overwrite_existing);
     } else {
         checkWritten(torvi::writeRunParameterFile(scratch, 2, 1, torvi::kGridInputFile, torvi::kGridRunInputLabel));
     }
@@ -549,8 +568,10 @@ int main(int argc, char** argv) {
 
     // 2. Both kernel paths on the same problems.
     const int n = scaled(20);
-    std::printf("literal against shared kernel path, grid solver in-process, 1 load (vertical and horizontal parts),\n"
-                "X-Y sections of %d points:\n", n * n);
+    std::printf(
+        "literal against shared kernel path, grid solver in-process, 1 load (vertical and horizontal parts),\n"
+        "X-Y sections of %d points:\n",
+        n * n);
     comparePaths(folder, kThreeLayers, 5, n);
     comparePaths(folder, kThreeLayers, 5, n, true);
     comparePaths(folder, kThreeLayers, 30, n);
@@ -571,9 +592,10 @@ int main(int argc, char** argv) {
     const double pointSeconds = runInProcess(folder, torvi::SolverBuild::Point, torvi::KernelPath::Shared, pointShort);
     keep(folder / "bench.bre", "point solver.bre");
     keep(folder / "bench.san", "point solver.san");
-    std::printf("point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s,\n"
-                "  short of tolerance: %llu\n",
-                points.size(), pointSeconds, points.size() / pointSeconds, static_cast<unsigned long long>(pointShort));
+    std::printf(
+        "point solver in-process, one thread: 3 layers, 1 load, %zu points on an X-Z section: %.2f s, %.0f pairs/s,\n"
+        "  short of tolerance: %llu\n",
+        points.size(), pointSeconds, points.size() / pointSeconds, static_cast<unsigned long long>(pointShort));
 
     // 4. Grid solver: an X-Y section of 400 x 250 points 5 cm below the surface.
     points = xySection(kThreeLayers, scaled(400), 250, 5.0);
@@ -582,9 +604,10 @@ int main(int argc, char** argv) {
     const double oneThread = runInProcess(folder, torvi::SolverBuild::Grid, torvi::KernelPath::Shared, gridShort);
     const std::string oneThreadBytes = readFile(folder / "TORVI_PX.BRE");
     keep(folder / "TORVI_PX.BRE", "grid solver.bre");
-    std::printf("grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s,\n"
-                "  short of tolerance: %llu\n",
-                points.size(), oneThread, points.size() / oneThread, static_cast<unsigned long long>(gridShort));
+    std::printf(
+        "grid solver in-process, one thread: 3 layers, 1 load, %zu-point X-Y section at 5 cm: %.2f s, %.0f pairs/s,\n"
+        "  short of tolerance: %llu\n",
+        points.size(), oneThread, points.size() / oneThread, static_cast<unsigned long long>(gridShort));
     long peak = 0;
     const double gridSeconds = runChild(folder, "TORVI_PX22", peak);
     std::printf("TORVI_PX22 (%d threads): the same section: %.2f s, %.0f pairs/s, peak memory %.1f MB, %s\n",

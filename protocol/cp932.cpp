@@ -1,7 +1,7 @@
 #include "protocol/cp932.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 namespace torvi {
 namespace {

@@ -49,8 +49,8 @@ bool isAcceptableRunFileName(std::string_view name) { return runFileNameRefusal(
 
 std::string freeFormNameItem(std::string_view name) {
     // A blank, a tab, a comma or a slash ends an unquoted item; a leading quotation mark opens a quoted one.
-    const bool quoted = name.find_first_of(" \t,/") != std::string_view::npos ||
-                        (!name.empty() && (name[0] == '\'' || name[0] == '"'));
+    const bool quoted =
+        name.find_first_of(" \t,/") != std::string_view::npos || (!name.empty() && (name[0] == '\'' || name[0] == '"'));
     if (!quoted) return std::string(name);
     std::string item = "\"";
     for (const char c : name) {

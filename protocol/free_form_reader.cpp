@@ -48,8 +48,8 @@ public:
         if (ec == std::errc::result_out_of_range) {
             // Decimal exponent of the leading digit: beyond the largest double is an overflow (a read
             // error); below the smallest is an underflow, read as zero.
-            const long long leading = significantIntDigits_ > 0 ? exponent_ + significantIntDigits_ - 1
-                                                                : exponent_ - leadingFracZeros_ - 1;
+            const long long leading =
+                significantIntDigits_ > 0 ? exponent_ + significantIntDigits_ - 1 : exponent_ - leadingFracZeros_ - 1;
             if (leading >= 0) return false;
             out = negative_ ? -0.0 : 0.0;
             return true;

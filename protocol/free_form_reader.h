@@ -18,10 +18,10 @@ namespace torvi {
 
 // What a read ended with.
 enum class ReadStatus {
-    Ok,          // every item got a value
-    Slash,       // a slash ended the read; items not reached keep what they held
-    EndOfFile,   // the file ended while a value was still wanted
-    BadValue,    // a field is not a value of the item's kind (or an empty field between commas)
+    Ok,         // every item got a value
+    Slash,      // a slash ended the read; items not reached keep what they held
+    EndOfFile,  // the file ended while a value was still wanted
+    BadValue,   // a field is not a value of the item's kind (or an empty field between commas)
 };
 
 // One item of a read: where its value goes. Only one of the pointers is set.

@@ -11,15 +11,15 @@ namespace {
 
 bool succeeded(ReadStatus status, const char* item, InputFileFailure& failure) {
     switch (status) {
-    case ReadStatus::Ok:
-    case ReadStatus::Slash:
-        return true;
-    case ReadStatus::EndOfFile:
-        failure.what = std::string("the file ends before the ") + item;
-        return false;
-    case ReadStatus::BadValue:
-        failure.what = std::string("the ") + item + " is not a whole number";
-        return false;
+        case ReadStatus::Ok:
+        case ReadStatus::Slash:
+            return true;
+        case ReadStatus::EndOfFile:
+            failure.what = std::string("the file ends before the ") + item;
+            return false;
+        case ReadStatus::BadValue:
+            failure.what = std::string("the ") + item + " is not a whole number";
+            return false;
     }
     return false;
 }
@@ -63,8 +63,7 @@ std::optional<RunParameters> parseRunParameters(const std::string& content, Inpu
         !succeeded(reader.read({ReadItem::wholeText(name)}), "input file name", failure))
         return std::nullopt;
     if (p.language != 1 && p.language != 2) {
-        failure.what = "the language number " + std::to_string(p.language) +
-                       " is neither 1 (Japanese) nor 2 (English)";
+        failure.what = "the language number " + std::to_string(p.language) + " is neither 1 (Japanese) nor 2 (English)";
         return std::nullopt;
     }
     const std::size_t end = name.find_last_not_of(' ');

@@ -34,8 +34,8 @@ WriteReport writeRunParameterFile(const std::filesystem::path& workingFolder, in
                                   const std::string& inputName, const std::string& inputLabel = kPointRunInputLabel);
 
 struct RunParameters {
-    int language = 0;    // 1 Japanese, 2 English
-    int unitSystem = 0;  // 1, 2, 3 (any other is read like 3)
+    int language = 0;       // 1 Japanese, 2 English
+    int unitSystem = 0;     // 1, 2, 3 (any other is read like 3)
     std::string inputName;  // trailing blanks removed
 };
 

@@ -1,11 +1,11 @@
 #include "protocol/whole_file.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace torvi {
 namespace {
@@ -159,7 +159,8 @@ int copyWhole(int sourceFd, int fd, std::size_t& written) {
             return errno;
         }
         in += n;
-        if (const int error = writeHandingOver(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)), written)) {
+        if (const int error =
+                writeHandingOver(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)), written)) {
             return error;
         }
     }
@@ -178,8 +179,8 @@ PreparedReplacement prepareReplacement(const std::filesystem::path& target, cons
     });
 }
 
-PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head,
-                                              int sourceFd, int mode) {
+PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head, int sourceFd,
+                                              int mode) {
     return prepareReplacementWith(target, mode, [&](int fd) {
         std::size_t written = 0;
         if (const int error = writeHandingOver(fd, head, written)) return error;
@@ -204,7 +205,8 @@ void discardReplacement(PreparedReplacement& prepared) {
     prepared.temp_.clear();
 }
 
-WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces, std::size_t pieceCount) {
+WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces,
+                            std::size_t pieceCount) {
     PreparedReplacement prepared = prepareReplacement(target, pieces, pieceCount);
     return commitReplacement(prepared);
 }
@@ -269,7 +271,8 @@ std::optional<std::string> readInputFile(const std::filesystem::path& folder, co
     std::string content;
     bool opened = false;
     if (const int error = readWhole(folder / std::filesystem::path(name), content, opened)) {
-        failure.what = std::string(opened ? "cannot be read: " : "cannot be opened for reading: ") + std::strerror(error);
+        failure.what =
+            std::string(opened ? "cannot be read: " : "cannot be opened for reading: ") + std::strerror(error);
         return std::nullopt;
     }
     return content;

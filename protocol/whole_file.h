@@ -56,7 +56,8 @@ public:
     const WriteReport& report() const { return report_; }  // the preparation's failure, if any
 
 private:
-    friend PreparedReplacement prepareReplacementWith(const std::filesystem::path&, int, const std::function<int(int)>&);
+    friend PreparedReplacement prepareReplacementWith(const std::filesystem::path&, int,
+                                                      const std::function<int(int)>&);
     friend WriteReport commitReplacement(PreparedReplacement&);
     friend void discardReplacement(PreparedReplacement&);
 
@@ -71,13 +72,14 @@ PreparedReplacement prepareReplacement(const std::filesystem::path& target, cons
 // The same with the new content made of head followed by the whole of the open file sourceFd (from its
 // start, whatever its position, which stays), copied by the system where it can (copy_file_range), so
 // that it need not have been read first. A failure to read sourceFd is reported with target's name.
-PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head,
-                                              int sourceFd, int mode = -1);
+PreparedReplacement prepareReplacementCopying(const std::filesystem::path& target, std::string_view head, int sourceFd,
+                                              int mode = -1);
 WriteReport commitReplacement(PreparedReplacement& prepared);
 void discardReplacement(PreparedReplacement& prepared);
 
 // Writes target safely from pieces written one after the other (no joined copy is made).
-WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces, std::size_t pieceCount);
+WriteReport writeFileSafely(const std::filesystem::path& target, const std::string_view* pieces,
+                            std::size_t pieceCount);
 
 // Reads the whole file as bytes into content. Returns 0, or the error number (errno) when the file cannot
 // be opened or read.

@@ -1,13 +1,13 @@
 #include "protocol/working_folder_lock.h"
 
-#include <cerrno>
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 namespace torvi {
 namespace {
@@ -27,7 +27,8 @@ int inheritedDescriptor() {
     const char* end = text + std::strlen(text);
     const auto [last, ec] = std::from_chars(text, end, fd);
     if (ec != std::errc() || last != end || fd < 0) return -1;
-    struct stat held {}, here {};
+    struct stat held {
+    }, here{};
     if (::fstat(fd, &held) != 0 || ::stat(".", &here) != 0) return -1;
     if (!S_ISDIR(held.st_mode) || held.st_dev != here.st_dev || held.st_ino != here.st_ino) return -1;
     return fd;
@@ -35,8 +36,7 @@ int inheritedDescriptor() {
 
 }  // namespace
 
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : fd_(other.fd_), state_(other.state_), error_(other.error_) {
+FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(other.fd_), state_(other.state_), error_(other.error_) {
     other.fd_ = -1;
     other.state_ = State::Unavailable;
 }

@@ -5,9 +5,9 @@
 set -euo pipefail
 # qt6-qpa-plugins: the platform plugins (xcb, offscreen); qt6-translations-l10n: Qt's own texts in
 # Japanese; fonts-vlgothic: the fixed-pitch Japanese Gothic of the result viewer; locales: the data
-# from which de_DE.UTF-8 is generated.
+# from which de_DE.UTF-8 is generated; clang-format: the formatting check of the test command.
 packages=(build-essential cmake g++ libgtest-dev libgmock-dev googletest qt6-base-dev qt6-qpa-plugins
-          qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic fonts-liberation locales)
+          qt6-translations-l10n clang-format fonts-ipafont-gothic fonts-vlgothic fonts-liberation locales)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 missing=()

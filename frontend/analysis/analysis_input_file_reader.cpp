@@ -37,8 +37,7 @@ public:
     }
 
     OpenOutcome read() {
-        if (!readHead() || !acceptResultNames() || !acceptCounts() || !readLayers() || !readLoads() ||
-            !readPoints()) {
+        if (!readHead() || !acceptResultNames() || !acceptCounts() || !readLayers() || !readLoads() || !readPoints()) {
             return outcome_;
         }
         outcome_.kind = OpenOutcome::Kind::Loaded;
@@ -141,8 +140,8 @@ private:
             if (!layer) return failedRead();
             double v[3];
             if (!reader_.numbers(v, 3)) return failedRead();
-            problem_.points.push_back({wholeNumberText(*layer), generalNumberText(v[0]), generalNumberText(v[1]),
-                                       generalNumberText(v[2])});
+            problem_.points.push_back(
+                {wholeNumberText(*layer), generalNumberText(v[0]), generalNumberText(v[1]), generalNumberText(v[2])});
             read.push_back({*layer, v[0], v[1], v[2]});
         }
         for (const PointRead& point : read) {

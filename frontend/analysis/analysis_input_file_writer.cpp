@@ -24,7 +24,8 @@ std::string layerNumberText(std::string_view cellText) {
 
 }  // namespace
 
-std::string analysisInputFileBytes(const AnalysisProblem& problem, int unitSystem, const data_entry::TextSource& texts) {
+std::string analysisInputFileBytes(const AnalysisProblem& problem, int unitSystem,
+                                   const data_entry::TextSource& texts) {
     data_entry::InputFileHead head;
     head.resultsName = problem.resultsName;
     head.principalName = problem.principalName;

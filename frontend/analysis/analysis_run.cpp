@@ -2,33 +2,41 @@
 
 #include <system_error>
 
-#include "protocol/run_parameter_file.h"
-#include "protocol/working_folder_lock.h"
 #include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/run_result_files.h"
 #include "frontend/data_entry/console_message.h"
 #include "frontend/data_entry/text_ids.h"
+#include "protocol/run_parameter_file.h"
+#include "protocol/working_folder_lock.h"
 
 namespace torvi::analysis {
 
 std::optional<data_entry::Failure> runFailure(AnalysisRunOutcome outcome) {
     switch (outcome) {
-        case AnalysisRunOutcome::StaleFilesRemain: return data_entry::Failure::DeleteEarlierResults;
-        case AnalysisRunOutcome::RunParametersFailed: return data_entry::Failure::WriteRunParameters;
-        case AnalysisRunOutcome::PostProcessingFailed: return data_entry::Failure::FinishResultFiles;
-        case AnalysisRunOutcome::FolderInUse: return data_entry::Failure::FolderInUse;
+        case AnalysisRunOutcome::StaleFilesRemain:
+            return data_entry::Failure::DeleteEarlierResults;
+        case AnalysisRunOutcome::RunParametersFailed:
+            return data_entry::Failure::WriteRunParameters;
+        case AnalysisRunOutcome::PostProcessingFailed:
+            return data_entry::Failure::FinishResultFiles;
+        case AnalysisRunOutcome::FolderInUse:
+            return data_entry::Failure::FolderInUse;
         case AnalysisRunOutcome::Completed:
         case AnalysisRunOutcome::InputFileMissing:
-        case AnalysisRunOutcome::Uncompleted: break;
+        case AnalysisRunOutcome::Uncompleted:
+            break;
     }
     return std::nullopt;
 }
 
 int AnalysisRunReport::messageId() const {
     switch (outcome) {
-        case AnalysisRunOutcome::InputFileMissing: return data_entry::text::kInputFileMissingOrEmpty;
-        case AnalysisRunOutcome::Uncompleted: return text::kAnalysisUncompleted;
-        default: return 0;
+        case AnalysisRunOutcome::InputFileMissing:
+            return data_entry::text::kInputFileMissingOrEmpty;
+        case AnalysisRunOutcome::Uncompleted:
+            return text::kAnalysisUncompleted;
+        default:
+            return 0;
     }
 }
 
@@ -59,7 +67,8 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
         return report;
     }
 
-    const WriteReport parameters = writeRunParameterFile(folder, static_cast<int>(request.language), request.unitSystem, request.inputName);
+    const WriteReport parameters =
+        writeRunParameterFile(folder, static_cast<int>(request.language), request.unitSystem, request.inputName);
     if (!parameters.ok) {
         report.outcome = AnalysisRunOutcome::RunParametersFailed;
         report.error = parameters.error;
@@ -76,7 +85,9 @@ AnalysisRunReport runPointAnalysis(const AnalysisRunRequest& request, const Anal
 
     const PostProcessingReport post = postProcessResultFiles(folder, files, services.postProcessing);
     switch (post.outcome) {
-        case PostProcessingOutcome::BothReady: report.outcome = AnalysisRunOutcome::Completed; break;
+        case PostProcessingOutcome::BothReady:
+            report.outcome = AnalysisRunOutcome::Completed;
+            break;
         case PostProcessingOutcome::PrincipalMissing:
         case PostProcessingOutcome::ResultsMissing:
             report.outcome = AnalysisRunOutcome::Uncompleted;

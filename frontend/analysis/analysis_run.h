@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "frontend/data_entry/language.h"
-#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/result_post_processing.h"
+#include "frontend/data_entry/failure_texts.h"
+#include "frontend/data_entry/language.h"
 #include "frontend/data_entry/run_files.h"
 
 namespace torvi::analysis {

@@ -7,21 +7,21 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/result_viewer.h"
-#include "frontend/data_entry/text_ids.h"
 #include "frontend/data_entry/data_window_steps.h"
-#include "frontend/shell/window_layer/data_window_design.h"
-#include "frontend/shell/window_layer/design_colors.h"
-#include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/data_entry/failure_texts.h"
+#include "frontend/data_entry/text_ids.h"
+#include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/grid_editor/grid_editor_holder.h"
-#include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/data_window_design.h"
+#include "frontend/shell/window_layer/design_colors.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
 
 namespace torvi {
 
@@ -118,11 +118,11 @@ void AnalysisWindow::setUpCountScrolls() {
 void AnalysisWindow::setKeyboardOrder() {
     // The options, OPEN FILE, the scroll bars, the grids, the buttons from left to right, then the name
     // boxes from right to left.
-    QWidget* order[] = {newDataOption_,   importFromFileOption_, openFileButton_, layerCountScroll_,
-                        loadCountScroll_, pointCountScroll_,     layerGrid_,      loadGrid_,
-                        pointGrid_,       previousButton_,       clearFormButton_, dataOkButton_,
-                        saveDataButton_,  analyzeButton_,        helpButton_,     quitButton_,
-                        principalFileBox_, resultsFileBox_,      inputFileBox_};
+    QWidget* order[] = {newDataOption_,    importFromFileOption_, openFileButton_,  layerCountScroll_,
+                        loadCountScroll_,  pointCountScroll_,     layerGrid_,       loadGrid_,
+                        pointGrid_,        previousButton_,       clearFormButton_, dataOkButton_,
+                        saveDataButton_,   analyzeButton_,        helpButton_,      quitButton_,
+                        principalFileBox_, resultsFileBox_,       inputFileBox_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -246,8 +246,7 @@ void AnalysisWindow::onNewData() {
     pointCountScroll_->setEnabled(true);
     for (QScrollBar* s : {layerCountScroll_, loadCountScroll_, pointCountScroll_}) s->setValue(0);
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString::fromLatin1(analysis::kDefaultInputName),
-                 QString::fromLatin1(analysis::kDefaultResultsName),
+    setNameBoxes(QString::fromLatin1(analysis::kDefaultInputName), QString::fromLatin1(analysis::kDefaultResultsName),
                  QString::fromLatin1(analysis::kDefaultPrincipalName));
     applyWorkflow(WorkflowEvent::NewData);
     setGridHeaders();

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "frontend/data_entry/data_grid_display.h"
 #include "frontend/analysis/analysis_window.h"
-#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/data_entry/data_grid_display.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi {
 
@@ -20,27 +20,36 @@ constexpr DataGrid kAllGrids[] = {DataGrid::Layers, DataGrid::Loads, DataGrid::P
 
 FlexGrid& AnalysisWindow::grid(DataGrid which) const {
     switch (which) {
-        case DataGrid::Layers: return *layerGrid_;
-        case DataGrid::Loads: return *loadGrid_;
-        case DataGrid::Points: break;
+        case DataGrid::Layers:
+            return *layerGrid_;
+        case DataGrid::Loads:
+            return *loadGrid_;
+        case DataGrid::Points:
+            break;
     }
     return *pointGrid_;
 }
 
 QLabel& AnalysisWindow::countBox(DataGrid which) const {
     switch (which) {
-        case DataGrid::Layers: return *layerCountBox_;
-        case DataGrid::Loads: return *loadCountBox_;
-        case DataGrid::Points: break;
+        case DataGrid::Layers:
+            return *layerCountBox_;
+        case DataGrid::Loads:
+            return *loadCountBox_;
+        case DataGrid::Points:
+            break;
     }
     return *pointCountBox_;
 }
 
 QScrollBar& AnalysisWindow::countScroll(DataGrid which) const {
     switch (which) {
-        case DataGrid::Layers: return *layerCountScroll_;
-        case DataGrid::Loads: return *loadCountScroll_;
-        case DataGrid::Points: break;
+        case DataGrid::Layers:
+            return *layerCountScroll_;
+        case DataGrid::Loads:
+            return *loadCountScroll_;
+        case DataGrid::Points:
+            break;
     }
     return *pointCountScroll_;
 }

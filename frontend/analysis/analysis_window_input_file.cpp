@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "frontend/data_entry/data_window_steps.h"
-#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/analysis_input_checks.h"
 #include "frontend/analysis/analysis_input_file_reader.h"
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/analysis/analysis_window.h"
+#include "frontend/data_entry/data_window_steps.h"
+#include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/file_name_bytes.h"
@@ -19,8 +19,8 @@
 
 namespace torvi {
 
-using data_entry::DataGrid;
 using analysis::WorkflowEvent;
+using data_entry::DataGrid;
 
 analysis::AnalysisProblem AnalysisWindow::problemFromControls() const {
     analysis::AnalysisProblem p;
@@ -68,8 +68,8 @@ void AnalysisWindow::onSaveData() {
         applyWorkflow(WorkflowEvent::SaveDeclined);
         return;
     }
-    const WriteReport report = analysis::saveAnalysisInputFile(
-        file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
+    const WriteReport report =
+        analysis::saveAnalysisInputFile(file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written; the window keeps its state so that SAVE DATA can be tried again.
         msgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);

@@ -9,23 +9,22 @@
 #include <QPushButton>
 
 #include "frontend/analysis/analysis_run.h"
-#include "frontend/data_entry/failure_texts.h"
 #include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
 #include "frontend/analysis/shell_post_processing.h"
+#include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/text_ids.h"
-#include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/live_child_wait.h"
 
 namespace torvi {
 
 using analysis::WorkflowEvent;
-
 
 void AnalysisWindow::onAnalyze() {
     busyBox_->setText(text(analysis::text::kComputingNow));

@@ -31,12 +31,12 @@ enum class WorkflowEvent {
     OpenFileAnsweredYes,  // Yes: edit it
     DataOkRefused,
     DataOkPassed,
-    SaveDeclined,         // "OVERWRITE EXISTING FILE?" No
+    SaveDeclined,  // "OVERWRITE EXISTING FILE?" No
     SaveWritten,
-    AnalyzeStarted,       // also after "INPUT FILE DOES NOT EXIST OR EMPTY"
-    SolverRunning,        // only when a solver process was started
+    AnalyzeStarted,  // also after "INPUT FILE DOES NOT EXIST OR EMPTY"
+    SolverRunning,   // only when a solver process was started
     SolverEnded,
-    ViewerAnsweredNo,     // result viewer PREVIOUS, "UPDATE INPUT DATA?" No
+    ViewerAnsweredNo,  // result viewer PREVIOUS, "UPDATE INPUT DATA?" No
     ViewerAnsweredYes
 };
 

@@ -21,8 +21,7 @@ WriteReport writeCsvCopy(const std::filesystem::path& resultFile, const std::fil
     return writeFileSafely(csvFile, out);
 }
 
-PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder,
-                                            const RunResultFiles& files,
+PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder, const RunResultFiles& files,
                                             const PostProcessingServices& services) {
     struct Step {
         const std::string& name;

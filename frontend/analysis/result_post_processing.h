@@ -40,8 +40,7 @@ struct PostProcessingReport {
     std::string error;
 };
 
-PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder,
-                                            const RunResultFiles& files,
+PostProcessingReport postProcessResultFiles(const std::filesystem::path& workingFolder, const RunResultFiles& files,
                                             const PostProcessingServices& services);
 
 }  // namespace torvi::analysis

@@ -8,26 +8,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frontend/shell/window_layer/data_window_design.h"
-#include "frontend/shell/window_layer/design_colors.h"
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/subdivision_view.h"
 #include "frontend/data_entry/text_ids.h"
-#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/cp932_text.h"
-#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/files/file_helpers.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/data_window_design.h"
+#include "frontend/shell/window_layer/design_colors.h"
+#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
-#include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 
-ResultViewer::ResultViewer(AnalysisWindow& analysisWindow, QWidget* parent) : DesignedWindow(parent), analysis_(analysisWindow) {
+ResultViewer::ResultViewer(AnalysisWindow& analysisWindow, QWidget* parent)
+    : DesignedWindow(parent), analysis_(analysisWindow) {
     setDesignClientSize(12000, 9000);
     createControls();
     connectSignals();
@@ -141,8 +142,7 @@ void ResultViewer::onViewSubdivisions() {
     }
     const QString decoded = fromCp932Lenient(bytes);
     const int points = static_cast<int>(torvi::countFromCaption(analysis_.pointCountBox()->text().toStdString()));
-    const std::string view =
-        analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
+    const std::string view = analysis::subdivisionView(decoded.toStdString(), points, languageBase() == kJapaneseBase);
     showText(QString::fromStdString(view));
 }
 

@@ -41,7 +41,6 @@ std::string subdivisionView(std::string_view fileText, int pointCount, bool japa
     int markers = 0;
     std::size_t after = 0, row = 0;
     for (const std::string_view line : splitLines(fileText)) {
-
         if (line.substr(0, 6) == "   ===") ++markers;
         if (markers <= 1) {
             out += line;

@@ -64,9 +64,12 @@ AnalysisWindow* ProgramWindows::newAnalysisWindow() {
 
 QWidget* ProgramWindows::windowAfterSetting(NextWindow route) {
     switch (route) {
-        case NextWindow::Analysis: return &analysisWindow.get();
-        case NextWindow::GraphicsData: return &graphicsDataWindow.get();
-        case NextWindow::None: break;
+        case NextWindow::Analysis:
+            return &analysisWindow.get();
+        case NextWindow::GraphicsData:
+            return &graphicsDataWindow.get();
+        case NextWindow::None:
+            break;
     }
     return nullptr;
 }

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "frontend/data_entry/language.h"
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/input_read_failure.h"
+#include "frontend/data_entry/language.h"
 
 namespace torvi {
 class DesignedWindow;

@@ -16,9 +16,12 @@ int dataColumnCount(DataGrid grid) { return grid == DataGrid::Loads ? 6 : 4; }
 
 int maxCount(DataGrid grid) {
     switch (grid) {
-        case DataGrid::Layers: return kMaxLayers;
-        case DataGrid::Loads: return kMaxLoads;
-        case DataGrid::Points: return kMaxPoints;
+        case DataGrid::Layers:
+            return kMaxLayers;
+        case DataGrid::Loads:
+            return kMaxLoads;
+        case DataGrid::Points:
+            return kMaxPoints;
     }
     return 0;
 }
@@ -36,16 +39,20 @@ std::vector<int> headerTextIds(DataGrid grid, int unitSystem) {
                     text::kYAxis,
                     metric ? text::kHorizontalLoadKn : text::kHorizontalLoadKgf,
                     text::kAngleFromXAxis};
-        case DataGrid::Points: return {text::kLayerNumber, text::kXAxis, text::kYAxis, text::kZAxis};
+        case DataGrid::Points:
+            return {text::kLayerNumber, text::kXAxis, text::kYAxis, text::kZAxis};
     }
     return {};
 }
 
 int rowLabelTextId(DataGrid grid) {
     switch (grid) {
-        case DataGrid::Layers: return text::kLayerRow;
-        case DataGrid::Loads: return text::kLoadRow;
-        case DataGrid::Points: return text::kPointRow;
+        case DataGrid::Layers:
+            return text::kLayerRow;
+        case DataGrid::Loads:
+            return text::kLoadRow;
+        case DataGrid::Points:
+            return text::kPointRow;
     }
     return 0;
 }

@@ -35,8 +35,10 @@ bool InputFieldReader::skipText() {
     }
     const std::string_view rest = lines_[line_].substr(column_);
     const std::size_t comma = rest.find(',');
-    if (comma == std::string_view::npos) nextLine();
-    else column_ += comma + 1;
+    if (comma == std::string_view::npos)
+        nextLine();
+    else
+        column_ += comma + 1;
     return true;
 }
 
@@ -64,8 +66,10 @@ std::optional<double> InputFieldReader::number() {
     lastFieldLine_ = line;
     const std::optional<double> value = wholeTextNumber(lastField_);
     while (column_ < text.size() && isBlank(text[column_])) ++column_;
-    if (column_ < text.size() && text[column_] == ',') ++column_;
-    else if (column_ >= text.size()) nextLine();
+    if (column_ < text.size() && text[column_] == ',')
+        ++column_;
+    else if (column_ >= text.size())
+        nextLine();
     if (!value) return fail(ReadProblem::NotANumber, line, lastField_);
     return value;
 }

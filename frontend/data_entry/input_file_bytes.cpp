@@ -1,9 +1,9 @@
 #include "frontend/data_entry/input_file_bytes.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "frontend/data_entry/input_file_writer.h"
 
@@ -19,7 +19,8 @@ constexpr std::uintmax_t kLineEnd = 2;
 template <std::size_t N>
 constexpr std::uintmax_t longestRow(const int (&widths)[N]) {
     std::uintmax_t length = kLineEnd;
-    for (int w : widths) length += static_cast<std::uintmax_t>(w) > kLongestNumber ? static_cast<std::uintmax_t>(w) : kLongestNumber;
+    for (int w : widths)
+        length += static_cast<std::uintmax_t>(w) > kLongestNumber ? static_cast<std::uintmax_t>(w) : kLongestNumber;
     return length;
 }
 

@@ -1,7 +1,7 @@
 #include "frontend/data_entry/input_file_writer.h"
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::data_entry {
 namespace {

@@ -20,10 +20,10 @@
 namespace torvi::data_entry {
 
 // Field widths of the numeric rows.
-inline constexpr int kCountWidths[3] = {3, 10, 11};          // n, m, p
-inline constexpr int kLayerWidths[4] = {13, 17, 17, 16};     // E, mu, h, s (bottom row: E, mu)
+inline constexpr int kCountWidths[3] = {3, 10, 11};              // n, m, p
+inline constexpr int kLayerWidths[4] = {13, 17, 17, 16};         // E, mu, h, s (bottom row: E, mu)
 inline constexpr int kLoadWidths[6] = {10, 17, 17, 16, 15, 19};  // P, a, X, Y, Q, angle
-inline constexpr int kPointWidths[4] = {5, 16, 13, 13};      // L, X, Y, Z
+inline constexpr int kPointWidths[4] = {5, 16, 13, 13};          // L, X, Y, Z
 
 // The widths that differ between the input files that share this layout (the point analysis's file and
 // the graphics window's grid file): the counts row and the load rows.

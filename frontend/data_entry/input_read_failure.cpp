@@ -33,15 +33,20 @@ std::string shownField(const std::string& field) {
 std::string partText(FilePart part, int index, bool japanese) {
     const std::string n = std::to_string(index);
     switch (part) {
-        case FilePart::Labels: return japanese ? "見出し行" : "LABEL LINE";
-        case FilePart::ResultNames: return japanese ? "出力ファイル名" : "RESULT FILE NAMES";
+        case FilePart::Labels:
+            return japanese ? "見出し行" : "LABEL LINE";
+        case FilePart::ResultNames:
+            return japanese ? "出力ファイル名" : "RESULT FILE NAMES";
         case FilePart::Counts:
             if (index == 1) return japanese ? "層数" : "LAYER COUNT";
             if (index == 2) return japanese ? "載荷点数" : "LOAD COUNT";
             return japanese ? "着目点数" : "POINT COUNT";
-        case FilePart::Layer: return japanese ? "層 " + n : "LAYER " + n;
-        case FilePart::Load: return japanese ? "載荷点 " + n : "LOAD " + n;
-        case FilePart::Point: return japanese ? "着目点 " + n : "POINT " + n;
+        case FilePart::Layer:
+            return japanese ? "層 " + n : "LAYER " + n;
+        case FilePart::Load:
+            return japanese ? "載荷点 " + n : "LOAD " + n;
+        case FilePart::Point:
+            return japanese ? "着目点 " + n : "POINT " + n;
     }
     return {};
 }
@@ -58,13 +63,14 @@ std::string whatWasWrong(const ReadFailure& f, bool japanese) {
                 return japanese ? "ファイルが大きすぎます。入力ファイルは " + limit + " バイトまでです。"
                                 : "THE FILE IS TOO LARGE: AN INPUT FILE HOLDS AT MOST " + limit + " BYTES.";
             }
-            return japanese ? "ファイルが大きすぎます (" + std::to_string(f.size) + " バイト)。入力ファイルは " + limit +
-                                  " バイトまでです。"
-                            : "THE FILE IS TOO LARGE (" + std::to_string(f.size) + " BYTES): AN INPUT FILE HOLDS AT MOST " +
-                                  limit + " BYTES.";
+            return japanese ? "ファイルが大きすぎます (" + std::to_string(f.size) + " バイト)。入力ファイルは " +
+                                  limit + " バイトまでです。"
+                            : "THE FILE IS TOO LARGE (" + std::to_string(f.size) +
+                                  " BYTES): AN INPUT FILE HOLDS AT MOST " + limit + " BYTES.";
         }
         case ReadProblem::EndsEarly:
-            return japanese ? "データの途中でファイルが終わっています。" : "THE FILE ENDS BEFORE ITS DATA ARE COMPLETE.";
+            return japanese ? "データの途中でファイルが終わっています。"
+                            : "THE FILE ENDS BEFORE ITS DATA ARE COMPLETE.";
         case ReadProblem::CutInLastLine:
             return japanese ? "最後の行に改行がありません。ファイルが途中で切れている可能性があります。"
                             : "THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT.";
@@ -86,7 +92,8 @@ std::string whatWasWrong(const ReadFailure& f, bool japanese) {
 
 std::string readFailureText(const ReadFailure& failure, const std::string& fileName, Language language) {
     const bool japanese = language == Language::Japanese;
-    std::string text = (japanese ? "入力ファイルを読み込めませんでした：" : "THE INPUT FILE COULD NOT BE READ: ") + fileName + "\n";
+    std::string text =
+        (japanese ? "入力ファイルを読み込めませんでした：" : "THE INPUT FILE COULD NOT BE READ: ") + fileName + "\n";
     if (failure.line > 0) {
         const std::string line = std::to_string(failure.line);
         const std::string part = partText(failure.part, failure.index, japanese);

@@ -36,10 +36,10 @@ struct ReadFailure {
     std::size_t line = 0;  // 1-based line of the file; 0 for a problem of the whole file
     FilePart part = FilePart::Labels;
     int index = 0;
-    std::string field;       // the field's text as the file holds it
-    std::uintmax_t size = 0; // TooLarge: the file's size in bytes; 0 when the system does not give it
-    std::uintmax_t limit = 0;// TooLarge: the largest size read; CountOverLimit: the count's limit
-    int systemError = 0;     // CannotRead: the system's error number
+    std::string field;         // the field's text as the file holds it
+    std::uintmax_t size = 0;   // TooLarge: the file's size in bytes; 0 when the system does not give it
+    std::uintmax_t limit = 0;  // TooLarge: the largest size read; CountOverLimit: the count's limit
+    int systemError = 0;       // CannotRead: the system's error number
 };
 
 // The message as UTF-8: a headline naming the file (fileName: bytes as the file system gives them),

@@ -1,10 +1,10 @@
 #include "solver/app/analysis_run.h"
 
+#include "protocol/run_parameter_file.h"
 #include "solver/app/load_loop.h"
 #include "solver/app/report_limits.h"
 #include "solver/input/console_messages.h"
 #include "solver/input/memory_budget.h"
-#include "protocol/run_parameter_file.h"
 #include "solver/kernel/layered_kernel.h"
 #include "solver/kernel/solver_stop.h"
 #include "solver/report/pending_file.h"

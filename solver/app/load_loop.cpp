@@ -164,7 +164,8 @@ void takeKeptIntegrals(std::size_t load, const SolverInput& in, const PointGroup
     li.verticalKeys.resize(li.vertical ? ngroup : 0);
     forEachPoint(ngroup, workers, [&](int, std::size_t g) {
         if (li.horizontal) {
-            li.horizontalKeys[g] = RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
+            li.horizontalKeys[g] =
+                RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
             if (const HorizontalIntegrals* h = kept.findHorizontal(li.horizontalKeys[g])) {
                 li.horizontalIntegrals[g] = *h;
                 li.horizontalDue[g] = false;
@@ -195,7 +196,8 @@ void computeDueIntegrals(std::size_t load, const SolverInput& in, const PointGro
     // budget for all of them.
     const std::vector<double> sharedRadii = kept ? radiiSharedBy(groups, order) : groups.sharedRadii;
     for (LayeredKernel& kernel : kernels)
-        kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size(), li.horizontal && li.vertical);
+        kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size(),
+                          li.horizontal && li.vertical);
     std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
     forEachPoint(order.size(), static_cast<int>(kernels.size()), [&](int w, std::size_t k) {
         const std::size_t g = order[k];
@@ -252,7 +254,9 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
     // path, once per point), the groups shared out among the threads, each with its own kernel and context.
     const bool shared = kernels[0].path() == KernelPath::Shared;
     if (!shared) kept = nullptr;
-    const PointGroups groups = !loaded ? PointGroups{} : shared ? groupPoints(in, load, workers) : separatePoints(npoint);
+    const PointGroups groups = !loaded  ? PointGroups{}
+                               : shared ? groupPoints(in, load, workers)
+                                        : separatePoints(npoint);
     LoadIntegrals li(L, load, groups.first.size());
     if (loaded) {
         if (kept != nullptr) takeKeptIntegrals(load, in, groups, workers, *kept, li);
@@ -274,8 +278,8 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
                 t.HRES[j] = kernel.horizontal().assemble(pairContext(in, load, j, LoadPart::Horizontal),
                                                          li.horizontalIntegrals[g]);
             if (li.vertical)
-                t.VRES[j] = kernel.vertical().assemble(pairContext(in, load, j, LoadPart::Vertical),
-                                                       li.verticalIntegrals[g]);
+                t.VRES[j] =
+                    kernel.vertical().assemble(pairContext(in, load, j, LoadPart::Vertical), li.verticalIntegrals[g]);
         }
         sumCylindricalAt(t, j);
         const std::size_t pair = in.loadPoints.at(load, j);

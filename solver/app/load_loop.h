@@ -55,11 +55,10 @@ std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOption
 
 // Fills HRES, VRES, CYLRES and CARTRES for load `load` (0-based) and adds CARTRES to TOTRES, on one
 // thread per kernel. The integrals are computed once per group of points (groupPoints; on the literal
-// kernel path once per point), the groups of each load part shared out among the kernels' threads; each point's components
-// are then formed from its group's integrals, for its own direction. On the shared path, with `kept`,
-// a group whose integrals an earlier load of the run computed takes them from there, and the integrals
-// computed here are kept for the loads after it. A kernel may throw SolverStop: the failure of the
-// first failing point is rethrown.
+// kernel path once per point), the groups of each load part shared out among the kernels' threads; each point's
+// components are then formed from its group's integrals, for its own direction. On the shared path, with `kept`, a
+// group whose integrals an earlier load of the run computed takes them from there, and the integrals computed here are
+// kept for the loads after it. A kernel may throw SolverStop: the failure of the first failing point is rethrown.
 void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKernel>& kernels, ResultTables& t,
                  RunIntegralCache* kept = nullptr);
 

@@ -17,11 +17,13 @@ CheckResult checkReportedInput(const SolverInput& in, const ReportWriter& writer
     }
     const PointTable& p = in.points;
     for (std::size_t j = 0; j < static_cast<std::size_t>(in.NPOINT); ++j)
-        if (!writer.coordinatesHeld(p.X[j], p.Y[j], p.Z[j], principal)) return Refusal{MessageId::PointTooFar, number(j)};
+        if (!writer.coordinatesHeld(p.X[j], p.Y[j], p.Z[j], principal))
+            return Refusal{MessageId::PointTooFar, number(j)};
     return std::nullopt;
 }
 
-CheckResult checkLoadRows(const ReportWriter& writer, const std::vector<CartRow>& rows, std::size_t load, bool printed) {
+CheckResult checkLoadRows(const ReportWriter& writer, const std::vector<CartRow>& rows, std::size_t load,
+                          bool printed) {
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const CartRow& row = rows[j];
         bool held = true;

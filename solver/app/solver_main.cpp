@@ -1,11 +1,11 @@
 #include "solver/app/solver_main.h"
 
+#include "protocol/run_parameter_file.h"
+#include "protocol/working_folder_lock.h"
 #include "solver/app/analysis_run.h"
 #include "solver/input/console_messages.h"
 #include "solver/input/input_data.h"
 #include "solver/report/pending_file.h"
-#include "protocol/run_parameter_file.h"
-#include "protocol/working_folder_lock.h"
 
 #include <iostream>
 #include <new>

@@ -14,28 +14,28 @@
 namespace torvi {
 
 enum class MessageId {
-    ResultsFileName,      // results file name missing (or holding a path)
-    PrincipalFileName,    // principal-values file name missing (or holding a path)
-    Counts,               // counts of layers, loads or points
-    Memory,               // tables too large for the memory
-    LayerProperties,      // layers above the bottom layer: E, MU, H
-    PoissonRatio,         // layers above the bottom layer: MU > 0.5
-    NegativeSlip,         // slip rate < 0
-    SlipOneOrMore,        // slip rate >= 1
-    BottomProperties,     // bottom layer: E, MU
-    BottomPoissonRatio,   // bottom layer: MU > 0.5
-    Load,                 // a load record
-    PointRecord,          // a point record
-    PointLayerNumber,     // a point's layer number
-    PointDepth,           // a point's depth in its layer
-    FolderInUse,          // another run holds the working folder
+    ResultsFileName,     // results file name missing (or holding a path)
+    PrincipalFileName,   // principal-values file name missing (or holding a path)
+    Counts,              // counts of layers, loads or points
+    Memory,              // tables too large for the memory
+    LayerProperties,     // layers above the bottom layer: E, MU, H
+    PoissonRatio,        // layers above the bottom layer: MU > 0.5
+    NegativeSlip,        // slip rate < 0
+    SlipOneOrMore,       // slip rate >= 1
+    BottomProperties,    // bottom layer: E, MU
+    BottomPoissonRatio,  // bottom layer: MU > 0.5
+    Load,                // a load record
+    PointRecord,         // a point record
+    PointLayerNumber,    // a point's layer number
+    PointDepth,          // a point's depth in its layer
+    FolderInUse,         // another run holds the working folder
     // Values the reports cannot write (no asterisks, no value that is not finite, no three-digit
     // exponent in a report that must be read back):
-    LayerTooLarge,        // a layer's modulus or thickness too wide for the layer profile
-    PointTooFar,          // a point's coordinates too wide for the reports
-    LoadResults,          // the results of a point under one load (point, then load)
-    TotalResults,         // the summed results of a point
-    PrincipalResults,     // the principal values of a point
+    LayerTooLarge,     // a layer's modulus or thickness too wide for the layer profile
+    PointTooFar,       // a point's coordinates too wide for the reports
+    LoadResults,       // the results of a point under one load (point, then load)
+    TotalResults,      // the summed results of a point
+    PrincipalResults,  // the principal values of a point
 };
 
 // One message of the table: the two parts of its text line, the field width of its number

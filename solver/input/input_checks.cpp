@@ -11,15 +11,14 @@ CheckResult checkOutputName(const std::string& name, MessageId id) {
 }
 
 CheckResult checkCounts(ReadStatus status, int NL, int NLOAD, int NPOINT) {
-    if (status == ReadStatus::EndOfFile || status == ReadStatus::BadValue || NL <= 0 || NLOAD <= 0 ||
-        NPOINT <= 0)
+    if (status == ReadStatus::EndOfFile || status == ReadStatus::BadValue || NL <= 0 || NLOAD <= 0 || NPOINT <= 0)
         return Refusal{MessageId::Counts};
     return std::nullopt;
 }
 
 CheckResult checkLayer(ReadStatus status, int layer, double E, double MU, double H, double SLIP) {
-    if (status == ReadStatus::EndOfFile || status == ReadStatus::BadValue || !(H > 0) || !(E > 0) ||
-        !(MU > 0) || !std::isfinite(H) || !std::isfinite(E))
+    if (status == ReadStatus::EndOfFile || status == ReadStatus::BadValue || !(H > 0) || !(E > 0) || !(MU > 0) ||
+        !std::isfinite(H) || !std::isfinite(E))
         return Refusal{MessageId::LayerProperties, layer};
     if (!(MU <= 0.5)) return Refusal{MessageId::PoissonRatio, layer};
     if (!(SLIP >= 0)) return Refusal{MessageId::NegativeSlip, layer};
@@ -28,8 +27,7 @@ CheckResult checkLayer(ReadStatus status, int layer, double E, double MU, double
 }
 
 CheckResult checkBottomLayer(ReadStatus status, int layer, double E, double MU) {
-    if (status == ReadStatus::EndOfFile || status == ReadStatus::BadValue || !(E > 0) || !(MU > 0) ||
-        !std::isfinite(E))
+    if (status == ReadStatus::EndOfFile || status == ReadStatus::BadValue || !(E > 0) || !(MU > 0) || !std::isfinite(E))
         return Refusal{MessageId::BottomProperties, layer};
     if (!(MU <= 0.5)) return Refusal{MessageId::BottomPoissonRatio, layer};
     return std::nullopt;
@@ -54,7 +52,8 @@ CheckResult checkPointRecord(ReadStatus status, int point) {
 std::vector<double> layerTopDepths(const std::vector<double>& H, int NL) {
     std::vector<double> depth(static_cast<std::size_t>(NL), 0.0);
     for (int i = 1; i < NL; ++i)
-        depth[static_cast<std::size_t>(i)] = depth[static_cast<std::size_t>(i - 1)] + H[static_cast<std::size_t>(i - 1)];
+        depth[static_cast<std::size_t>(i)] =
+            depth[static_cast<std::size_t>(i - 1)] + H[static_cast<std::size_t>(i - 1)];
     return depth;
 }
 

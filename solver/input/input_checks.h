@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "protocol/free_form_reader.h"
 #include "protocol/shared_limits.h"
 #include "solver/input/console_messages.h"
-#include "protocol/free_form_reader.h"
 #include "solver/input/unit_conversion.h"
 
 namespace torvi {

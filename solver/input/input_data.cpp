@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdint>
 #include <new>
-#include <system_error>
 #include <stdexcept>
+#include <system_error>
 
-#include "solver/input/console_messages.h"
 #include "protocol/free_form_reader.h"
+#include "solver/input/console_messages.h"
 #include "solver/input/input_checks.h"
 #include "solver/input/input_file.h"
 #include "solver/input/memory_budget.h"
@@ -36,8 +36,14 @@ class AnalysisInputReading {
 public:
     AnalysisInputReading(SolverBuild build, const RunParameters& parameters, const std::string& content,
                          std::ostream& console, std::ostream& errors, SolverInput& input)
-        : build_(build), name_(parameters.inputName), messages_(parameters.language, build),
-          reader_(content), held_(2 * content.size()), console_(console), errors_(errors), in_(input) {
+        : build_(build),
+          name_(parameters.inputName),
+          messages_(parameters.language, build),
+          reader_(content),
+          held_(2 * content.size()),
+          console_(console),
+          errors_(errors),
+          in_(input) {
         in_.language = parameters.language;
         in_.unitSystem = parameters.unitSystem;
         in_.inputName = parameters.inputName;
@@ -136,8 +142,8 @@ private:
         for (int i = 1; i <= in_.NLOAD; ++i) {
             LoadRecord load;
             const ReadStatus status =
-                reader_.read({ReadItem::of(load.P), ReadItem::of(load.A), ReadItem::of(load.X),
-                              ReadItem::of(load.Y), ReadItem::of(load.Q), ReadItem::of(load.ANG)});
+                reader_.read({ReadItem::of(load.P), ReadItem::of(load.A), ReadItem::of(load.X), ReadItem::of(load.Y),
+                              ReadItem::of(load.Q), ReadItem::of(load.ANG)});
             const double radiusAsRead = load.A;
             convertLoad(load, in_.unitSystem);
             if (auto r = checkLoad(status, i, radiusAsRead, load)) return refuse(r);
@@ -223,7 +229,7 @@ InputOutcome readAnalysisInput(SolverBuild build, const RunParameters& parameter
 }
 
 InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostream& errors,
-                       const std::filesystem::path& folder) {
+                             const std::filesystem::path& folder) {
     InputFileFailure failure;
     const std::optional<RunParameters> parameters = readRunParameters(folder, failure);
     if (!parameters) {

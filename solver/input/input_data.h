@@ -23,7 +23,7 @@ struct InputOutcome {
 // that is missing, unreadable or ends early, or a run parameter that is not allowed, writes a report
 // to `errors` and returns status 2. Creates and writes no file.
 InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostream& errors,
-                       const std::filesystem::path& folder = ".");
+                             const std::filesystem::path& folder = ".");
 
 // The analysis input stage alone, on the content of the analysis input file.
 InputOutcome readAnalysisInput(SolverBuild build, const RunParameters& parameters, const std::string& content,

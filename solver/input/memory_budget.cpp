@@ -69,7 +69,8 @@ std::uint64_t usableMemoryBytes() {
 }
 
 std::uint64_t spareMemoryBytes(const RunSize& size) {
-    const double spare = static_cast<double>(usableMemoryBytes()) - static_cast<double>(runTableBytes(size)) - kProgramBytes;
+    const double spare =
+        static_cast<double>(usableMemoryBytes()) - static_cast<double>(runTableBytes(size)) - kProgramBytes;
     return spare > 0 ? saturated(spare) : 0;
 }
 

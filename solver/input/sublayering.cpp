@@ -19,9 +19,7 @@ long long sublayerCount(double h) {
     return static_cast<long long>(n);
 }
 
-void computeLayerDepths(LayerTable& layers, int NL) {
-    layers.DEPTH = layerTopDepths(layers.H, NL);
-}
+void computeLayerDepths(LayerTable& layers, int NL) { layers.DEPTH = layerTopDepths(layers.H, NL); }
 
 void computeLocalDepths(SolverInput& in) {
     for (int j = 1; j <= in.NPOINT; ++j) {

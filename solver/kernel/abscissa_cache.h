@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace torvi {
 
 template <class Value>

@@ -12,7 +12,9 @@ namespace torvi::bessel {
 class ArgumentLog {
 public:
     // Opens the log on the calling thread (in place of any other open there, until this one closes).
-    explicit ArgumentLog(std::size_t every = 1) : every_(every == 0 ? 1 : every), before_(openLog()) { openLog() = this; }
+    explicit ArgumentLog(std::size_t every = 1) : every_(every == 0 ? 1 : every), before_(openLog()) {
+        openLog() = this;
+    }
     ~ArgumentLog() { openLog() = before_; }
     ArgumentLog(const ArgumentLog&) = delete;
     ArgumentLog& operator=(const ArgumentLog&) = delete;

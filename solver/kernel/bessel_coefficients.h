@@ -2,6 +2,9 @@
 // bessel.cpp, the fits in the script.
 #pragma once
 
+// One table a line, as generated.
+// clang-format off
+
 namespace torvi::bessel::coefficients {
 
 // sin p / p - 1 = w (s0 + s1 w + ...), w = p^2 <= (pi/4)^2; largest error 9.1e-20

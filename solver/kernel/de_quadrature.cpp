@@ -26,10 +26,10 @@ struct TableLayout {
     double tinyln = 0;  // -ln(tiny): the mesh of a level ends where the transformation underflows
     double pq = 0;      // mesh parameters of the transformation
     double pp = 0;
-    double ehp = 0;     // exp(2 pq) and its inverse: the step of the transformation from node to node
+    double ehp = 0;  // exp(2 pq) and its inverse: the step of the transformation from node to node
     double ehm = 0;
-    int nk0 = 0;        // terms of the tail correction
-    int noff = 0;       // start of the centre point in the array
+    int nk0 = 0;   // terms of the tail correction
+    int noff = 0;  // start of the centre point in the array
 };
 
 TableLayout tableLayout(double tiny, double eps, const OscillatoryDEQuadrature::Parameters& prm) {
@@ -168,7 +168,8 @@ std::size_t OscillatoryDEQuadrature::mostAbscissae() const {
         h = h / 2;
     } while (2 * k <= table_.lastNode);
     const std::size_t tailTerms = table_.tail.empty() ? 0 : table_.tail.size() - 1;
-    const std::size_t perBlock = static_cast<std::size_t>(jm) + 1 + static_cast<std::size_t>(table_.tailPasses) * tailTerms;
+    const std::size_t perBlock =
+        static_cast<std::size_t>(jm) + 1 + static_cast<std::size_t>(table_.tailPasses) * tailTerms;
     return std::min(nodes.size(), static_cast<std::size_t>(k) + 1) + blocks * perBlock;
 }
 

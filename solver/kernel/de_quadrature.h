@@ -19,8 +19,7 @@ namespace torvi {
 class IntegrandRef {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, IntegrandRef>)
-    IntegrandRef(F&& f)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, IntegrandRef>) IntegrandRef(F&& f)
         : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
           call_([](void* o, double x) -> double { return (*static_cast<std::remove_reference_t<F>*>(o))(x); }) {}
     double operator()(double x) const { return call_(object_, x); }
@@ -64,10 +63,10 @@ public:
     // Tuning of the formula. The defaults are the formula's own and the solver's, fixed on purpose:
     // every result of the solver is computed with them.
     struct Parameters {
-        int lmax = 100;        // most passes of the tail correction
-        double efs = 0.1;      // safety factor of the convergence threshold
-        double enoff = 0.40;   // number of tail-correction terms per unit of -ln(efs*eps)
-        double pqoff = 2.9;    // mesh parameters of the variable transformation
+        int lmax = 100;       // most passes of the tail correction
+        double efs = 0.1;     // safety factor of the convergence threshold
+        double enoff = 0.40;  // number of tail-correction terms per unit of -ln(efs*eps)
+        double pqoff = 2.9;   // mesh parameters of the variable transformation
         double ppoff = -0.72;
     };
 

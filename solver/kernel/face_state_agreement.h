@@ -21,18 +21,18 @@ namespace torvi {
 inline constexpr double kNegligibleState = 1e-290;
 
 template <int N, class StateMatrix>
-bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>& ref, double m, double h,
-                    int nDisp, double tol, StateMatrix&& stateMatrix) {
+bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>& ref, double m, double h, int nDisp,
+                    double tol, StateMatrix&& stateMatrix) {
     const auto agree = [&](const SquareMatrix<N>& S) {
         std::array<double, N> s{}, t{};
         std::array<Pair, N> cr;  // (c, ref) of each column
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (std::size_t j = 0; j < N; ++j) cr[j] = Pair{c[j], ref[j]};
         double scale[2] = {0, 0};
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) {
             Pair uv = both(0.0);  // the state of c and of ref, formed side by side
-            #pragma GCC unroll 6
+#pragma GCC unroll 6
             for (int j = 1; j <= N; ++j) uv += both(S(i, j)) * cr[static_cast<std::size_t>(j - 1)];
             const double u = uv[0], v = uv[1];
             s[static_cast<std::size_t>(i - 1)] = u;
@@ -40,7 +40,7 @@ bool sameFaceStates(const std::array<double, N>& c, const std::array<double, N>&
             double& k = scale[i > nDisp];
             k = maxMagnitude(k, v);
         }
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (int i = 1; i <= N; ++i) {
             const double d = std::fabs(s[static_cast<std::size_t>(i - 1)] - t[static_cast<std::size_t>(i - 1)]);
             if (!(d <= tol * scale[i > nDisp] + kNegligibleState)) return false;  // also when a value is not a number

@@ -17,13 +17,15 @@ HorizontalLayerSystem::HorizontalLayerSystem(const LayerTable& layers, int NL)
 }
 
 HorizontalLayerSystem::Bottom HorizontalLayerSystem::bottomCoefficients(double m, int LAYP, double ALOAD, double L,
-                                                             const std::vector<double>& KSLIP, const Matrix6& W) {
+                                                                        const std::vector<double>& KSLIP,
+                                                                        const Matrix6& W) {
     const auto transfer = [this](int k, double m, double h, double, double, double K) {
         const double xi = 1 / std::exp(2 * (m * h));
         xi_[at(k)] = xi;
         return transferMatrix(m, h, factors_[at(k)], K, xi);
     };
-    const Matrix6 P = chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 3>{4, 5, 6}, std::array<int, 3>{1, 2, 5}, transfer);
+    const Matrix6 P =
+        chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 3>{4, 5, 6}, std::array<int, 3>{1, 2, 5}, transfer);
     // Surface state P (X1, X2, 0, 0, X3, 0): rows 4, 5, 6 must equal (0, 0, L); Cramer's rule.
     const double det = (P(4, 2) * P(5, 5) - P(4, 5) * P(5, 2)) * P(6, 1) +
                        (P(4, 1) * P(5, 2) - P(4, 2) * P(5, 1)) * P(6, 5) +
@@ -66,13 +68,14 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solve(double m, int L
 }
 
 HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveStable(double m, int LAYP, double ALOAD, double L,
-                                                                       const std::vector<double>& KSLIP, const Matrix6* W) {
+                                                                       const std::vector<double>& KSLIP,
+                                                                       const Matrix6* W) {
     // The rows U, W, Sigma, T of the state (1, 3, 4, 5) of the subgrade's first two solutions are the
     // vertical system's bottom-layer matrix: the recursion takes them from W when it is given.
-    const std::array<double, 4> c =
-        W ? stable_.coupled(m, LAYP, ALOAD, 0.0, L / 2, KSLIP,
-                            {(*W)(1, 1), (*W)(1, 2), (*W)(3, 1), (*W)(3, 2), (*W)(4, 1), (*W)(4, 2), (*W)(5, 1), (*W)(5, 2)})
-          : stable_.coupled(m, LAYP, ALOAD, 0.0, L / 2, KSLIP);
+    const std::array<double, 4> c = W ? stable_.coupled(m, LAYP, ALOAD, 0.0, L / 2, KSLIP,
+                                                        {(*W)(1, 1), (*W)(1, 2), (*W)(3, 1), (*W)(3, 2), (*W)(4, 1),
+                                                         (*W)(4, 2), (*W)(5, 1), (*W)(5, 2)})
+                                      : stable_.coupled(m, LAYP, ALOAD, 0.0, L / 2, KSLIP);
     const std::array<double, 2> d = stable_.antiplane(m, LAYP, ALOAD, -L / 2, KSLIP);
     return {c[0], c[1], c[2], c[3], d[0], d[1]};
 }
@@ -82,7 +85,8 @@ HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveStable(double m,
     return solveStable(m, LAYP, ALOAD, L, KSLIP, nullptr);
 }
 
-HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD, double L,
+HorizontalLayerSystem::Coefficients HorizontalLayerSystem::solveKeepingPrecision(double m, int LAYP, double ALOAD,
+                                                                                 double L,
                                                                                  const std::vector<double>& KSLIP) {
     // Both solutions start from the same bottom-layer matrix. The recursion first: the end of its chain of
     // dependent steps then overlaps the start of the transfer product.

@@ -83,11 +83,12 @@ private:
                               const Matrix6& W);
     Coefficients pointLayerCoefficients(double m, int LAYP, double ALOAD, const Bottom& bottom, const Matrix6& W) const;
     Coefficients solve(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6& W);
-    Coefficients solveStable(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP, const Matrix6* W);
+    Coefficients solveStable(double m, int LAYP, double ALOAD, double L, const std::vector<double>& KSLIP,
+                             const Matrix6* W);
 
     LayerTransferChain<6> chain_;  // the transfer matrices TH(k)
     StableLayerRecursion stable_;
-    std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
+    std::vector<double> xi_;             // 1 / exp(2 m h) of layer k of the last surface()
     std::vector<LayerFactors> factors_;  // of layer k
 
     // S6 from the vertical system's state matrix V at the same m and z, with G' and the exponentials.

@@ -36,7 +36,8 @@ HorizontalPointFactors HorizontalLoadResponse::pointFactors(const IntegrationCon
 }
 
 HorizontalPointFactors HorizontalLoadResponse::depthFactors(const IntegrationContext& ctx, double m,
-                                                            const HorizontalLayerSystem::Coefficients& c, double J1a) const {
+                                                            const HorizontalLayerSystem::Coefficients& c,
+                                                            double J1a) const {
     const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
     HorizontalPointFactors f;
     f.m = m;
@@ -89,9 +90,8 @@ namespace {
 // The undamped integrands of a point (index - 1), inlined into the shared path's loop; f: the point's
 // factors, or those that the shared path keeps.
 template <class Factors>
-[[gnu::always_inline]] inline std::array<double, HorizontalLoadResponse::kIntegrals> undampedIntegrands(const Factors& f,
-                                                                                              double r, double J0r, double J1r,
-                                                                                              double J2r) {
+[[gnu::always_inline]] inline std::array<double, HorizontalLoadResponse::kIntegrals> undampedIntegrands(
+    const Factors& f, double r, double J0r, double J1r, double J2r) {
     constexpr int kIntegrals = HorizontalLoadResponse::kIntegrals;
     std::array<double, kIntegrals> P;
     P[0] = f.Sc[0] * J2r * f.J1a;
@@ -109,9 +109,8 @@ template <class Factors>
 
 }  // namespace
 
-std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::undampedValues(const HorizontalPointFactors& f,
-                                                                                              double r, double J0r, double J1r,
-                                                                                              double J2r) {
+std::array<double, HorizontalLoadResponse::kIntegrals> HorizontalLoadResponse::undampedValues(
+    const HorizontalPointFactors& f, double r, double J0r, double J1r, double J2r) {
     return undampedIntegrands(f, r, J0r, J1r, J2r);
 }
 
@@ -168,16 +167,17 @@ HorizontalIntegrals HorizontalLoadResponse::integrals(IntegrationContext& ctx) {
         caches_.prepare(ctx);
         integrateEachTogether(
             ctx, &IntegrationContext::ICH, quadrature_,
-            [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
-            v.I, v.e);
+            [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents, v.I, v.e);
     } else {
-        integrateEach(ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return integrand(ctx, m); },
-                      kDampingExponents, v.I, v.e);
+        integrateEach(
+            ctx, &IntegrationContext::ICH, quadrature_, [this, &ctx](double m) { return integrand(ctx, m); },
+            kDampingExponents, v.I, v.e);
     }
     return v;
 }
 
-CylRow HorizontalLoadResponse::assemble(const IntegrationContext& ctx, const HorizontalIntegrals& v, CylRow* errors) const {
+CylRow HorizontalLoadResponse::assemble(const IntegrationContext& ctx, const HorizontalIntegrals& v,
+                                        CylRow* errors) const {
     const auto& I = v.I;
     const auto& e = v.e;
     const double a = ctx.ALOAD;
@@ -185,17 +185,12 @@ CylRow HorizontalLoadResponse::assemble(const IntegrationContext& ctx, const Hor
     const double S = ctx.SINPHI;
     const std::size_t L = static_cast<std::size_t>(ctx.LAYP - 1);
     const double Gp = layers_.E[L] / (1 + layers_.MU[L]);
-    CylRow res{(I[1] + I[2]) * C * a * 0.5,
-               (I[1] - I[2]) * S * a * 0.5,
-               C * I[3] * a,
-               (I[7] - I[10]) * Gp * C,
-               (I[8] - I[7] + I[10]) * Gp * C,
-               C * I[4],
-               (I[9] - I[10]) * Gp * S,
-               (I[5] - I[6]) * C * 0.5,
-               (I[5] + I[6]) * S * 0.5};
+    CylRow res{(I[1] + I[2]) * C * a * 0.5, (I[1] - I[2]) * S * a * 0.5,    C * I[3] * a,
+               (I[7] - I[10]) * Gp * C,     (I[8] - I[7] + I[10]) * Gp * C, C * I[4],
+               (I[9] - I[10]) * Gp * S,     (I[5] - I[6]) * C * 0.5,        (I[5] + I[6]) * S * 0.5};
     if (errors != nullptr) {
-        *errors = CylRow{e[1] + e[2], e[1] + e[2], e[3], e[7] + e[10], e[7] + e[8] + e[10], e[4], e[9] + e[10], e[5] + e[6], e[5] + e[6]};
+        *errors = CylRow{e[1] + e[2], e[1] + e[2],  e[3],        e[7] + e[10], e[7] + e[8] + e[10],
+                         e[4],        e[9] + e[10], e[5] + e[6], e[5] + e[6]};
     }
     return res;
 }

@@ -23,9 +23,9 @@ namespace torvi {
 struct HorizontalPointFactors {
     double m = 0, m2 = 0, m3 = 0, z = 0, r = 0, nu = 0, em = 0, ep = 0;
     double J1a = 0, J0r = 0, J1r = 0, J2r = 0;  // J1(alpha m), J0(m r), J1(m r), J2(m r)
-    std::array<double, 6> Sc{};                  // rows of S6(z) c
+    std::array<double, 6> Sc{};                 // rows of S6(z) c
     HorizontalLayerSystem::Coefficients c{};
-    std::array<double, 3> T{};                   // integrands 7 to 9 before their factors J1(m r) J1a
+    std::array<double, 3> T{};  // integrands 7 to 9 before their factors J1(m r) J1a
 };
 
 // The factors of HorizontalPointFactors that the integrands of a depth read at one wave number, as the
@@ -68,15 +68,16 @@ public:
 
     // The integrand split as in the vertical response: layer solution, point factors, component value.
     HorizontalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);
-    HorizontalPointFactors pointFactors(const IntegrationContext& ctx, double m, const HorizontalLayerSystem::Coefficients& c) const;
+    HorizontalPointFactors pointFactors(const IntegrationContext& ctx, double m,
+                                        const HorizontalLayerSystem::Coefficients& c) const;
     static double componentValue(int ICH, const HorizontalPointFactors& f, double D);
     // componentValue in two steps: the value before the damping factor D (the same for every damping
     // exponent), then the value with it, 0 where it is not finite.
     static double undampedValue(int ICH, const HorizontalPointFactors& f);
     // The undamped values of all integrals at once (index ICH - 1), from the factors f of the depth and
     // the point's r, J0(m r), J1(m r) and J2(m r) (f's own are not read).
-    static std::array<double, kIntegrals> undampedValues(const HorizontalPointFactors& f, double r, double J0r, double J1r,
-                                                         double J2r);
+    static std::array<double, kIntegrals> undampedValues(const HorizontalPointFactors& f, double r, double J0r,
+                                                         double J1r, double J2r);
     static double dampedValue(int ICH, double undamped, double D, double r);
 
     // pointFactors in two steps: the factors shared by every point of the layer at the depth ZA

@@ -23,7 +23,12 @@ struct LayerFactors {
 
     LayerFactors() = default;
     LayerFactors(double nu_, double E_)
-        : nu(nu_), E(E_), Gp(E_ / (1 + nu_)), g((1 + nu_) / E_), d(4 * (1 - nu_)), b(2 * (1 - nu_)),
+        : nu(nu_),
+          E(E_),
+          Gp(E_ / (1 + nu_)),
+          g((1 + nu_) / E_),
+          d(4 * (1 - nu_)),
+          b(2 * (1 - nu_)),
           Gs(E_ / (4 * (1 - nu_ * nu_))) {
         const double mz = 0.0;
         n22 = -(mz - 4 * nu + 2);

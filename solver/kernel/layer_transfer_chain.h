@@ -88,7 +88,7 @@ private:
 
     int NL_;
     std::vector<double> E_, MU_, H_;
-    std::vector<double> h_;                  // H(k) / hALOAD_
+    std::vector<double> h_;  // H(k) / hALOAD_
     double hALOAD_ = std::nan("");
     std::vector<Matrix> T_;  // transfer matrix of layer k (entry k-1), k = 2..NL-1
     Matrix identity_ = Matrix::identity();

@@ -47,7 +47,8 @@ QuadratureResult dampedIntegral(IntegrationContext& ctx, const OscillatoryDEQuad
         ctx.NDAMP = exponents[k];
         q[k] = quadrature.integrate(integrand, 0.0, 1.0);
     }
-    return extrapolatedToNoDamping(exponents, std::span<const QuadratureResult>(q.data(), exponents.size()), accuracyReached);
+    return extrapolatedToNoDamping(exponents, std::span<const QuadratureResult>(q.data(), exponents.size()),
+                                   accuracyReached);
 }
 
 // Integrals 1..N-1 of a point over m (index: the context's field that tells the integrand which
@@ -79,8 +80,9 @@ void integrateEach(IntegrationContext& ctx, int IntegrationContext::*index, cons
 // it an array of (N-1) E, v[(n-1) E + k] the one of integral n damped with exponents[k]. ctx is left
 // as integrateEach leaves it.
 template <std::size_t N, std::size_t E, class F>
-void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*index, const OscillatoryDEQuadrature& quadrature,
-                           F&& values, const std::array<int, E>& exponents, std::array<double, N>& I, std::array<double, N>& e) {
+void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*index,
+                           const OscillatoryDEQuadrature& quadrature, F&& values, const std::array<int, E>& exponents,
+                           std::array<double, N>& I, std::array<double, N>& e) {
     constexpr std::size_t kIntegrals = N - 1;
     static_assert(E >= 1 && E <= kMostDampingExponents);
     const bool damped = nearLayerTop(ctx);
@@ -98,7 +100,8 @@ void integrateEachTogether(IntegrationContext& ctx, int IntegrationContext::*ind
         bool reached = true;
         if (damped) {
             ctx.NDAMP = exponents[E - 1];
-            r = extrapolatedToNoDamping(exponents, std::span<const QuadratureResult>(q.data() + (n - 1) * E, E), reached);
+            r = extrapolatedToNoDamping(exponents, std::span<const QuadratureResult>(q.data() + (n - 1) * E, E),
+                                        reached);
         } else {
             r = q[n - 1];
             reached = r.accuracyReached();

@@ -226,7 +226,7 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_
     std::vector<Radius> radii_;
     std::vector<Entry> entries_;  // the values of the kept radii, at most mostValues_
-    std::vector<double> J2_;     // J2 of entry e, once keepsJ2_
+    std::vector<double> J2_;      // J2 of entry e, once keepsJ2_
     bool keepsJ2_ = false;
     std::size_t mostValues_ = 0;
     AbscissaCache<Values> passing_;

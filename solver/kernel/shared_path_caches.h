@@ -62,8 +62,9 @@ public:
     const DepthFactors& depthFactors(const IntegrationContext& ctx, double m, Response& response) {
         return depthCache_.get(m, [&] {
             auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
-            const LoadFactors& l =
-                layerCache.get(m, [&] { return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)}; });
+            const LoadFactors& l = layerCache.get(m, [&] {
+                return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)};
+            });
             DepthFactors e;
             const auto f = response.depthFactors(ctx, m, l.c, l.J1a);
             e.f = response.keptFactors(f);
@@ -75,7 +76,6 @@ public:
 
     // Whether the integrals of the current point are damped (it lies near the top of its layer).
     bool damped() const { return damped_; }
-
 
 private:
     struct LoadFactors {

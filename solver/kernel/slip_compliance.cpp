@@ -7,7 +7,8 @@ void computeSlipCompliances(const LayerTable& layers, int NL, double RMAXA, std:
     for (int k = 2; k <= NL; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         const double s = layers.SLIP[i - 1];
-        KSLIP[i] = ((1 + layers.MU[i]) / layers.E[i] + (1 + layers.MU[i - 1]) / layers.E[i - 1]) * (RMAXA * s) / (1 - s);
+        KSLIP[i] =
+            ((1 + layers.MU[i]) / layers.E[i] + (1 + layers.MU[i - 1]) / layers.E[i - 1]) * (RMAXA * s) / (1 - s);
     }
 }
 

@@ -45,9 +45,9 @@ struct SquareMatrix {
 
     static SquareMatrix identity() {
         SquareMatrix m{EveryEntrySet{}};
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (int i = 1; i <= N; ++i)
-            #pragma GCC unroll 6
+#pragma GCC unroll 6
             for (int j = 1; j <= N; ++j) m(i, j) = i == j ? 1.0 : 0.0;
         return m;
     }
@@ -60,12 +60,12 @@ using Matrix6 = SquareMatrix<6>;
 template <int N>
 SquareMatrix<N> product(const SquareMatrix<N>& A, const SquareMatrix<N>& B) {
     SquareMatrix<N> C;
-    #pragma GCC unroll 6
+#pragma GCC unroll 6
     for (int i = 1; i <= N; ++i) {
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (int j = 1; j <= N; ++j) {
             double s = 0.0;
-            #pragma GCC unroll 6
+#pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
             C(i, j) = s;
         }
@@ -86,28 +86,29 @@ constexpr std::array<int, N> allIndices() {
 // are formed as pairs, row by row; any other column is formed for two rows at a time. Inlined, so that the
 // rows and columns are known where it is used and the loops unroll.
 template <int N, std::size_t R, std::size_t C>
-[[gnu::always_inline]] inline SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B, const std::array<int, R>& rows,
-                             const std::array<int, C>& columns) {
+[[gnu::always_inline]] inline SquareMatrix<N> productBlock(const SquareMatrix<N>& A, const SquareMatrix<N>& B,
+                                                           const std::array<int, R>& rows,
+                                                           const std::array<int, C>& columns) {
     SquareMatrix<N> P;
     const auto paired = [&columns](std::size_t c) { return c + 1 < C && columns[c + 1] == columns[c] + 1; };
-    #pragma GCC unroll 6
+#pragma GCC unroll 6
     for (const int i : rows) {
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (std::size_t c = 0; c < C; c += 2) {
             if (!paired(c)) continue;
             const int j = columns[c];
             Pair s = both(0.0);
-            #pragma GCC unroll 6
+#pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + both(A(i, k)) * loadPair(B.at(k, j));
             storePair(&P(i, j), s);
         }
     }
     const auto single = [&](int j) {
-        #pragma GCC unroll 6
+#pragma GCC unroll 6
         for (std::size_t r = 0; r + 1 < R; r += 2) {
             const int i0 = rows[r], i1 = rows[r + 1];
             Pair s = both(0.0);
-            #pragma GCC unroll 6
+#pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + Pair{A(i0, k), A(i1, k)} * both(B(k, j));
             P(i0, j) = s[0];
             P(i1, j) = s[1];
@@ -115,12 +116,12 @@ template <int N, std::size_t R, std::size_t C>
         if (R % 2 == 1) {
             const int i = rows[R - 1];
             double s = 0.0;
-            #pragma GCC unroll 6
+#pragma GCC unroll 6
             for (int k = 1; k <= N; ++k) s = s + A(i, k) * B(k, j);
             P(i, j) = s;
         }
     };
-    #pragma GCC unroll 6
+#pragma GCC unroll 6
     for (std::size_t c = 0; c < C; c += 2) {
         if (paired(c)) continue;
         single(columns[c]);

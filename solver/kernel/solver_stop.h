@@ -14,7 +14,9 @@ namespace torvi {
 class SolverStop : public std::runtime_error {
 public:
     explicit SolverStop(const std::string& text) : std::runtime_error(text) {}
-    std::string consoleLines() const { return std::string(" nrerror: ") + what() + "\nprogram terminated by nrerror\n"; }
+    std::string consoleLines() const {
+        return std::string(" nrerror: ") + what() + "\nprogram terminated by nrerror\n";
+    }
 };
 
 }  // namespace torvi

@@ -21,24 +21,24 @@ template <int N, int K>
 [[gnu::always_inline]] inline void solveScaled(std::array<double, N * N>& A, std::array<double, N * K>& B) {
     auto a = [&A](int i, int j) -> double& { return A[static_cast<std::size_t>(i * N + j)]; };
     auto b = [&B](int i, int j) -> double& { return B[static_cast<std::size_t>(i * K + j)]; };
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int i = 0; i < N; ++i) {
         double s = 0;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int j = 0; j < N; ++j) s = maxMagnitude(s, a(i, j));
         if (s == 0) continue;
         const double r = 1 / s;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int j = 0; j < N; ++j) a(i, j) *= r;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int j = 0; j < K; ++j) b(i, j) *= r;
     }
     std::array<double, N> inverse{};  // of the pivots
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int p = 0; p < N; ++p) {
         int piv = p;
         double largest = std::fabs(a(p, p));  // |a(piv, p)|
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int i = p + 1; i < N; ++i) {
             const double v = std::fabs(a(i, p));
             if (v > largest) {
@@ -47,28 +47,28 @@ template <int N, int K>
             }
         }
         if (piv != p) {
-            #pragma GCC unroll 4
+#pragma GCC unroll 4
             for (int j = 0; j < N; ++j) std::swap(a(p, j), a(piv, j));
-            #pragma GCC unroll 4
+#pragma GCC unroll 4
             for (int j = 0; j < K; ++j) std::swap(b(p, j), b(piv, j));
         }
         const double r = 1 / a(p, p);
         inverse[static_cast<std::size_t>(p)] = r;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int i = p + 1; i < N; ++i) {
             const double f = a(i, p) * r;
-            #pragma GCC unroll 4
+#pragma GCC unroll 4
             for (int j = p + 1; j < N; ++j) a(i, j) -= f * a(p, j);
-            #pragma GCC unroll 4
+#pragma GCC unroll 4
             for (int j = 0; j < K; ++j) b(i, j) -= f * b(p, j);
         }
     }
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int p = N - 1; p >= 0; --p)
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int j = 0; j < K; ++j) {
             double v = b(p, j);
-            #pragma GCC unroll 4
+#pragma GCC unroll 4
             for (int i = p + 1; i < N; ++i) v -= a(p, i) * b(i, j);
             b(p, j) = v * inverse[static_cast<std::size_t>(p)];
         }
@@ -85,7 +85,9 @@ inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
     using Mask = long long __attribute__((vector_size(16)));
     const long long all = -static_cast<long long>(swap);
     const Mask k = {all, all};
-    const auto pick = [&k](Pair x, Pair y) { return reinterpret_cast<Pair>((reinterpret_cast<Mask>(x) & k) | (reinterpret_cast<Mask>(y) & ~k)); };
+    const auto pick = [&k](Pair x, Pair y) {
+        return reinterpret_cast<Pair>((reinterpret_cast<Mask>(x) & k) | (reinterpret_cast<Mask>(y) & ~k));
+    };
     const InterfaceRow A = a, B = b;
     a = {pick(B.a12, A.a12), pick(B.a34, A.a34), pick(B.b, A.b)};
     b = {pick(A.a12, B.a12), pick(A.a34, B.a34), pick(A.b, B.b)};
@@ -94,7 +96,7 @@ inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
 // solveScaled<4, 2> on rows held as pairs: the same operations on the same values in the same order. The
 // elimination also changes the entries left of the pivot column, which are never read again.
 [[gnu::always_inline]] inline void solveScaled(std::array<InterfaceRow, 4>& rows) {
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         InterfaceRow& r = rows[static_cast<std::size_t>(i)];
         double s = 0;
@@ -109,11 +111,11 @@ inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
         r.b *= f;
     }
     std::array<double, 4> inverse{};  // of the pivots
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int p = 0; p < 4; ++p) {
         int piv = p;
         double largest = std::fabs(rows[static_cast<std::size_t>(p)](p));  // |A(piv, p)|
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int i = p + 1; i < 4; ++i) {
             const double a = std::fabs(rows[static_cast<std::size_t>(i)](p));
             if (a > largest) {
@@ -121,13 +123,14 @@ inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
                 largest = a;
             }
         }
-        // Rows p and piv trade places by masks, without a branch or a store per row.
-        #pragma GCC unroll 4
-        for (int i = p + 1; i < 4; ++i) swapIf(piv == i, rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(i)]);
+// Rows p and piv trade places by masks, without a branch or a store per row.
+#pragma GCC unroll 4
+        for (int i = p + 1; i < 4; ++i)
+            swapIf(piv == i, rows[static_cast<std::size_t>(p)], rows[static_cast<std::size_t>(i)]);
         const InterfaceRow& P = rows[static_cast<std::size_t>(p)];
         const double r = 1 / P(p);
         inverse[static_cast<std::size_t>(p)] = r;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int i = p + 1; i < 4; ++i) {
             InterfaceRow& R = rows[static_cast<std::size_t>(i)];
             const Pair f = both(R(p) * r);
@@ -136,11 +139,11 @@ inline void swapIf(bool swap, InterfaceRow& a, InterfaceRow& b) {
             R.b -= f * P.b;
         }
     }
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int p = 3; p >= 0; --p) {
         InterfaceRow& P = rows[static_cast<std::size_t>(p)];
         Pair v = P.b;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int i = p + 1; i < 4; ++i) v -= both(P(i)) * rows[static_cast<std::size_t>(i)].b;
         P.b = v * both(inverse[static_cast<std::size_t>(p)]);
     }
@@ -171,7 +174,7 @@ const std::vector<double>& StableLayerRecursion::scaled(double ALOAD) {
 }
 
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
-                                                     const std::vector<double>& KSLIP) {
+                                                    const std::vector<double>& KSLIP) {
     const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, F_[at(NL_)], KSLIP[at(NL_)]);
     std::array<double, 8> subgrade{};
     for (int i = 1; i <= 4; ++i) {
@@ -182,11 +185,12 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
 }
 
 std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
-                                                     const std::vector<double>& KSLIP, const std::array<double, 8>& subgrade) {
+                                                    const std::vector<double>& KSLIP,
+                                                    const std::array<double, 8>& subgrade) {
     // M: the state at the bottom of layer k (just above the interface) per unit decaying coefficients of
     // layer k+1; 4 x 2, row by row. In the subgrade only the decaying solutions are present.
     std::array<Pair, 4> M;
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < 4; ++i) M[i] = Pair{subgrade[i * 2], subgrade[i * 2 + 1]};
     const std::vector<double>& hs = scaled(ALOAD);
     const bool top = LayerFactors::topFormHolds(m);
@@ -201,11 +205,12 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
         const double e = std::exp(-m * h);
         e_[at(k)] = e;
         const Matrix4 Sh = VerticalLayerSystem::stateMatrix(m, h, F, 0.0, e);
-        const Matrix4 S0 = top ? VerticalLayerSystem::topStateMatrix(m, F) : VerticalLayerSystem::stateMatrix(m, 0.0, F, 1.0, 1.0);
+        const Matrix4 S0 =
+            top ? VerticalLayerSystem::topStateMatrix(m, F) : VerticalLayerSystem::stateMatrix(m, 0.0, F, 1.0, 1.0);
         const Matrix4 Sm = VerticalLayerSystem::stateMatrix(m, -h, F, e, 0.0);
         // At the interface: growing part of layer k minus the layers below = -decaying part of layer k.
         std::array<InterfaceRow, 4> rows;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int i = 1; i <= 4; ++i) {
             InterfaceRow& row = rows[at(i)];
             row.a12 = Pair{S0(i, 3), S0(i, 4)};
@@ -216,8 +221,8 @@ std::array<double, 4> StableLayerRecursion::coupled(double m, int LAYP, double A
         const Pair R12 = rows[0].b, R34 = rows[1].b;
         R_[at(k)] = {R12[0], R12[1], R34[0], R34[1]};
         X_[at(k)] = {rows[2].b[0], rows[2].b[1], rows[3].b[0], rows[3].b[1]};
-        // The state at the top of layer k; the slip at its top turns it into the state above (U -> U - K T).
-        #pragma GCC unroll 4
+// The state at the top of layer k; the slip at its top turns it into the state above (U -> U - K T).
+#pragma GCC unroll 4
         for (int i = 1; i <= 4; ++i) M[at(i)] = Pair{S0(i, 1), S0(i, 2)} + both(Sm(i, 3)) * R12 + both(Sm(i, 4)) * R34;
         M[0] = M[0] - both(KSLIP[at(k)]) * M[3];
     }

@@ -34,11 +34,12 @@ public:
 
     // c1..c4 of layer LAYP for the surface tractions Sigma = sigma and T = tau. KSLIP holds the slip
     // compliances of layers 1..NL (the one of the interface at each layer's top).
-    std::array<double, 4> coupled(double m, int LAYP, double ALOAD, double sigma, double tau, const std::vector<double>& KSLIP);
+    std::array<double, 4> coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
+                                  const std::vector<double>& KSLIP);
     // The same with the subgrade's two decaying solutions given: columns 1 and 2 of its bottom-layer matrix
     // J(K) S(0) (VerticalLayerSystem::bottomMatrix), 4 x 2, row by row.
-    std::array<double, 4> coupled(double m, int LAYP, double ALOAD, double sigma, double tau, const std::vector<double>& KSLIP,
-                                  const std::array<double, 8>& subgrade);
+    std::array<double, 4> coupled(double m, int LAYP, double ALOAD, double sigma, double tau,
+                                  const std::vector<double>& KSLIP, const std::array<double, 8>& subgrade);
 
     // c5, c6 of layer LAYP for the surface amplitude Phi = phi of the antiplane pair.
     std::array<double, 2> antiplane(double m, int LAYP, double ALOAD, double phi, const std::vector<double>& KSLIP);
@@ -51,12 +52,12 @@ private:
 
     int NL_;
     std::vector<double> E_, MU_, H_;
-    std::vector<LayerFactors> F_;    // of layer k
-    std::vector<double> h_;          // H(k) / hALOAD_
+    std::vector<LayerFactors> F_;  // of layer k
+    std::vector<double> h_;        // H(k) / hALOAD_
     double hALOAD_ = std::nan("");
-    std::vector<Block> R_, X_;       // coupled part, entry k-1 for layer k = 1..NL-1
-    std::vector<double> r_, x_;      // antiplane pair
-    std::vector<double> e_;          // exp(-m h) of layer k at the last m and ALOAD
+    std::vector<Block> R_, X_;                          // coupled part, entry k-1 for layer k = 1..NL-1
+    std::vector<double> r_, x_;                         // antiplane pair
+    std::vector<double> e_;                             // exp(-m h) of layer k at the last m and ALOAD
     double em_ = std::nan(""), eALOAD_ = std::nan("");  // those m and ALOAD
 };
 

@@ -22,13 +22,15 @@ VerticalLayerSystem::VerticalLayerSystem(const LayerTable& layers, int NL)
 }
 
 VerticalLayerSystem::Bottom VerticalLayerSystem::bottomCoefficients(double m, int LAYP, double ALOAD, double p,
-                                                         const std::vector<double>& KSLIP, const Matrix4& W) {
+                                                                    const std::vector<double>& KSLIP,
+                                                                    const Matrix4& W) {
     const auto transfer = [this](int k, double m, double h, double, double, double K) {
         const double xi = 1 / std::exp(2 * (m * h));
         xi_[at(k)] = xi;
         return transferMatrix(m, h, factors_[at(k)], K, xi);
     };
-    const Matrix4 P = chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2}, transfer);
+    const Matrix4 P =
+        chain_.surface(m, LAYP, ALOAD, KSLIP, W, std::array<int, 2>{3, 4}, std::array<int, 2>{1, 2}, transfer);
     // Surface state P (X, Y, 0, 0): rows 3 and 4 must equal (p, 0).
     const double det = P(3, 1) * P(4, 2) - P(3, 2) * P(4, 1);
     Bottom bottom;

@@ -86,7 +86,7 @@ private:
 
     LayerTransferChain<4> chain_;  // the transfer matrices TV(k)
     StableLayerRecursion stable_;
-    std::vector<double> xi_;       // 1 / exp(2 m h) of layer k of the last surface()
+    std::vector<double> xi_;             // 1 / exp(2 m h) of layer k of the last surface()
     std::vector<LayerFactors> factors_;  // of layer k
 };
 

@@ -57,7 +57,8 @@ VerticalPointFactors VerticalLoadResponse::depthFactors(const IntegrationContext
     f.J1a = J1a;
     f.c = c;
     const Matrix4 S = VerticalLayerSystem::stateMatrix(m, f.z, f.nu, E, f.e1, 1 / f.e1);  // e1 = exp(m z)
-    for (int i = 1; i <= 4; ++i) f.Sc[static_cast<std::size_t>(i - 1)] = S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3];
+    for (int i = 1; i <= 4; ++i)
+        f.Sc[static_cast<std::size_t>(i - 1)] = S(i, 1) * c[0] + S(i, 2) * c[1] + S(i, 3) * c[2] + S(i, 4) * c[3];
     const double m3 = f.m3, z = f.z, nu = f.nu, G = f.G, e1 = f.e1, e2 = f.e2;
     const double c1 = c[0], c2 = c[1], c3 = c[2], c4 = c[3];
     f.A = m * c1 + (m * z - 2 * nu - 1) * c2 - (m * (z * c4 + c3) + (2 * nu + 1) * c4) * e2;
@@ -92,9 +93,8 @@ namespace {
 // The undamped integrands of a point (index - 1), inlined into the shared path's loop; f: the point's
 // factors at m (m2 = m m), or those that the shared path keeps; nu and G: of the point's layer.
 template <class Factors>
-[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(const Factors& f, double m, double m2,
-                                                                                          double nu, double G, double r,
-                                                                                          double J0r, double J1r) {
+[[gnu::always_inline]] inline std::array<double, VerticalLoadResponse::kIntegrals> undampedIntegrands(
+    const Factors& f, double m, double m2, double nu, double G, double r, double J0r, double J1r) {
     constexpr int kIntegrals = VerticalLoadResponse::kIntegrals;
     const double e1 = f.e1;
     std::array<double, kIntegrals> P;
@@ -117,8 +117,9 @@ template <class Factors>
 
 }  // namespace
 
-std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f, double r,
-                                                                                          double J0r, double J1r) {
+std::array<double, VerticalLoadResponse::kIntegrals> VerticalLoadResponse::undampedValues(const VerticalPointFactors& f,
+                                                                                          double r, double J0r,
+                                                                                          double J1r) {
     return undampedIntegrands(f, f.m, f.m2, f.nu, f.G, r, J0r, J1r);
 }
 
@@ -177,11 +178,11 @@ VerticalIntegrals VerticalLoadResponse::integrals(IntegrationContext& ctx) {
         pointG_ = shearModulus(layers_.E[L], pointNu_);
         integrateEachTogether(
             ctx, &IntegrationContext::ICV, quadrature_,
-            [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents,
-            v.I, v.e);
+            [this, &ctx](double m, auto& lanes) { laneValues(ctx, m, lanes.data()); }, kDampingExponents, v.I, v.e);
     } else {
-        integrateEach(ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return integrand(ctx, m); },
-                      kDampingExponents, v.I, v.e);
+        integrateEach(
+            ctx, &IntegrationContext::ICV, quadrature_, [this, &ctx](double m) { return integrand(ctx, m); },
+            kDampingExponents, v.I, v.e);
     }
     return v;
 }

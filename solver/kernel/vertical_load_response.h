@@ -21,8 +21,8 @@ namespace torvi {
 // Everything the integrand of one point needs at one wave number, apart from the damping factor.
 struct VerticalPointFactors {
     double m = 0, m2 = 0, m3 = 0, z = 0, r = 0, nu = 0, G = 0, e1 = 0, e2 = 0;
-    double J1a = 0, J0r = 0, J1r = 0;   // J1(alpha m), J0(m r), J1(m r)
-    std::array<double, 4> Sc{};          // rows of S(z) c
+    double J1a = 0, J0r = 0, J1r = 0;  // J1(alpha m), J0(m r), J1(m r)
+    std::array<double, 4> Sc{};        // rows of S(z) c
     VerticalLayerSystem::Coefficients c{};
     // The parts of s_r and s_theta that do not depend on r: A / (m r), B, e2 c4 + c2, and the value on
     // the load axis before its factor J1a.
@@ -69,20 +69,22 @@ public:
     // The integrand split into the layer solution at m (coefficients of the point's layer, depending on
     // the load and the layer only), the point's factors at m, and the value of one component.
     VerticalLayerSystem::Coefficients layerCoefficients(const IntegrationContext& ctx, double m);
-    VerticalPointFactors pointFactors(const IntegrationContext& ctx, double m, const VerticalLayerSystem::Coefficients& c) const;
+    VerticalPointFactors pointFactors(const IntegrationContext& ctx, double m,
+                                      const VerticalLayerSystem::Coefficients& c) const;
     static double componentValue(int ICV, const VerticalPointFactors& f, double D);
     // componentValue in two steps: the value before the damping factor D (the same for every damping
     // exponent), then the value with it, 0 where it is not finite.
     static double undampedValue(int ICV, const VerticalPointFactors& f);
     // The undamped values of all integrals at once (index ICV - 1), from the factors f of the depth and
     // the point's r, J0(m r) and J1(m r) (f's own are not read).
-    static std::array<double, kIntegrals> undampedValues(const VerticalPointFactors& f, double r, double J0r, double J1r);
+    static std::array<double, kIntegrals> undampedValues(const VerticalPointFactors& f, double r, double J0r,
+                                                         double J1r);
     static double dampedValue(int ICV, double undamped, double D, double m);
 
     // pointFactors in two steps: the factors shared by every point of the layer at the depth ZA
     // (J1a = J1(AA m) is given), then the Bessel functions of m r of the point at r.
-    VerticalPointFactors depthFactors(const IntegrationContext& ctx, double m, const VerticalLayerSystem::Coefficients& c,
-                                      double J1a) const;
+    VerticalPointFactors depthFactors(const IntegrationContext& ctx, double m,
+                                      const VerticalLayerSystem::Coefficients& c, double J1a) const;
     static void addRadialFactors(VerticalPointFactors& f, double r);
     static VerticalDepthFactors keptFactors(const VerticalPointFactors& f);
 

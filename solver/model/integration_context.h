@@ -22,11 +22,11 @@ struct IntegrationContext {
 
 // One part of a circular load seen from one point (m, MPa, radians).
 struct LoadPointPair {
-    double a = 0.0;         // load radius
-    double RMAX = 0.0;      // the largest load radius of the run
-    double pressure = 0.0;  // contact pressure of the load part
-    int layer = 1;          // layer in force of the point (1-based)
-    double zloc = 0.0;      // depth of the point below the top of that layer
+    double a = 0.0;             // load radius
+    double RMAX = 0.0;          // the largest load radius of the run
+    double pressure = 0.0;      // contact pressure of the load part
+    int layer = 1;              // layer in force of the point (1-based)
+    double zloc = 0.0;          // depth of the point below the top of that layer
     double DX = 0.0, DY = 0.0;  // point minus load centre
     double R = 0.0;             // their horizontal distance, as the input stage computed it
     double ANG = 0.0;           // direction of the load's horizontal part

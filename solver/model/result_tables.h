@@ -12,11 +12,11 @@ using CylRow = std::array<double, 9>;
 using CartRow = std::array<double, 15>;
 
 struct ResultTables {
-    std::vector<CylRow> HRES;     // horizontal part of the current load
-    std::vector<CylRow> VRES;     // vertical part of the current load
-    std::vector<CylRow> CYLRES;   // HRES + VRES, small values set to zero
-    std::vector<CartRow> CARTRES; // per-load Cartesian row
-    std::vector<CartRow> TOTRES;  // sum over all loads
+    std::vector<CylRow> HRES;      // horizontal part of the current load
+    std::vector<CylRow> VRES;      // vertical part of the current load
+    std::vector<CylRow> CYLRES;    // HRES + VRES, small values set to zero
+    std::vector<CartRow> CARTRES;  // per-load Cartesian row
+    std::vector<CartRow> TOTRES;   // sum over all loads
 
     void resize(std::size_t npoint) {
         HRES.assign(npoint, CylRow{});

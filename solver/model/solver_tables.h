@@ -29,11 +29,11 @@ struct LayerProfileTable {
 };
 
 struct LoadTable {
-    std::vector<double> P;    // vertical contact pressure, MPa
-    std::vector<double> A;    // radius, m
-    std::vector<double> X, Y; // centre, m
-    std::vector<double> Q;    // horizontal contact pressure, MPa
-    std::vector<double> ANG;  // direction of the horizontal part from the x axis, radians
+    std::vector<double> P;     // vertical contact pressure, MPa
+    std::vector<double> A;     // radius, m
+    std::vector<double> X, Y;  // centre, m
+    std::vector<double> Q;     // horizontal contact pressure, MPa
+    std::vector<double> ANG;   // direction of the horizontal part from the x axis, radians
 };
 
 struct PointTable {
@@ -52,11 +52,11 @@ struct LoadPointTable {
 
 // Everything readSolverInput hands to the rest of the solver.
 struct SolverInput {
-    int language = 0;     // 1 Japanese, 2 English
-    int unitSystem = 0;   // 1, 2 or 3
-    std::string inputName;       // as read from the run parameter file (trailing blanks removed)
-    std::string resultsName;     // 50 bytes, blank-padded, as read
-    std::string principalName;   // 50 bytes, blank-padded, as read (point solver only)
+    int language = 0;           // 1 Japanese, 2 English
+    int unitSystem = 0;         // 1, 2 or 3
+    std::string inputName;      // as read from the run parameter file (trailing blanks removed)
+    std::string resultsName;    // 50 bytes, blank-padded, as read
+    std::string principalName;  // 50 bytes, blank-padded, as read (point solver only)
 
     int NLREAD = 0;
     int NL = 0;

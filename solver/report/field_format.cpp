@@ -40,9 +40,7 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 constexpr int kMaxPower = 22;
 
 // magnitude * 10^p, correctly rounded (|p| <= kMaxPower).
-double scaledBy(double magnitude, int p) {
-    return p >= 0 ? magnitude * kPowersOfTen[p] : magnitude / kPowersOfTen[-p];
-}
+double scaledBy(double magnitude, int p) { return p >= 0 ? magnitude * kPowersOfTen[p] : magnitude / kPowersOfTen[-p]; }
 
 // The sign of magnitude * 10^p - c, exactly (magnitude > 0, c a double).
 double scaledMinus(double magnitude, int p, double c) {
@@ -140,7 +138,7 @@ bool fastFixed(char* out, double value, int width, int decimals) {
     if (point == 1) *--p = '.';
     if (!dropZero) {
         p = whole < (std::uint64_t{1} << 32) ? digitsBefore(p, static_cast<std::uint32_t>(whole), wholeDigits)
-                                               : digitsBefore(p, whole, wholeDigits);
+                                             : digitsBefore(p, whole, wholeDigits);
     }
     if (sign == 1) *--p = '-';
     return true;
@@ -302,9 +300,11 @@ namespace {
 [[gnu::always_inline]] inline char* fixedFieldAt(char* out, double value, int width, int decimals) {
     // The common forms first; a value they do not take (not finite, or too large) goes on below.
     if (decimals == 4) {
-        if (fastFixedOf<4>(out, value, width)) [[likely]] return out + width;
+        if (fastFixedOf<4>(out, value, width)) [[likely]]
+            return out + width;
     } else if (decimals == 2) {
-        if (fastFixedOf<2>(out, value, width)) [[likely]] return out + width;
+        if (fastFixedOf<2>(out, value, width)) [[likely]]
+            return out + width;
     }
     return generalFixed(out, value, width, decimals);
 }
@@ -393,9 +393,15 @@ void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const
         const double v = at < count ? values[at] : 0.0;
         char* const field = row + slot.offset;
         switch (slot.kind) {
-            case FieldSlot::Kind::Fixed: fixedFieldAt(field, v, slot.width, slot.decimals); break;
-            case FieldSlot::Kind::Scientific: scientificFieldAt(field, v); break;
-            case FieldSlot::Kind::Integer: writeRoundedInteger(field, v, slot.width); break;
+            case FieldSlot::Kind::Fixed:
+                fixedFieldAt(field, v, slot.width, slot.decimals);
+                break;
+            case FieldSlot::Kind::Scientific:
+                scientificFieldAt(field, v);
+                break;
+            case FieldSlot::Kind::Integer:
+                writeRoundedInteger(field, v, slot.width);
+                break;
         }
     }
 }
@@ -442,9 +448,12 @@ namespace {
 [[gnu::always_inline]] inline bool holds(const FieldSlot& slot, double value) {
     switch (slot.kind) {
         case FieldSlot::Kind::Fixed:
-            return fixedSurelyHolds(value, slot.width, slot.decimals) || fixedWrittenHolds(value, slot.width, slot.decimals);
-        case FieldSlot::Kind::Scientific: return scientificSurelyHolds(value) || scientificWrittenHolds(value);
-        case FieldSlot::Kind::Integer: return integerHolds(value, slot.width);
+            return fixedSurelyHolds(value, slot.width, slot.decimals) ||
+                   fixedWrittenHolds(value, slot.width, slot.decimals);
+        case FieldSlot::Kind::Scientific:
+            return scientificSurelyHolds(value) || scientificWrittenHolds(value);
+        case FieldSlot::Kind::Integer:
+            return integerHolds(value, slot.width);
     }
     return false;
 }
@@ -497,7 +506,8 @@ int FieldChecks::firstValueNotHeld(const double* values, std::size_t count) cons
         for (const int place : scientific_) sure &= scientificSurelyHolds(values[place]);
         for (std::size_t k = 0; k < fixed_.size(); ++k) sure &= std::fabs(values[fixed_[k]]) < fixedBound_[k];
         for (const FieldSlot& slot : others_) sure &= holds(slot, values[slot.value]);
-        if (sure) [[likely]] return -1;
+        if (sure) [[likely]]
+            return -1;
     }
     return torvi::firstValueNotHeld(slots_.data(), slots_.size(), values, count);
 }

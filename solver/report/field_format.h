@@ -64,11 +64,11 @@ public:
 
 private:
     std::vector<FieldSlot> slots_;
-    std::size_t places_ = 0;           // one more than the highest value place of the fields
-    std::vector<int> scientific_;      // value places of the scientific fields
-    std::vector<int> fixed_;           // value places of the fixed fields with decimals and room for a digit
-    std::vector<double> fixedBound_;   // the magnitude below which each of those surely holds
-    std::vector<FieldSlot> others_;    // tested one by one
+    std::size_t places_ = 0;          // one more than the highest value place of the fields
+    std::vector<int> scientific_;     // value places of the scientific fields
+    std::vector<int> fixed_;          // value places of the fixed fields with decimals and room for a digit
+    std::vector<double> fixedBound_;  // the magnitude below which each of those surely holds
+    std::vector<FieldSlot> others_;   // tested one by one
 };
 
 // Convenience forms returning the field alone.

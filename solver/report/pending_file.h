@@ -42,7 +42,7 @@ private:
     std::string finalName_, tempName_, error_;
     int fd_ = -1;
     std::size_t written_ = 0;  // bytes in the temporary file
-    int slot_ = -1;  // place in the list that the signal handlers clean up
+    int slot_ = -1;            // place in the list that the signal handlers clean up
     bool finished_ = false, committed_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "solver/report/report_texts.h"
 
-#include "solver/report/field_format.h"
 #include "protocol/cp932.h"
+#include "solver/report/field_format.h"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +75,9 @@ private:
 
 LayoutBuilder line() { return LayoutBuilder(); }
 
+// The report layouts, one field after the other as they stand on the line (kept as written: a line of the
+// report is a line of its layout).
+// clang-format off
 // Result row: X, Y, Z (cm, 2 decimals) in 9 columns each, then 15 scientific fields: 210 bytes.
 ReportLayout resultRow() {
     LayoutBuilder b;
@@ -276,6 +279,7 @@ void fillJapanese(ReportTexts& t) {
     x[30] = cylStrainHeading("(kgf/cm2)");
     x[31] = line().text("   ひずみエネルギ：").blanks(1).scientific().done();
 }
+// clang-format on
 
 }  // namespace
 

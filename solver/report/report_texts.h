@@ -31,7 +31,7 @@ struct ReportLayout {
 inline constexpr int kReportTextCount = 32;
 
 struct ReportTexts {
-    int language = 0;  // 1 or 2 when filled; 0 when the language number was neither
+    int language = 0;                                  // 1 or 2 when filled; 0 when the language number was neither
     std::array<ReportLayout, kReportTextCount> texts;  // texts[n - 1] is text n
 
     bool filled() const { return language == 1 || language == 2; }

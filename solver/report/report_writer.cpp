@@ -12,9 +12,10 @@ ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
     const ReportLayout* const principal = text(23);
     const ReportLayout* const shear = text(27);
     // The point (3), three principal rows (6 each), the strain energy (1), three maximum-shear rows (10 each).
-    pointBlock_ = joinLayouts({blank, text(18), text(19), text(20), blank, text(21), blank, text(kgf_ ? 24 : 22),
-                               principal, principal, principal, blank, text(32), blank, text(25), blank,
-                               text(kgf_ ? 28 : 26), shear, shear, shear});
+    pointBlock_ =
+        joinLayouts({blank,     text(18),  text(19), text(20), blank, text(21), blank, text(kgf_ ? 24 : 22), principal,
+                     principal, principal, blank,    text(32), blank, text(25), blank, text(kgf_ ? 28 : 26), shear,
+                     shear,     shear});
     if (pointBlock_.fields.size() != kPointBlockValues)
         throw std::logic_error("the point block's layouts do not hold its values");
     const auto checksOf = [](const ReportLayout& layout) {

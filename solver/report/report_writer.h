@@ -79,8 +79,8 @@ private:
                                                            const PrincipalValues& values) const;
 
     const ReportTexts& texts_;
-    bool kgf_;       // unit system 1: stresses and moduli in kgf/cm2
-    double stress_;  // factor from MPa to the report's stress unit
+    bool kgf_;                 // unit system 1: stresses and moduli in kgf/cm2
+    double stress_;            // factor from MPa to the report's stress unit
     ReportLayout pointBlock_;  // the whole point block as one layout, written in one piece
     RowChecks totalsRow_, loadRow_, pointBlockChecks_;
 };

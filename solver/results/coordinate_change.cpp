@@ -26,12 +26,12 @@ CartRow toCartesian(const CylRow& cyl, double DX, double DY, double R, double AN
     out[2] = uz;               // Uz
 
     const double m = S * C, cc = C * C, ss = S * S;
-    out[3] = (ss * st + cc * sr) - 2.0 * m * trt;   // STRx
-    out[4] = ss * sr + cc * st + 2.0 * m * trt;     // STRy
-    out[5] = sz;                                    // STRz
-    out[6] = (sr - st) * m + (cc - ss) * trt;       // STRxy
-    out[7] = C * trz - S * ttz;                     // STRxz
-    out[8] = S * trz + C * ttz;                     // STRyz
+    out[3] = (ss * st + cc * sr) - 2.0 * m * trt;  // STRx
+    out[4] = ss * sr + cc * st + 2.0 * m * trt;    // STRy
+    out[5] = sz;                                   // STRz
+    out[6] = (sr - st) * m + (cc - ss) * trt;      // STRxy
+    out[7] = C * trz - S * ttz;                    // STRxz
+    out[8] = S * trz + C * ttz;                    // STRyz
     return out;
 }
 

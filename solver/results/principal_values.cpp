@@ -92,9 +92,8 @@ void sortEigenvalues(Vector3& d, Matrix3& v) {
 }
 
 PrincipalValues principalValues(const std::array<double, 6>& stress, double E, double nu) {
-    Matrix3 a{{{stress[0], stress[3], stress[4]},
-               {stress[3], stress[1], stress[5]},
-               {stress[4], stress[5], stress[2]}}};
+    Matrix3 a{
+        {{stress[0], stress[3], stress[4]}, {stress[3], stress[1], stress[5]}, {stress[4], stress[5], stress[2]}}};
     Vector3 d{};
     Matrix3 v{};
     int nrot = 0;

@@ -60,7 +60,8 @@ std::function<void()> actionOf(const QString& step) {
             // Typed into the name box, as a user would (selectFile leaves a focused name box alone).
             const QFileInfo info(file);
             dialog->setDirectory(info.absolutePath());
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(info.fileName());
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(info.fileName());
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
         };
     }

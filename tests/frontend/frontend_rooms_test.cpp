@@ -84,8 +84,8 @@ TEST(FrontEndRooms, EveryIncludeRunsDownwardsAndNeitherRoadIncludesTheOther) {
                     ADD_FAILURE() << rel << ":" << n << " includes " << target << ", which lies in no room";
                     continue;
                 }
-                EXPECT_TRUE(mayInclude(*own, *room)) << rel << ":" << n << " (" << own->folder << ") includes "
-                                                     << target << " (" << room->folder << ")";
+                EXPECT_TRUE(mayInclude(*own, *room))
+                    << rel << ":" << n << " (" << own->folder << ") includes " << target << " (" << room->folder << ")";
             }
         }
     }
@@ -97,9 +97,7 @@ TEST(FrontEndRooms, EveryIncludeRunsDownwardsAndNeitherRoadIncludesTheOther) {
 TEST(FrontEndRooms, TheOrderKeepsTheRoadsApartAndLetsTheProgramSeeBoth) {
     std::map<std::string, const Room*> byFolder;
     for (const Room& room : kRooms) byFolder[room.folder] = &room;
-    const auto may = [&](const char* from, const char* to) {
-        return mayInclude(*byFolder.at(from), *byFolder.at(to));
-    };
+    const auto may = [&](const char* from, const char* to) { return mayInclude(*byFolder.at(from), *byFolder.at(to)); };
     EXPECT_TRUE(may("frontend/graphics/section", "frontend/data_entry"));
     EXPECT_TRUE(may("frontend/analysis", "frontend/shell/windows"));
     EXPECT_TRUE(may("frontend/app", "frontend/analysis"));

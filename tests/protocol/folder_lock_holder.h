@@ -2,9 +2,9 @@
 // would: a forked child takes the lock and keeps it until the holder is destroyed.
 #pragma once
 
-#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "protocol/working_folder_lock.h"
 
@@ -23,8 +23,7 @@ public:
             const char held = lock.state() == FolderLock::State::Held ? 1 : 0;
             [[maybe_unused]] ssize_t n = ::write(ready[1], &held, 1);
             char byte;
-            while (::read(stop[0], &byte, 1) > 0) {
-            }
+            while (::read(stop[0], &byte, 1) > 0) {}
             ::_exit(0);
         }
         ::close(ready[1]);

@@ -2,10 +2,10 @@
 // which reads the input file of that name and writes the results it names.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "protocol/run_parameter_file.h"
 

@@ -15,8 +15,8 @@ TEST(RunParameterFile, EightLinesForEachLanguageAndUnitSystem) {
     for (int language : {1, 2}) {
         for (int unitSystem : {1, 2, 3}) {
             const std::string expected = "LANGUAGE PREFERENCE\r\n " + std::to_string(language) +
-                                         " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " + std::to_string(unitSystem) +
-                                         " \r\n\r\nINPUT FILENAME\r\nUntitled.eva\r\n";
+                                         " \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n " +
+                                         std::to_string(unitSystem) + " \r\n\r\nINPUT FILENAME\r\nUntitled.eva\r\n";
             EXPECT_EQ(runParameterFileBytes(language, unitSystem, "Untitled.eva"), expected);
         }
     }
@@ -44,16 +44,16 @@ TEST(RunParameterFile, EveryAcceptedNameRoundTrips) {
         "road.eva",
         "my road.eva",
         "a,b.eva",
-        "'q.eva",         // a leading quotation mark would open a quoted item
-        "it's.eva",       // an inner one does not
+        "'q.eva",    // a leading quotation mark would open a quoted item
+        "it's.eva",  // an inner one does not
         "q'.eva",
         "''.eva",
         "a\tb.eva",
-        " lead.eva",      // a leading blank is part of the name
+        " lead.eva",  // a leading blank is part of the name
         "x .eva",
-        "\xe9\x81\x93\xe8\xb7\xaf.eva",  // 道路 in UTF-8, as the file system gives it
-        "\x93\xb9\x98\x48.eva",     // 道路 in code page 932
-        "\x95\x5c\x83\x5c.eva",     // 表ソ: second bytes that are "\" in ASCII
+        "\xe9\x81\x93\xe8\xb7\xaf.eva",      // 道路 in UTF-8, as the file system gives it
+        "\x93\xb9\x98\x48.eva",              // 道路 in code page 932
+        "\x95\x5c\x83\x5c.eva",              // 表ソ: second bytes that are "\" in ASCII
         "\x83\x8d\x81\x5b\x83\x68 1,2.eva",  // ロード 1,2
         fifty,
         std::string(48, '\x82') + ".e",  // 50 bytes, not all whole characters: bytes are what count

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SolverRooms, NoIncludeRunsFromAnEarlierFolderToALaterOne) {
-    const std::map<std::string, int> order{{"protocol", 0}, {"model", 1},   {"input", 2}, {"kernel", 2},
+    const std::map<std::string, int> order{{"protocol", 0}, {"model", 1},  {"input", 2}, {"kernel", 2},
                                            {"results", 3},  {"report", 4}, {"app", 5}};
     const fs::path solver = fs::path(TORVI_SOURCE_DIR) / "solver";
     // "solver/<folder>/..." names a folder of the solver, "<room>/..." a room beside it.

@@ -7,18 +7,18 @@
 #include "protocol/run_parameter_file.h"
 #include "tests/solver/program_run.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace torvi::test {
@@ -71,8 +71,8 @@ public:
 
     // The run parameter file as the front-end writes it.
     void initialFile(int language, int unitSystem, const std::string& inputName, bool grid = false) const {
-        write(kRunParameterFile, runParameterFileBytes(language, unitSystem, inputName,
-                                                       grid ? kGridRunInputLabel : kPointRunInputLabel));
+        write(kRunParameterFile,
+              runParameterFileBytes(language, unitSystem, inputName, grid ? kGridRunInputLabel : kPointRunInputLabel));
     }
 
     // Replaces line `number` (from 1) of a CR LF file.

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,12 +19,12 @@
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
 #include "frontend/data_entry/text_ids.h"
-#include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/texts/platform_translations.h"
 #include "frontend/shell/texts/program_title.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "frontend/shell/window_layer/close_command.h"
 #include "tools/screenshot_setup.h"
 
 namespace {
@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
 
     // PREVIOUS asks "UPDATE INPUT DATA?"; a question is answered only by its two buttons.
     const int base = japanese ? 100 : 273;
-    const auto question = torvi::makeMessageBox(shownViewer, torvi::uiText(base, torvi::analysis::text::kUpdateInputData),
-                                                torvi::MsgStyle::YesNo, torvi::programTitle(3));
+    const auto question =
+        torvi::makeMessageBox(shownViewer, torvi::uiText(base, torvi::analysis::text::kUpdateInputData),
+                              torvi::MsgStyle::YesNo, torvi::programTitle(3));
     question->show();
     app.processEvents();
     savePicture(*question, out + "/question" + suffix + ".png");

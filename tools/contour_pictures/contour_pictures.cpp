@@ -39,7 +39,8 @@ GraphicsDataView workedProblem() {
     GraphicsDataView data;
     data.layerCountCaption = " 4";
     data.loadCountCaption = " 2";
-    data.layerRows = {{"4000", "0.35", "10", "0"}, {"300", "0.35", "25", "0"}, {"150", "0.35", "30", "0"}, {"60", "0.4", "", ""}};
+    data.layerRows = {
+        {"4000", "0.35", "10", "0"}, {"300", "0.35", "25", "0"}, {"150", "0.35", "30", "0"}, {"60", "0.4", "", ""}};
     data.loadRows = {{"24.5", "10.5", "-16", "0", "0", "0"}, {"24.5", "10.5", "16", "0", "0", "0"}};
     return data;
 }
@@ -57,7 +58,8 @@ bool runSection(SectionGrid& grid, SectionKind kind, const std::string& position
     start.workingFolder = folder;
     start.askLayer = [](int, LayerQuestion) { return true; };  // no plane here lies on an interface
     if (startSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) {
-        std::printf("%s section %s: START ANALYSIS stopped\n", kind == SectionKind::Plan ? "X-Y" : "X-Z", position.c_str());
+        std::printf("%s section %s: START ANALYSIS stopped\n", kind == SectionKind::Plan ? "X-Y" : "X-Z",
+                    position.c_str());
         return false;
     }
     grid.OutputComponent = component;

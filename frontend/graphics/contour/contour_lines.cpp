@@ -78,16 +78,41 @@ void cornersLevelSegments(const CellCorners& c, double level, Emit&& output) {
         const Vertex& t = v[m == 4 ? 1 : m + 1];
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         switch (triangleCase(a.sign, b.sign, t.sign)) {
-            case 0: continue;
-            case 1: x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y; break;
-            case 2: x1 = b.x, y1 = b.y, x2 = t.x, y2 = t.y; break;
-            case 3: x1 = t.x, y1 = t.y, x2 = a.x, y2 = a.y; break;
-            case 4: x1 = a.x, y1 = a.y; sidePoint(b, t, x2, y2); break;
-            case 5: x1 = b.x, y1 = b.y; sidePoint(t, a, x2, y2); break;
-            case 6: x1 = t.x, y1 = t.y; sidePoint(a, b, x2, y2); break;
-            case 7: sidePoint(a, b, x1, y1); sidePoint(b, t, x2, y2); break;
-            case 8: sidePoint(b, t, x1, y1); sidePoint(t, a, x2, y2); break;
-            case 9: sidePoint(t, a, x1, y1); sidePoint(a, b, x2, y2); break;
+            case 0:
+                continue;
+            case 1:
+                x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+                break;
+            case 2:
+                x1 = b.x, y1 = b.y, x2 = t.x, y2 = t.y;
+                break;
+            case 3:
+                x1 = t.x, y1 = t.y, x2 = a.x, y2 = a.y;
+                break;
+            case 4:
+                x1 = a.x, y1 = a.y;
+                sidePoint(b, t, x2, y2);
+                break;
+            case 5:
+                x1 = b.x, y1 = b.y;
+                sidePoint(t, a, x2, y2);
+                break;
+            case 6:
+                x1 = t.x, y1 = t.y;
+                sidePoint(a, b, x2, y2);
+                break;
+            case 7:
+                sidePoint(a, b, x1, y1);
+                sidePoint(b, t, x2, y2);
+                break;
+            case 8:
+                sidePoint(b, t, x1, y1);
+                sidePoint(t, a, x2, y2);
+                break;
+            case 9:
+                sidePoint(t, a, x1, y1);
+                sidePoint(a, b, x2, y2);
+                break;
         }
         output(x1, y1, x2, y2);
     }

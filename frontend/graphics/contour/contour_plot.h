@@ -14,11 +14,11 @@ namespace torvi::graphics {
 
 // The five display items of the window.
 struct DisplayItems {
-    bool colorFill = true;    // CONTOUR (COLORFILL); also makes the contour lines grey
-    bool contourLines = false;// CONTOUR (LINE)
-    bool legend = true;       // LEGEND
-    bool points = false;      // ANALYTICAL POINTS
-    bool values = false;      // ANALYTICAL RESULTS; the frame is then drawn without its scales
+    bool colorFill = true;      // CONTOUR (COLORFILL); also makes the contour lines grey
+    bool contourLines = false;  // CONTOUR (LINE)
+    bool legend = true;         // LEGEND
+    bool points = false;        // ANALYTICAL POINTS
+    bool values = false;        // ANALYTICAL RESULTS; the frame is then drawn without its scales
 };
 
 // How the fill and the lines are drawn: per device pixel and per cell's own levels (the window), or one
@@ -27,9 +27,9 @@ enum class DrawingMethod { Fast, Literal };
 
 struct ContourPlotRequest {
     DisplayItems items;
-    double scaleMin = 0.0;        // colour-scale limits (and the first and last contour level)
+    double scaleMin = 0.0;  // colour-scale limits (and the first and last contour level)
     double scaleMax = 0.0;
-    int contourLineCount = 20;    // fewer than 2 draw no lines
+    int contourLineCount = 20;  // fewer than 2 draw no lines
     TitleInputs title;
     DrawingMethod method = DrawingMethod::Fast;
 };

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/grid_refinement.h"
+#include "frontend/graphics/contour/vertical_row_layout.h"
 #include "frontend/graphics/grid_run/parallel_work.h"
 #include "frontend/graphics/grid_run/short_decimal.h"
-#include "frontend/graphics/contour/vertical_row_layout.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "protocol/whole_file.h"
 
 namespace torvi::graphics {
@@ -29,8 +29,10 @@ std::optional<double> fieldNumber(std::string_view field) {
     while (first < last && *first == ' ') ++first;
     while (last > first && last[-1] == ' ') --last;
     const char* p = first;
-    if (p < last && *p == '+') first = ++p;  // from_chars takes no plus sign
-    else if (p < last && *p == '-') ++p;
+    if (p < last && *p == '+')
+        first = ++p;  // from_chars takes no plus sign
+    else if (p < last && *p == '-')
+        ++p;
     int digits = 0;
     while (p < last && isDigit(*p)) ++p, ++digits;
     if (p < last && *p == '.') {
@@ -149,7 +151,6 @@ CsvGridLoad refusedLoad(CsvGridProblem problem) {
     load.problem = problem;
     return load;
 }
-
 
 // The plotted grid of a section grid: its plotted columns and rows, the data lines the section grid asks
 // for, and the rows of a vertical section.

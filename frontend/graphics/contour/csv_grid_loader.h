@@ -22,9 +22,9 @@ namespace torvi::graphics {
 
 enum class CsvGridProblem {
     None,
-    Unreadable,   // the file cannot be read
-    WrongShape,   // a line is not four numbers, the count of data lines does not fit, no point at all
-    TooLarge,     // more than kMaxPlottedLines plotted lines on an axis, or more than kMaxGridPoints lines
+    Unreadable,  // the file cannot be read
+    WrongShape,  // a line is not four numbers, the count of data lines does not fit, no point at all
+    TooLarge,    // more than kMaxPlottedLines plotted lines on an axis, or more than kMaxGridPoints lines
 };
 
 struct CsvGridLoad {
@@ -40,6 +40,6 @@ void getMinMax(double& minimum, double& maximum, const std::vector<double>& valu
 // steps per coarse step.
 CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int steps = kRefinementSteps);
 CsvGridLoad readCsvGridFile(const std::filesystem::path& file, const SectionGrid& section,
-                        int steps = kRefinementSteps);
+                            int steps = kRefinementSteps);
 
 }  // namespace torvi::graphics

@@ -171,8 +171,8 @@ void refineGridVertical(PlotGrid& grid, const VerticalRowLayout& layout, int col
     }
 }
 
-void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse,
-                 int columnCount, int s) {
+void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse, int columnCount,
+                 int s) {
     if (columnCount < 2 || s < 1 || bands.empty()) return;
     const std::size_t columns = static_cast<std::size_t>(columnCount);
     const std::size_t cells = columns - 1;

@@ -42,7 +42,7 @@ struct RefinementBand {
 // out first in that order (they alone carry from one cell to the next); then the bands are filled apart,
 // every node written once, by the cell that would write it last. Every node of the bands' rows is
 // written, so the grid's values may start unwritten.
-void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse,
-                 int columnCount, int steps);
+void refineBands(PlotGrid& grid, const std::vector<RefinementBand>& bands, std::vector<double> coarse, int columnCount,
+                 int steps);
 
 }  // namespace torvi::graphics

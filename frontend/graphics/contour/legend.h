@@ -19,12 +19,12 @@ LegendLabels legendLabelTexts(double zmin, double zmax);
 
 // The bar is drawn one line per device pixel row, each in the colour of the value at the row's centre,
 // kept between the limits so that the bar's ends are never black.
-void drawLegend(PictureBox& picture, const PictureScale& initial, const PlotArea& area, SectionKind kind,
-                double zmin, double zmax);
+void drawLegend(PictureBox& picture, const PictureScale& initial, const PlotArea& area, SectionKind kind, double zmin,
+                double zmax);
 
 // The bar as the procedure states it: one line every 0.01 user units from the lower end upwards (on the
 // screen), a running position accumulating the step. Kept for the benchmark.
-void drawLegendBarLiteral(PictureBox& picture, const PictureScale& initial, const PlotArea& area,
-                          SectionKind kind, double zmin, double zmax);
+void drawLegendBarLiteral(PictureBox& picture, const PictureScale& initial, const PlotArea& area, SectionKind kind,
+                          double zmin, double zmax);
 
 }  // namespace torvi::graphics

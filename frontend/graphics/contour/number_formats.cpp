@@ -21,8 +21,8 @@ Digits decimalDigits(double value) {
     d.digits.assign(kSignificantDigits, '0');
     if (value == 0.0) return d;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                      kSignificantDigits - 1);
     const std::string text(buffer, result.ptr);  // "d.dddddddddddddde+XX"
     const std::size_t e = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);

@@ -25,15 +25,15 @@ enum class ExponentForm {
 std::string formatScientific(double value, int decimals, ExponentForm form);
 
 // The patterns by their use.
-inline std::string scaleLabelText(double v) { return formatFixed(v, 1); }   // frame scales, "0.0"
-inline std::string rangeLabelText(double v) { return formatFixed(v, 2); }   // range labels, "0.00"
-inline std::string limitBoxText(double v) {                                 // MIN./MAX. VALUE, "0.00E+00"
+inline std::string scaleLabelText(double v) { return formatFixed(v, 1); }  // frame scales, "0.0"
+inline std::string rangeLabelText(double v) { return formatFixed(v, 2); }  // range labels, "0.00"
+inline std::string limitBoxText(double v) {                                // MIN./MAX. VALUE, "0.00E+00"
     return formatScientific(v, 2, ExponentForm::SignedTwoDigits);
 }
-inline std::string valueLabelText(double v) {                               // legend and values, "0.00E-0"
+inline std::string valueLabelText(double v) {  // legend and values, "0.00E-0"
     return formatScientific(v, 2, ExponentForm::MinusOnly);
 }
-inline std::string readoutText(double v) {                                  // value read-out, "0.0E-0"
+inline std::string readoutText(double v) {  // value read-out, "0.0E-0"
     return formatScientific(v, 1, ExponentForm::MinusOnly);
 }
 

@@ -22,8 +22,7 @@ std::array<double, 5> scaleMarks(double min, double max);
 // the minimum, the three quarter points and the maximum of each axis (always five, at min + k (max - min)
 // / 4), ticks "I" on the upper and lower edges and "-" inside the left and right edges at the three inner
 // quarter points. Every label stands whole inside the picture (see the places below). Leaves drawWidth 1.
-void drawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color,
-                        bool withScales);
+void drawFrameAndScales(PictureBox& picture, const PlotArea& area, SectionKind kind, ColorValue color, bool withScales);
 
 // Where a label of the vertical scale is printed: its left end and its font size (points). Its designed
 // place ends a quarter of its width left of the frame (xMin), in 10 points. A label too wide for the

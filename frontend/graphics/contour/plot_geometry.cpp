@@ -18,8 +18,7 @@ std::optional<UserRectangle> plotUserRectangle(const PictureScale& s, const Plot
     return UserRectangle{*left, *top, *right, *bottom};
 }
 
-std::optional<LegendGeometry> legendPlacement(const PictureScale& s, const PlotArea& a, SectionKind kind,
-                                              double th) {
+std::optional<LegendGeometry> legendPlacement(const PictureScale& s, const PlotArea& a, SectionKind kind, double th) {
     const double A = s.left, B = s.top, C = s.width, D = s.height;
     LegendGeometry g;
     g.barWidth = (a.xMax - a.xMin) * 0.586854 / 20;
@@ -48,9 +47,11 @@ std::vector<PlotNode> computedNodes(const PlotGrid& g) {
         if (i >= 1 && i <= g.plottedColumnCount() && j >= 1 && j <= g.plottedRowCount()) nodes.push_back({i, j});
     };
     if (plan) {
-        for (int j : g.ComputedRows) for (int i : g.ComputedColumns) add(i, j);
+        for (int j : g.ComputedRows)
+            for (int i : g.ComputedColumns) add(i, j);
     } else {
-        for (int i : g.ComputedColumns) for (int j : g.ComputedRows) add(i, j);
+        for (int i : g.ComputedColumns)
+            for (int j : g.ComputedRows) add(i, j);
     }
     return nodes;
 }

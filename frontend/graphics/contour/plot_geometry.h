@@ -38,9 +38,9 @@ std::optional<UserRectangle> plotUserRectangle(const PictureScale& s, const Plot
 // picture 400 twips in from its edges, and its three labels to the right of it.
 struct LegendGeometry {
     double barLeft = 0.0, barWidth = 0.0;
-    double barTop = 0.0;      // user coordinate of the bar's upper end on the screen (shows zmax)
-    double barBottom = 0.0;   // of its lower end (shows zmin)
-    double labelX = 0.0;      // left edge of the labels
+    double barTop = 0.0;     // user coordinate of the bar's upper end on the screen (shows zmax)
+    double barBottom = 0.0;  // of its lower end (shows zmin)
+    double labelX = 0.0;     // left edge of the labels
     double maxLabelY = 0.0, middleLabelY = 0.0, minLabelY = 0.0;  // their top edges
 };
 // textHeight: the height of a label in user units (negative in a plan, whose Y axis points up).

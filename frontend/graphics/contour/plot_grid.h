@@ -17,14 +17,18 @@ public:
     PlotGrid() = default;
     // Columns 1..columnCount, rows 1..rowCount, every coordinate and value 0.
     PlotGrid(SectionKind kind, int columnCount, int rowCount)
-        : kind_(kind), nx_(columnCount), ny_(rowCount),
+        : kind_(kind),
+          nx_(columnCount),
+          ny_(rowCount),
           columnX_(static_cast<std::size_t>(columnCount), 0.0),
           rowY_(static_cast<std::size_t>(rowCount), 0.0),
           values_(static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount), 0.0) {}
     // The same with the values not yet written: the caller writes every one of them.
     struct UnwrittenValues {};
     PlotGrid(SectionKind kind, int columnCount, int rowCount, UnwrittenValues)
-        : kind_(kind), nx_(columnCount), ny_(rowCount),
+        : kind_(kind),
+          nx_(columnCount),
+          ny_(rowCount),
           columnX_(static_cast<std::size_t>(columnCount), 0.0),
           rowY_(static_cast<std::size_t>(rowCount), 0.0),
           values_(static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount)) {}

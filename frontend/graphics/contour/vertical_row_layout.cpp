@@ -17,7 +17,8 @@ VerticalRowLayout buildVerticalRowLayout(const SectionGrid& section, int steps) 
     if (!(divisions >= 1.0) || divisions > 1000.0 || section.LayerCount < 1 || steps < 1) return layout;
     const int subIntervals = static_cast<int>(divisions);
     layout.depthsPerLayer = subIntervals + 1;
-    const std::size_t needed = static_cast<std::size_t>(section.LayerCount) * static_cast<std::size_t>(layout.depthsPerLayer);
+    const std::size_t needed =
+        static_cast<std::size_t>(section.LayerCount) * static_cast<std::size_t>(layout.depthsPerLayer);
     if (section.CoarseY.size() < needed) {
         layout.depthsPerLayer = 0;
         return layout;

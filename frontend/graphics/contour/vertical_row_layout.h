@@ -18,19 +18,19 @@
 namespace torvi::graphics {
 
 struct PlacedSubInterval {
-    int layer = 0;            // 1-based
-    int upperDepth = 0;       // 1-based depth of the layer at its top; the bottom is upperDepth + 1
-    int firstRow = 0;         // plotted row at the top of the sub-interval
-    int lastRow = 0;          // plotted row at its bottom, firstRow + steps
-    bool startsLayer = false; // the layer's first placed sub-interval: firstRow is a row of its own
-    double top = 0.0;         // depths (cm)
+    int layer = 0;             // 1-based
+    int upperDepth = 0;        // 1-based depth of the layer at its top; the bottom is upperDepth + 1
+    int firstRow = 0;          // plotted row at the top of the sub-interval
+    int lastRow = 0;           // plotted row at its bottom, firstRow + steps
+    bool startsLayer = false;  // the layer's first placed sub-interval: firstRow is a row of its own
+    double top = 0.0;          // depths (cm)
     double bottom = 0.0;
 };
 
 struct VerticalRowLayout {
     std::vector<PlacedSubInterval> subIntervals;  // in order from the surface down
     int rowCount = 0;
-    int depthsPerLayer = 0;                       // DivisionsY + 1
+    int depthsPerLayer = 0;  // DivisionsY + 1
 };
 
 // The layout of the section grid's depths for `steps` plotted steps per sub-interval. Reads LayerCount,

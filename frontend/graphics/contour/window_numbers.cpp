@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/contour/number_formats.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 

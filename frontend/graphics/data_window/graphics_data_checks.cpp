@@ -1,8 +1,8 @@
 #include "frontend/graphics/data_window/graphics_data_checks.h"
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/data_entry/file_name_form.h"
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "protocol/cp932.h"
 
 namespace torvi::graphics {

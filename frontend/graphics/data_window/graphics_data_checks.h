@@ -13,7 +13,7 @@ namespace torvi::graphics {
 
 struct GraphicsCheckOutcome {
     std::optional<data_entry::MessagePair> refusal;  // the first failed check; empty when all passed
-    std::string normalName;                        // the file name in normal form; only when passed
+    std::string normalName;                          // the file name in normal form; only when passed
     bool passed() const { return !refusal; }
 };
 

@@ -7,30 +7,31 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
-#include "frontend/data_entry/data_window_steps.h"
-#include "frontend/shell/window_layer/data_window_design.h"
-#include "frontend/shell/window_layer/design_colors.h"
-#include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/grid_editor/grid_editor_holder.h"
-#include "frontend/shell/window_layer/guarded_handler.h"
+#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/data_window_design.h"
+#include "frontend/shell/window_layer/design_colors.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
 
+using data_entry::DataGrid;
 using graphics::DataWorkflowControl;
 using graphics::DataWorkflowEvent;
-using data_entry::DataGrid;
 namespace entry_text = data_entry::text;
 
-GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(10410, 8580);
     createControls();
     applyAppearance();
@@ -240,8 +241,7 @@ void GraphicsDataWindow::onToGraphics() {
 void GraphicsDataWindow::onHelp() { data_entry::showHelpContents(*this); }
 
 void GraphicsDataWindow::returnFromGraphics(bool unlockInputs) {
-    applyWorkflow(unlockInputs ? DataWorkflowEvent::GraphicsAnsweredYes
-                               : DataWorkflowEvent::GraphicsAnsweredNo);
+    applyWorkflow(unlockInputs ? DataWorkflowEvent::GraphicsAnsweredYes : DataWorkflowEvent::GraphicsAnsweredNo);
     showAndRaise(*this);
 }
 

@@ -14,10 +14,10 @@
 
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/grid_rules.h"
-#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/graphics/data_window/graphics_data_window_context.h"
 #include "frontend/graphics/data_window/graphics_data_workflow.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
+#include "frontend/graphics/section/graphics_data_view.h"
 #include "frontend/shell/window_layer/window_base.h"
 
 class QGroupBox;

@@ -6,8 +6,8 @@
 
 #include "frontend/data_entry/data_grid_display.h"
 #include "frontend/graphics/data_window/graphics_data_window.h"
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi {
 

@@ -7,8 +7,8 @@
 
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/text_ids.h"
-#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/graphics/data_window/graphics_data_checks.h"
+#include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -65,8 +65,8 @@ void GraphicsDataWindow::onSaveData() {
         applyWorkflow(DataWorkflowEvent::SaveNotWritten);
         return;
     }
-    const WriteReport report = graphics::saveGraphicsInputFile(file, problem, unitSystem(),
-                                                               [this](int k) { return text(k).toStdString(); });
+    const WriteReport report =
+        graphics::saveGraphicsInputFile(file, problem, unitSystem(), [this](int k) { return text(k).toStdString(); });
     if (!report.ok) {
         // Nothing was half-written and an existing file is whole; a new name or another try follows DATA OK!.
         msgBox(this, failureMessage(data_entry::Failure::SaveInputFile, report.error), MsgStyle::Exclamation);
@@ -98,8 +98,7 @@ void GraphicsDataWindow::onOpenFile() {
     problem.fileName = chosen->name;
     fillFromProblem(problem);
     const bool edit = msgBox(this, text(entry_text::kUpdateInputFile), MsgStyle::YesNo) == MsgAnswer::Yes;
-    applyWorkflow(edit ? DataWorkflowEvent::OpenFileAnsweredYes
-                       : DataWorkflowEvent::OpenFileAnsweredNo);
+    applyWorkflow(edit ? DataWorkflowEvent::OpenFileAnsweredYes : DataWorkflowEvent::OpenFileAnsweredNo);
 }
 
 }  // namespace torvi

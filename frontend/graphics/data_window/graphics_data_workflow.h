@@ -33,11 +33,11 @@ enum class DataWorkflowEvent {
     DataOkRefusedCountsOrName,  // INITIAL SETTING ERROR! or IN/OUTPUT FILE ERROR!
     DataOkRefusedRow,           // LAYER PROPERTIES ERROR! or LOAD ERROR!
     SaveWritten,
-    SaveNotWritten,             // "OVERWRITE EXISTING FILE?" answered No, or the write failed
-    OpenFileAnsweredNo,         // "UPDATE INPUT FILE?" No: on to the graphics with the file as read
-    OpenFileAnsweredYes,        // Yes: edit it
-    GraphicsAnsweredYes,        // the graphics window's PREVIOUS: the inputs unlocked
-    GraphicsAnsweredNo          // the graphics window's PREVIOUS: the data stay locked
+    SaveNotWritten,       // "OVERWRITE EXISTING FILE?" answered No, or the write failed
+    OpenFileAnsweredNo,   // "UPDATE INPUT FILE?" No: on to the graphics with the file as read
+    OpenFileAnsweredYes,  // Yes: edit it
+    GraphicsAnsweredYes,  // the graphics window's PREVIOUS: the inputs unlocked
+    GraphicsAnsweredNo    // the graphics window's PREVIOUS: the data stay locked
 };
 
 using DataWorkflowState = EnablingState<DataWorkflowControl>;

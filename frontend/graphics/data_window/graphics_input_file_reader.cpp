@@ -4,8 +4,8 @@
 
 #include "frontend/data_entry/input_fields.h"
 #include "frontend/data_entry/input_file_bytes.h"
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 namespace {

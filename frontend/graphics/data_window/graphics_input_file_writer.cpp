@@ -1,9 +1,9 @@
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/data_entry/input_file_writer.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 namespace {

@@ -26,8 +26,7 @@ inline constexpr int kGraphicsCountWidths[2] = {3, 10};
 
 // The bytes of the file for a problem that DATA OK! passed, with the headers of the unit system (1, 2
 // or 3) and the labels of texts in the chosen language (UTF-8, converted to code page 932).
-std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem,
-                                   const data_entry::TextSource& texts);
+std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem, const data_entry::TextSource& texts);
 
 // Writes the file through a temporary file and a rename: a failed write leaves an existing file whole
 // and is reported with the file's name and the system's reason.

@@ -5,8 +5,8 @@
 
 namespace torvi::graphics::text {
 
-inline constexpr int kToGraphics = 80;                // "TO GRAPHICS"
-inline constexpr int kGraphicsTitle = 162;            // "INITIAL SETTING FOR GRAPHICS PRESENTATION"
-inline constexpr int kGraphicsCountsLabel = 166;      // "LAYERS  　LOADS", line 1 of the graphics input file
+inline constexpr int kToGraphics = 80;            // "TO GRAPHICS"
+inline constexpr int kGraphicsTitle = 162;        // "INITIAL SETTING FOR GRAPHICS PRESENTATION"
+inline constexpr int kGraphicsCountsLabel = 166;  // "LAYERS  　LOADS", line 1 of the graphics input file
 
 }  // namespace torvi::graphics::text

@@ -16,11 +16,11 @@ inline constexpr int kMostContourLines = 200;
 std::optional<int> boundedContourLineCount(int contourLineCount);
 
 struct ContourSettingToggle {
-    int frameOpen = 0;                 // ContourFrameOpen after the toggle
-    bool showFrame = false;            // the frame is shown (caption "<<") or hidden (">>")
-    std::optional<int> boundedCount;   // closing with a count outside 5 .. 200: the count box shows this
-    bool redrawEnabled = false;        // opening disables RE-DRAW, closing enables it
-    bool focusCountBox = false;        // opening: focus to the count box; closing: to RE-DRAW
+    int frameOpen = 0;                // ContourFrameOpen after the toggle
+    bool showFrame = false;           // the frame is shown (caption "<<") or hidden (">>")
+    std::optional<int> boundedCount;  // closing with a count outside 5 .. 200: the count box shows this
+    bool redrawEnabled = false;       // opening disables RE-DRAW, closing enables it
+    bool focusCountBox = false;       // opening: focus to the count box; closing: to RE-DRAW
 };
 
 ContourSettingToggle toggledContourSetting(int frameOpen, int contourLineCount);

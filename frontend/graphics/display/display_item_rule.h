@@ -11,11 +11,11 @@
 namespace torvi::graphics {
 
 enum DisplayItem : int {
-    kColorFillItem = 0,      // CONTOUR (COLORFILL)
-    kContourLinesItem = 1,   // CONTOUR (LINE)
-    kLegendItem = 2,         // LEGEND
-    kPointsItem = 3,         // ANALYTICAL POINTS
-    kValuesItem = 4,         // ANALYTICAL RESULTS
+    kColorFillItem = 0,     // CONTOUR (COLORFILL)
+    kContourLinesItem = 1,  // CONTOUR (LINE)
+    kLegendItem = 2,        // LEGEND
+    kPointsItem = 3,        // ANALYTICAL POINTS
+    kValuesItem = 4,        // ANALYTICAL RESULTS
 };
 inline constexpr int kDisplayItemCount = 5;
 
@@ -26,9 +26,9 @@ using DisplayTicks = std::array<bool, kDisplayItemCount>;
 inline constexpr DisplayTicks kDefaultDisplayTicks{true, false, true, false, false};
 
 struct DisplayItemOutcome {
-    DisplayTicks ticks{};          // the ticks once the rule has corrected them
-    bool notice = false;           // show the notice "ANALYTICAL RESULTS (ON) -> ..." (once per click)
-    bool redrawWanted = false;     // RE-DRAW usable: one of CONTOUR (LINE) .. ANALYTICAL RESULTS ticked
+    DisplayTicks ticks{};               // the ticks once the rule has corrected them
+    bool notice = false;                // show the notice "ANALYTICAL RESULTS (ON) -> ..." (once per click)
+    bool redrawWanted = false;          // RE-DRAW usable: one of CONTOUR (LINE) .. ANALYTICAL RESULTS ticked
     bool contourToggleEnabled = false;  // >> usable: CONTOUR (LINE) ticked
 };
 

@@ -18,8 +18,7 @@ std::string drawingFailedText(bool japanese, std::exception_ptr failure) {
         reason = japanese ? "メモリが不足しています" : "NOT ENOUGH MEMORY";
     } catch (const std::exception& e) {
         reason = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!reason.empty()) text += "\n" + reason;
     return text;
 }

@@ -4,10 +4,10 @@
 #include <QByteArray>
 #include <QFileInfo>
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace torvi::graphics {
 namespace {
@@ -41,7 +41,8 @@ WriteReport savePictureAsBitmap(const QImage& image, const std::filesystem::path
     std::string temporary = (folder / kTemporaryName).string();
     int fd = -1;
     if (const int error = createTempFile(temporary, 0, fd)) return failedWrite(file, error);
-    if (const int error = writeAllAndClose(fd, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    if (const int error =
+            writeAllAndClose(fd, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         ::unlink(temporary.c_str());
         return failedWrite(file, error);
     }

@@ -16,8 +16,8 @@ namespace torvi::graphics {
 inline constexpr int kLeftButtonOnly = 1;  // the button argument of a press: 1 left, 2 right, 4 middle, sums
 
 struct ReadoutPoint {
-    int button = 0;   // the buttons pressed together
-    double x = 0.0;   // user coordinates of the press (cm)
+    int button = 0;  // the buttons pressed together
+    double x = 0.0;  // user coordinates of the press (cm)
     double y = 0.0;
 };
 

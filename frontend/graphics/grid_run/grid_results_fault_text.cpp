@@ -10,7 +10,8 @@ std::string countText(std::size_t n) { return std::to_string(n); }
 // A coordinate with two decimals, without the locale.
 std::string coordinateText(double value) {
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value == 0.0 ? 0.0 : value, std::chars_format::fixed, 2);
+    const auto result =
+        std::to_chars(text, text + sizeof text, value == 0.0 ? 0.0 : value, std::chars_format::fixed, 2);
     return std::string(text, result.ptr);
 }
 
@@ -30,24 +31,25 @@ std::string gridResultsFaultText(const GridResultsFault& fault, data_entry::Lang
         case Kind::None:
             return {};
         case Kind::NotARow:
-            return japanese ? "TORVI_PX.BRE の " + line + " 行目（結果の " + row + " 行目）は 18 個の数値の行ではありません。"
+            return japanese ? "TORVI_PX.BRE の " + line + " 行目（結果の " + row +
+                                  " 行目）は 18 個の数値の行ではありません。"
                             : "LINE " + line + " OF TORVI_PX.BRE (RESULT ROW " + row + ") IS NOT A ROW OF 18 NUMBERS.";
         case Kind::CoordinatesDiffer:
             return japanese ? "TORVI_PX.BRE の " + line + " 行目（結果の " + row + " 行目）の X, Y, Z は " +
-                                  pointText(fault.found) + " ですが、格子点 " + row + " は " + pointText(fault.expected) +
-                                  " です。"
-                            : "LINE " + line + " OF TORVI_PX.BRE (RESULT ROW " + row + ") IS AT X, Y, Z = " +
-                                  pointText(fault.found) + ", BUT GRID POINT " + row + " IS AT " +
-                                  pointText(fault.expected) + ".";
+                                  pointText(fault.found) + " ですが、格子点 " + row + " は " +
+                                  pointText(fault.expected) + " です。"
+                            : "LINE " + line + " OF TORVI_PX.BRE (RESULT ROW " + row +
+                                  ") IS AT X, Y, Z = " + pointText(fault.found) + ", BUT GRID POINT " + row +
+                                  " IS AT " + pointText(fault.expected) + ".";
         case Kind::TooFewRows:
             return japanese ? "TORVI_PX.BRE の結果は " + countText(fault.rowsFound) + " 行ですが、格子点は " + points +
                                   " 点です。"
                             : "TORVI_PX.BRE HOLDS " + countText(fault.rowsFound) + " RESULT ROWS FOR " + points +
                                   " GRID POINTS.";
         case Kind::MoreRows:
-            return japanese ? "TORVI_PX.BRE には格子点 " + points + " 点より多くの結果があります（" + line + " 行目）。"
-                            : "TORVI_PX.BRE HOLDS MORE RESULT ROWS THAN THE " + points + " GRID POINTS (LINE " + line +
-                                  ").";
+            return japanese
+                       ? "TORVI_PX.BRE には格子点 " + points + " 点より多くの結果があります（" + line + " 行目）。"
+                       : "TORVI_PX.BRE HOLDS MORE RESULT ROWS THAN THE " + points + " GRID POINTS (LINE " + line + ").";
     }
     return {};
 }

@@ -23,8 +23,8 @@ public:
     bool next(std::string_view& line) {
         if (rest_.empty()) return false;
         const void* found = std::memchr(rest_.data(), '\n', rest_.size());
-        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - rest_.data())
-                                      : std::string_view::npos;
+        const std::size_t end =
+            found ? static_cast<std::size_t>(static_cast<const char*>(found) - rest_.data()) : std::string_view::npos;
         line = rest_.substr(0, end);
         rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -46,8 +46,8 @@ bool isBlankLine(std::string_view line) {
 }
 
 // The numbers of a row that the conversion keeps: X, Y, Z, EPSx, EPSz.
-constexpr bool kKept[kNumbersPerRow] = {true, true, true, false, false, false, false, false, false,
-                                        false, false, false, true, false, true, false, false, false};
+constexpr bool kKept[kNumbersPerRow] = {true,  true,  true,  false, false, false, false, false, false,
+                                        false, false, false, true,  false, true,  false, false, false};
 
 bool parseNumber(const char* first, const char* last, double& value) {
     if (first != last && *first == '+') ++first;
@@ -63,7 +63,7 @@ bool parseRow(std::string_view line, double (&numbers)[kNumbersPerRow], ShortDec
         while (p < end && (*p == ' ' || *p == '\t')) ++p;
         if (p == end) return false;
         if (const char* const quick = scanShortDecimal(p, end, kKept[count] ? &numbers[count] : nullptr,
-                                                        kKept[count] ? &texts[count] : nullptr)) {
+                                                       kKept[count] ? &texts[count] : nullptr)) {
             p = quick;
             continue;
         }

@@ -61,10 +61,10 @@ struct GridResultsFault {
         MoreRows,           // a line after the last point's row holds more than blanks
     };
     Kind kind = Kind::None;
-    std::size_t line = 0;        // 1-based line of the file (NotARow, CoordinatesDiffer, MoreRows)
-    std::size_t row = 0;         // 1-based result row, the same as the grid's point
-    std::size_t rowsFound = 0;   // TooFewRows
-    std::size_t pointCount = 0;  // points of the grid
+    std::size_t line = 0;              // 1-based line of the file (NotARow, CoordinatesDiffer, MoreRows)
+    std::size_t row = 0;               // 1-based result row, the same as the grid's point
+    std::size_t rowsFound = 0;         // TooFewRows
+    std::size_t pointCount = 0;        // points of the grid
     std::array<double, 3> expected{};  // X, Y, Z of the point (CoordinatesDiffer)
     std::array<double, 3> found{};     // X, Y, Z of the row
 };

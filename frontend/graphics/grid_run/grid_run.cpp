@@ -8,11 +8,11 @@
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/section/section_input_file.h"
+#include "frontend/shell/files/shell_error.h"
+#include "frontend/shell/files/version_line.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/shared_limits.h"
 #include "protocol/whole_file.h"
-#include "frontend/shell/files/shell_error.h"
-#include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
 

@@ -23,9 +23,9 @@ namespace torvi::graphics {
 struct GridSolverStart {
     GridSolverStart(bool s = false, int e = 0, std::string text = {})
         : started(s), startError(e), console(std::move(text)) {}
-    bool started;          // false: the program is missing or could not be started
-    int startError;        // the system's error number of a failed start
-    std::string console;   // what the solver wrote on its console (a refusal says why there)
+    bool started;         // false: the program is missing or could not be started
+    int startError;       // the system's error number of a failed start
+    std::string console;  // what the solver wrote on its console (a refusal says why there)
 };
 
 struct GridRunRequest {
@@ -74,7 +74,7 @@ enum class ConversionOutcome {
 
 struct ConversionReport {
     ConversionOutcome outcome = ConversionOutcome::Converted;
-    std::string error;  // for the two write failures: the file and the reason
+    std::string error;   // for the two write failures: the file and the reason
     std::string reason;  // for Uncompleted: why a results file that is there does not fit the grid
     std::filesystem::path csvFile;
 };

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>

@@ -18,11 +18,11 @@
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_fault_text.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
-#include "frontend/graphics/grid_run/unwritten_allocator.h"
 #include "frontend/graphics/grid_run/parallel_work.h"
+#include "frontend/graphics/grid_run/unwritten_allocator.h"
+#include "frontend/shell/files/version_line.h"
 #include "protocol/shared_limits.h"
 #include "protocol/whole_file.h"
-#include "frontend/shell/files/version_line.h"
 
 namespace torvi::graphics {
 namespace {
@@ -83,10 +83,12 @@ bool beginsWithVersionLine(int fd) {
 // True when, within [begin, end) of bytes, every LF follows a CR and every CR is followed by LF.
 bool crLfOnlyBetween(std::string_view bytes, std::size_t begin, std::size_t end) {
     const char* const all = bytes.data();
-    for (const char* p = all + begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(all + end - p)))); ++p) {
+    for (const char* p = all + begin;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(all + end - p)))); ++p) {
         if (p == all || p[-1] != '\r') return false;
     }
-    for (const char* p = all + begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(all + end - p)))); ++p) {
+    for (const char* p = all + begin;
+         (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(all + end - p)))); ++p) {
         if (p + 1 == all + bytes.size() || p[1] != '\n') return false;
     }
     return true;
@@ -199,7 +201,8 @@ ConversionReport convertGridResults(const ConversionRequest& request) {
     const int readError = readWholeFile(source.get(), static_cast<std::size_t>(status.st_size), file);
     const std::string_view bytes(file.data(), readError == 0 ? file.size() : 0);
     const bool copiedAsItStands = !layout.hasVersionLine && hasCrLfLinesOnlyEverywhere(bytes);
-    const GridResults read = readError == 0 ? readGridResults(bytes, layout, pointCoordinates(request.grid)) : GridResults{};
+    const GridResults read =
+        readError == 0 ? readGridResults(bytes, layout, pointCoordinates(request.grid)) : GridResults{};
     const bool fits = readError == 0 && read.fault.kind == GridResultsFault::Kind::None;
     verdict.tell(fits && copiedAsItStands);
     if (!fits) {

@@ -75,7 +75,9 @@ std::string PictureBox::bitmapBytes() const {
     return bytes.toStdString();
 }
 
-WriteReport PictureBox::saveBitmap(const std::filesystem::path& file) const { return writeFileSafely(file, bitmapBytes()); }
+WriteReport PictureBox::saveBitmap(const std::filesystem::path& file) const {
+    return writeFileSafely(file, bitmapBytes());
+}
 
 void PictureBox::clear() {
     image_.fill(toPixel(backColor));

@@ -24,7 +24,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
 void PictureBoxWidget::resizeEvent(QResizeEvent*) { fitPictureToWidget(); }
 
 int mouseButtonCode(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) + (buttons & Qt::MiddleButton ? 4 : 0);
+    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
+           (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {

@@ -14,9 +14,9 @@ namespace torvi::graphics {
 bool withinPointLimit(std::int64_t pointCount);
 
 enum class PlotCapacityExcess {
-    PlanLines,       // more than 300 coarse columns or rows in a plan section
-    VerticalColumns, // more than 300 coarse columns in a vertical section
-    VerticalLayers   // more than 49 layers in a vertical section
+    PlanLines,        // more than 300 coarse columns or rows in a plan section
+    VerticalColumns,  // more than 300 coarse columns in a vertical section
+    VerticalLayers    // more than 49 layers in a vertical section
 };
 
 // Empty when the grid can be drawn. columns and rows: coarse counts; layers: the vertical section's.

@@ -8,7 +8,9 @@ std::optional<int> chooseLayerOfInterest(double z, int layerCount, const std::ve
     if (z > 0.0) {
         double top = 0.0;
         for (int i = 1; i <= layerCount - 1; ++i) {
-            const double h = static_cast<std::size_t>(i - 1) < thicknesses.size() ? thicknesses[static_cast<std::size_t>(i - 1)] : 0.0;
+            const double h = static_cast<std::size_t>(i - 1) < thicknesses.size()
+                                 ? thicknesses[static_cast<std::size_t>(i - 1)]
+                                 : 0.0;
             const double bottom = top + h;
             if (top < z && z < bottom) return i;
             if (z == bottom) {

@@ -21,8 +21,8 @@ std::string sectionInputFileBytes(SectionKind kind, const GraphicsDataView& data
     std::string out = data_entry::inputFileHeadBytes(head, unitSystem, texts);
     out.reserve(out.size() + points.size() * 50);
     for (const GridPoint& p : points) {
-        data_entry::appendPointRow(out, wholeNumberText(p.layer), generalNumberText(p.x),
-                                 generalNumberText(p.y), generalNumberText(p.z));
+        data_entry::appendPointRow(out, wholeNumberText(p.layer), generalNumberText(p.x), generalNumberText(p.y),
+                                   generalNumberText(p.z));
     }
     return out;
 }

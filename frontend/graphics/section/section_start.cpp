@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/graphics/section/coarse_axis.h"
 #include "frontend/graphics/section/section_input_file.h"
 #include "frontend/graphics/section/section_points.h"
 #include "frontend/graphics/section/section_reach.h"
+#include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::graphics {
 namespace {
@@ -27,15 +27,15 @@ std::vector<double> layerThicknesses(const GraphicsDataView& data, int layerCoun
 
 std::vector<LoadOnAxis> loadsOnAxis(const GraphicsDataView& data, int loadCount, int centreColumn) {
     std::vector<LoadOnAxis> loads;
-    for (int i = 1; i <= loadCount; ++i) loads.push_back({loadCellValue(data, i, centreColumn), loadCellValue(data, i, 2)});
+    for (int i = 1; i <= loadCount; ++i)
+        loads.push_back({loadCellValue(data, i, centreColumn), loadCellValue(data, i, 2)});
     return loads;
 }
 
 // The section refused before anything of the grid is set: a position that is not a number or lies beyond
 // reach, loads beyond reach, or the layers of an X-Z section reaching too deep.
-std::optional<SectionStartOutcome> reachRefusal(const SectionStartRequest& request, bool positionRead,
-                                                int loadCount, const std::vector<double>& thicknesses,
-                                                int layerCount) {
+std::optional<SectionStartOutcome> reachRefusal(const SectionStartRequest& request, bool positionRead, int loadCount,
+                                                const std::vector<double>& thicknesses, int layerCount) {
     if (!positionRead) return SectionStartOutcome::PositionRefused;
     if (!loadsWithinReach(request.data, loadCount)) return SectionStartOutcome::LoadsBeyondReach;
     if (request.kind != SectionKind::Plan && !drawnDepthWithinReach(drawnThicknesses(thicknesses, layerCount))) {
@@ -85,8 +85,12 @@ int boundedCountFromCaption(const std::string& caption) {
     return static_cast<int>(std::clamp<std::int64_t>(countFromCaption(caption), 0, 32767));
 }
 
-double layerCellValue(const GraphicsDataView& data, int row, int column) { return cellValue(data.layerRows, row, column); }
-double loadCellValue(const GraphicsDataView& data, int row, int column) { return cellValue(data.loadRows, row, column); }
+double layerCellValue(const GraphicsDataView& data, int row, int column) {
+    return cellValue(data.layerRows, row, column);
+}
+double loadCellValue(const GraphicsDataView& data, int row, int column) {
+    return cellValue(data.loadRows, row, column);
+}
 double positionValue(const std::string& text) { return cellNumericValue(text); }
 
 SectionStartReport startSectionAnalysis(SectionGrid& grid, const SectionStartRequest& request) {

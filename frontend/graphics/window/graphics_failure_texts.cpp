@@ -32,7 +32,8 @@ std::string plotCapacityText(PlotCapacityExcess excess, bool japanese) {
             return japanese ? "描画できる格子線はX軸300本までです（荷重を近づけるか減らして下さい）"
                             : "AT MOST 300 GRID LINES ALONG X CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)";
         case PlotCapacityExcess::VerticalLayers:
-            return japanese ? "X-Z断面に描画できるのは49層までです" : "AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION";
+            return japanese ? "X-Z断面に描画できるのは49層までです"
+                            : "AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION";
     }
     return {};
 }
@@ -44,12 +45,16 @@ std::string reachRefusalText(SectionStartOutcome outcome, bool japanese) {
                             : "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)";
         case SectionStartOutcome::LoadsBeyondReach:
             return japanese ? "載荷位置ｴﾗｰ！ 載荷点（中心と半径）は X・Y とも原点から 99000cm 以内にして下さい"
-                            : "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE ORIGIN IN X AND Y";
+                            : "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE "
+                              "ORIGIN IN X AND Y";
         case SectionStartOutcome::LayersBeyondReach:
-            return japanese ? "層厚ｴﾗｰ！ X-Z断面は表面から 99000cm 以内に収めて下さい（路床は直上の層と同じ厚さで描きます）"
-                            : "LAYER THICKNESS ERROR! THE X-Z SECTION MUST END WITHIN 99000 cm OF THE SURFACE (THE SUBGRADE IS "
-                              "DRAWN AS THICK AS THE LAYER ABOVE IT)";
-        default: break;
+            return japanese
+                       ? "層厚ｴﾗｰ！ X-Z断面は表面から 99000cm 以内に収めて下さい（路床は直上の層と同じ厚さで描きます）"
+                       : "LAYER THICKNESS ERROR! THE X-Z SECTION MUST END WITHIN 99000 cm OF THE SURFACE (THE SUBGRADE "
+                         "IS "
+                         "DRAWN AS THICK AS THE LAYER ABOVE IT)";
+        default:
+            break;
     }
     return {};
 }

@@ -14,13 +14,13 @@
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/graphics/window/graphics_window_text_ids.h"
 #include "frontend/graphics/window/section_sketches.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/window_layer/data_window_context.h"
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_fonts.h"
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
-#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
@@ -142,12 +142,29 @@ void GraphicsWindow::createContourSettingControls() {
 
 void GraphicsWindow::setControlTabOrder() {
     const std::array<QCheckBox*, 5>& items = displayItemBoxes_;
-    QWidget* order[] = {componentList_,   planSectionOption_, verticalSectionOption_, crossSectionOption_,
-                        depthBox_,        positionBox_,       planStartButton_,       verticalStartButton_,
-                        minimumBox_,      maximumBox_,        items[0],               items[1],
-                        contourSettingButton_, items[2],      items[3],               items[4],
-                        contourCountBox_, redrawButton_,      savePictureButton_,     clearFormButton_,
-                        helpButton_,      previousButton_,    quitButton_};
+    QWidget* order[] = {componentList_,
+                        planSectionOption_,
+                        verticalSectionOption_,
+                        crossSectionOption_,
+                        depthBox_,
+                        positionBox_,
+                        planStartButton_,
+                        verticalStartButton_,
+                        minimumBox_,
+                        maximumBox_,
+                        items[0],
+                        items[1],
+                        contourSettingButton_,
+                        items[2],
+                        items[3],
+                        items[4],
+                        contourCountBox_,
+                        redrawButton_,
+                        savePictureButton_,
+                        clearFormButton_,
+                        helpButton_,
+                        previousButton_,
+                        quitButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -252,8 +269,8 @@ void GraphicsWindow::prepareSectionChoice() {
     verticalSectionOption_->setText(text(text::kVerticalSection));
     crossSectionOption_->setText(text(text::kCrossVerticalSection));
     planStartButton_->setText(text(text::kStartAnalysis));
-    QWidget* hidden[] = {verticalStartButton_, depthCaption_, positionCaption_, depthBox_, positionBox_,
-                         verticalSketch_,      planSketch_,   crossSketch_};
+    QWidget* hidden[] = {verticalStartButton_, depthCaption_,   positionCaption_, depthBox_,
+                         positionBox_,         verticalSketch_, planSketch_,      crossSketch_};
     for (QWidget* w : hidden) w->hide();
 }
 
@@ -321,9 +338,7 @@ bool GraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 ControlGroups<GraphicsControl> GraphicsWindow::controlGroups(SectionKind about) const {
     ControlGroups<GraphicsControl> groups;
-    const auto group = [&](GraphicsControl g) -> std::vector<QWidget*>& {
-        return groups[static_cast<std::size_t>(g)];
-    };
+    const auto group = [&](GraphicsControl g) -> std::vector<QWidget*>& { return groups[static_cast<std::size_t>(g)]; };
     group(GraphicsControl::Sections) = {planSectionOption_, verticalSectionOption_};
     group(GraphicsControl::CrossSection) = {crossSectionOption_};
     group(GraphicsControl::PlanStart) = {planStartButton_};
@@ -496,9 +511,7 @@ void GraphicsWindow::onPositionChanged(SectionKind kind) {
 
 void GraphicsWindow::enablePictureControls() { applyStep(GraphicsEvent::PictureDrawn); }
 
-void GraphicsWindow::onHelp() {
-    data_entry::showHelpContents(*this);
-}
+void GraphicsWindow::onHelp() { data_entry::showHelpContents(*this); }
 
 QString GraphicsWindow::workingFolder() const {
     return context_.workingFolder ? context_.workingFolder() : QDir::currentPath();

@@ -34,8 +34,8 @@
 
 #include "frontend/graphics/section/section_grid.h"
 #include "frontend/graphics/section/section_start.h"
-#include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/graphics/window/graphics_failure_texts.h"
+#include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/graphics/window/graphics_window_state.h"
 #include "frontend/graphics/window/graphics_window_workflow.h"
 #include "frontend/shell/window_layer/window_base.h"
@@ -224,47 +224,47 @@ private:
     void showFailure(graphics::RunFailure failure, const std::string& detail);
 
     QGroupBox* componentFrame_;
-    QComboBox* componentList_;              // the output component, EPSx or EPSz
+    QComboBox* componentList_;  // the output component, EPSx or EPSz
     QGroupBox* sectionFrame_;
-    QRadioButton* planSectionOption_;       // X-Y SECTION
-    QRadioButton* verticalSectionOption_;   // X-Z SECTION
-    QRadioButton* crossSectionOption_;      // Y-Z SECTION, never enabled
-    QLabel* planSketch_;                    // the X-Y sketch
-    QLabel* verticalSketch_;                // the X-Z sketch
-    QLabel* crossSketch_;                   // the Y-Z sketch, never shown
+    QRadioButton* planSectionOption_;      // X-Y SECTION
+    QRadioButton* verticalSectionOption_;  // X-Z SECTION
+    QRadioButton* crossSectionOption_;     // Y-Z SECTION, never enabled
+    QLabel* planSketch_;                   // the X-Y sketch
+    QLabel* verticalSketch_;               // the X-Z sketch
+    QLabel* crossSketch_;                  // the Y-Z sketch, never shown
     QLabel* depthCaption_;
-    QLineEdit* depthBox_;                   // depth Z of the X-Y section (cm)
+    QLineEdit* depthBox_;  // depth Z of the X-Y section (cm)
     QLabel* positionCaption_;
-    QLineEdit* positionBox_;                // position Y of the X-Z section (cm)
-    QPushButton* planStartButton_;          // START ANALYSIS of the X-Y section
-    QPushButton* verticalStartButton_;      // START ANALYSIS of the X-Z section
-    QGroupBox* rangeFrame_;                 // the axes' and the values' ranges
-    QLabel* minimumHeading_;                // column heading MIN. VALUE
-    QLabel* maximumHeading_;                // column heading MAX. VALUE
-    QLabel* horizontalAxisHeading_;         // row heading X-AXIS
-    QLabel* verticalAxisHeading_;           // row heading Y-AXIS or Z-AXIS
-    QLabel* valueHeading_;                  // row heading VALUE
-    QLabel* horizontalMinimumLabel_;        // the horizontal axis' range
+    QLineEdit* positionBox_;            // position Y of the X-Z section (cm)
+    QPushButton* planStartButton_;      // START ANALYSIS of the X-Y section
+    QPushButton* verticalStartButton_;  // START ANALYSIS of the X-Z section
+    QGroupBox* rangeFrame_;             // the axes' and the values' ranges
+    QLabel* minimumHeading_;            // column heading MIN. VALUE
+    QLabel* maximumHeading_;            // column heading MAX. VALUE
+    QLabel* horizontalAxisHeading_;     // row heading X-AXIS
+    QLabel* verticalAxisHeading_;       // row heading Y-AXIS or Z-AXIS
+    QLabel* valueHeading_;              // row heading VALUE
+    QLabel* horizontalMinimumLabel_;    // the horizontal axis' range
     QLabel* horizontalMaximumLabel_;
-    QLabel* verticalMinimumLabel_;          // the vertical axis' range
+    QLabel* verticalMinimumLabel_;  // the vertical axis' range
     QLabel* verticalMaximumLabel_;
-    QLineEdit* minimumBox_;                 // the colour scale's limits
+    QLineEdit* minimumBox_;  // the colour scale's limits
     QLineEdit* maximumBox_;
     QGroupBox* displayItemsFrame_;
     std::array<QCheckBox*, 5> displayItemBoxes_;  // in the order of graphics::DisplayItem
-    QPushButton* contourSettingButton_;     // >> / <<
+    QPushButton* contourSettingButton_;           // >> / <<
     QGroupBox* contourSettingFrame_;
     QLabel* contourCountCaption_;
-    QLabel* contourCountHint_;              // "(5 - 200)"
-    QLineEdit* contourCountBox_;            // the number of contour lines
+    QLabel* contourCountHint_;    // "(5 - 200)"
+    QLineEdit* contourCountBox_;  // the number of contour lines
     QPushButton* redrawButton_;
     QPushButton* savePictureButton_;
     QPushButton* clearFormButton_;
     QPushButton* helpButton_;
     QPushButton* previousButton_;
     QPushButton* quitButton_;
-    QLabel* pictureSurface_;                // the drawing surface, showing picture()
-    QLabel* busyNotice_;                    // "COMPUTING NOW" over the surface during a run
+    QLabel* pictureSurface_;  // the drawing surface, showing picture()
+    QLabel* busyNotice_;      // "COMPUTING NOW" over the surface during a run
 
     GraphicsWindowContext context_;
     graphics::GraphicsWindowState state_;

@@ -19,7 +19,7 @@ class GraphicsWindow;
 
 // What a finished conversion hands to the contour display.
 struct CsvGridHandOver {
-    std::filesystem::path csvFile;         // "TORVI_PX.CSV" of the working folder
+    std::filesystem::path csvFile;                // "TORVI_PX.CSV" of the working folder
     const graphics::SectionGrid* grid = nullptr;  // the grid the file belongs to (its Kind recorded at START ANALYSIS)
     graphics::OutputComponentId component = graphics::OutputComponentId::None;  // the component written
 };

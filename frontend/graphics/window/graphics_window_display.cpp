@@ -277,9 +277,8 @@ void GraphicsWindow::dropLoadedGrid() {
 void GraphicsWindow::redraw() {
     const std::string minText = minimumBox_->text().toStdString();
     const std::string maxText = maximumBox_->text().toStdString();
-    const graphics::RedrawAction action = graphics::decideRedraw({minText, maxText, loadedGrid_.gridState(),
-                                                                  loadedGrid_.conversion(), chosenSection(),
-                                                                  state_.OutputComponent});
+    const graphics::RedrawAction action = graphics::decideRedraw(
+        {minText, maxText, loadedGrid_.gridState(), loadedGrid_.conversion(), chosenSection(), state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
             offerRedraw(false);
@@ -346,8 +345,7 @@ void GraphicsWindow::savePicture() {
         if (e.number() == kErrorUserCancelled) return;
         const std::string reason = e.description().isEmpty() ? graphics::saveDialogFailedDetail(japanese(), e.number())
                                                              : e.description().toStdString();
-        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), reason)),
-               MsgStyle::Ok + MsgStyle::Exclamation);
+        msgBox(this, fromUtf8(graphics::pictureNotSavedText(japanese(), reason)), MsgStyle::Ok + MsgStyle::Exclamation);
         return;
     }
     const QString file = graphics::pictureFileName(dlg.fileName);

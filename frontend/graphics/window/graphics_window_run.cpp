@@ -17,10 +17,10 @@
 #include "frontend/graphics/section/section_start.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/graphics/window/graphics_window_text_ids.h"
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/window_layer/live_child_wait.h"
 #include "protocol/working_folder_lock.h"
 

@@ -27,20 +27,20 @@ enum class GraphicsControl {
 };
 
 enum class GraphicsEvent {
-    WindowLoaded,        // no component chosen: the list, PREVIOUS, HELP and QUIT
-    PictureCleared,      // nothing drawn: nothing to save
-    SectionsOffered,     // a component chosen without a loaded grid: the section chosen before withdrawn
-    FormCleared,         // CLEAR FORM: the section withdrawn and no section offered
-    SectionChosen,       // a section chosen: its START ANALYSIS waits for a position
-    PositionTyped,       // a position typed: START ANALYSIS usable, the picture's controls withdrawn
-    PlanStartPressed,    // START ANALYSIS of the X-Y section pressed
-    VerticalStartPressed,// START ANALYSIS of the X-Z section pressed (QUIT stays usable)
-    SolverRunning,       // the grid solver runs
-    Converting,          // its results are converted and loaded (also RE-DRAW's re-read)
-    RunStopped,          // a run stopped on the way: PREVIOUS, HELP, CLEAR FORM, QUIT and its START ANALYSIS
-    PictureDrawn,        // a picture shown: its controls usable, RE-DRAW once something changes
-    DrawingFailed,       // a drawing failed: the window usable again
-    RedrawPressed,       // RE-DRAW at work: everything withdrawn
+    WindowLoaded,          // no component chosen: the list, PREVIOUS, HELP and QUIT
+    PictureCleared,        // nothing drawn: nothing to save
+    SectionsOffered,       // a component chosen without a loaded grid: the section chosen before withdrawn
+    FormCleared,           // CLEAR FORM: the section withdrawn and no section offered
+    SectionChosen,         // a section chosen: its START ANALYSIS waits for a position
+    PositionTyped,         // a position typed: START ANALYSIS usable, the picture's controls withdrawn
+    PlanStartPressed,      // START ANALYSIS of the X-Y section pressed
+    VerticalStartPressed,  // START ANALYSIS of the X-Z section pressed (QUIT stays usable)
+    SolverRunning,         // the grid solver runs
+    Converting,            // its results are converted and loaded (also RE-DRAW's re-read)
+    RunStopped,            // a run stopped on the way: PREVIOUS, HELP, CLEAR FORM, QUIT and its START ANALYSIS
+    PictureDrawn,          // a picture shown: its controls usable, RE-DRAW once something changes
+    DrawingFailed,         // a drawing failed: the window usable again
+    RedrawPressed,         // RE-DRAW at work: everything withdrawn
 };
 
 using GraphicsEnabling = EnablingState<GraphicsControl>;

@@ -13,7 +13,8 @@ QPixmap sectionSketch(SketchPlane plane, int size) {
     const double s = size;
     const double side = s * 0.62;  // the squares' side
     const double depth = s * 0.3;  // offset of the back square (up and to the right)
-    const QPointF f0(s * 0.04, s * 0.34), f1 = f0 + QPointF(side, 0), f2 = f1 + QPointF(0, side), f3 = f0 + QPointF(0, side);
+    const QPointF f0(s * 0.04, s * 0.34), f1 = f0 + QPointF(side, 0), f2 = f1 + QPointF(0, side),
+                                          f3 = f0 + QPointF(0, side);
     const QPointF back(depth, -depth);
 
     QPolygonF area;

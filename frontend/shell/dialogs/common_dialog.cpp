@@ -1,8 +1,8 @@
 #include "frontend/shell/dialogs/common_dialog.h"
 
 #include "frontend/shell/dialogs/dialog_backend.h"
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/files/shell_error.h"
+#include "frontend/shell/texts/fixed_texts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,9 +51,9 @@ void CommonDialog::showSave() {
     const bool overwritePrompt = hasAll(flags, OpenFlag::OverwritePrompt);
     if (hasAll(flags, OpenFlag::EnableTemplate) && templateModule < 1)
         flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
-    const bool chosen = dialogLayer().runSaveDialog(fileName, fileTitle, overwritePrompt, filter, filterIndex,
-                                                    initialFolder, dialogTitle, defaultExtension, owner, flags,
-                                                    templateModule, templateName);
+    const bool chosen =
+        dialogLayer().runSaveDialog(fileName, fileTitle, overwritePrompt, filter, filterIndex, initialFolder,
+                                    dialogTitle, defaultExtension, owner, flags, templateModule, templateName);
     if (!chosen) reportNothingChosen();
 }
 
@@ -63,8 +63,7 @@ void CommonDialog::reportNothingChosen() {
         throw ShellError(static_cast<int>(extended | static_cast<std::uint32_t>(kErrorDialogFailureBase)),
                          errorSource(), QString());
     }
-    if (cancelError)
-        throw ShellError(kErrorUserCancelled, errorSource(), QString::fromLatin1(kTextUserCancelled));
+    if (cancelError) throw ShellError(kErrorUserCancelled, errorSource(), QString::fromLatin1(kTextUserCancelled));
 }
 
 void CommonDialog::showHelp() {

@@ -34,15 +34,15 @@ public:
     CommonDialog& operator=(const CommonDialog&) = delete;
 
     // Properties. A text never set is null and reaches the dialog as "no text".
-    bool cancelError = false;          // true: a cancelled showOpen/showSave throws 20001
-    QString filter;                    // "description|pattern|description|pattern..."
-    std::int32_t filterIndex = 1;      // 1-based entry shown first; after a choice, the entry chosen
-    QString fileName;                  // name offered; after a choice, the chosen full path
-    std::int32_t flags = 0;            // dialog flag bits (decoded by the show methods); after a choice
-                                       // the bits returned, 0 after a dialog that chose nothing
+    bool cancelError = false;      // true: a cancelled showOpen/showSave throws 20001
+    QString filter;                // "description|pattern|description|pattern..."
+    std::int32_t filterIndex = 1;  // 1-based entry shown first; after a choice, the entry chosen
+    QString fileName;              // name offered; after a choice, the chosen full path
+    std::int32_t flags = 0;        // dialog flag bits (decoded by the show methods); after a choice
+                                   // the bits returned, 0 after a dialog that chose nothing
     QString dialogTitle;
-    QString defaultExtension;          // appended to a name typed without extension (the program never sets it)
-    QWidget* owner = nullptr;          // owner of the dialog and of the help viewer
+    QString defaultExtension;  // appended to a name typed without extension (the program never sets it)
+    QWidget* owner = nullptr;  // owner of the dialog and of the help viewer
     std::uint32_t helpCommand = 0;
     QString helpFile;                  // full path of the help file
     QString initialFolder;             // folder shown first

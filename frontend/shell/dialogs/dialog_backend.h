@@ -30,9 +30,9 @@ namespace HelpCommandCode {
 inline constexpr std::uint32_t Context = 0x1;
 inline constexpr std::uint32_t Quit = 0x2;
 inline constexpr std::uint32_t Contents = 0x3;
-inline constexpr std::uint32_t Finder = 0xB;          // 11: the contents window of the help file
-inline constexpr std::uint32_t MultiKey = 0x201;      // 513: refused by the wrapper
-inline constexpr std::uint32_t SetWinPos = 0x203;     // 515: refused by the wrapper
+inline constexpr std::uint32_t Finder = 0xB;       // 11: the contents window of the help file
+inline constexpr std::uint32_t MultiKey = 0x201;   // 513: refused by the wrapper
+inline constexpr std::uint32_t SetWinPos = 0x203;  // 515: refused by the wrapper
 }  // namespace HelpCommandCode
 
 // The record of one open or save dialog, as the dialog layer fills it and the backend returns it.
@@ -49,9 +49,9 @@ struct FileDialogRecord {
     int maxFile = 0;
     QString titleBuffer;  // on return: the chosen file's name up to its first NUL
     int maxFileTitle = 0;
-    QString initialDir;   // null: none
-    QString dialogTitle;  // null: none
-    QString defaultExt;   // null: none, a name typed without extension stays so
+    QString initialDir;       // null: none
+    QString dialogTitle;      // null: none
+    QString defaultExt;       // null: none, a name typed without extension stays so
     std::uint32_t flags = 0;  // the bits sent; on return, the bits as the dialog gives them back
     std::intptr_t templateModule = 0;
     std::int32_t templateName = 0;

@@ -84,8 +84,8 @@ bool DialogLayer::runSaveDialog(QString& fileName, QString& fileTitle, bool over
                                 std::intptr_t templateModule, std::int32_t templateName) {
     std::uint32_t sent = OpenFlag::HideReadOnly;
     if (overwritePrompt) sent |= OpenFlag::OverwritePrompt;
-    return run(true, fileName, fileTitle, false, filter, filterIndex, initDir, dialogTitle, defaultExt, owner,
-               flags, sent, templateModule, templateName);
+    return run(true, fileName, fileTitle, false, filter, filterIndex, initDir, dialogTitle, defaultExt, owner, flags,
+               sent, templateModule, templateName);
 }
 
 bool DialogLayer::run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,

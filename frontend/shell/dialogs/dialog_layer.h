@@ -37,9 +37,9 @@ public:
 
 private:
     bool run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,
-             std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
-             const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags,
-             std::intptr_t templateModule, std::int32_t templateName);
+             std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle, const QString& defaultExt,
+             QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags, std::intptr_t templateModule,
+             std::int32_t templateName);
 
     std::uint32_t extendedError_ = 0;
 };

@@ -68,26 +68,38 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
     box->setWindowTitle(title);
     box->setText(text);
     switch (style & kIconMask) {
-    case MsgStyle::Critical: box->setIcon(QMessageBox::Critical); break;
-    case MsgStyle::Question: box->setIcon(QMessageBox::Question); break;
-    case MsgStyle::Exclamation: box->setIcon(QMessageBox::Warning); break;
-    case MsgStyle::Information: box->setIcon(QMessageBox::Information); break;
-    default: box->setIcon(QMessageBox::NoIcon); break;
+        case MsgStyle::Critical:
+            box->setIcon(QMessageBox::Critical);
+            break;
+        case MsgStyle::Question:
+            box->setIcon(QMessageBox::Question);
+            break;
+        case MsgStyle::Exclamation:
+            box->setIcon(QMessageBox::Warning);
+            break;
+        case MsgStyle::Information:
+            box->setIcon(QMessageBox::Information);
+            break;
+        default:
+            box->setIcon(QMessageBox::NoIcon);
+            break;
     }
     switch (style & kButtonMask) {
-    case MsgStyle::OkCancel:
-        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box->setDefaultButton(QMessageBox::Ok);
-        box->setEscapeButton(QMessageBox::Cancel);
-        break;
-    case MsgStyle::YesNo:
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
-        box->setWindowFlags((box->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
-                            ~Qt::WindowCloseButtonHint);
-        box->installEventFilter(new AnswerOnlyByButtons(box.get()));
-        break;
-    default: box->setStandardButtons(QMessageBox::Ok); break;
+        case MsgStyle::OkCancel:
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setDefaultButton(QMessageBox::Ok);
+            box->setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MsgStyle::YesNo:
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setDefaultButton(QMessageBox::Yes);
+            box->setWindowFlags((box->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                                ~Qt::WindowCloseButtonHint);
+            box->installEventFilter(new AnswerOnlyByButtons(box.get()));
+            break;
+        default:
+            box->setStandardButtons(QMessageBox::Ok);
+            break;
     }
     // A short message would give a box narrower than its title, and the title bar would cut it.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
@@ -100,10 +112,14 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
 
 int messageBoxAnswer(int result) {
     switch (result) {
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    default: return MsgAnswer::Ok;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        default:
+            return MsgAnswer::Ok;
     }
 }
 

@@ -17,8 +17,7 @@ public:
     bool getOpenFileName(FileDialogRecord& record) override;
     bool getSaveFileName(FileDialogRecord& record) override;
     std::uint32_t extendedError() override { return 0; }
-    HelpOutcome showHelp(QWidget* owner, const QString& helpFile, std::uint32_t command,
-                         std::uintptr_t data) override;
+    HelpOutcome showHelp(QWidget* owner, const QString& helpFile, std::uint32_t command, std::uintptr_t data) override;
     std::optional<QString> browseForFolder(QWidget* owner, const QString& title, std::uint32_t flags) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 
-
 #include <QFileInfo>
 #include <cerrno>
 
@@ -16,9 +15,13 @@ bool ScriptedDialogBackend::answer(FileDialogRecord& record) {
     const FileAnswer a = fileAnswers.front();
     fileAnswers.pop_front();
     switch (a.kind) {
-    case FileAnswer::Kind::Cancel: return false;
-    case FileAnswer::Kind::Fail: lastExtendedError_ = a.extendedError; return false;
-    case FileAnswer::Kind::Choose: break;
+        case FileAnswer::Kind::Cancel:
+            return false;
+        case FileAnswer::Kind::Fail:
+            lastExtendedError_ = a.extendedError;
+            return false;
+        case FileAnswer::Kind::Choose:
+            break;
     }
     record.fileBuffer = a.path + QChar(u'\0');
     record.titleBuffer = QFileInfo(a.path).fileName() + QChar(u'\0');

@@ -39,8 +39,7 @@ public:
         std::uintptr_t data;
     };
     // Help succeeds when the help file exists, else fails with ENOENT; helpFailure forces an errno.
-    HelpOutcome showHelp(QWidget* owner, const QString& helpFile, std::uint32_t command,
-                         std::uintptr_t data) override;
+    HelpOutcome showHelp(QWidget* owner, const QString& helpFile, std::uint32_t command, std::uintptr_t data) override;
 
     std::optional<QString> browseForFolder(QWidget* owner, const QString& title, std::uint32_t flags) override;
     struct FolderAnswer {

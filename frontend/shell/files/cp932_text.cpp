@@ -7,9 +7,7 @@ namespace {
 
 // Length of the code page 932 character that starts with byte b: lead bytes 0x81-0x9F and 0xE0-0xFC
 // take a second byte.
-int charLength(unsigned char b) {
-    return ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
-}
+int charLength(unsigned char b) { return ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1; }
 
 }  // namespace
 

@@ -1,17 +1,17 @@
 #include "frontend/shell/files/file_helpers.h"
 
 #include "frontend/shell/files/cp932_text.h"
+#include "frontend/shell/files/shell_error.h"
 #include "protocol/line_split.h"
 #include "protocol/whole_file.h"
-#include "frontend/shell/files/shell_error.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace torvi {
 namespace {
@@ -27,7 +27,8 @@ bool fileExists(const QString& path) {
 int readFileContent(const QString& path, QByteArray& content) {
     if (path.isEmpty()) return ENOENT;
     std::string bytes;
-    if (const int error = readFileBytes(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes)) return error;
+    if (const int error = readFileBytes(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes))
+        return error;
     content.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return 0;
 }
@@ -59,8 +60,9 @@ bool isSameFolder(const QString& a, const QString& b) {
 }
 
 void saveFileSafely(const QString& path, const QByteArray& bytes) {
-    const WriteReport report = writeFileSafely(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const WriteReport report =
+        writeFileSafely(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!report.ok) throw ShellError(report.errorNumber, kSource, QString::fromLocal8Bit(report.error));
 }
 

@@ -24,8 +24,6 @@ void setProgramFolder(const QString& folder) {
     overrideFolder() = f;
 }
 
-QString programFolderFile(const QString& name) {
-    return programFolder() + QLatin1Char('/') + name;
-}
+QString programFolderFile(const QString& name) { return programFolder() + QLatin1Char('/') + name; }
 
 }  // namespace torvi

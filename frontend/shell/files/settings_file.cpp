@@ -68,8 +68,9 @@ std::optional<QByteArray> settingsFileBytes(const QString& folder, int unitSyste
 void writeSettingsFile(const QString& path, const QString& folder, int unitSystem, int objective) {
     const std::optional<QByteArray> bytes = settingsFileBytes(folder, unitSystem, objective);
     if (!bytes) {
-        throw ShellError(0, QStringLiteral("TORVI_WIN.InitialSettingWindow"),
-                         QStringLiteral("The folder name has a character that the settings file cannot hold: ") + folder);
+        throw ShellError(
+            0, QStringLiteral("TORVI_WIN.InitialSettingWindow"),
+            QStringLiteral("The folder name has a character that the settings file cannot hold: ") + folder);
     }
     saveFileSafely(path, *bytes);
 }

@@ -11,7 +11,9 @@ class ShellError : public std::runtime_error {
 public:
     ShellError(int number, QString source, QString description)
         : std::runtime_error(description.toStdString()),
-          number_(number), source_(std::move(source)), description_(std::move(description)) {}
+          number_(number),
+          source_(std::move(source)),
+          description_(std::move(description)) {}
 
     int number() const { return number_; }
     const QString& source() const { return source_; }

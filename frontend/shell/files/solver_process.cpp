@@ -3,6 +3,10 @@
 #include "frontend/shell/files/program_folder.h"
 #include "protocol/working_folder_lock.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
@@ -10,10 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 

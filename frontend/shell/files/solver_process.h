@@ -1,11 +1,11 @@
 // The hidden start of a solver program and the wait for its end.
 #pragma once
 
+#include <sys/types.h>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace torvi {
 

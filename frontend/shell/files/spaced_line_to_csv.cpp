@@ -41,9 +41,7 @@ Text convert(const Text& line, Char sep, Char rep) {
 
 }  // namespace
 
-QString csvFromSpacedLine(const QString& line, QChar sep, QChar rep) {
-    return convert<QString, QChar>(line, sep, rep);
-}
+QString csvFromSpacedLine(const QString& line, QChar sep, QChar rep) { return convert<QString, QChar>(line, sep, rep); }
 
 QByteArray csvFromSpacedLine(const QByteArray& line, char sep, char rep) {
     return convert<QByteArray, char>(line, sep, rep);

@@ -1,9 +1,9 @@
 #include "frontend/shell/files/version_line.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/texts/program_title.h"
@@ -23,18 +23,18 @@ bool hasCrLfLinesOnly(std::string_view content) {
     if (content.back() != '\n') return false;
     const char* const begin = content.data();
     const char* const end = begin + content.size();
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p) {
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+         ++p) {
         if (p == begin || p[-1] != '\r') return false;
     }
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)))); ++p) {
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p))));
+         ++p) {
         if (p + 1 == end || p[1] != '\n') return false;
     }
     return true;
 }
 
-QByteArray versionLineBytes() {
-    return QByteArrayLiteral("   ") + programTitle(1).toLatin1();
-}
+QByteArray versionLineBytes() { return QByteArrayLiteral("   ") + programTitle(1).toLatin1(); }
 
 std::string_view linesAfterVersionLine(std::string_view content, std::string& rewritten) {
     if (hasCrLfLinesOnly(content)) return content;

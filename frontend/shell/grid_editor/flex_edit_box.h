@@ -9,25 +9,25 @@
 namespace torvi {
 
 class FlexEditBox : public QLineEdit {
-  Q_OBJECT
- public:
-  explicit FlexEditBox(QWidget* container);
+    Q_OBJECT
+public:
+    explicit FlexEditBox(QWidget* container);
 
-  int leftTwips() const;
-  int topTwips() const;
-  int widthTwips() const;
-  int heightTwips() const;
-  void setGeometryTwips(int left, int top, int width, int height);  // twips
-  void setBorderStyle(int style);                       // 0 none, 1 single line
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    void setGeometryTwips(int left, int top, int width, int height);  // twips
+    void setBorderStyle(int style);                                   // 0 none, 1 single line
 
- signals:
-  void keyDown(int& keyCode, int shift);
-  void keyPress(int& keyAscii);
-  void lostFocus();
+signals:
+    void keyDown(int& keyCode, int shift);
+    void keyPress(int& keyAscii);
+    void lostFocus();
 
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 }  // namespace torvi

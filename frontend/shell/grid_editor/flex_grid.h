@@ -25,16 +25,16 @@ namespace torvi {
 
 // Key codes of the keyDown notification (the values the windows compare with).
 enum KeyCode : int {
-  kKeyBack = 8,
-  kKeyTab = 9,
-  kKeyReturn = 13,
-  kKeyEscape = 27,
-  kKeySpace = 32,
-  kKeyLeft = 37,
-  kKeyUp = 38,
-  kKeyRight = 39,
-  kKeyDown = 40,
-  kKeyDelete = 46,
+    kKeyBack = 8,
+    kKeyTab = 9,
+    kKeyReturn = 13,
+    kKeyEscape = 27,
+    kKeySpace = 32,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+    kKeyDelete = 46,
 };
 
 // The key code of a key event: the codes above for the keys they name, the upper-case letter or digit
@@ -49,74 +49,74 @@ int keyCodeOf(const QKeyEvent& e);
 int charCodeOf(const QKeyEvent& e);
 
 class FlexGrid : public QTableWidget {
-  Q_OBJECT
- public:
-  enum class FocusRect { None, Light, Heavy };
+    Q_OBJECT
+public:
+    enum class FocusRect { None, Light, Heavy };
 
-  explicit FlexGrid(QWidget* parent = nullptr);
+    explicit FlexGrid(QWidget* parent = nullptr);
 
-  int rows() const { return rowCount() + 1; }
-  void setRows(int rows);  // at least 1 (the fixed row); new rows are empty, removed rows lose their cells
-  int cols() const { return columnCount() + 1; }
-  void setCols(int cols);
-  int fixedRows() const { return 1; }
-  int fixedCols() const { return 1; }
+    int rows() const { return rowCount() + 1; }
+    void setRows(int rows);  // at least 1 (the fixed row); new rows are empty, removed rows lose their cells
+    int cols() const { return columnCount() + 1; }
+    void setCols(int cols);
+    int fixedRows() const { return 1; }
+    int fixedCols() const { return 1; }
 
-  int activeRow() const { return row_; }
-  int activeCol() const { return col_; }
-  void setActiveRow(int row);  // leaveCell, move, enterCell (nothing when the row does not change)
-  void setActiveCol(int col);
+    int activeRow() const { return row_; }
+    int activeCol() const { return col_; }
+    void setActiveRow(int row);  // leaveCell, move, enterCell (nothing when the row does not change)
+    void setActiveCol(int col);
 
-  QString activeText() const { return textMatrix(row_, col_); }
-  void setActiveText(const QString& text) { setTextMatrix(row_, col_, text); }
-  QString textMatrix(int row, int col) const;
-  void setTextMatrix(int row, int col, const QString& text);
+    QString activeText() const { return textMatrix(row_, col_); }
+    void setActiveText(const QString& text) { setTextMatrix(row_, col_, text); }
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
 
-  int colWidth(int col) const;  // twips
-  void setColWidth(int col, int twips);
-  int rowHeightTwips(int row) const;
-  void setRowHeightTwips(int row, int twips);
+    int colWidth(int col) const;  // twips
+    void setColWidth(int col, int twips);
+    int rowHeightTwips(int row) const;
+    void setRowHeightTwips(int row, int twips);
 
-  // Position and size of the active cell in twips, relative to the grid.
-  int cellLeft();  // scrolls the active cell into view first
-  int cellTop();   // likewise
-  int cellLeftInView() const;  // the same without scrolling
-  int cellTopInView() const;
-  int cellWidth() const;
-  int cellHeight() const;
-  bool rowIsVisible(int row) const;
-  bool colIsVisible(int col) const;
+    // Position and size of the active cell in twips, relative to the grid.
+    int cellLeft();              // scrolls the active cell into view first
+    int cellTop();               // likewise
+    int cellLeftInView() const;  // the same without scrolling
+    int cellTopInView() const;
+    int cellWidth() const;
+    int cellHeight() const;
+    bool rowIsVisible(int row) const;
+    bool colIsVisible(int col) const;
 
-  FocusRect focusRectStyle() const { return focusRect_; }
-  void setFocusRectStyle(FocusRect style);
+    FocusRect focusRectStyle() const { return focusRect_; }
+    void setFocusRectStyle(FocusRect style);
 
- signals:
-  void keyDown(int& keyCode, int shift);
-  void keyPress(int& keyAscii, const QString& text);
-  void dblClick();
-  void leaveCell();
-  void enterCell();
-  void scrolled();
-  void gotFocus(QWidget* previous);
-  void lostFocus();
+signals:
+    void keyDown(int& keyCode, int shift);
+    void keyPress(int& keyAscii, const QString& text);
+    void dblClick();
+    void leaveCell();
+    void enterCell();
+    void scrolled();
+    void gotFocus(QWidget* previous);
+    void lostFocus();
 
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void keyboardSearch(const QString&) override {}
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyboardSearch(const QString&) override {}
 
- private:
-  void moveActiveCell(int row, int col);
-  void onTableCurrentChanged(int row, int col);
-  void onFocusChanged(QWidget* old, QWidget* now);
-  void syncTableCurrent();
-  QTableWidgetItem* itemAt(int row, int col) const;  // header item for the fixed cells
+private:
+    void moveActiveCell(int row, int col);
+    void onTableCurrentChanged(int row, int col);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void syncTableCurrent();
+    QTableWidgetItem* itemAt(int row, int col) const;  // header item for the fixed cells
 
-  int row_ = 0;
-  int col_ = 0;
-  QString corner_;  // cell (0, 0)
-  bool syncing_ = false;
-  FocusRect focusRect_ = FocusRect::Light;
+    int row_ = 0;
+    int col_ = 0;
+    QString corner_;  // cell (0, 0)
+    bool syncing_ = false;
+    FocusRect focusRect_ = FocusRect::Light;
 };
 
 // Column widths of the data windows' grids, measured in the grid's own font (the cells keep it):

@@ -23,63 +23,63 @@ class FlexGrid;
 class FlexEditBox;
 
 class GridCellEditor : public QObject {
-  Q_OBJECT
- public:
-  explicit GridCellEditor(QObject* parent = nullptr);
-  ~GridCellEditor() override;
+    Q_OBJECT
+public:
+    explicit GridCellEditor(QObject* parent = nullptr);
+    ~GridCellEditor() override;
 
-  // The public members, all write-only.
-  void attachToGrid(FlexGrid* grid);
-  void setEditBoxBorderStyle(int style);
-  void setEnterKeyBehaviour(int value);
-  void setTabKeyBehaviour(bool on);
+    // The public members, all write-only.
+    void attachToGrid(FlexGrid* grid);
+    void setEditBoxBorderStyle(int style);
+    void setEnterKeyBehaviour(int value);
+    void setTabKeyBehaviour(bool on);
 
-  // Detaches from the grid and removes the edit box from the window (also done on destruction).
-  void removeEditBox();
+    // Detaches from the grid and removes the edit box from the window (also done on destruction).
+    void removeEditBox();
 
-  // For the window that owns the editor, and for tests.
-  FlexGrid* grid() const { return grid_; }
-  FlexEditBox* editBox() const { return box_; }
-  const QString& boxName() const { return boxName_; }
-  bool isEditing() const { return boxShown_; }
+    // For the window that owns the editor, and for tests.
+    FlexGrid* grid() const { return grid_; }
+    FlexEditBox* editBox() const { return box_; }
+    const QString& boxName() const { return boxName_; }
+    bool isEditing() const { return boxShown_; }
 
- private:
-  struct SavedTabStop {
-    bool arrayMember = false;
-    int index = 0;
-    QString name;
-    bool tabStop = false;
-  };
+private:
+    struct SavedTabStop {
+        bool arrayMember = false;
+        int index = 0;
+        QString name;
+        bool tabStop = false;
+    };
 
-  void beginEdit(int& code, const QString& typed);
-  bool moveOffFixedCells(int& code);
-  bool fillBoxForKey(int& code, const QString& typed);
-  void showBoxOverCell();
-  void moveToNextCell(int direction);
-  void disableOtherTabStops();
-  void restoreTabStops();
-  void writeBoxToCell();
-  void hideBox();
-  void gridTakesFocus();
+    void beginEdit(int& code, const QString& typed);
+    bool moveOffFixedCells(int& code);
+    bool fillBoxForKey(int& code, const QString& typed);
+    void showBoxOverCell();
+    void moveToNextCell(int direction);
+    void disableOtherTabStops();
+    void restoreTabStops();
+    void writeBoxToCell();
+    void hideBox();
+    void gridTakesFocus();
 
-  void onGridKeyDown(int& keyCode, int shift);
-  void onGridKeyPress(int& keyAscii, const QString& text);
-  void onGridDblClick();
-  void onGridLeaveCell();
-  void onGridEnterCell();
-  void onGridScroll();
-  void onBoxKeyDown(int& keyCode, int shift);
-  void onBoxKeyPress(int& keyAscii);
-  void onBoxLostFocus();
+    void onGridKeyDown(int& keyCode, int shift);
+    void onGridKeyPress(int& keyAscii, const QString& text);
+    void onGridDblClick();
+    void onGridLeaveCell();
+    void onGridEnterCell();
+    void onGridScroll();
+    void onBoxKeyDown(int& keyCode, int shift);
+    void onBoxKeyPress(int& keyAscii);
+    void onBoxLostFocus();
 
-  QPointer<FlexGrid> grid_;
-  QPointer<FlexEditBox> box_;
-  QString boxName_;
-  bool boxShown_ = false;  // the box is laid over a cell (kept here: hiding a focused box moves the focus)
-  int borderStyle_ = 0;
-  int enterValue_ = 0;
-  int tabFlag_ = 0;
-  std::vector<SavedTabStop> savedTabStops_;  // entry 0 stays empty
+    QPointer<FlexGrid> grid_;
+    QPointer<FlexEditBox> box_;
+    QString boxName_;
+    bool boxShown_ = false;  // the box is laid over a cell (kept here: hiding a focused box moves the focus)
+    int borderStyle_ = 0;
+    int enterValue_ = 0;
+    int tabFlag_ = 0;
+    std::vector<SavedTabStop> savedTabStops_;  // entry 0 stays empty
 };
 
 // True for the character codes that a number cannot contain and that the editor swallows:

@@ -16,17 +16,17 @@ namespace torvi {
 class FlexGrid;
 
 class GridEditorHolder : public QObject {
-  Q_OBJECT
- public:
-  explicit GridEditorHolder(QObject* parent = nullptr) : QObject(parent) {}
+    Q_OBJECT
+public:
+    explicit GridEditorHolder(QObject* parent = nullptr) : QObject(parent) {}
 
-  void trackGrid(FlexGrid* grid);
-  GridCellEditor* editor() const { return editor_; }
+    void trackGrid(FlexGrid* grid);
+    GridCellEditor* editor() const { return editor_; }
 
- private:
-  void onGotFocus(FlexGrid* grid, QWidget* previous);
+private:
+    void onGotFocus(FlexGrid* grid, QWidget* previous);
 
-  QPointer<GridCellEditor> editor_;
+    QPointer<GridCellEditor> editor_;
 };
 
 }  // namespace torvi

@@ -62,7 +62,8 @@ double numberValue(std::string_view number) {
     // Decimal exponent of the first non-zero digit of the mantissa.
     const std::size_t point = mantissa.find('.');
     const std::string_view integerPart = mantissa.substr(0, point);
-    const std::string_view fractionPart = point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    const std::string_view fractionPart =
+        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
     long long lead = 0;
     const std::size_t firstInteger = integerPart.find_first_not_of('0');
     if (firstInteger != std::string_view::npos) {

@@ -33,7 +33,6 @@ std::optional<int> roundedLayerNumber(double value);
 // limited to the 32-bit range. "" and "abc" give 0.
 std::int64_t countFromCaption(std::string_view caption);
 
-
 // General form of a double: at most 15 significant digits, no trailing zeros and no trailing decimal
 // point, "-" before a negative value, "." as the decimal point; the exponent form when the decimal
 // exponent is below -4 or at least 15: mantissa in the same style, "E", the exponent's sign and at least

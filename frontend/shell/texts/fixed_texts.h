@@ -41,8 +41,8 @@ inline constexpr const char* kCaptionVersion = "Version";
 inline constexpr const char* kCaptionHomePage = "Home Page";
 inline constexpr const char* kCaptionEmail = "E-mail";
 inline constexpr const char* kCaptionOk = "OK";
-QString versionWindowCaption(bool japanese);   // "TORVI のﾊﾞｰｼﾞｮﾝ情報" / "Version Information for TORVI"
-QString updateHistoryHeading(bool japanese);   // "更新履歴" / "UPDATE HISTORY"
+QString versionWindowCaption(bool japanese);  // "TORVI のﾊﾞｰｼﾞｮﾝ情報" / "Version Information for TORVI"
+QString updateHistoryHeading(bool japanese);  // "更新履歴" / "UPDATE HISTORY"
 
 // What a button says when the window it leads to is not part of the program.
 QString windowNotAvailableText(bool japanese);

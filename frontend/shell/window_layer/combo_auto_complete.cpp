@@ -70,8 +70,8 @@ void comboAutoComplete(QComboBox& combo, int& key, int compare) {
         selStart = edit->selectionStart();
         selLength = static_cast<int>(edit->selectedText().size());
     }
-    const QString candidate = text.left(selStart) + QString(QChar(static_cast<char16_t>(key))) +
-                              text.mid(selStart + selLength);
+    const QString candidate =
+        text.left(selStart) + QString(QChar(static_cast<char16_t>(key))) + text.mid(selStart + selLength);
     key = 0;
     const Qt::CaseSensitivity cs = compare == kCompareText ? Qt::CaseInsensitive : Qt::CaseSensitive;
     int found = -1;

@@ -13,23 +13,23 @@ class QWidget;
 namespace torvi {
 
 class ControlSite {
- public:
-  struct Control {
-    QString name;
-    int index = -1;  // index in its control array, -1 when it is not a member of one
-    QWidget* widget = nullptr;
-  };
+public:
+    struct Control {
+        QString name;
+        int index = -1;  // index in its control array, -1 when it is not a member of one
+        QWidget* widget = nullptr;
+    };
 
-  virtual ~ControlSite() = default;
-  virtual QList<Control> controlList() const = 0;
-  // Adds widget (already a child of its container) under name; false when the name is taken.
-  virtual bool addPlacedControl(const QString& name, QWidget* widget) = 0;
-  virtual void removeControl(const QString& name) = 0;
+    virtual ~ControlSite() = default;
+    virtual QList<Control> controlList() const = 0;
+    // Adds widget (already a child of its container) under name; false when the name is taken.
+    virtual bool addPlacedControl(const QString& name, QWidget* widget) = 0;
+    virtual void removeControl(const QString& name) = 0;
 
-  QWidget* findControl(const QString& name, int index = -1) const;
+    QWidget* findControl(const QString& name, int index = -1) const;
 
-  // The site of the window that holds widget (never null while widget lives in a window).
-  static ControlSite* siteOf(QWidget* widget);
+    // The site of the window that holds widget (never null while widget lives in a window).
+    static ControlSite* siteOf(QWidget* widget);
 };
 
 }  // namespace torvi

@@ -30,9 +30,7 @@ QFont designFont(double pointSize, bool bold) {
     return font;
 }
 
-void applyDesignFont(QWidget& widget, double pointSize, bool bold) {
-    widget.setFont(designFont(pointSize, bold));
-}
+void applyDesignFont(QWidget& widget, double pointSize, bool bold) { widget.setFont(designFont(pointSize, bold)); }
 
 void fitCaptionToWidth(QLabel& label, double designPointSize) {
     fitCaptionToWidth(label, label.text(), designPointSize);

@@ -28,7 +28,7 @@ void fitCaptionToWidth(QLabel& label, double designPointSize);
 void fitCaptionToWidth(QWidget& control, const QString& caption, double designPointSize, int room = 0);
 // The font in the largest of designPointSize, designPointSize - step, ... in which caption is at most width
 // pixels wide, stopping at the first size not above smallestPointSize.
-QFont fittedFont(QFont font, const QString& caption, int width, double designPointSize,
-                 double smallestPointSize = 6, double step = 0.25);
+QFont fittedFont(QFont font, const QString& caption, int width, double designPointSize, double smallestPointSize = 6,
+                 double step = 0.25);
 
 }  // namespace torvi

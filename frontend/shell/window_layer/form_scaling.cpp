@@ -27,8 +27,7 @@ void scaleFormControls(float x, float y, DesignedWindow& window, bool windowItse
             moved.left = r.left * x;
             moved.top = r.top * y;
             moved.width = r.width * x;
-            w->setGeometry(twipsToPixels(moved.left), twipsToPixels(moved.top), twipsToPixels(moved.width),
-                           heightPx);
+            w->setGeometry(twipsToPixels(moved.left), twipsToPixels(moved.top), twipsToPixels(moved.width), heightPx);
         } else {
             setTwipGeometry(*w, {r.left * x, r.top * y, r.width * x, r.height * y});
         }

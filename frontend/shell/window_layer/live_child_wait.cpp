@@ -1,5 +1,8 @@
 #include "frontend/shell/window_layer/live_child_wait.h"
 
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -8,9 +11,6 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "frontend/shell/window_layer/user_input_drop.h"
 

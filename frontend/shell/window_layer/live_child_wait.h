@@ -3,8 +3,8 @@
 // (UserInputDrop). The wait has no time limit; nothing the user does can start anything during it.
 #pragma once
 
-#include <optional>
 #include <sys/types.h>
+#include <optional>
 
 #include "frontend/shell/files/solver_process.h"
 

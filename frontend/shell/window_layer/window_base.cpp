@@ -23,13 +23,12 @@ namespace torvi {
 
 TwipRect twipGeometry(const QWidget& widget) {
     const QRect g = widget.isWindow() ? QRect(widget.pos(), widget.size()) : widget.geometry();
-    return {double(g.x()) * kTwipsPerPixel, double(g.y()) * kTwipsPerPixel,
-            double(g.width()) * kTwipsPerPixel, double(g.height()) * kTwipsPerPixel};
+    return {double(g.x()) * kTwipsPerPixel, double(g.y()) * kTwipsPerPixel, double(g.width()) * kTwipsPerPixel,
+            double(g.height()) * kTwipsPerPixel};
 }
 
 void setTwipGeometry(QWidget& widget, const TwipRect& r) {
-    widget.setGeometry(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                       twipsToPixels(r.height));
+    widget.setGeometry(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
 }
 
 ControlKind kindOfWidget(const QWidget* w) {
@@ -63,18 +62,16 @@ static void pressableByEnter(QWidget* widget) {
 
 bool DesignedWindow::event(QEvent* e) {
     // Qt sets the attribute on Tab only; nothing must take it off again.
-    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
-        setAttribute(Qt::WA_KeyboardFocusChange);
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) setAttribute(Qt::WA_KeyboardFocusChange);
     return QWidget::event(e);
 }
 
-void DesignedWindow::registerControl(const QString& name, QWidget* widget, const TwipRect& twips,
-                                     ControlKind kind, int index) {
+void DesignedWindow::registerControl(const QString& name, QWidget* widget, const TwipRect& twips, ControlKind kind,
+                                     int index) {
     if (kind == ControlKind::Auto) kind = kindOfWidget(widget);
     widget->setObjectName(name);
     TwipRect r = twips;
-    if (kind == ControlKind::ComboBox && r.height <= 0)
-        r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
+    if (kind == ControlKind::ComboBox && r.height <= 0) r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
     setTwipGeometry(*widget, r);
     pressableByEnter(widget);
     controls_.push_back({name, kind, widget, index});

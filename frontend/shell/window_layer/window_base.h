@@ -16,21 +16,21 @@ namespace torvi {
 inline constexpr int kTwipsPerPixel = 15;
 
 enum class ControlKind {
-    Auto,           // taken from the widget's class when the control is added
+    Auto,  // taken from the widget's class when the control is added
     CommandButton,
     OptionButton,
     CheckBox,
     TextBox,
     Label,
     Frame,
-    ComboBox,       // scaleFormControls leaves its height alone
+    ComboBox,  // scaleFormControls leaves its height alone
     ListBox,
     ScrollBar,
     Image,
     PictureBox,
     Grid,
-    Other,          // a widget of another kind; it has a position
-    NoPosition,     // a control without a place on the window; scaleFormControls passes it over
+    Other,       // a widget of another kind; it has a position
+    NoPosition,  // a control without a place on the window; scaleFormControls passes it over
 };
 
 // A rectangle in twips: left, top, width, height (relative to the control's container).
@@ -104,7 +104,9 @@ public:
     // The widget of a control; nullptr when there is no such control.
     QWidget* control(const QString& name, int index = -1) const;
     template <class W>
-    W* control(const QString& name, int index = -1) const { return qobject_cast<W*>(control(name, index)); }
+    W* control(const QString& name, int index = -1) const {
+        return qobject_cast<W*>(control(name, index));
+    }
     // The first of name, name + "1", name + "11", ... that no control has (controls added at run time).
     QString firstFreeName(const QString& name) const;
 

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 namespace torvi {
 namespace {

@@ -33,9 +33,7 @@ void clearOptionGroup(QWidget& container);
 template <class W>
 class LoadedWindow {
 public:
-    LoadedWindow()
-        requires std::is_default_constructible_v<W>
-        : factory_([] { return new W(); }) {}
+    LoadedWindow() requires std::is_default_constructible_v<W> : factory_([] { return new W(); }) {}
     explicit LoadedWindow(std::function<W*()> factory) : factory_(std::move(factory)) {}
     ~LoadedWindow() { delete window_.data(); }
     LoadedWindow(const LoadedWindow&) = delete;

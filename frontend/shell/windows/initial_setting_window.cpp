@@ -1,5 +1,5 @@
-#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/windows/initial_setting_window.h"
+#include "frontend/shell/window_layer/design_colors.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/dialogs/common_dialog.h"
-#include "frontend/shell/window_layer/design_fonts.h"
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/folder_browser.h"
-#include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/program_folder.h"
-#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/files/shell_error.h"
+#include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
 namespace torvi {
@@ -24,7 +24,6 @@ namespace torvi {
 namespace {
 
 const QColor kNextBackground(0, 192, 192);
-
 
 // Help viewer command of the topics dialog.
 constexpr std::uint32_t kHelpFinder = 11;
@@ -44,7 +43,8 @@ QString settingsWriteFailureText(int base, const QString& reason) {
 
 }  // namespace
 
-InitialSettingWindow::InitialSettingWindow(SettingWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+InitialSettingWindow::InitialSettingWindow(SettingWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(9540, 8070);
     createControls();
     connectSignals();

@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/texts/platform_translations.h"
-#include "frontend/shell/windows/title_pictures.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/window_layer/window_navigation.h"
+#include "frontend/shell/windows/title_pictures.h"
 
 namespace torvi {
 
@@ -34,7 +34,8 @@ QLabel* makePicture(QLabel* label, const QString& resource) {
 
 }  // namespace
 
-StartupWindow::StartupWindow(StartupWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+StartupWindow::StartupWindow(StartupWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(12000, 9000);
     createControls();
     connectSignals();

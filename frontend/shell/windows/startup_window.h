@@ -33,7 +33,7 @@ public:
 
     // The designed controls.
     QLabel* bannerImage() const { return bannerImage_; }
-    QLabel* generalTitlePicture() const { return generalTitlePicture_; }    // before the choice
+    QLabel* generalTitlePicture() const { return generalTitlePicture_; }  // before the choice
     QLabel* japaneseTitlePicture() const { return japaneseTitlePicture_; }
     QLabel* englishTitlePicture() const { return englishTitlePicture_; }
     QGroupBox* languageFrame() const { return languageFrame_; }

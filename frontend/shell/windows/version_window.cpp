@@ -5,17 +5,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/texts/program_title.h"
 #include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/program_title.h"
+#include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/windows/title_pictures.h"
 
 #include <QRadioButton>
 
 namespace torvi {
 
-VersionWindow::VersionWindow(VersionWindowContext context, QWidget* parent) : DesignedWindow(parent), context_(std::move(context)) {
+VersionWindow::VersionWindow(VersionWindowContext context, QWidget* parent)
+    : DesignedWindow(parent), context_(std::move(context)) {
     setDesignClientSize(9270, 5385);
     setAttribute(Qt::WA_DeleteOnClose);  // the Close item unloads it, like OK
     createControls();

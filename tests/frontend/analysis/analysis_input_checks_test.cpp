@@ -36,7 +36,12 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
         {"point count abc counts as 0", [](AnalysisProblem& p) { p.pointCountCaption = "abc"; }, 58},
         {"negative count", [](AnalysisProblem& p) { p.loadCountCaption = " -1"; }, 58},
         {"count above the limit", [](AnalysisProblem& p) { p.layerCountCaption = " 101"; }, 58},
-        {"count checked before the names", [](AnalysisProblem& p) { p.layerCountCaption = "0"; p.resultsName = ""; }, 58},
+        {"count checked before the names",
+         [](AnalysisProblem& p) {
+             p.layerCountCaption = "0";
+             p.resultsName = "";
+         },
+         58},
         // 2. names
         {"empty results name", [](AnalysisProblem& p) { p.resultsName = ""; }, 63},
         {"empty input name", [](AnalysisProblem& p) { p.inputName = ""; }, 63},
@@ -46,16 +51,24 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
         {"name with a quotation mark", [](AnalysisProblem& p) { p.principalName = "a\"b.san"; }, 63},
         {"name of 50 bytes", [](AnalysisProblem& p) { p.inputName = std::string(46, 'a') + ".eva"; }, 0},
         {"name of 51 bytes", [](AnalysisProblem& p) { p.inputName = std::string(47, 'a') + ".eva"; }, 63},
-        {"name whose normal form exceeds 50 bytes", [](AnalysisProblem& p) { p.resultsName = std::string(47, 'r'); }, 63},
-        {"Japanese name of 49 bytes as stored", [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道.eva"; }, 0},
-        {"Japanese name of 52 bytes as stored", [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道道.eva"; }, 63},
+        {"name whose normal form exceeds 50 bytes", [](AnalysisProblem& p) { p.resultsName = std::string(47, 'r'); },
+         63},
+        {"Japanese name of 49 bytes as stored",
+         [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道.eva"; }, 0},
+        {"Japanese name of 52 bytes as stored",
+         [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道道.eva"; }, 63},
         {"input name with a tab", [](AnalysisProblem& p) { p.inputName = "road\t1.eva"; }, 63},
         {"input name with a line feed", [](AnalysisProblem& p) { p.inputName = "road\n"; }, 63},
         {"results name with a carriage return", [](AnalysisProblem& p) { p.resultsName = "road\r.bre"; }, 63},
         {"principal name with a control character", [](AnalysisProblem& p) { p.principalName = "r\x01.san"; }, 63},
         {"principal name with DEL", [](AnalysisProblem& p) { p.principalName = "r\x7f.san"; }, 63},
         {"name with a blank and a tilde", [](AnalysisProblem& p) { p.inputName = "my road~1"; }, 0},
-        {"names checked before the layers", [](AnalysisProblem& p) { p.resultsName = ""; p.layers[0][0] = "0"; }, 63},
+        {"names checked before the layers",
+         [](AnalysisProblem& p) {
+             p.resultsName = "";
+             p.layers[0][0] = "0";
+         },
+         63},
         // 3. layers
         {"empty slip rate above the bottom", [](AnalysisProblem& p) { p.layers[0][3] = ""; }, 59},
         {"bottom layer with empty thickness and slip", [](AnalysisProblem&) {}, 0},
@@ -63,7 +76,12 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
         {"modulus 0", [](AnalysisProblem& p) { p.layers[0][0] = "0"; }, 59},
         {"modulus abc counts as 0", [](AnalysisProblem& p) { p.layers[0][0] = "abc"; }, 59},
         {"bottom modulus negative", [](AnalysisProblem& p) { p.layers[1][0] = "-100"; }, 59},
-        {"Poisson ratio 0.5", [](AnalysisProblem& p) { p.layers[0][1] = "0.5"; p.layers[1][1] = "0.5"; }, 0},
+        {"Poisson ratio 0.5",
+         [](AnalysisProblem& p) {
+             p.layers[0][1] = "0.5";
+             p.layers[1][1] = "0.5";
+         },
+         0},
         {"Poisson ratio 0.5000001", [](AnalysisProblem& p) { p.layers[0][1] = "0.5000001"; }, 59},
         {"bottom Poisson ratio 0.5000001", [](AnalysisProblem& p) { p.layers[1][1] = "0.5000001"; }, 59},
         {"Poisson ratio 0", [](AnalysisProblem& p) { p.layers[0][1] = "0"; }, 59},
@@ -81,16 +99,31 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
          },
          59},
         {"grid shorter than its count", [](AnalysisProblem& p) { p.layers.pop_back(); }, 59},
-        {"layers checked before the loads", [](AnalysisProblem& p) { p.layers[0][0] = "0"; p.loads[0][1] = "0"; }, 59},
+        {"layers checked before the loads",
+         [](AnalysisProblem& p) {
+             p.layers[0][0] = "0";
+             p.loads[0][1] = "0";
+         },
+         59},
         // 4. loads
         {"empty angle", [](AnalysisProblem& p) { p.loads[0][5] = ""; }, 60},
         {"radius 0", [](AnalysisProblem& p) { p.loads[0][1] = "0"; }, 60},
         {"P 0 and Q 0", [](AnalysisProblem& p) { p.loads[0][0] = "0"; }, 60},
-        {"P 0 and Q -10", [](AnalysisProblem& p) { p.loads[0][0] = "0"; p.loads[0][4] = "-10"; }, 0},
+        {"P 0 and Q -10",
+         [](AnalysisProblem& p) {
+             p.loads[0][0] = "0";
+             p.loads[0][4] = "-10";
+         },
+         0},
         {"negative P, any X, Y and angle",
          [](AnalysisProblem& p) { p.loads[0] = {"-49", "15", "-3", "abc", "0", "720"}; }, 0},
         {"load beyond a double", [](AnalysisProblem& p) { p.loads[0][2] = "1e999"; }, 60},
-        {"loads checked before the points", [](AnalysisProblem& p) { p.loads[0][1] = "0"; p.points[0][3] = "-1"; }, 60},
+        {"loads checked before the points",
+         [](AnalysisProblem& p) {
+             p.loads[0][1] = "0";
+             p.points[0][3] = "-1";
+         },
+         60},
         // 5. points
         {"empty Z", [](AnalysisProblem& p) { p.points[0][3] = ""; }, 61},
         {"empty layer cell", [](AnalysisProblem& p) { p.points[0][0] = ""; }, 61},
@@ -100,16 +133,31 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
         {"Z -0.0001", [](AnalysisProblem& p) { p.points[0][3] = "-0.0001"; }, 61},
         {"layer number beyond the integer range", [](AnalysisProblem& p) { p.points[0][0] = "1e10"; }, 61},
         {"X beyond a double", [](AnalysisProblem& p) { p.points[0][1] = "1e400"; }, 61},
-        {"X and Y anything", [](AnalysisProblem& p) { p.points[0][1] = "-1e6"; p.points[0][2] = "abc"; }, 0},
+        {"X and Y anything",
+         [](AnalysisProblem& p) {
+             p.points[0][1] = "-1e6";
+             p.points[0][2] = "abc";
+         },
+         0},
         // 6. positions
-        {"layer number 0 at Z 0", [](AnalysisProblem& p) { p.points[0] = {"0", "0", "0", "0"}; }, 61},
+        {"layer number 0 at Z 0",
+         [](AnalysisProblem& p) {
+             p.points[0] = {"0", "0", "0", "0"};
+         },
+         61},
         {"layer number above n", [](AnalysisProblem& p) { p.points[0][0] = "3"; }, 61},
         {"layer cell 1.5 is layer 2", [](AnalysisProblem& p) { p.points[0][0] = "1.5"; }, 61},
-        {"layer cell 1.5 is layer 2, Z in layer 2", [](AnalysisProblem& p) { p.points[0] = {"1.5", "0", "0", "12"}; }, 0},
-        {"second point out of its layer", [](AnalysisProblem& p) {
+        {"layer cell 1.5 is layer 2, Z in layer 2",
+         [](AnalysisProblem& p) {
+             p.points[0] = {"1.5", "0", "0", "12"};
+         },
+         0},
+        {"second point out of its layer",
+         [](AnalysisProblem& p) {
              p.pointCountCaption = " 2";
              p.points.push_back({"1", "0", "0", "11"});
-         }, 61},
+         },
+         61},
     };
     for (const CheckCase& c : cases) {
         AnalysisProblem problem = exampleProblem();
@@ -130,9 +178,12 @@ TEST(InputChecks, DepthRangesOfLayers) {
         const char* z;
         bool accepted;
     } cases[] = {
-        {"1", "0", true},       {"1", "10", true},         {"2", "10", true},  {"1", "10.0000000000001", true},
-        {"1", "10.001", false}, {"2", "9.999", false},     {"2", "30", true},  {"2", "30.1", false},
-        {"3", "30", true},      {"3", "29.99999999999", true}, {"3", "29.99", false}, {"3", "1e6", true},
+        {"1", "0", true},       {"1", "10", true},
+        {"2", "10", true},      {"1", "10.0000000000001", true},
+        {"1", "10.001", false}, {"2", "9.999", false},
+        {"2", "30", true},      {"2", "30.1", false},
+        {"3", "30", true},      {"3", "29.99999999999", true},
+        {"3", "29.99", false},  {"3", "1e6", true},
         {"4", "40", false},
     };
     for (const auto& c : cases) {

@@ -24,16 +24,16 @@ using data_entry::chosenFileRefusal;
 using data_entry::FilePart;
 using data_entry::kMaxInputFileBytes;
 using data_entry::Language;
-using data_entry::ReadProblem;
 using data_entry::readFailureText;
+using data_entry::ReadProblem;
 
-using test_support::exampleProblem;
-using test_support::fileLabel;
-using test_support::fileLabels;
 using test_support::blanks;
 using test_support::cp932;
-using test_support::expectedExampleFile;
 using test_support::crlfLines;
+using test_support::exampleProblem;
+using test_support::expectedExampleFile;
+using test_support::fileLabel;
+using test_support::fileLabels;
 using test_support::joinLines;
 
 TEST(InputFileWriter, ExampleByteForByte) {
@@ -52,7 +52,8 @@ TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
     const std::vector<std::string> english = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
     const std::vector<std::string> japanese = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(true)));
     ASSERT_EQ(japanese.size(), english.size());
-    const std::map<std::size_t, int> labelLines = {{0, 66}, {4, 67}, {7, 68}, {8, 70}, {12, 71}, {13, 73}, {16, 75}, {17, 74}};
+    const std::map<std::size_t, int> labelLines = {{0, 66},  {4, 67},  {7, 68},  {8, 70},
+                                                   {12, 71}, {13, 73}, {16, 75}, {17, 74}};
     for (std::size_t i = 0; i < english.size(); ++i) {
         if (labelLines.count(i)) {
             EXPECT_EQ(japanese[i], cp932(fileLabel(labelLines.at(i), true))) << "line " << i + 1;
@@ -67,12 +68,16 @@ TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
 TEST(InputFileWriter, UnitSystemsOneAndTwoDifferOnlyInTheTwoUnitHeaders) {
     const std::vector<std::string> metric = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
     for (int unitSystem : {1, 2}) {
-        const std::vector<std::string> kgf = crlfLines(analysisInputFileBytes(exampleProblem(), unitSystem, fileLabels(false)));
+        const std::vector<std::string> kgf =
+            crlfLines(analysisInputFileBytes(exampleProblem(), unitSystem, fileLabels(false)));
         ASSERT_EQ(kgf.size(), metric.size());
         for (std::size_t i = 0; i < kgf.size(); ++i) {
-            if (i == 8) EXPECT_EQ(kgf[i], cp932(fileLabel(69, false)));
-            else if (i == 13) EXPECT_EQ(kgf[i], fileLabel(72, false));
-            else EXPECT_EQ(kgf[i], metric[i]) << "unit system " << unitSystem << ", line " << i + 1;
+            if (i == 8)
+                EXPECT_EQ(kgf[i], cp932(fileLabel(69, false)));
+            else if (i == 13)
+                EXPECT_EQ(kgf[i], fileLabel(72, false));
+            else
+                EXPECT_EQ(kgf[i], metric[i]) << "unit system " << unitSystem << ", line " << i + 1;
         }
     }
 }
@@ -97,7 +102,7 @@ TEST(InputFileWriter, WritesCellValuesNotCellTexts) {
 
 TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
     AnalysisProblem problem = exampleProblem();
-    problem.layers[0][1] = "0.3333333333333333";  // 17 characters once written: fills its field
+    problem.layers[0][1] = "0.3333333333333333";     // 17 characters once written: fills its field
     problem.loads[0][5] = "-1.23456789012345E+100";  // longer than its field of 19
     problem.layerCountCaption = " 2";
     const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
@@ -153,12 +158,14 @@ TEST_F(InputFileOnDisk, SavingReplacesTheWholeFile) {
 
 TEST_F(InputFileOnDisk, AFailedWriteIsReportedAndChangesNothing) {
     std::filesystem::create_directory(folder() / "taken.eva");
-    const WriteReport overFolder = saveAnalysisInputFile(folder() / "taken.eva", exampleProblem(), 3, fileLabels(false));
+    const WriteReport overFolder =
+        saveAnalysisInputFile(folder() / "taken.eva", exampleProblem(), 3, fileLabels(false));
     EXPECT_FALSE(overFolder.ok);
     EXPECT_NE(overFolder.error.find("taken.eva"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(folder() / "taken.eva"));
 
-    const WriteReport noFolder = saveAnalysisInputFile(folder() / "missing" / "a.eva", exampleProblem(), 3, fileLabels(false));
+    const WriteReport noFolder =
+        saveAnalysisInputFile(folder() / "missing" / "a.eva", exampleProblem(), 3, fileLabels(false));
     EXPECT_FALSE(noFolder.ok);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);
 }
@@ -170,9 +177,12 @@ TEST(InputFileReader, ReadsBackWhatTheWriterWrites) {
     problem.pointCountCaption = " 4";
     problem.resultsName = "my road, 2.bre";
     problem.principalName = " road.san";
-    problem.layers = {{"1.50e4", "0.5", "0.0001", "0.99"}, {"2500.25", "0.35", "12345678901234567", "0"}, {"80", "0.45", "", ""}};
+    problem.layers = {
+        {"1.50e4", "0.5", "0.0001", "0.99"}, {"2500.25", "0.35", "12345678901234567", "0"}, {"80", "0.45", "", ""}};
     problem.loads = {{"-49", "15.5", "-1e-7", "3e20", "0", "-90"}, {"0", "0.001", "100", "-100", "-12.5", "45"}};
-    problem.points = {{"1", "0", "0", "0"}, {"2.5", "-1.5E+3", "0.000015", "0.0001"}, {"3", "7", "7", "2e16"},
+    problem.points = {{"1", "0", "0", "0"},
+                      {"2.5", "-1.5E+3", "0.000015", "0.0001"},
+                      {"3", "7", "7", "2e16"},
                       {"2", "1", "1", "1e-11"}};
     problem.points[3][3] = "5";
     for (bool japanese : {false, true}) {
@@ -194,8 +204,10 @@ TEST(InputFileReader, ReadsBackWhatTheWriterWrites) {
             const std::vector<LoadCells> loads = {{"-49", "15.5", "-1E-07", "3E+20", "0", "-90"},
                                                   {"0", "0.001", "100", "-100", "-12.5", "45"}};
             EXPECT_EQ(got.loads, loads);
-            const std::vector<PointCells> points = {{"1", "0", "0", "0"}, {"2", "-1500", "1.5E-05", "0.0001"},
-                                                    {"3", "7", "7", "2E+16"}, {"2", "1", "1", "5"}};
+            const std::vector<PointCells> points = {{"1", "0", "0", "0"},
+                                                    {"2", "-1500", "1.5E-05", "0.0001"},
+                                                    {"3", "7", "7", "2E+16"},
+                                                    {"2", "1", "1", "5"}};
             EXPECT_EQ(got.points, points);
             // What was read is written again unchanged.
             EXPECT_EQ(analysisInputFileBytes(got, unitSystem, fileLabels(japanese)), bytes);
@@ -295,7 +307,8 @@ TEST(InputFileReader, EveryFailedReadSaysWhereAndWhy) {
          "LINE 6 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW HOLDS (AT MOST 100)."},
         {"10001 points", replaced(5, "  2         1      10001"),
          "LINE 6 (POINT COUNT): \"10001\" IS MORE THAN THE WINDOW HOLDS (AT MOST 10000)."},
-        {"a fractional count", replaced(5, "  2       1.5          1"), "LINE 6 (LOAD COUNT): \"1.5\" IS NOT A WHOLE NUMBER."},
+        {"a fractional count", replaced(5, "  2       1.5          1"),
+         "LINE 6 (LOAD COUNT): \"1.5\" IS NOT A WHOLE NUMBER."},
         {"a count that is not a number", replaced(5, "  2         x          1"),
          "LINE 6 (LOAD COUNT): \"x\" IS NOT A NUMBER."},
         {"a count beyond 16 bits", replaced(5, "  2         1      -40000"),
@@ -391,9 +404,10 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     EXPECT_EQ(huge.kind, OpenOutcome::Kind::Failed);
     EXPECT_EQ(huge.failure.problem, ReadProblem::TooLarge);
     EXPECT_EQ(huge.failure.size, 2u << 20);
-    EXPECT_EQ(readFailureText(huge.failure, "huge.eva", Language::English),
-              "THE INPUT FILE COULD NOT BE READ: huge.eva\nTHE FILE IS TOO LARGE (2097152 BYTES): AN INPUT FILE HOLDS AT "
-              "MOST 1048576 BYTES.");
+    EXPECT_EQ(
+        readFailureText(huge.failure, "huge.eva", Language::English),
+        "THE INPUT FILE COULD NOT BE READ: huge.eva\nTHE FILE IS TOO LARGE (2097152 BYTES): AN INPUT FILE HOLDS AT "
+        "MOST 1048576 BYTES.");
     // The largest file the window writes (100 layers, 100 loads, 10000 points) is read.
     AnalysisProblem largest = exampleProblem();
     largest.layerCountCaption = " 100";

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 
-#include "tests/frontend/analysis/example_problem.h"
 #include "frontend/app/program_windows.h"
-#include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/cp932_text.h"
+#include "protocol/run_parameter_file.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "tests/frontend/shell/program_start_support.h"
 #include "window_test_support.h"
 
@@ -46,10 +46,9 @@ protected:
     std::string runSolverByHand(const std::string& inputBytes, bool japanese) {
         std::filesystem::create_directories(folder() / "by_hand");
         writeBytes("by_hand/Untitled.eva", inputBytes);
-        writeBytes("by_hand/Initial_File",
-                   runParameterFileBytes(japanese ? 1 : 2, 3, "Untitled.eva"));
-        const std::string command = "cd '" + (folder() / "by_hand").string() + "' && '" TORVI_PROGRAM_DIR
-                                    "/TORVI_PX12' </dev/null 2>&1";
+        writeBytes("by_hand/Initial_File", runParameterFileBytes(japanese ? 1 : 2, 3, "Untitled.eva"));
+        const std::string command =
+            "cd '" + (folder() / "by_hand").string() + "' && '" TORVI_PROGRAM_DIR "/TORVI_PX12' </dev/null 2>&1";
         std::string output;
         if (FILE* pipe = ::popen(command.c_str(), "r")) {
             char buffer[256];

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -33,7 +33,8 @@ using data_entry::Language;
 // turned into commas.
 WriteReport prependVersionLine(const std::filesystem::path& file) {
     std::string content;
-    if (const int error = readFileBytes(file, content)) return {false, file.string() + ": " + std::strerror(error), error};
+    if (const int error = readFileBytes(file, content))
+        return {false, file.string() + ": " + std::strerror(error), error};
     return writeFileSafely(file, "   <TORVI Ver2.3>\r\n" + content);
 }
 
@@ -257,8 +258,7 @@ TEST_F(AnalysisRun, AReadOnlyOrFullWorkingFolderGivesItsReason) {
     // Full: the version line of a result file that fills the folder cannot be written, and says why.
     status = test::inOwnTmpfs(folder(), "size=16k", false, [this] {
         std::ofstream(folder() / "Untitled.san") << std::string(12 * 1024, 'x');
-        const WriteReport version =
-            shellPostProcessing().prependVersionLine(folder() / "Untitled.san");
+        const WriteReport version = shellPostProcessing().prependVersionLine(folder() / "Untitled.san");
         if (version.ok || version.error.find(std::strerror(ENOSPC)) == std::string::npos) {
             std::fprintf(stderr, "%s\n", version.error.c_str());
             return 3;
@@ -287,8 +287,8 @@ TEST(FailureTexts, HeadlineInTheLanguageThenTheDetail) {
     EXPECT_EQ(runFailure(AnalysisRunOutcome::StaleFilesRemain), Failure::DeleteEarlierResults);
     EXPECT_EQ(runFailure(AnalysisRunOutcome::RunParametersFailed), Failure::WriteRunParameters);
     EXPECT_EQ(runFailure(AnalysisRunOutcome::PostProcessingFailed), Failure::FinishResultFiles);
-    for (AnalysisRunOutcome o : {AnalysisRunOutcome::Completed, AnalysisRunOutcome::InputFileMissing,
-                                 AnalysisRunOutcome::Uncompleted}) {
+    for (AnalysisRunOutcome o :
+         {AnalysisRunOutcome::Completed, AnalysisRunOutcome::InputFileMissing, AnalysisRunOutcome::Uncompleted}) {
         EXPECT_FALSE(runFailure(o));
     }
 }

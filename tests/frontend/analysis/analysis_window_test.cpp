@@ -12,11 +12,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tests/frontend/analysis/example_problem.h"
-#include "frontend/shell/grid_editor/grid_cell_editor.h"
-#include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/dialogs/common_dialog.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/texts/ui_text_table.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
@@ -287,7 +287,8 @@ TEST_F(AnalysisWindowSteps, TheCountsAreSetFromTheKeyboard) {
                   {f.loadCountScroll(), f.loadCountBox()},
                   {f.pointCountScroll(), f.pointCountBox()}};
     for (const auto& c : counts) {
-        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs) torvi::test::pressKey(Qt::Key_Tab, "\t");
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != c.bar; ++tabs)
+            torvi::test::pressKey(Qt::Key_Tab, "\t");
         ASSERT_EQ(QApplication::focusWidget(), c.bar) << c.bar->objectName().toStdString();
         torvi::test::pressKey(Qt::Key_Down, {});
         torvi::test::pressKey(Qt::Key_Down, {});
@@ -457,10 +458,12 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
         {"missing.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"empty.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"bad.eva", {"OUTPUT FILE ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
-        {"cut.eva", {"THE INPUT FILE COULD NOT BE READ: cut.eva\nLINE 13 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE "
-                     "COMPLETE."}},
-        {"101.eva", {"THE INPUT FILE COULD NOT BE READ: 101.eva\nLINE 6 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
-                     "HOLDS (AT MOST 100)."}},
+        {"cut.eva",
+         {"THE INPUT FILE COULD NOT BE READ: cut.eva\nLINE 13 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE "
+          "COMPLETE."}},
+        {"101.eva",
+         {"THE INPUT FILE COULD NOT BE READ: 101.eva\nLINE 6 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
+          "HOLDS (AT MOST 100)."}},
         {"edited.eva", {"THE INPUT FILE COULD NOT BE READ: edited.eva\nLINE 10 (LAYER 1): \"3o00\" IS NOT A NUMBER."}},
     };
     for (const Case& c : cases) {

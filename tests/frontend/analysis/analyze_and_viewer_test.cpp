@@ -6,9 +6,9 @@
 
 #include <QPlainTextEdit>
 
-#include "tests/frontend/analysis/example_problem.h"
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "protocol/run_parameter_file.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "tests/frontend/shell/live_run_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "tests/protocol/folder_lock_holder.h"
@@ -18,19 +18,17 @@ namespace torvi::analysis {
 namespace {
 
 using test_support::AnalysisWindowTest;
-using torvi::test::blanks;
 using test_support::enablingOf;
-using torvi::test::joinLines;
 using test_support::Q;
+using torvi::test::blanks;
+using torvi::test::joinLines;
 
 constexpr const char* kSaveWritten = "00110011000";
 constexpr const char* kAfterRun = "00110001000";
 constexpr const char* kViewerNo = "00110011000";
 constexpr const char* kViewerYes = "00111001111";
 
-std::string padded(const std::string& text, int width) {
-    return text + blanks(width - static_cast<int>(text.size()));
-}
+std::string padded(const std::string& text, int width) { return text + blanks(width - static_cast<int>(text.size())); }
 
 // A results file of 3 points: head, first marker, profile, second marker, the column-name and unit
 // lines and one line per point; every column group holds its own letter.
@@ -109,7 +107,8 @@ TEST_F(AnalyzeAndView, ARunOpensTheViewerOnTheResultsFileWhole) {
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(isCloseCommandRemoved(*v));  // PREVIOUS and QUIT are the only ways out
-    EXPECT_TRUE(test::controlsWithoutDisabledLook(*v).isEmpty()) << test::controlsWithoutDisabledLook(*v).join(' ').toStdString();
+    EXPECT_TRUE(test::controlsWithoutDisabledLook(*v).isEmpty())
+        << test::controlsWithoutDisabledLook(*v).join(' ').toStdString();
     EXPECT_EQ(v->control<QGroupBox>("fileFrame")->title(), "1. Output File");
     EXPECT_EQ(v->viewSubdivisionsOption()->text(), "VIEW IN SUB-DIVISIONS");
     EXPECT_TRUE(v->resultsOption()->isChecked());
@@ -132,8 +131,14 @@ TEST_F(AnalyzeAndView, PrincipalValuesAreShownWholeOnlyAndBandsOnlyForResults) {
     ASSERT_NE(v, nullptr);
 
     v->viewSubdivisionsOption()->click();
-    std::vector<std::string> expected = {"   <TORVI Ver2.3>", "TORVI RESULTS", "   ===== LAYER PROFILE =====",
-                                         "profile line", "", "", "   ===== RESULTS =====", ""};
+    std::vector<std::string> expected = {"   <TORVI Ver2.3>",
+                                         "TORVI RESULTS",
+                                         "   ===== LAYER PROFILE =====",
+                                         "profile line",
+                                         "",
+                                         "",
+                                         "   ===== RESULTS =====",
+                                         ""};
     const char* rowNames[5] = {"names", "units", "p1", "p2", "p3"};
     for (char group = 'a'; group <= 'e'; ++group) {
         for (const char* name : rowNames) expected.push_back(padded(name, 30) + std::string(36, group));
@@ -247,13 +252,11 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
         enterExample();
         f.dataOkButton()->click();
         f.saveDataButton()->click();
-        EXPECT_EQ(readBytes("Untitled.eva"),
-                  analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem,
-                                                     test_support::fileLabels(japanese)))
+        EXPECT_EQ(readBytes("Untitled.eva"), analysisInputFileBytes(test_support::exampleProblem(), c.unitSystem,
+                                                                    test_support::fileLabels(japanese)))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         f.analyzeButton()->click();
-        EXPECT_EQ(readBytes("seen_Initial_File"),
-                  runParameterFileBytes(japanese ? 1 : 2, c.unitSystem, "Untitled.eva"))
+        EXPECT_EQ(readBytes("seen_Initial_File"), runParameterFileBytes(japanese ? 1 : 2, c.unitSystem, "Untitled.eva"))
             << "language base " << c.languageBase << ", unit system " << c.unitSystem;
         EXPECT_NE(f.resultViewer(), nullptr);
         window_.reset();

@@ -43,7 +43,8 @@ inline std::string expectedExampleFile() {
         "",
         "LOAD POINT",
         "VERT. LOAD(kN)    RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kN)    ANGLE FROM X(deg)",
-        blanks(8) + "49" + blanks(15) + "15" + blanks(16) + "0" + blanks(15) + "0" + blanks(14) + "0" + blanks(18) + "0",
+        blanks(8) + "49" + blanks(15) + "15" + blanks(16) + "0" + blanks(15) + "0" + blanks(14) + "0" + blanks(18) +
+            "0",
         "",
         "POINT OF INTEREST",
         "LAYER NO.   X-AXIS(cm)   Y-AXIS(cm)   Z-AXIS(cm)",

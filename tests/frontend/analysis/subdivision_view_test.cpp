@@ -33,7 +33,7 @@ std::string repeat(const std::string& s, int n) {
 
 const std::vector<std::string> kHead = {
     "   <TORVI Ver2.3>", " ", "   ====  LAYER PROFILE ====", " ", "  LAYER    YOUNG'S", "  NUMBER   MODULUS(MPa)",
-    "    1   3000.00", " ",
+    "    1   3000.00",   " ",
 };
 const std::string kSecondMarker = "   ===== ANALYTICAL RESULTS =====";
 
@@ -51,7 +51,8 @@ TEST(SubdivisionView, ThreePointsGiveFiveBandsOfFiveLines) {
     std::vector<std::string> expected = kHead;
     expected.insert(expected.end(), {"", kSecondMarker, ""});
     for (int group = 1; group < 6; ++group) {
-        for (const std::string& line : table) expected.push_back(line.substr(0, 30) + line.substr(30 + 36 * (group - 1), 36));
+        for (const std::string& line : table)
+            expected.push_back(line.substr(0, 30) + line.substr(30 + 36 * (group - 1), 36));
         expected.push_back("");
     }
     EXPECT_EQ(subdivisionView(crlf(file), 3, false), crlf(expected));
@@ -65,13 +66,13 @@ TEST(SubdivisionView, JapaneseColumnNamesAreCutWithTheirOwnWidths) {
     const std::string file = crlf({" ", "   =======  層特性  =======", kSecondMarker, names, units, row});
 
     const std::string japanese = subdivisionView(file, 1, true);
-    const std::string expectedFirstBand = repeat("x", 30) + repeat("u", 36) + "\r\n" + repeat("c", 30) + repeat("m", 36) +
-                                          "\r\n" + repeat("1", 30) + repeat("2", 36) + "\r\n\r\n";
-    const std::string expectedSecondBand = repeat("x", 30) + repeat("σ", 33) + "\r\n" + repeat("c", 30) + repeat("p", 36) +
-                                           "\r\n" + repeat("1", 30) + repeat("3", 36) + "\r\n\r\n";
+    const std::string expectedFirstBand = repeat("x", 30) + repeat("u", 36) + "\r\n" + repeat("c", 30) +
+                                          repeat("m", 36) + "\r\n" + repeat("1", 30) + repeat("2", 36) + "\r\n\r\n";
+    const std::string expectedSecondBand = repeat("x", 30) + repeat("σ", 33) + "\r\n" + repeat("c", 30) +
+                                           repeat("p", 36) + "\r\n" + repeat("1", 30) + repeat("3", 36) + "\r\n\r\n";
     EXPECT_NE(japanese.find(expectedFirstBand + expectedSecondBand), std::string::npos);
-    EXPECT_TRUE(japanese.ends_with(repeat("x", 30) + repeat("γ", 33) + "\r\n" + repeat("c", 30) + repeat("s", 36) + "\r\n" +
-                                   repeat("1", 30) + repeat("6", 36) + "\r\n\r\n"));
+    EXPECT_TRUE(japanese.ends_with(repeat("x", 30) + repeat("γ", 33) + "\r\n" + repeat("c", 30) + repeat("s", 36) +
+                                   "\r\n" + repeat("1", 30) + repeat("6", 36) + "\r\n\r\n"));
 
     // In English the same line is cut with the standard widths.
     const std::string english = subdivisionView(file, 1, false);
@@ -86,8 +87,8 @@ TEST(SubdivisionView, FileWithoutItsSecondMarker) {
 TEST(SubdivisionView, LinesBeyondTheTableAndAfterAThirdMarkerAreDropped) {
     const std::string row = tableLine({"a", "b", "c", "d", "e", "f"}, kBandWidths);
     const std::string extra = tableLine({"z", "z", "z", "z", "z", "z"}, kBandWidths);
-    const std::string file = crlf({"   ====  LAYER PROFILE ====", kSecondMarker, row, row, row, extra, extra,
-                                   "   === third", "after"});
+    const std::string file =
+        crlf({"   ====  LAYER PROFILE ====", kSecondMarker, row, row, row, extra, extra, "   === third", "after"});
     const std::string view = subdivisionView(file, 1, false);
     EXPECT_EQ(view.find('z'), std::string::npos);
     EXPECT_EQ(view.find("third"), std::string::npos);
@@ -98,8 +99,8 @@ TEST(SubdivisionView, LinesBeyondTheTableAndAfterAThirdMarkerAreDropped) {
 TEST(SubdivisionView, ShortLinesLeaveEmptyCellsAndLineFeedsAreLineEnds) {
     const std::string file = "   ====  P ====\n   ===== R =====\n" + repeat("a", 40) + "\n";
     const std::string view = subdivisionView(file, 0, false);
-    EXPECT_EQ(view, "   ====  P ====\r\n\r\n   ===== R =====\r\n\r\n" + repeat("a", 30) + repeat("a", 10) + "\r\n\r\n\r\n" +
-                        repeat(repeat("a", 30) + "\r\n\r\n\r\n", 4));
+    EXPECT_EQ(view, "   ====  P ====\r\n\r\n   ===== R =====\r\n\r\n" + repeat("a", 30) + repeat("a", 10) +
+                        "\r\n\r\n\r\n" + repeat(repeat("a", 30) + "\r\n\r\n\r\n", 4));
 }
 
 }  // namespace

@@ -15,23 +15,23 @@
 #include <optional>
 #include <string>
 
-#include "tests/frontend/analysis/analysis_test_support.h"
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
-#include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/grid_editor/flex_grid.h"
-#include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/window_layer/close_command.h"
+#include "frontend/shell/window_layer/form_scaling.h"
+#include "tests/frontend/analysis/analysis_test_support.h"
 #include "tests/frontend/shell/data_window_test_support.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 namespace torvi::analysis::test_support {
 
-using torvi::test::testApplication;  // the one offscreen QApplication of a widget test program
 using torvi::test::enablingOf;
 using torvi::test::Q;
+using torvi::test::testApplication;  // the one offscreen QApplication of a widget test program
 
 // The analysis window on a scratch working folder. Its enabling (enablingOf) reads in the order Options,
 // OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, ANALYZE, HELP+QUIT, names, scroll bars, grids.

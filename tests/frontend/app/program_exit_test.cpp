@@ -74,7 +74,8 @@ protected:
         fs::create_directories(folder_ / "work");
         fs::copy_file(program, folder_ / "TORVI_WIN");
         fs::create_symlink(TORVI_PROGRAM_DIR "/TORVI_PX12", folder_ / "TORVI_PX12");
-        std::ofstream(folder_ / "torvi_px.ini", std::ios::binary) << (folder_ / "work").string() << "\r\n 1 \r\n 1 \r\n";
+        std::ofstream(folder_ / "torvi_px.ini", std::ios::binary)
+            << (folder_ / "work").string() << "\r\n 1 \r\n 1 \r\n";
         fs::copy_file(TORVI_FIXTURES_DIR "/one-point-kgf/one.eva", folder_ / "work" / "one.eva");
         return folder_ / "TORVI_WIN";
     }
@@ -102,20 +103,26 @@ protected:
 };
 
 #define TO_ANALYSIS "StartupWindow.englishOption StartupWindow.nextButton InitialSettingWindow.nextButton "
-#define TO_GRAPHICS_DATA "StartupWindow.englishOption StartupWindow.nextButton InitialSettingWindow.graphicsOption InitialSettingWindow.nextButton "
+#define TO_GRAPHICS_DATA                                                                        \
+    "StartupWindow.englishOption StartupWindow.nextButton InitialSettingWindow.graphicsOption " \
+    "InitialSettingWindow.nextButton "
 const char* const kEndings[] = {
-    "StartupWindow.englishOption StartupWindow.quitButton",                                     // QUIT of the start-up window
-    "StartupWindow.japaneseOption StartupWindow.versionInfoButton StartupWindow.quitButton",                       // ... with the version window open
-    "StartupWindow.japaneseOption StartupWindow.nextButton InitialSettingWindow.quitButton",                       // QUIT of the initial-setting window
-    TO_ANALYSIS "AnalysisWindow.quitButton",                                       // QUIT of the analysis window
-    TO_ANALYSIS "AnalysisWindow.previousButton InitialSettingWindow.quitButton",                    // PREVIOUS, then QUIT
-    TO_ANALYSIS "AnalysisWindow.importFromFileOption AnalysisWindow.openFileButton @open:WORK/one.eva @yes "
-                "AnalysisWindow.dataOkButton AnalysisWindow.saveDataButton @yes "
-                "AnalysisWindow.analyzeButton ResultViewer.quitButton",                     // QUIT of the result viewer
-    TO_ANALYSIS "@terminate",                                           // the system's termination request
-    TO_GRAPHICS_DATA "GraphicsDataWindow.quitButton",                                // QUIT of the graphics data window
-    TO_GRAPHICS_DATA "GraphicsDataWindow.newDataOption GraphicsDataWindow.previousButton "
-                     "InitialSettingWindow.quitButton",                               // NEW DATA, PREVIOUS, then QUIT
+    "StartupWindow.englishOption StartupWindow.quitButton",  // QUIT of the start-up window
+    "StartupWindow.japaneseOption StartupWindow.versionInfoButton StartupWindow.quitButton",  // ... with the version
+                                                                                              // window open
+    "StartupWindow.japaneseOption StartupWindow.nextButton InitialSettingWindow.quitButton",  // QUIT of the
+                                                                                              // initial-setting window
+    TO_ANALYSIS "AnalysisWindow.quitButton",                                      // QUIT of the analysis window
+    TO_ANALYSIS "AnalysisWindow.previousButton InitialSettingWindow.quitButton",  // PREVIOUS, then QUIT
+    TO_ANALYSIS
+    "AnalysisWindow.importFromFileOption AnalysisWindow.openFileButton @open:WORK/one.eva @yes "
+    "AnalysisWindow.dataOkButton AnalysisWindow.saveDataButton @yes "
+    "AnalysisWindow.analyzeButton ResultViewer.quitButton",  // QUIT of the result viewer
+    TO_ANALYSIS "@terminate",                                // the system's termination request
+    TO_GRAPHICS_DATA "GraphicsDataWindow.quitButton",        // QUIT of the graphics data window
+    TO_GRAPHICS_DATA
+    "GraphicsDataWindow.newDataOption GraphicsDataWindow.previousButton "
+    "InitialSettingWindow.quitButton",  // NEW DATA, PREVIOUS, then QUIT
 };
 #undef TO_ANALYSIS
 #undef TO_GRAPHICS_DATA

@@ -12,9 +12,11 @@ TEST(FileNameForm, NormalFormOfEachExtension) {
         const char* extension;
         const char* normal;
     } cases[] = {
-        {"road", ".eva", "road.eva"},       {"road.eva", ".eva", "road.eva"},     {"road.EVA", ".eva", "road_EVA.eva"},
-        {"road.txt", ".eva", "road_txt.eva"}, {"a.b.eva", ".eva", "a_b_eva.eva"}, {".eva", ".eva", ".eva"},
-        {"x.y.bre", ".bre", "x_y_bre.bre"}, {"Untitled.san", ".san", "Untitled.san"}, {"道路", ".eva", "道路.eva"},
+        {"road", ".eva", "road.eva"},         {"road.eva", ".eva", "road.eva"},
+        {"road.EVA", ".eva", "road_EVA.eva"}, {"road.txt", ".eva", "road_txt.eva"},
+        {"a.b.eva", ".eva", "a_b_eva.eva"},   {".eva", ".eva", ".eva"},
+        {"x.y.bre", ".bre", "x_y_bre.bre"},   {"Untitled.san", ".san", "Untitled.san"},
+        {"道路", ".eva", "道路.eva"},
     };
     for (const auto& c : cases) EXPECT_EQ(normalFileName(c.name, c.extension), c.normal) << c.name;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "protocol/line_split.h"
 #include "protocol/cp932.h"
+#include "protocol/line_split.h"
 
 namespace torvi::test {
 

@@ -13,7 +13,8 @@ class LinkedProgramFolder {
 public:
     LinkedProgramFolder() {
         for (const char* name : {"TORVI_PX12", "TORVI_PX22", "TORVI1.HLP", "TORVI2.HLP"}) {
-            QFile::link(QStringLiteral(TORVI_PROGRAM_DIR "/") + QLatin1String(name), dir_.filePath(QLatin1String(name)));
+            QFile::link(QStringLiteral(TORVI_PROGRAM_DIR "/") + QLatin1String(name),
+                        dir_.filePath(QLatin1String(name)));
         }
     }
     QString path() const { return dir_.path(); }

@@ -29,7 +29,9 @@ class DuringStandInRun {
 public:
     DuringStandInRun(std::filesystem::path startMark, std::filesystem::path release, std::function<void()> whileRunning,
                      std::function<void()> beforeRelease)
-        : startMark_(std::move(startMark)), release_(std::move(release)), whileRunning_(std::move(whileRunning)),
+        : startMark_(std::move(startMark)),
+          release_(std::move(release)),
+          whileRunning_(std::move(whileRunning)),
           beforeRelease_(std::move(beforeRelease)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start(20);
@@ -74,10 +76,10 @@ protected:
 inline void postClick(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     const QPointF global = w->mapToGlobal(at);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                                   Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 inline void postKey(QWidget* w, Qt::Key key, const QString& text = {}) {

@@ -19,7 +19,8 @@ namespace torvi::test {
 // Runs body in a child process whose own view of `folder` is a fresh tmpfs mounted with `options`
 // (and made read-only afterwards when readOnly): 0 when body held, 77 when the system allows no such
 // mount, else body's code.
-inline int inOwnTmpfs(const std::filesystem::path& folder, const char* options, bool readOnly, const std::function<int()>& body) {
+inline int inOwnTmpfs(const std::filesystem::path& folder, const char* options, bool readOnly,
+                      const std::function<int()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         const uid_t uid = ::geteuid();

@@ -17,9 +17,8 @@ class ScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("torvi_test_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path() / ("torvi_test_" + std::string(info->test_suite_name()) + "_" +
+                                                            info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

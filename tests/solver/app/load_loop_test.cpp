@@ -1,5 +1,5 @@
-#include "solver/app/analysis_run.h"
 #include "solver/app/load_loop.h"
+#include "solver/app/analysis_run.h"
 #include "solver/results/surface_correction.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,10 @@ TEST(LoadLoop, SmallCylindricalSumsBecomeZero) {
 TEST(SurfaceCorrection, TractionsInsideOnTheEdgeAndOutside) {
     const double ang = kPi / 6, P = 0.8, Q = 0.3;
     const SurfaceLoad load{P, Q, 0.15, ang};
-    struct Case { double dx, dy; double share; };
+    struct Case {
+        double dx, dy;
+        double share;
+    };
     const Case cases[] = {{0, 0, 1}, {0.05, -0.07, 1}, {0.15, 0, 0.5}, {0, -0.15, 0.5}, {0.2, 0.1, 0}};
     for (const Case& c : cases) {
         CartRow row;

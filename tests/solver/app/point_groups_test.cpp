@@ -100,10 +100,11 @@ TEST(PointGroups, PointsOnAGridOfRadiiAndDepthsGetTheLiteralBits) {
     struct Point {
         int layer, x, y, z;  // cm
     };
-    for (const Point& p : {Point{2, 0, 12, 20}, Point{1, 30, 0, 12}, Point{3, 0, 0, 60}, Point{1, 0, 0, 5}, Point{2, 30, 0, 20},
-                           Point{1, 12, 0, 12}, Point{3, 0, 30, 60}, Point{1, 0, -12, 5}, Point{2, 0, 0, 20}, Point{1, 0, 0, 12},
-                           Point{3, 12, 0, 60}, Point{1, -30, 0, 5}})
-        input += std::to_string(p.layer) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + "\r\n";
+    for (const Point& p : {Point{2, 0, 12, 20}, Point{1, 30, 0, 12}, Point{3, 0, 0, 60}, Point{1, 0, 0, 5},
+                           Point{2, 30, 0, 20}, Point{1, 12, 0, 12}, Point{3, 0, 30, 60}, Point{1, 0, -12, 5},
+                           Point{2, 0, 0, 20}, Point{1, 0, 0, 12}, Point{3, 12, 0, 60}, Point{1, -30, 0, 5}})
+        input += std::to_string(p.layer) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
+                 std::to_string(p.z) + "\r\n";
     const SolverInput in = readInput(input);
     const auto npoint = static_cast<std::size_t>(in.NPOINT);
     ASSERT_EQ(npoint, 12u);

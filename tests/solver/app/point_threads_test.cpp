@@ -26,8 +26,10 @@ struct ThreadVariable {
         ::unsetenv(kThreadsVariable);
     }
     ~ThreadVariable() {
-        if (variable) ::setenv(kThreadsVariable, variable->c_str(), 1);
-        else ::unsetenv(kThreadsVariable);
+        if (variable)
+            ::setenv(kThreadsVariable, variable->c_str(), 1);
+        else
+            ::unsetenv(kThreadsVariable);
     }
 };
 

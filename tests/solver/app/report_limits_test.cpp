@@ -153,10 +153,12 @@ TEST(ReportLimits, JapaneseRunsAndMessages) {
     expectRun(eva, "TORVI_PX22", 1, "\n エラー！   1層の弾性係数か層厚が大きすぎて出力できない!\n\n");
 
     const MessageTable japanese(1, SolverBuild::Point);
-    EXPECT_EQ(japanese.format(MessageId::PointTooFar, 12345), "\n エラー！　  12345の注目点の座標が大きすぎて出力できない!\n\n");
+    EXPECT_EQ(japanese.format(MessageId::PointTooFar, 12345),
+              "\n エラー！　  12345の注目点の座標が大きすぎて出力できない!\n\n");
     EXPECT_EQ(japanese.format(MessageId::LoadResults, 99999, 2),
               "\n エラー！　  99999の注目点の  2の載荷による結果が出力できない!\n\n");
-    EXPECT_EQ(japanese.format(MessageId::TotalResults, 7), "\n エラー！　      7の注目点の総計の結果が出力できない!\n\n");
+    EXPECT_EQ(japanese.format(MessageId::TotalResults, 7),
+              "\n エラー！　      7の注目点の総計の結果が出力できない!\n\n");
     EXPECT_EQ(japanese.format(MessageId::PrincipalResults, 7), "\n エラー！　      7の注目点の主値が出力できない!\n\n");
 }
 

@@ -2,8 +2,8 @@
 // alike to them, across the loads of a run: each point still gets the bits of its own response calls
 // (the horizontal part's components for its own direction to its own load), and loads that differ in
 // pressure, radius or horizontal part share nothing of the part that differs.
-#include "solver/app/load_loop.h"
 #include "solver/app/run_integral_cache.h"
+#include "solver/app/load_loop.h"
 #include "solver/input/input_data.h"
 
 #include <gtest/gtest.h>

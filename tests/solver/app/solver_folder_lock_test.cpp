@@ -1,13 +1,13 @@
 // One run at a time in a working folder: a solver refuses a folder that another run has locked, takes
 // over the lock a front-end hands it, and removes the temporary result files of killed runs.
-#include "tests/solver/solver_run_support.h"
 #include "tests/protocol/folder_lock_holder.h"
+#include "tests/solver/solver_run_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdlib>
 
 using namespace torvi::test;
 
@@ -68,7 +68,8 @@ TEST(SolverFolderLock, TheLockOfTheFrontEndIsTakenOverAndNoOtherDescriptor) {
     // Not handed over, or a descriptor of another folder named instead: the folder is someone else's.
     const int elsewhere = ::open(f.dir().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(elsewhere, 0);
-    for (const auto& setup : {std::function<void()>([] { ::unsetenv(torvi::kFolderLockVariable); }), handOver(elsewhere)}) {
+    for (const auto& setup :
+         {std::function<void()>([] { ::unsetenv(torvi::kFolderLockVariable); }), handOver(elsewhere)}) {
         r = f.run("TORVI_PX22", setup);
         EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
         EXPECT_NE(r.out.find("ANOTHER RUN IS USING THIS WORKING FOLDER"), std::string::npos) << r.out;
@@ -80,8 +81,9 @@ TEST(SolverFolderLock, TheLockOfTheFrontEndIsTakenOverAndNoOtherDescriptor) {
 TEST(SolverFolderLock, TemporaryFilesOfKilledRunsAreRemovedAndNothingElse) {
     // The solvers' temporary name is TORVI_PX- with six letters or digits, then .TMP.
     const char* leftovers[] = {"TORVI_PX-a1B2c3.TMP", "TORVI_PX-000000.TMP"};
-    const char* others[] = {"TORVI_PX.TMP",        "TORVI_PX-a1B2c.TMP",  "TORVI_PX-a1B2c34.TMP", "TORVI_PX-a1B2c!.TMP",
-                            "torvi_px-a1b2c3.tmp", "TORVI_PX-a1B2c3.TMPX", "XTORVI_PX-a1B2c3.TMP", "one.eva.TMP"};
+    const char* others[] = {"TORVI_PX.TMP",         "TORVI_PX-a1B2c.TMP",  "TORVI_PX-a1B2c34.TMP",
+                            "TORVI_PX-a1B2c!.TMP",  "torvi_px-a1b2c3.tmp", "TORVI_PX-a1B2c3.TMPX",
+                            "XTORVI_PX-a1B2c3.TMP", "one.eva.TMP"};
     for (const char* program : {"TORVI_PX12", "TORVI_PX22"}) {
         const bool grid = std::string(program) == "TORVI_PX22";
         RunFolder f(grid ? "one-point-grid" : "one-point-kgf");

@@ -114,7 +114,8 @@ TEST(SolverPaths, CheckedSharedPathWritesTheLiteralBytesWhereTheProductHoldsItsD
         const char* results;
         const char* principal;
     };
-    for (const Case& c : {Case{"two-loads", "pair.bre", "pair.san"}, Case{"example-japanese-kgf", "Untitled.bre", "Untitled.san"}}) {
+    for (const Case& c :
+         {Case{"two-loads", "pair.bre", "pair.san"}, Case{"example-japanese-kgf", "Untitled.bre", "Untitled.san"}}) {
         SCOPED_TRACE(c.fixture);
         RunFolder f(c.fixture);
         std::string files[2], messages;
@@ -138,7 +139,8 @@ TEST(SolverThreads, RunsOnSeveralThreadsWriteTheSameBytesAsOnOne) {
     std::vector<std::vector<std::uint64_t>> totals;
     for (const int threads : {1, 10, 3}) {
         totals.emplace_back();
-        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, KernelPath::Shared, messages, totals.back(), threads, true), 0)
+        ASSERT_EQ(runInFolder(f.dir(), SolverBuild::Point, KernelPath::Shared, messages, totals.back(), threads, true),
+                  0)
             << messages;
         files.push_back(f.read("paths.bre") + f.read("paths.san"));
     }
@@ -156,7 +158,8 @@ TEST(SolverThreads, ProgramsWriteTheSameBytesForAnyThreadCountAsked) {
         f.initialFile(1, 3, input, grid);
         std::vector<std::string> files;
         for (const char* threads : {"1", "3", "8"}) {
-            const RunResult r = f.run(grid ? "TORVI_PX22" : "TORVI_PX12", [threads] { ::setenv(kThreadsVariable, threads, 1); });
+            const RunResult r =
+                f.run(grid ? "TORVI_PX22" : "TORVI_PX12", [threads] { ::setenv(kThreadsVariable, threads, 1); });
             ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
             files.push_back(grid ? f.read("TORVI_PX.BRE") : f.read("paths.bre") + f.read("paths.san"));
             EXPECT_FALSE(files.back().empty());

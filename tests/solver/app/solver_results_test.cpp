@@ -114,7 +114,8 @@ TEST(SolverResults, TwoLoadsGiveTheSumOfTheirOneLoadRuns) {
     EXPECT_NE(pairText.find("   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ===="), std::string::npos);
     EXPECT_EQ(pairText.find("ANALYTICAL RESULTS"), std::string::npos);
     EXPECT_NE(first.read("first.bre").find("   ===== ANALYTICAL RESULTS ====="), std::string::npos);
-    const auto total = resultRows(pairText), a = resultRows(first.read("first.bre")), b = resultRows(second.read("second.bre"));
+    const auto total = resultRows(pairText), a = resultRows(first.read("first.bre")),
+               b = resultRows(second.read("second.bre"));
     ASSERT_EQ(total.size(), 6u);
     ASSERT_EQ(a.size(), 6u);
     ASSERT_EQ(b.size(), 6u);
@@ -124,8 +125,7 @@ TEST(SolverResults, TwoLoadsGiveTheSumOfTheirOneLoadRuns) {
             const double sum = a[j][k] + b[j][k];
             // Each printed value is within half a unit of its fifth digit, at most 5e-5 of itself.
             const double printed = 5.0001e-5 * (std::fabs(a[j][k]) + std::fabs(b[j][k]) + std::fabs(total[j][k]));
-            EXPECT_NEAR(total[j][k], sum, printed + 1e-300)
-                << "point " << j + 1 << " column " << k;
+            EXPECT_NEAR(total[j][k], sum, printed + 1e-300) << "point " << j + 1 << " column " << k;
         }
     }
     // The principal values come from the totals: the file has the same shape as with one load.
@@ -133,8 +133,14 @@ TEST(SolverResults, TwoLoadsGiveTheSumOfTheirOneLoadRuns) {
 }
 
 TEST(SolverResults, PrincipalValuesAgreeWithTheStressRows) {
-    struct Material { double E, nu; };
-    struct Case { const char* fixture; const char* stem; std::vector<Material> points; };
+    struct Material {
+        double E, nu;
+    };
+    struct Case {
+        const char* fixture;
+        const char* stem;
+        std::vector<Material> points;
+    };
     const Material top{3000, 0.35}, middle{300, 0.4}, bottom{80, 0.45}, half{2943, 0.35};
     const Case cases[] = {
         {"two-loads", "pair", {top, top, middle, middle, bottom, bottom}},
@@ -154,8 +160,8 @@ TEST(SolverResults, PrincipalValuesAgreeWithTheStressRows) {
             const std::string at = std::string(c.fixture) + " point " + std::to_string(j + 1);
             for (int k = 0; k < 3; ++k) EXPECT_EQ(b.xyz[k], r[X + k]) << at;
             const double sx = r[Sx], sy = r[Sy], sz = r[Sz], txy = r[Sxy], txz = r[Sxz], tyz = r[Syz];
-            const double scale = std::max({std::fabs(sx), std::fabs(sy), std::fabs(sz), std::fabs(txy),
-                                           std::fabs(txz), std::fabs(tyz)});
+            const double scale =
+                std::max({std::fabs(sx), std::fabs(sy), std::fabs(sz), std::fabs(txy), std::fabs(txz), std::fabs(tyz)});
             EXPECT_GE(b.stress[0], b.stress[1]) << at;
             EXPECT_GE(b.stress[1], b.stress[2]) << at;
             EXPECT_NEAR(b.stress[0] + b.stress[1] + b.stress[2], sx + sy + sz, 2e-4 * scale) << at;
@@ -172,7 +178,7 @@ TEST(SolverResults, PrincipalValuesAgreeWithTheStressRows) {
             // integrals, so the strains are taken from the stresses here.)
             const auto [E, nu] = c.points[j];
             const double strain[6] = {(sx - nu * (sy + sz)) / E, (sy - nu * (sx + sz)) / E, (sz - nu * (sx + sy)) / E,
-                                      2 * (1 + nu) * txy / E, 2 * (1 + nu) * txz / E, 2 * (1 + nu) * tyz / E};
+                                      2 * (1 + nu) * txy / E,    2 * (1 + nu) * txz / E,    2 * (1 + nu) * tyz / E};
             double work = 0, size = 0;
             for (int k = 0; k < 6; ++k) {
                 work += r[Sx + k] * strain[k];

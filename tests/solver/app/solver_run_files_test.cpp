@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using namespace torvi::test;
 
@@ -62,8 +62,13 @@ TEST(SolverRunFiles, EnglishUnitSystemOneLayout) {
 }
 
 TEST(SolverRunFiles, GridBuildWritesTheSameResultsFileAndNoPrincipalValues) {
-    struct Twin { const char* point; const char* pointResults; const char* grid; };
-    for (const Twin t : {Twin{"two-loads", "pair.bre", "two-loads-grid"}, Twin{"one-point-kgf", "one.bre", "one-point-grid"}}) {
+    struct Twin {
+        const char* point;
+        const char* pointResults;
+        const char* grid;
+    };
+    for (const Twin t :
+         {Twin{"two-loads", "pair.bre", "two-loads-grid"}, Twin{"one-point-kgf", "one.bre", "one-point-grid"}}) {
         RunFolder point(t.point), grid(t.grid);
         grid.write("pair.san", "an earlier principal-values file\r\n");
         const auto before = grid.names();
@@ -90,8 +95,13 @@ TEST(SolverRunFiles, GridBuildHasItsOwnJapaneseNegativeSlipText) {
 }
 
 TEST(SolverRunFiles, OutputNamesThatWouldDestroyAFileAreRefused) {
-    struct Case { int line; const char* name; const char* message; };
-    for (const Case c : {Case{2, "first.eva", " ERROR: XYZ-FILE IS MISSING!"}, Case{3, "Initial_File", " ERROR: EIGEN-FILE IS MISSING!"},
+    struct Case {
+        int line;
+        const char* name;
+        const char* message;
+    };
+    for (const Case c : {Case{2, "first.eva", " ERROR: XYZ-FILE IS MISSING!"},
+                         Case{3, "Initial_File", " ERROR: EIGEN-FILE IS MISSING!"},
                          Case{2, "Initial_File", " ERROR: XYZ-FILE IS MISSING!"},
                          Case{3, "first.bre", " ERROR: EIGEN-FILE IS MISSING!"}}) {
         RunFolder f("two-loads-first");
@@ -192,8 +202,10 @@ TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
         const RunResult r = f.run("TORVI_PX12", c.childSetup);
         EXPECT_EQ(r.signal, 0) << c.name;
         EXPECT_EQ(r.exitStatus, 1) << c.name << r.err;
-        if (c.language == 2) EXPECT_EQ(r.out, english) << c.name;
-        else EXPECT_EQ(r.out.rfind(japanese, 0), 0u) << c.name << r.out;
+        if (c.language == 2)
+            EXPECT_EQ(r.out, english) << c.name;
+        else
+            EXPECT_EQ(r.out.rfind(japanese, 0), 0u) << c.name << r.out;
         expectNoResults(f, {"one.bre", "one.san"});
     }
 }

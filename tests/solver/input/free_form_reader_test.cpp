@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/solver/input/input_test_support.h"
 #include "solver/input/input_data.h"
+#include "tests/solver/input/input_test_support.h"
 
 using namespace torvi;
 
@@ -73,8 +73,9 @@ TEST(InputFreeFormReader, TextItemsStopAtSeparatorsUnlessQuoted) {
     struct Case {
         const char* line;
         std::string expected;
-    } cases[] = {{"my file.eva", "my"}, {"\"my file.eva\"", "my file.eva"}, {"'a,b/c'", "a,b/c"},
-                 {"x.eva,y", "x.eva"}, {"'it''s'", "it's"}, {"dir/x.eva", "dir"}};
+    } cases[] = {{"my file.eva", "my"}, {"\"my file.eva\"", "my file.eva"},
+                 {"'a,b/c'", "a,b/c"},  {"x.eva,y", "x.eva"},
+                 {"'it''s'", "it's"},   {"dir/x.eva", "dir"}};
     for (const Case& c : cases) {
         FreeFormReader reader(c.line);
         std::string text;
@@ -103,13 +104,18 @@ TEST(InputFreeFormReader, NumberGrammar) {
         bool ok;
         double value;
     } cases[] = {
-        {"1.5", true, 1.5},       {"-2", true, -2.0},         {"+.5", true, 0.5},     {"3.", true, 3.0},
-        {"1.5D3", true, 1500.0},  {"2d-2", true, 0.02},       {"1E+02", true, 100.0}, {"1.5E-05", true, 1.5e-5},
-        {"1e-400", true, 0.0},    {"1.7976931348623157e308", true, std::numeric_limits<double>::max()},
-        {"nan", false, 0},        {"inf", false, 0},          {"-Infinity", false, 0}, {"0x1p3", false, 0},
-        {"1e400", false, 0},      {"1.8e308", false, 0},      {"1e", false, 0},       {".", false, 0},
-        {"1.5.2", false, 0},      {"1,5", false, 0},          {"", false, 0},         {"--1", false, 0},
-        {"1e5x", false, 0},       {"D3", false, 0},
+        {"1.5", true, 1.5},      {"-2", true, -2.0},
+        {"+.5", true, 0.5},      {"3.", true, 3.0},
+        {"1.5D3", true, 1500.0}, {"2d-2", true, 0.02},
+        {"1E+02", true, 100.0},  {"1.5E-05", true, 1.5e-5},
+        {"1e-400", true, 0.0},   {"1.7976931348623157e308", true, std::numeric_limits<double>::max()},
+        {"nan", false, 0},       {"inf", false, 0},
+        {"-Infinity", false, 0}, {"0x1p3", false, 0},
+        {"1e400", false, 0},     {"1.8e308", false, 0},
+        {"1e", false, 0},        {".", false, 0},
+        {"1.5.2", false, 0},     {"1,5", false, 0},
+        {"", false, 0},          {"--1", false, 0},
+        {"1e5x", false, 0},      {"D3", false, 0},
     };
     for (const Case& c : cases) {
         double v = -7;

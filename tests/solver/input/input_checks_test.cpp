@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/solver/input/input_test_support.h"
 #include "solver/input/input_data.h"
+#include "tests/solver/input/input_test_support.h"
 
 using namespace torvi;
 using namespace torvi::input_testing;
@@ -65,10 +65,10 @@ TEST(InputChecks, BottomLayerAndLoadBounds) {
         {"100 0", "49 15 0 0 0 0", message(MessageId::BottomProperties, 2)},
         {"-1 0.4", "49 15 0 0 0 0", message(MessageId::BottomProperties, 2)},
         {"100", "49 15 0 0 0 0", message(MessageId::BottomProperties, 2)},  // runs into the load title
-        {"100 0.4", "0 15 0 0 0 0", ""},  // a load of nothing is accepted
+        {"100 0.4", "0 15 0 0 0 0", ""},                                    // a load of nothing is accepted
         {"100 0.4", "49 0 0 0 0 0", message(MessageId::Load, 1)},
         {"100 0.4", "49 -15 0 0 0 0", message(MessageId::Load, 1)},
-        {"100 0.4", "49 15 0 0 0", message(MessageId::Load, 1)},       // ends on the next label
+        {"100 0.4", "49 15 0 0 0", message(MessageId::Load, 1)},        // ends on the next label
         {"100 0.4", "49 1e-160 0 0 0 0", message(MessageId::Load, 1)},  // the pressure would be infinite
         {"100 0.4", "49 15 0x10 0 0 0", message(MessageId::Load, 1)},
     };
@@ -86,8 +86,8 @@ TEST(InputChecks, CountsBounds) {
     struct Case {
         std::string counts;
         bool accepted;
-    } cases[] = {{"1 1 1", true}, {"0 1 1", false}, {"2 0 1", false}, {"2 1 -1", false},
-                 {"2.0 1 1", false}, {"/", false},  {"2 1 1e0", false}};
+    } cases[] = {{"1 1 1", true},    {"0 1 1", false}, {"2 0 1", false},  {"2 1 -1", false},
+                 {"2.0 1 1", false}, {"/", false},     {"2 1 1e0", false}};
     for (const Case& c : cases) {
         EvaText eva;
         eva.counts = c.counts;
@@ -126,20 +126,20 @@ TEST(InputChecks, PointLayerAndDepthBounds) {
         std::string point, expected;
     } cases[] = {
         {"1 0 0 0", ""},
-        {"1 0 0 -0.000000005", ""},                       // 5e-11 m above the surface
+        {"1 0 0 -0.000000005", ""},                                // 5e-11 m above the surface
         {"1 0 0 -0.00000002", message(MessageId::PointDepth, 2)},  // 2e-10 m above
-        {"1 0 0 10.000000005", ""},                       // 5e-11 m below the bottom of layer 1
+        {"1 0 0 10.000000005", ""},                                // 5e-11 m below the bottom of layer 1
         {"1 0 0 10.00000002", message(MessageId::PointDepth, 2)},
-        {"2 0 0 10", ""},                                 // an interface belongs to either layer
+        {"2 0 0 10", ""},  // an interface belongs to either layer
         {"2 0 0 9.999999995", ""},
         {"2 0 0 9.99999998", message(MessageId::PointDepth, 2)},
         {"3 0 0 29.999999995", ""},
-        {"3 0 0 1e300", ""},                              // the bottom layer has no lower bound
+        {"3 0 0 1e300", ""},  // the bottom layer has no lower bound
         {"3 0 0 29.99999998", message(MessageId::PointDepth, 2)},
         {"0 0 0 5", message(MessageId::PointLayerNumber, 2)},
         {"4 0 0 50", message(MessageId::PointLayerNumber, 2)},
         {"1.5 0 0 5", message(MessageId::PointRecord, 2)},
-        {"1 0 0", message(MessageId::PointRecord, 2)},    // cut short by the end of the file
+        {"1 0 0", message(MessageId::PointRecord, 2)},  // cut short by the end of the file
     };
     for (const Case& c : cases) {
         EvaText eva;

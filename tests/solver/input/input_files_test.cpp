@@ -26,7 +26,8 @@ TEST(InputFiles, FailuresAreReportedWithStatusTwoAndCreateNothing) {
         std::string evaFile;      // written as x.eva unless empty
         std::string expectedError;
     } cases[] = {
-        {"no run parameter file", "", eva, "TORVI_PX12: \"Initial_File\": cannot be opened for reading: No such file or directory\n"},
+        {"no run parameter file", "", eva,
+         "TORVI_PX12: \"Initial_File\": cannot be opened for reading: No such file or directory\n"},
         {"no input file", initialFileText(2, 3, "missing.eva"), eva,
          "TORVI_PX12: \"missing.eva\": cannot be opened for reading: No such file or directory\n"},
         {"language 3", initialFileText(3, 3, "x.eva"), eva,
@@ -37,8 +38,8 @@ TEST(InputFiles, FailuresAreReportedWithStatusTwoAndCreateNothing) {
          "TORVI_PX12: \"Initial_File\": the language number is not a whole number\n"},
         {"unit system not a whole number", "L\r\n 2 \r\n\r\nU\r\n 2.5 \r\n", eva,
          "TORVI_PX12: \"Initial_File\": the unit system number is not a whole number\n"},
-        {"run parameters cut short", "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n", eva,
-         "TORVI_PX12: \"Initial_File\": the file ends before the input file name label\n"},
+        {"run parameters cut short", "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n",
+         eva, "TORVI_PX12: \"Initial_File\": the file ends before the input file name label\n"},
         {"empty input file", initialFileText(2, 3, "x.eva"), "",
          "TORVI_PX12: \"x.eva\": the file ends after 0 lines, before the output file name title\n"},
         {"input file ends in the names", initialFileText(2, 3, "x.eva"), "OUTPUT FILENAME\r\nUntitled.bre\r\n",

@@ -35,8 +35,14 @@ struct EvaText {
     bool grid = false;  // one output name; line 3 left empty
 
     std::vector<std::string> lines() const {
-        std::vector<std::string> l = {"OUTPUT FILENAME", results, grid ? "" : principal, "",
-                                      "LAYERS  \x81\x40LOADS     POINTS", counts, "", "LAYER PROPERTIES",
+        std::vector<std::string> l = {"OUTPUT FILENAME",
+                                      results,
+                                      grid ? "" : principal,
+                                      "",
+                                      "LAYERS  \x81\x40LOADS     POINTS",
+                                      counts,
+                                      "",
+                                      "LAYER PROPERTIES",
                                       " MODULUS(MPa)   MU   THICKNESS(cm)  SLIP RATE"};
         l.insert(l.end(), layers.begin(), layers.end());
         for (const char* s : {"", "LOAD POINT", "VERT. LOAD(kN)    RADIUS(cm)  X-AXIS(cm) Y-AXIS(cm) HORIZ. LOAD(kN)"})
@@ -88,8 +94,8 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("torvi-input-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        path_ =
+            fs::temp_directory_path() / ("torvi-input-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

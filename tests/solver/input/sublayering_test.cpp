@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "tests/solver/input/input_test_support.h"
 #include "solver/input/input_data.h"
+#include "tests/solver/input/input_test_support.h"
 
 using namespace torvi;
 using namespace torvi::input_testing;
@@ -41,8 +41,14 @@ TEST(InputSublayering, SublayerCountsAndThicknesses) {
         double h;   // m
         int count;  // sublayers
         double t;   // their thickness, m
-    } cases[] = {{0.5, 1, 0.5},     {1.00005, 1, 1.00005},  {1.0002, 2, 0.5001}, {3.0, 3, 1.0},
-                 {2.5, 3, 2.5 / 3}, {2.00005, 2, 1.000025}, {1.0, 1, 1.0},       {0.2, 1, 0.2},
+    } cases[] = {{0.5, 1, 0.5},
+                 {1.00005, 1, 1.00005},
+                 {1.0002, 2, 0.5001},
+                 {3.0, 3, 1.0},
+                 {2.5, 3, 2.5 / 3},
+                 {2.00005, 2, 1.000025},
+                 {1.0, 1, 1.0},
+                 {0.2, 1, 0.2},
                  // Not a whole number of metres although its single-precision value is: no thickness is lost.
                  {2.0000000001, 2, 1.00000000005}};
     for (const Case& c : cases) {
@@ -85,9 +91,9 @@ TEST(InputSublayering, ThreeLayersBecomeSixAndTheProfileKeepsFour) {
 
 TEST(InputSublayering, PointsOnSublayerBoundariesGoToTheLowerSublayer) {
     // A 3.0 m top layer: whole metres, boundaries at exactly 1.0 and 2.0 m.
-    const SolverInput in = settle({"3000 0.35 300 0", "100 0.4"},
-                                  {"1 0 0 100", "1 0 0 0", "1 0 0 300", "1 0 0 99.99999", "1 0 0 -0.000000005",
-                                   "2 0 0 300", "1 0 0 200"});
+    const SolverInput in =
+        settle({"3000 0.35 300 0", "100 0.4"},
+               {"1 0 0 100", "1 0 0 0", "1 0 0 300", "1 0 0 99.99999", "1 0 0 -0.000000005", "2 0 0 300", "1 0 0 200"});
     ASSERT_EQ(in.NL, 4);
     EXPECT_EQ(in.layers.H, (std::vector<double>{1.0, 1.0, 1.0}));
     EXPECT_EQ(in.points.LAY, (std::vector<int>{2, 1, 3, 1, 1, 4, 3}));
@@ -150,8 +156,8 @@ TEST(InputSublayering, SplitLayerEqualsTheSameLayerSplitByHand) {
 }
 
 TEST(InputSublayering, NothingToSplitKeepsTheLayersAsRead) {
-    const SolverInput in = settle({"3000 0.35 10 0.1", "1000 0.3 100 0.2", "100 0.4"},
-                                  {"1 0 0 10", "2 0 0 10", "3 0 0 500"});
+    const SolverInput in =
+        settle({"3000 0.35 10 0.1", "1000 0.3 100 0.2", "100 0.4"}, {"1 0 0 10", "2 0 0 10", "3 0 0 500"});
     ASSERT_EQ(in.NL, 3);
     EXPECT_EQ(in.layers.SLIP[0], 0.1);
     EXPECT_EQ(in.layers.SLIP[1], 0.2);

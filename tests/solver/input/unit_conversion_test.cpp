@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/solver/input/input_test_support.h"
 #include "protocol/free_form_reader.h"
 #include "solver/input/input_data.h"
+#include "tests/solver/input/input_test_support.h"
 
 using namespace torvi;
 using namespace torvi::input_testing;
@@ -75,8 +75,8 @@ TEST(InputUnits, LargestRadius) {
 
 // The bundled example and a Japanese kgf fixture go through the input stage as the front-end wrote them.
 TEST(InputUnits, FrontEndFilesReadWhole) {
-    for (const fs::path& dir : {fs::path(TORVI_SOURCE_DIR) / "resources/example",
-                               fs::path(TORVI_FIXTURES_DIR) / "example-japanese-kgf"}) {
+    for (const fs::path& dir :
+         {fs::path(TORVI_SOURCE_DIR) / "resources/example", fs::path(TORVI_FIXTURES_DIR) / "example-japanese-kgf"}) {
         std::ostringstream console, errors;
         const InputOutcome o = readSolverInput(SolverBuild::Point, console, errors, dir);
         ASSERT_EQ(o.exitStatus, 0) << dir << console.str() << errors.str();

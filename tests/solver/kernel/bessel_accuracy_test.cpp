@@ -170,8 +170,8 @@ TEST(BesselFunctions, StayWithinTheirLimitsAndNoFurtherThanTheCLibrary) {
     std::printf("  %-52s %6s   %-23s   %-23s\n", "arguments", "points", "ours J0 / J1 / J2", "C library J0 / J1 / J2");
     for (const Row& row : table()) {
         const Worst w = check(row.xs, row.name);
-        std::printf("  %-52s %6zu   %.3f / %.3f / %.3f   %.3f / %.3f / %.3f\n", row.name.c_str(), row.xs.size(), w.ours[0],
-                    w.ours[1], w.ours[2], w.library[0], w.library[1], w.library[2]);
+        std::printf("  %-52s %6zu   %.3f / %.3f / %.3f   %.3f / %.3f / %.3f\n", row.name.c_str(), row.xs.size(),
+                    w.ours[0], w.ours[1], w.ours[2], w.library[0], w.library[1], w.library[2]);
         for (std::size_t f = 0; f < 3; ++f) {
             if (w.ours[f] > all.ours[f]) {
                 all.ours[f] = w.ours[f];
@@ -180,11 +180,12 @@ TEST(BesselFunctions, StayWithinTheirLimitsAndNoFurtherThanTheCLibrary) {
             all.library[f] = std::max(all.library[f], w.library[f]);
         }
     }
-    std::printf("  %-52s %6s   %.3f / %.3f / %.3f   %.3f / %.3f / %.3f\n", "worst", "", all.ours[0], all.ours[1], all.ours[2],
-                all.library[0], all.library[1], all.library[2]);
+    std::printf("  %-52s %6s   %.3f / %.3f / %.3f   %.3f / %.3f / %.3f\n", "worst", "", all.ours[0], all.ours[1],
+                all.ours[2], all.library[0], all.library[1], all.library[2]);
     for (std::size_t f = 0; f < 3; ++f)
-        EXPECT_LE(all.ours[f], all.library[f]) << "J" << f << " at " << all.oursAt[f] << " is further from the exact value "
-                                               << "than the C library's worst";
+        EXPECT_LE(all.ours[f], all.library[f])
+            << "J" << f << " at " << all.oursAt[f] << " is further from the exact value "
+            << "than the C library's worst";
 }
 
 // Signs and the limits: J0 and J2 are even, J1 odd; at 0 the values are 1, 0, 0, at infinity 0, and a

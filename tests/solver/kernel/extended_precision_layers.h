@@ -171,15 +171,18 @@ private:
             for (int i = 0; i < N; ++i)
                 for (int d = 0; d < D; ++d) {
                     Quad v = 0;
-                    for (int j = 0; j < N; ++j) v += S0[static_cast<std::size_t>(i * N + j)] * below[static_cast<std::size_t>(j * D + d)];
+                    for (int j = 0; j < N; ++j)
+                        v += S0[static_cast<std::size_t>(i * N + j)] * below[static_cast<std::size_t>(j * D + d)];
                     top[static_cast<std::size_t>(i * D + d)] = v;
                 }
             QuadMatrix<N> topAsMatrix{};  // slip() works on N x N; the first D columns are used
             for (int i = 0; i < N; ++i)
-                for (int d = 0; d < D; ++d) topAsMatrix[static_cast<std::size_t>(i * N + d)] = top[static_cast<std::size_t>(i * D + d)];
+                for (int d = 0; d < D; ++d)
+                    topAsMatrix[static_cast<std::size_t>(i * N + d)] = top[static_cast<std::size_t>(i * D + d)];
             slip<N>(k + 1, topAsMatrix, D);
             for (int i = 0; i < N; ++i)
-                for (int d = 0; d < D; ++d) top[static_cast<std::size_t>(i * D + d)] = topAsMatrix[static_cast<std::size_t>(i * N + d)];
+                for (int d = 0; d < D; ++d)
+                    top[static_cast<std::size_t>(i * D + d)] = topAsMatrix[static_cast<std::size_t>(i * N + d)];
             // The coefficients of layer k: S(h)^-1 = diag(exp(-sign m h)) (S without exponentials)^-1.
             const Quad h = h_[static_cast<std::size_t>(k)];
             auto& c = C[static_cast<std::size_t>(k)];
@@ -205,7 +208,9 @@ private:
         for (int r = 0; r < D; ++r)
             for (int d = 0; d < D; ++d) {
                 Quad v = 0;
-                for (int j = 0; j < N; ++j) v += S0[static_cast<std::size_t>(rows[static_cast<std::size_t>(r)] * N + j)] * C[0][static_cast<std::size_t>(j * D + d)];
+                for (int j = 0; j < N; ++j)
+                    v += S0[static_cast<std::size_t>(rows[static_cast<std::size_t>(r)] * N + j)] *
+                         C[0][static_cast<std::size_t>(j * D + d)];
                 A[static_cast<std::size_t>(r * D + d)] = v;
             }
         std::array<Quad, D> y = solveQ<D, 1>(A, rhs);

@@ -98,7 +98,10 @@ TEST(HalfSpace, NearLayerTopSelectsTheDampedIntegrals) {
         int lay;
         double zloc;
         bool damped;
-    } cases[] = {{1, 0.0999, true}, {1, 0.1001, false}, {2, 0.05, true}, {2, 0.2, false},
+    } cases[] = {{1, 0.0999, true},
+                 {1, 0.1001, false},
+                 {2, 0.05, true},
+                 {2, 0.2, false},
                  {1, std::numeric_limits<double>::quiet_NaN(), true}};
     for (const auto& c : cases) {
         PairGeometry g;

@@ -42,7 +42,8 @@ TEST(IntegrandValues, DampingFactorsHaveTheBitsOfTheirFormula) {
     for (int n = 0; n <= 60; ++n) {
         for (const double m2 : {0.0, 1e-300, 0.25, 3.0, 1234.5678, 1e6, 1e300}) {
             const double expected = std::exp(-(std::pow(2.0, -n) * m2));
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(dampingFactor(n, m2)), std::bit_cast<std::uint64_t>(expected)) << n << " " << m2;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(dampingFactor(n, m2)), std::bit_cast<std::uint64_t>(expected))
+                << n << " " << m2;
         }
     }
 }

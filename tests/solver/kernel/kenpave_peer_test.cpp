@@ -15,7 +15,7 @@ namespace {
 using namespace torvi;
 using namespace torvi::test;
 
-constexpr double kInch = 0.0254;       // m
+constexpr double kInch = 0.0254;        // m
 constexpr double kPsi = 0.00689475729;  // MPa
 
 struct PeerRow {
@@ -37,7 +37,8 @@ std::vector<PeerRow> readPeerTable(const std::string& path) {
         while (std::getline(fields, f, ',')) {
             row.value.push_back(std::stod(f));
             const auto dot = f.find('.');
-            row.unit.push_back(dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(f.size() - dot - 1)));
+            row.unit.push_back(dot == std::string::npos ? 1.0
+                                                        : std::pow(10.0, -static_cast<double>(f.size() - dot - 1)));
         }
         rows.push_back(row);
     }
@@ -78,7 +79,8 @@ TEST(PeerComparison, ThreeLayerPavementOnTheAxis) {
         }
         for (std::size_t k = 0; k < ours.size(); ++k) {
             // Within the rounding of the printed value plus 0.1 % of it.
-            EXPECT_NEAR(ours[k], ref[k], unit[k] + 1e-3 * std::fabs(ref[k])) << "depth " << row.value[0] << " in, field " << k + 1;
+            EXPECT_NEAR(ours[k], ref[k], unit[k] + 1e-3 * std::fabs(ref[k]))
+                << "depth " << row.value[0] << " in, field " << k + 1;
         }
     }
 }

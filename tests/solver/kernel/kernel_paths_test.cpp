@@ -32,7 +32,9 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
     struct Load {
         double a, p, q, ang;
     };
-    const Load loads[] = {{0.15, 0.7, 0.2, std::numbers::pi / 6}, {0.1, 0.9, 0.0, 0.0}, {0.15, 0.7, 0.2, std::numbers::pi / 6},
+    const Load loads[] = {{0.15, 0.7, 0.2, std::numbers::pi / 6},
+                          {0.1, 0.9, 0.0, 0.0},
+                          {0.15, 0.7, 0.2, std::numbers::pi / 6},
                           {0.2, 0.5, 0.3, 2.0}};
     struct Point {
         double dx, dy;
@@ -40,7 +42,7 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
         double zloc;
     };
     const Point points[] = {{0.0, 0.0, 1, 0.0},  {0.0, 0.0, 2, 0.3},   {0.1, 0.05, 1, 0.05}, {0.1, 0.05, 2, 0.0},
-                            {0.3, -0.2, 3, 0.2}, {-0.2, 0.1, 4, 0.08}, {0.05, 0.4, 5, 0.6}, {0.1, 0.05, 1, 0.05}};
+                            {0.3, -0.2, 3, 0.2}, {-0.2, 0.1, 4, 0.08}, {0.05, 0.4, 5, 0.6},  {0.1, 0.05, 1, 0.05}};
     for (const Load& load : loads) {
         for (const Point& pt : points) {
             PairGeometry g;
@@ -51,8 +53,8 @@ TEST(KernelPaths, SharedPathGivesTheLiteralBits) {
             g.ang = load.ang;
             g.lay = pt.lay;
             g.zloc = pt.zloc;
-            SCOPED_TRACE(testing::Message() << "load a " << load.a << " point " << pt.dx << " " << pt.dy << " layer " << pt.lay
-                                            << " zloc " << pt.zloc);
+            SCOPED_TRACE(testing::Message() << "load a " << load.a << " point " << pt.dx << " " << pt.dy << " layer "
+                                            << pt.lay << " zloc " << pt.zloc);
             for (const bool horizontal : {true, false}) {
                 g.pres = horizontal ? load.q : load.p;
                 if (g.pres == 0.0) continue;
@@ -97,8 +99,10 @@ TEST(RadialBesselCache, KeptValuesAreTheFunctionsOwn) {
     for (const double m : {0.7, 100.0, 100.0 + 0.001 * static_cast<double>(kKept + 50), 0.7}) {
         for (const double r : {0.5, 2.0}) {
             const RadialBesselCache::Values v = cache.get(r, m, true);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J0), std::bit_cast<std::uint64_t>(bessel::J0(r * m))) << r << " " << m;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m))) << r << " " << m;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J0), std::bit_cast<std::uint64_t>(bessel::J0(r * m)))
+                << r << " " << m;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.J2), std::bit_cast<std::uint64_t>(bessel::J2(r * m)))
+                << r << " " << m;
         }
     }
 }

@@ -26,13 +26,13 @@ inline LayerTable makeLayers(std::vector<double> E, std::vector<double> nu, std:
 
 // A point of interest relative to one load, as the main program sets the context for it.
 struct PairGeometry {
-    double a = 0.15;      // load radius, m
-    double rmax = 0.15;   // largest load radius of the run, m
-    double pres = 0.7;    // contact pressure of the load part, MPa
+    double a = 0.15;            // load radius, m
+    double rmax = 0.15;         // largest load radius of the run, m
+    double pres = 0.7;          // contact pressure of the load part, MPa
     double dx = 0.0, dy = 0.0;  // point minus load centre, m
-    double ang = 0.0;     // direction of the horizontal part, radians
-    int lay = 1;          // layer of the point
-    double zloc = 0.0;    // depth below the top of that layer, m
+    double ang = 0.0;           // direction of the horizontal part, radians
+    int lay = 1;                // layer of the point
+    double zloc = 0.0;          // depth below the top of that layer, m
 };
 
 inline IntegrationContext makeContext(const PairGeometry& g) {

@@ -63,7 +63,8 @@ CylRow referenceResponse(const SolverInput& in, IntegrationContext ctx, bool hor
     if (horizontal) {
         const OscillatoryDEQuadrature quadrature(10000, 2.22507385852e-308, 1e-8);
         HorizontalIntegrals v;
-        integrateEach(ctx, &IntegrationContext::ICH, quadrature, integrand, std::array<int, 4>{9, 10, 11, 12}, v.I, v.e);
+        integrateEach(ctx, &IntegrationContext::ICH, quadrature, integrand, std::array<int, 4>{9, 10, 11, 12}, v.I,
+                      v.e);
         return HorizontalLoadResponse(in.layers, in.NL).assemble(ctx, v);
     }
     const OscillatoryDEQuadrature quadrature(10000, 2.22507385851e-308, 1e-8);
@@ -100,7 +101,8 @@ TEST(LayerPrecision, CoefficientsOfEveryLayerMatchQuadruplePrecision) {
                 EXPECT_TRUE(sameFaceStates<6>(hSystem.solveStable(m, L, a, 0.4, K), hRef, m, h, 3, 1e-10, horizontal));
                 const auto v = vSystem.solveKeepingPrecision(m, L, a, -0.7, K);
                 EXPECT_TRUE(sameFaceStates<4>(v, vRef, m, h, 2, 2e-7, vertical));
-                EXPECT_TRUE(sameFaceStates<6>(hSystem.solveKeepingPrecision(m, L, a, 0.4, K), hRef, m, h, 3, 2e-7, horizontal));
+                EXPECT_TRUE(
+                    sameFaceStates<6>(hSystem.solveKeepingPrecision(m, L, a, 0.4, K), hRef, m, h, 3, 2e-7, horizontal));
                 // Where the product of the transfer matrices holds its digits, its bits are kept.
                 const auto v0 = vSystem.solve(m, L, a, -0.7, K);
                 using Bits = std::array<std::uint64_t, 4>;
@@ -125,7 +127,8 @@ TEST(LayerPrecision, NearSurfaceResponsesMatchQuadruplePrecision) {
             for (const bool horizontal : {false, true}) {
                 IntegrationContext ctx = pairContext(in, l, i, horizontal ? LoadPart::Horizontal : LoadPart::Vertical);
                 if (ctx.PRES == 0.0) continue;
-                SCOPED_TRACE(testing::Message() << "load " << l + 1 << " point " << i + 1 << (horizontal ? " horizontal" : " vertical"));
+                SCOPED_TRACE(testing::Message()
+                             << "load " << l + 1 << " point " << i + 1 << (horizontal ? " horizontal" : " vertical"));
                 const CylRow ref = horizontal ? referenceResponse<HorizontalLoadResponse>(in, ctx, true, hCache)
                                               : referenceResponse<VerticalLoadResponse>(in, ctx, false, vCache);
                 const CylRow got = horizontal ? kernel.horizontalComponents(ctx) : kernel.verticalComponents(ctx);

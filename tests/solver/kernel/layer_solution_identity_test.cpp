@@ -28,7 +28,9 @@ using torvi::Matrix4;
 using torvi::Matrix6;
 using torvi::VerticalLayerSystem;
 
-std::uint64_t bits(double v) { return std::isnan(v) ? std::bit_cast<std::uint64_t>(std::fabs(v)) : std::bit_cast<std::uint64_t>(v); }
+std::uint64_t bits(double v) {
+    return std::isnan(v) ? std::bit_cast<std::uint64_t>(std::fabs(v)) : std::bit_cast<std::uint64_t>(v);
+}
 
 // T(1) (T(2) ( ... T(to))) from the right, as the transfer chain multiplies; the identity when empty.
 template <class System, class Matrix>
@@ -52,14 +54,15 @@ double topFactor(const LayerTable& L, int LAYP, double m, double ALOAD) {
 std::array<double, 4> plainVertical(const LayerTable& L, int NL, double m, int LAYP, double ALOAD, double p,
                                     const std::vector<double>& K) {
     const Matrix4 W = VerticalLayerSystem::bottomMatrix(m, L.MU[NL - 1], L.E[NL - 1], K[NL - 1]);
-    const Matrix4 P = NL == 1 ? W : torvi::product(chainProduct<VerticalLayerSystem, Matrix4>(L, 1, NL - 1, m, ALOAD, K), W);
+    const Matrix4 P =
+        NL == 1 ? W : torvi::product(chainProduct<VerticalLayerSystem, Matrix4>(L, 1, NL - 1, m, ALOAD, K), W);
     const double det = P(3, 1) * P(4, 2) - P(3, 2) * P(4, 1);
     const double X = P(4, 2) * p / det, Y = -P(4, 1) * p / det;
     const double f = topFactor(L, LAYP, m, ALOAD);
     if (LAYP == NL) return {f * X, f * Y, 0.0, 0.0};
     const Matrix4 U = torvi::product(chainProduct<VerticalLayerSystem, Matrix4>(L, LAYP + 1, NL - 1, m, ALOAD, K), W);
-    const Matrix4 V = torvi::product(
-        VerticalLayerSystem::scaledInverse(m, L.H[LAYP - 1] / ALOAD, L.MU[LAYP - 1], L.E[LAYP - 1]), U);
+    const Matrix4 V =
+        torvi::product(VerticalLayerSystem::scaledInverse(m, L.H[LAYP - 1] / ALOAD, L.MU[LAYP - 1], L.E[LAYP - 1]), U);
     std::array<double, 4> c{};
     for (int i = 1; i <= 4; ++i) c[i - 1] = (V(i, 1) * X + V(i, 2) * Y) * f;
     return c;
@@ -69,8 +72,10 @@ std::array<double, 4> plainVertical(const LayerTable& L, int NL, double m, int L
 std::array<double, 6> plainHorizontal(const LayerTable& L, int NL, double m, int LAYP, double ALOAD, double Lt,
                                       const std::vector<double>& K) {
     const Matrix6 W = HorizontalLayerSystem::bottomMatrix(m, L.MU[NL - 1], L.E[NL - 1], K[NL - 1]);
-    const Matrix6 P = NL == 1 ? W : torvi::product(chainProduct<HorizontalLayerSystem, Matrix6>(L, 1, NL - 1, m, ALOAD, K), W);
-    const double det = (P(4, 2) * P(5, 5) - P(4, 5) * P(5, 2)) * P(6, 1) + (P(4, 1) * P(5, 2) - P(4, 2) * P(5, 1)) * P(6, 5) +
+    const Matrix6 P =
+        NL == 1 ? W : torvi::product(chainProduct<HorizontalLayerSystem, Matrix6>(L, 1, NL - 1, m, ALOAD, K), W);
+    const double det = (P(4, 2) * P(5, 5) - P(4, 5) * P(5, 2)) * P(6, 1) +
+                       (P(4, 1) * P(5, 2) - P(4, 2) * P(5, 1)) * P(6, 5) +
                        (P(4, 5) * P(5, 1) - P(4, 1) * P(5, 5)) * P(6, 2);
     const double X1 = (P(4, 2) * P(5, 5) - P(4, 5) * P(5, 2)) * Lt / det;
     const double X2 = -(P(4, 1) * P(5, 5) - P(4, 5) * P(5, 1)) * Lt / det;
@@ -93,8 +98,8 @@ std::array<double, N> plainChoice(const LayerTable& L, int NL, const std::array<
         if (!std::isfinite(v)) return c;
     const double h = LAYP == NL ? -1.0 : L.H[LAYP - 1] / ALOAD;
     const double nu = L.MU[LAYP - 1], E = L.E[LAYP - 1];
-    const bool same = torvi::sameFaceStates<static_cast<int>(N)>(c, s, m, h, N == 4 ? 2 : 3, System::kAgreement,
-                                                                 [&](double z) { return System::stateMatrix(m, z, nu, E); });
+    const bool same = torvi::sameFaceStates<static_cast<int>(N)>(
+        c, s, m, h, N == 4 ? 2 : 3, System::kAgreement, [&](double z) { return System::stateMatrix(m, z, nu, E); });
     return same ? c : s;
 }
 
@@ -110,13 +115,15 @@ std::vector<Stack> stacks() {
         {makeLayers({120.0}, {0.4}, {}), 1, {0.0}},
         {makeLayers({3000.0, 50.0}, {0.35, 0.4}, {0.2}), 2, {1e-3, 0.0}},
         {makeLayers({3000.0, 300.0, 50.0}, {0.35, 0.35, 0.4}, {0.15, 0.3}), 3, {0.0, 0.0, 0.0}},
-        {makeLayers({30000.0, 30.0, 30000.0, 30.0, 60.0}, {0.2, 0.45, 0.2, 0.5, 0.35}, {0.25, 0.05, 0.3, 0.8}), 5,
+        {makeLayers({30000.0, 30.0, 30000.0, 30.0, 60.0}, {0.2, 0.45, 0.2, 0.5, 0.35}, {0.25, 0.05, 0.3, 0.8}),
+         5,
          {0.0, 0.02, 1e-4, 0.3, 0.0}},
     };
 }
 
 // Wave numbers over the range the quadrature visits, with 0 and repeats (the kept exponentials).
-const double kWaveNumbers[] = {0.0, 1e-9, 3e-4, 0.02, 0.37, 0.37, 1.5, 4.0, 11.0, 40.0, 130.0, 130.0, 600.0, 2500.0, 9000.0};
+const double kWaveNumbers[] = {0.0,  1e-9, 3e-4,  0.02,  0.37,  0.37,   1.5,   4.0,
+                               11.0, 40.0, 130.0, 130.0, 600.0, 2500.0, 9000.0};
 const double kLoadRadii[] = {0.15, 0.075};
 
 // Each solution of System, with its load argument `part` per unit of ALOAD, against the straightforward
@@ -136,21 +143,21 @@ void expectStraightforwardBits(Plain plain, double part) {
                     const auto got = shared.solveKeepingPrecision(m, LAYP, ALOAD, load, st.K);
                     const auto alone = shared.solve(m, LAYP, ALOAD, load, st.K);
                     for (std::size_t i = 0; i < c.size(); ++i) {
-                        EXPECT_EQ(bits(got[i]), bits(want[i])) << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
-                        EXPECT_EQ(bits(alone[i]), bits(c[i])) << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
+                        EXPECT_EQ(bits(got[i]), bits(want[i]))
+                            << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
+                        EXPECT_EQ(bits(alone[i]), bits(c[i]))
+                            << st.NL << " layers, m " << m << ", layer " << LAYP << ", c" << i + 1;
                     }
                 }
     }
 }
 
 TEST(LayerSolutionIdentity, VerticalCoefficientsKeepTheBitsOfTheStraightforwardForm) {
-    expectStraightforwardBits<VerticalLayerSystem>(
-        [](auto&&... a) { return plainVertical(a...); }, -0.7);
+    expectStraightforwardBits<VerticalLayerSystem>([](auto&&... a) { return plainVertical(a...); }, -0.7);
 }
 
 TEST(LayerSolutionIdentity, HorizontalCoefficientsKeepTheBitsOfTheStraightforwardForm) {
-    expectStraightforwardBits<HorizontalLayerSystem>(
-        [](auto&&... a) { return plainHorizontal(a...); }, 0.4);
+    expectStraightforwardBits<HorizontalLayerSystem>([](auto&&... a) { return plainHorizontal(a...); }, 0.4);
 }
 
 // The state matrix at a layer top from the layer's factors is the general one at z = 0, also at m = 0 and
@@ -162,10 +169,14 @@ TEST(LayerSolutionIdentity, TopStateMatrixIsTheGeneralOneAtTheTop) {
         for (const double m : ms) {
             const torvi::LayerFactors F(nu, 300.0);
             ASSERT_TRUE(torvi::LayerFactors::topFormHolds(m));
-            const Matrix4 top = VerticalLayerSystem::topStateMatrix(m, F), general = VerticalLayerSystem::stateMatrix(m, 0.0, nu, 300.0);
-            for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(bits(top.a[k]), bits(general.a[k])) << "nu " << nu << ", m " << m << ", entry " << k;
-            const Matrix6 top6 = HorizontalLayerSystem::topStateMatrix(m, F), general6 = HorizontalLayerSystem::stateMatrix(m, 0.0, nu, 300.0);
-            for (std::size_t k = 0; k < 36; ++k) EXPECT_EQ(bits(top6.a[k]), bits(general6.a[k])) << "nu " << nu << ", m " << m << ", entry " << k;
+            const Matrix4 top = VerticalLayerSystem::topStateMatrix(m, F),
+                          general = VerticalLayerSystem::stateMatrix(m, 0.0, nu, 300.0);
+            for (std::size_t k = 0; k < 16; ++k)
+                EXPECT_EQ(bits(top.a[k]), bits(general.a[k])) << "nu " << nu << ", m " << m << ", entry " << k;
+            const Matrix6 top6 = HorizontalLayerSystem::topStateMatrix(m, F),
+                          general6 = HorizontalLayerSystem::stateMatrix(m, 0.0, nu, 300.0);
+            for (std::size_t k = 0; k < 36; ++k)
+                EXPECT_EQ(bits(top6.a[k]), bits(general6.a[k])) << "nu " << nu << ", m " << m << ", entry " << k;
         }
     for (const double m : {-0.0, -1.0, HUGE_VAL, std::nan("")}) EXPECT_FALSE(torvi::LayerFactors::topFormHolds(m)) << m;
 }

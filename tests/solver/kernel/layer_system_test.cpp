@@ -7,8 +7,8 @@
 
 #include "solver/kernel/horizontal_layer_system.h"
 #include "solver/kernel/stable_layer_recursion.h"
-#include "tests/solver/kernel/kernel_test_support.h"
 #include "solver/kernel/vertical_layer_system.h"
+#include "tests/solver/kernel/kernel_test_support.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ TEST(HorizontalLayerSystem, ClosedFormsAreScaledInverseAndTransferWithSlip) {
         expectMatrixNear(torvi::product(HorizontalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E),
                                         HorizontalLayerSystem::stateMatrix(L.m, L.h, L.nu, L.E)),
                          scaledIdentity, 1e-12, "P(h) S(h)");
-        const Matrix6 transfer = torvi::product(
-            J, torvi::product(HorizontalLayerSystem::stateMatrix(L.m, 0.0, L.nu, L.E),
-                              HorizontalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E)));
+        const Matrix6 transfer =
+            torvi::product(J, torvi::product(HorizontalLayerSystem::stateMatrix(L.m, 0.0, L.nu, L.E),
+                                             HorizontalLayerSystem::scaledInverse(L.m, L.h, L.nu, L.E)));
         expectMatrixNear(HorizontalLayerSystem::transferMatrix(L.m, L.h, L.nu, L.E, K), transfer, 1e-12, "T(K)");
         expectMatrixNear(HorizontalLayerSystem::bottomMatrix(L.m, L.nu, L.E, K),
                          torvi::product(J, HorizontalLayerSystem::stateMatrix(L.m, 0.0, L.nu, L.E)), 1e-14, "W(K)");
@@ -88,7 +88,8 @@ namespace {
 // The restricted forms the layer systems use in place of the full ones must give the same bits.
 template <int N>
 void expectSameBits(double a, double b, int i, int j) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << N << " x " << N << " (" << i << "," << j << ")";
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+        << N << " x " << N << " (" << i << "," << j << ")";
 }
 
 TEST(SmallMatrix, RestrictedProductsAndMaxMagnitudeGiveTheBitsOfTheFullForms) {
@@ -135,14 +136,17 @@ TEST(StableLayerRecursion, KeptExponentialsNeverServeAnotherWaveNumber) {
         double m;
         int layer;
     };
-    const Call calls[] = {{true, 0.7, 2}, {false, 0.7, 2}, {false, 3.1, 1}, {false, 0.7, 2}, {true, 3.1, 3}, {false, 0.7, 1}};
+    const Call calls[] = {{true, 0.7, 2},  {false, 0.7, 2}, {false, 3.1, 1},
+                          {false, 0.7, 2}, {true, 3.1, 3},  {false, 0.7, 1}};
     for (const Call& c : calls) {
         torvi::StableLayerRecursion fresh(layers, 3);
         if (c.coupled) {
-            const auto a = kept.coupled(c.m, c.layer, 0.15, 0.0, 0.5, slip), b = fresh.coupled(c.m, c.layer, 0.15, 0.0, 0.5, slip);
+            const auto a = kept.coupled(c.m, c.layer, 0.15, 0.0, 0.5, slip),
+                       b = fresh.coupled(c.m, c.layer, 0.15, 0.0, 0.5, slip);
             for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(bits(a[k]), bits(b[k])) << "coupled m " << c.m;
         } else {
-            const auto a = kept.antiplane(c.m, c.layer, 0.15, -0.5, slip), b = fresh.antiplane(c.m, c.layer, 0.15, -0.5, slip);
+            const auto a = kept.antiplane(c.m, c.layer, 0.15, -0.5, slip),
+                       b = fresh.antiplane(c.m, c.layer, 0.15, -0.5, slip);
             for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(bits(a[k]), bits(b[k])) << "antiplane m " << c.m;
         }
     }

@@ -39,7 +39,8 @@ PairGeometry offAxis(int lay, double zloc) {
     return g;
 }
 
-void expectRowsNear(const CylRow& a, const CylRow& b, double rel, double dispScale, double stressScale, const char* what) {
+void expectRowsNear(const CylRow& a, const CylRow& b, double rel, double dispScale, double stressScale,
+                    const char* what) {
     for (std::size_t k = 0; k < 9; ++k) {
         const double floor = k < 3 ? dispScale : stressScale;
         EXPECT_NEAR(a[k], b[k], rel * std::fmax(std::fabs(b[k]), floor)) << what << " component " << k;

@@ -16,7 +16,8 @@ using namespace torvi::test;
 TEST(OffAxis, HalfSpaceMatchesIntegratedPointForces) {
     const double E = 200.0, nu = 0.3, a = 0.15, p = 0.6, q = 0.25, ang = std::numbers::pi / 6;
     LayeredKernel kernel(makeLayers({E}, {nu}, {}), 1);
-    const double points[5][3] = {{0.05, 0.02, 0.12}, {0.1, -0.08, 0.2}, {-0.2, 0.1, 0.15}, {0.3, 0.25, 0.5}, {0.0, -0.6, 1.0}};
+    const double points[5][3] = {
+        {0.05, 0.02, 0.12}, {0.1, -0.08, 0.2}, {-0.2, 0.1, 0.15}, {0.3, 0.25, 0.5}, {0.0, -0.6, 1.0}};
     for (const auto& P : points) {
         PairGeometry g;
         g.a = a;

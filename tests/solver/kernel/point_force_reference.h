@@ -87,7 +87,9 @@ inline Field loadedCircleField(double X, double Y, double Z, double a, double pz
                 if (d == 1) py += cplx(0, hstep);
                 if (d == 2) pzc += cplx(0, hstep);
                 const auto ud = pointForceDisplacement(px, py, pzc, pz * ws, fxUnit * ws, fyUnit * ws, G, nu);
-                for (int c = 0; c < 3; ++c) grad[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)] += ud[static_cast<std::size_t>(c)].imag() / hstep;
+                for (int c = 0; c < 3; ++c)
+                    grad[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)] +=
+                        ud[static_cast<std::size_t>(c)].imag() / hstep;
             }
         }
     }
@@ -104,14 +106,17 @@ inline Field loadedCircleField(double X, double Y, double Z, double a, double pz
 inline std::array<double, 9> toCylindrical(const Field& f, double X, double Y) {
     const double th = std::atan2(Y, X);
     const std::array<double, 3> er{std::cos(th), std::sin(th), 0}, et{-std::sin(th), std::cos(th), 0}, ez{0, 0, 1};
-    auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
     auto quad = [&](const std::array<double, 3>& a, const std::array<double, 3>& b) {
         double v = 0;
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t j = 0; j < 3; ++j) v += a[i] * f.s[i][j] * b[j];
         return v;
     };
-    return {dot(f.u, er), dot(f.u, et), f.u[2], quad(er, er), quad(et, et), f.s[2][2], quad(er, et), quad(er, ez), quad(et, ez)};
+    return {dot(f.u, er), dot(f.u, et), f.u[2],       quad(er, er), quad(et, et),
+            f.s[2][2],    quad(er, et), quad(er, ez), quad(et, ez)};
 }
 
 }  // namespace torvi::test

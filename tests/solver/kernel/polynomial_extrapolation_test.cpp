@@ -28,8 +28,8 @@ TEST(PolynomialExtrapolation, ReproducesCubicThroughDampingAbscissae) {
         EXPECT_NEAR(r.value, p.c0, 4e-7 * std::fabs(p.c0)) << p.c0;
         // The same polynomial evaluated between the points.
         const double t = 3.0 / 4096;
-        EXPECT_NEAR(interpolatePolynomial(x, y, static_cast<float>(t)).value,
-                    p.c0 + t * (p.c1 + t * (p.c2 + t * p.c3)), 4e-7 * std::fabs(p.c0));
+        EXPECT_NEAR(interpolatePolynomial(x, y, static_cast<float>(t)).value, p.c0 + t * (p.c1 + t * (p.c2 + t * p.c3)),
+                    4e-7 * std::fabs(p.c0));
     }
 }
 

@@ -76,16 +76,19 @@ public:
                 std::memcpy(&v, &bits, sizeof v);
                 return v;
             }
-            case 1: return sign() * std::pow(10.0, uniform(-25.0, 30.0));
+            case 1:
+                return sign() * std::pow(10.0, uniform(-25.0, 30.0));
             case 2: {  // d.dddd5 * 10^k and its neighbours
-                const double halfway = (std::floor(uniform(10000.0, 100000.0)) + 0.5) * std::pow(10.0, pick_(rng_) % 40 - 24.0);
+                const double halfway =
+                    (std::floor(uniform(10000.0, 100000.0)) + 0.5) * std::pow(10.0, pick_(rng_) % 40 - 24.0);
                 return sign() * nudge(halfway);
             }
             case 3: {  // n.nn5 for the fixed fields
                 const double scale = std::pow(10.0, pick_(rng_) % 4 + 1.0);
                 return sign() * nudge((std::floor(uniform(0.0, 1e7)) + 0.5) / scale);
             }
-            default: return sign() * std::ldexp(std::floor(uniform(0.0, 1e6)), -static_cast<int>(pick_(rng_) % 12));
+            default:
+                return sign() * std::ldexp(std::floor(uniform(0.0, 1e6)), -static_cast<int>(pick_(rng_) % 12));
         }
     }
 
@@ -104,16 +107,19 @@ private:
 }  // namespace
 
 TEST(FieldFormat, ScientificFields) {
-    struct Case { double value; const char* text; };
+    struct Case {
+        double value;
+        const char* text;
+    };
     const Case cases[] = {
         {1e100, "  1.0000+100"},
         {1e-320, "  9.9999-321"},  // a subnormal double, printed from its exact value
         {-0.00025, " -2.5000E-04"},
         {0.0012340, "  1.2340E-03"},
         {0.0, "  0.0000E+00"},
-        {-0.0, "  0.0000E+00"},    // a negative zero prints like any other zero
+        {-0.0, "  0.0000E+00"},  // a negative zero prints like any other zero
         {-1.5e-200, " -1.5000-200"},
-        {9.99996, "  1.0000E+01"}, // rounding carries into the exponent
+        {9.99996, "  1.0000E+01"},  // rounding carries into the exponent
         {1.7976931348623157e308, "  1.7977+308"},
         {-123456.0, " -1.2346E+05"},
         {1.0, "  1.0000E+00"},
@@ -125,10 +131,14 @@ TEST(FieldFormat, ScientificFields) {
 }
 
 TEST(FieldFormat, FixedFields) {
-    struct Case { double value; int width, decimals; const char* text; };
+    struct Case {
+        double value;
+        int width, decimals;
+        const char* text;
+    };
     const Case cases[] = {
         {0.35, 4, 2, "0.35"},
-        {-0.35, 4, 2, "-.35"},          // the zero before the point gives way
+        {-0.35, 4, 2, "-.35"},  // the zero before the point gives way
         {0.35, 3, 2, ".35"},
         {10.0, 9, 2, "    10.00"},
         {0.0, 9, 2, "     0.00"},
@@ -140,7 +150,7 @@ TEST(FieldFormat, FixedFields) {
         {30000.0, 10, 2, "  30000.00"},
         {-0.70710678, 7, 4, "-0.7071"},
         {1.0, 7, 4, " 1.0000"},
-        {2.345, 7, 1, "    2.3"},      // 2.345 lies below 2.35 in binary
+        {2.345, 7, 1, "    2.3"},  // 2.345 lies below 2.35 in binary
     };
     for (const auto& c : cases) EXPECT_EQ(fixedField(c.value, c.width, c.decimals), c.text) << c.value;
 }
@@ -162,15 +172,16 @@ TEST(FieldFormat, NonFiniteValuesStayInTheirField) {
 }
 
 TEST(FieldFormat, RoundsAtTheLastDigitExactlyLikeTheStandardConversion) {
-    struct Case { double value; int width, decimals; const char* text; };
+    struct Case {
+        double value;
+        int width, decimals;
+        const char* text;
+    };
     const Case ties[] = {
-        {0.125, 5, 2, " 0.12"},   // exact binary halves go to the even digit
-        {0.375, 5, 2, " 0.38"},
-        {-2.5, 3, 0, " -2"},
-        {1e-13, 9, 2, "     0.00"},
-        {-1e-13, 9, 2, "    -0.00"},  // a small negative value keeps its sign
-        {-0.004, 5, 2, "-0.00"},
-        {0.995, 7, 2, "   0.99"},  // 0.995 lies below the half in binary
+        {0.125, 5, 2, " 0.12"},  // exact binary halves go to the even digit
+        {0.375, 5, 2, " 0.38"},     {-2.5, 3, 0, " -2"},
+        {1e-13, 9, 2, "     0.00"}, {-1e-13, 9, 2, "    -0.00"},  // a small negative value keeps its sign
+        {-0.004, 5, 2, "-0.00"},    {0.995, 7, 2, "   0.99"},     // 0.995 lies below the half in binary
     };
     for (const auto& c : ties) EXPECT_EQ(fixedField(c.value, c.width, c.decimals), c.text) << c.value;
     EXPECT_EQ(scientificField(1.00005), "  1.0001E+00");  // just above the half in binary
@@ -209,7 +220,9 @@ TEST(FieldFormat, EdgesOfTheFastPathsMatchTheStandardConversion) {
         edges.push_back(9.99995 * std::pow(10.0, k));  // rounds up into the next power
         edges.push_back(1.00005 * std::pow(10.0, k));
     }
-    struct Field { int width, decimals; };
+    struct Field {
+        int width, decimals;
+    };
     const Field fields[] = {{9, 2}, {8, 2}, {10, 2}, {7, 4}, {4, 2}, {7, 2}, {3, 0}};
     for (const Field& f : fields) {
         const double unit = std::pow(10.0, -f.decimals);
@@ -245,8 +258,9 @@ TEST(FieldFormat, EdgesOfTheFastPathsMatchTheStandardConversion) {
 // Integer fields round halves away from zero, as std::llround does, by a shortcut below 2^52; values
 // beyond, and those that are not finite, take the general way.
 TEST(FieldFormat, IntegerSlotsRoundLikeLlround) {
-    const double values[] = {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, -0.49999999999999994, 9.5,
-                             -9.5, 3.0, -0.0, 0x1p52 - 0.5, 0x1p52, -0x1p52 - 1, 123456789.5, 1e17, -1e17};
+    const double values[] = {0.5,  1.5,  2.5, -0.5, -1.5,         -2.5,   0.49999999999999994, -0.49999999999999994,
+                             9.5,  -9.5, 3.0, -0.0, 0x1p52 - 0.5, 0x1p52, -0x1p52 - 1,         123456789.5,
+                             1e17, -1e17};
     for (double v : values) {
         for (int width : {1, 3, 20}) {
             std::string row(static_cast<std::size_t>(width), ' ');
@@ -279,31 +293,55 @@ bool readsBack(const std::string& text, FieldSlot::Kind kind) {
 TEST(FieldFormat, AFieldHoldsAValueExactlyWhenItsTextReadsBack) {
     using Kind = FieldSlot::Kind;
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
-    struct Case { double value; Kind kind; int width, decimals; bool holds; };
+    struct Case {
+        double value;
+        Kind kind;
+        int width, decimals;
+        bool holds;
+    };
     const Case cases[] = {
         // Coordinates of a result row (9 columns) and of a point block (8 columns), cm.
-        {999999.99, Kind::Fixed, 9, 2, true},   {999999.995, Kind::Fixed, 9, 2, true},  // below the half in binary
-        {999999.996, Kind::Fixed, 9, 2, false}, {-99999.99, Kind::Fixed, 9, 2, true},
-        {-99999.996, Kind::Fixed, 9, 2, false}, {-100000.0, Kind::Fixed, 9, 2, false},
-        {99999.99, Kind::Fixed, 8, 2, true},    {100000.0, Kind::Fixed, 8, 2, false},
-        {-9999.99, Kind::Fixed, 8, 2, true},    {-9999.995, Kind::Fixed, 8, 2, false},  // above the half in binary
+        {999999.99, Kind::Fixed, 9, 2, true},
+        {999999.995, Kind::Fixed, 9, 2, true},  // below the half in binary
+        {999999.996, Kind::Fixed, 9, 2, false},
+        {-99999.99, Kind::Fixed, 9, 2, true},
+        {-99999.996, Kind::Fixed, 9, 2, false},
+        {-100000.0, Kind::Fixed, 9, 2, false},
+        {99999.99, Kind::Fixed, 8, 2, true},
+        {100000.0, Kind::Fixed, 8, 2, false},
+        {-9999.99, Kind::Fixed, 8, 2, true},
+        {-9999.995, Kind::Fixed, 8, 2, false},  // above the half in binary
         // Moduli (10 columns in English, 9 in Japanese), thicknesses (7), ratios (4), direction cosines.
-        {9999999.99, Kind::Fixed, 10, 2, true}, {1e7, Kind::Fixed, 10, 2, false},
-        {999999.99, Kind::Fixed, 9, 2, true},   {1e300, Kind::Fixed, 10, 2, false},
-        {9999.99, Kind::Fixed, 7, 2, true},     {10000.0, Kind::Fixed, 7, 2, false},
-        {0.5, Kind::Fixed, 4, 2, true},         {0.999, Kind::Fixed, 4, 2, true},
-        {-1.0, Kind::Fixed, 7, 4, true},        {1e-300, Kind::Fixed, 7, 4, true},
-        {nan, Kind::Fixed, 7, 4, false},        {inf, Kind::Fixed, 9, 2, false},
+        {9999999.99, Kind::Fixed, 10, 2, true},
+        {1e7, Kind::Fixed, 10, 2, false},
+        {999999.99, Kind::Fixed, 9, 2, true},
+        {1e300, Kind::Fixed, 10, 2, false},
+        {9999.99, Kind::Fixed, 7, 2, true},
+        {10000.0, Kind::Fixed, 7, 2, false},
+        {0.5, Kind::Fixed, 4, 2, true},
+        {0.999, Kind::Fixed, 4, 2, true},
+        {-1.0, Kind::Fixed, 7, 4, true},
+        {1e-300, Kind::Fixed, 7, 4, true},
+        {nan, Kind::Fixed, 7, 4, false},
+        {inf, Kind::Fixed, 9, 2, false},
         // Layer numbers.
-        {999.0, Kind::Integer, 3, 0, true},     {999.5, Kind::Integer, 3, 0, false},
-        {-99.0, Kind::Integer, 3, 0, true},     {nan, Kind::Integer, 3, 0, false},
+        {999.0, Kind::Integer, 3, 0, true},
+        {999.5, Kind::Integer, 3, 0, false},
+        {-99.0, Kind::Integer, 3, 0, true},
+        {nan, Kind::Integer, 3, 0, false},
         // Results: a two-digit exponent, or zero.
-        {9.99994e99, Kind::Scientific, 12, 0, true},   {9.99995e99, Kind::Scientific, 12, 0, false},
-        {-1e100, Kind::Scientific, 12, 0, false},      {1e-99, Kind::Scientific, 12, 0, true},
-        {9.999951e-100, Kind::Scientific, 12, 0, true}, {9.99995e-100, Kind::Scientific, 12, 0, false},
-        {-3.1135e-300, Kind::Scientific, 12, 0, false}, {1e-320, Kind::Scientific, 12, 0, false},
-        {0.0, Kind::Scientific, 12, 0, true},           {-0.0, Kind::Scientific, 12, 0, true},
-        {nan, Kind::Scientific, 12, 0, false},          {-inf, Kind::Scientific, 12, 0, false},
+        {9.99994e99, Kind::Scientific, 12, 0, true},
+        {9.99995e99, Kind::Scientific, 12, 0, false},
+        {-1e100, Kind::Scientific, 12, 0, false},
+        {1e-99, Kind::Scientific, 12, 0, true},
+        {9.999951e-100, Kind::Scientific, 12, 0, true},
+        {9.99995e-100, Kind::Scientific, 12, 0, false},
+        {-3.1135e-300, Kind::Scientific, 12, 0, false},
+        {1e-320, Kind::Scientific, 12, 0, false},
+        {0.0, Kind::Scientific, 12, 0, true},
+        {-0.0, Kind::Scientific, 12, 0, true},
+        {nan, Kind::Scientific, 12, 0, false},
+        {-inf, Kind::Scientific, 12, 0, false},
         {1.7976931348623157e308, Kind::Scientific, 12, 0, false},
     };
     for (const Case& c : cases) {

@@ -65,14 +65,14 @@ Words unit(const char* u, std::initializer_list<int> columns, Words before = {})
 }
 
 Words englishResultWords(int xColumn) {
-    return {{"X", xColumn}, {"Y", 15}, {"Z", 25}, {"Ux", 37}, {"Uy", 49}, {"Uz", 61}, {"STRx", 72},
-            {"STRy", 84}, {"STRz", 96}, {"STRxy", 107}, {"STRxz", 119}, {"STRyz", 131}, {"EPSx", 144},
-            {"EPSy", 156}, {"EPSz", 168}, {"EPSxy", 179}, {"EPSxz", 191}, {"EPSyz", 203}};
+    return {{"X", xColumn}, {"Y", 15},     {"Z", 25},     {"Ux", 37},     {"Uy", 49},     {"Uz", 61},
+            {"STRx", 72},   {"STRy", 84},  {"STRz", 96},  {"STRxy", 107}, {"STRxz", 119}, {"STRyz", 131},
+            {"EPSx", 144},  {"EPSy", 156}, {"EPSz", 168}, {"EPSxy", 179}, {"EPSxz", 191}, {"EPSyz", 203}};
 }
 Words japaneseResultWords(int ux, int sx) {
-    return {{"X", 7}, {"Y", 17}, {"Z", 27}, {"Ux", ux}, {"Uy", ux + 12}, {"Uz", ux + 24}, {"σx", sx},
-            {"σy", sx + 12}, {"σz", sx + 24}, {"τxy", 108}, {"τxz", 120}, {"τyz", 132}, {"εx", 145},
-            {"εy", 157}, {"εz", 169}, {"γxy", 181}, {"γxz", 193}, {"γyz", 205}};
+    return {{"X", 7},    {"Y", 17},       {"Z", 27},       {"Ux", ux},   {"Uy", ux + 12}, {"Uz", ux + 24},
+            {"σx", sx},  {"σy", sx + 12}, {"σz", sx + 24}, {"τxy", 108}, {"τxz", 120},    {"τyz", 132},
+            {"εx", 145}, {"εy", 157},     {"εz", 169},     {"γxy", 181}, {"γxz", 193},    {"γyz", 205}};
 }
 
 const Words kEnglishLayer1{{"LAYER", 4}, {"YOUNG'S", 15}, {"POISSON'S", 29}, {"THICKNESS", 41}, {"SLIP", 57}};
@@ -83,23 +83,69 @@ const Words kJapaneseLayer1{{"層の", 5}, {"弾性係数", 14}, {"ポアソン�
 TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
     const std::vector<HeaderCase> cases = {
         {2, 2, {kEnglishLayer1, {{"NUMBER", 4}, {"MODULUS(MPa)", 13}, {"RATIO", 31}, {"(cm)", 43}, {"RATE", 57}}}},
-        {2, 3, {kEnglishLayer1, {{"NUMBER", 4}, {"MODULUS", 15}, {"RATIO", 30}, {"RATE", 57}}, {{"(kgf/cm2)", 14}, {"(cm)", 43}}}},
+        {2,
+         3,
+         {kEnglishLayer1,
+          {{"NUMBER", 4}, {"MODULUS", 15}, {"RATIO", 30}, {"RATE", 57}},
+          {{"(kgf/cm2)", 14}, {"(cm)", 43}}}},
         {1, 2, {kJapaneseLayer1, {{"番号", 5}, {"(MPa)", 16}, {"(cm)", 42}}}},
         {1, 3, {kJapaneseLayer1, {{"番号", 5}, {"(kgf/cm2)", 13}, {"(cm)", 42}}}},
         {2, 12, {englishResultWords(6), unit("(MPa)", {71, 83, 95, 107, 119, 131}, cm({4, 14, 24, 36, 48, 60}))}},
         {2, 13, {englishResultWords(5), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({4, 14, 24, 36, 48, 60}))}},
         {1, 12, {japaneseResultWords(38, 73), unit("(MPa)", {72, 84, 96, 108, 120, 132}, cm({5, 15, 25, 37, 49, 61}))}},
-        {1, 13, {japaneseResultWords(37, 72), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({5, 15, 25, 36, 48, 60}))}},
+        {1,
+         13,
+         {japaneseResultWords(37, 72), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({5, 15, 25, 36, 48, 60}))}},
         {2, 19, {{{"X", 37}, {"Y", 47}, {"Z", 57}}, cm({35, 45, 55})}},
         {1, 19, {{{"X", 37}, {"Y", 47}, {"Z", 57}}, cm({35, 45, 55})}},
         {2, 22, {{{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
         {1, 22, {{{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
         {2, 24, {{{"STR(kgf/cm2)", 9}, {"EPS", 26}, {"L", 39}, {"M", 48}, {"N", 57}}}},
         {1, 24, {{{"σ(kgf/cm2)", 9}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
-        {2, 26, {{{"SHR(MPa)", 11}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57}, {"NRM(MPa)", 66}, {"L", 81}, {"M", 90}, {"N", 99}}}},
-        {1, 26, {{{"τ(MPa)", 11}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57}, {"σ(MPa)", 67}, {"L", 81}, {"M", 90}, {"N", 99}}}},
-        {2, 28, {{{"SHR(kgf/cm2)", 9}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57}, {"NRM(kgf/cm2)", 64}, {"L", 81}, {"M", 90}, {"N", 99}}}},
-        {1, 28, {{{"τ(kgf/cm2)", 9}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57}, {"σ(kgf/cm2)", 64}, {"L", 81}, {"M", 90}, {"N", 99}}}},
+        {2,
+         26,
+         {{{"SHR(MPa)", 11},
+           {"GAMMA", 26},
+           {"L", 39},
+           {"M", 48},
+           {"N", 57},
+           {"NRM(MPa)", 66},
+           {"L", 81},
+           {"M", 90},
+           {"N", 99}}}},
+        {1,
+         26,
+         {{{"τ(MPa)", 11},
+           {"γ", 27},
+           {"L", 39},
+           {"M", 48},
+           {"N", 57},
+           {"σ(MPa)", 67},
+           {"L", 81},
+           {"M", 90},
+           {"N", 99}}}},
+        {2,
+         28,
+         {{{"SHR(kgf/cm2)", 9},
+           {"GAMMA", 26},
+           {"L", 39},
+           {"M", 48},
+           {"N", 57},
+           {"NRM(kgf/cm2)", 64},
+           {"L", 81},
+           {"M", 90},
+           {"N", 99}}}},
+        {1,
+         28,
+         {{{"τ(kgf/cm2)", 9},
+           {"γ", 27},
+           {"L", 39},
+           {"M", 48},
+           {"N", 57},
+           {"σ(kgf/cm2)", 64},
+           {"L", 81},
+           {"M", 90},
+           {"N", 99}}}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> expected;
@@ -112,7 +158,11 @@ TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
 }
 
 TEST(ReportTexts, TitlesAreTheTextsInCodePage932) {
-    struct Title { int language, no; const char* utf8; std::size_t bytes; };
+    struct Title {
+        int language, no;
+        const char* utf8;
+        std::size_t bytes;
+    };
     const Title titles[] = {
         {2, 1, "   ====  LAYER PROFILE ====", 27},
         {1, 1, "   =======  層特性  =======", 27},
@@ -124,7 +174,8 @@ TEST(ReportTexts, TitlesAreTheTextsInCodePage932) {
         {1, 18, "                                            着目点", 50},
         {2, 21, "   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES", 0},
         {1, 21, "   主応力と主ひずみ及び方向余弦", 0},
-        {2, 25, "   MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES AND STRAINS WITH CORRESPONDING NORMAL STRESSES", 0},
+        {2, 25,
+         "   MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES AND STRAINS WITH CORRESPONDING NORMAL STRESSES", 0},
         {1, 25, "   せん断力とせん断ひずみの最大値と方向余弦及びそれらに対応する鉛直応力", 0},
     };
     for (const auto& t : titles) {
@@ -151,8 +202,7 @@ TEST(ReportTexts, NumberRowsHaveTheirByteColumns) {
     EXPECT_EQ(rendered(2, 4, {1000, 1, 0.4})[0].substr(4, 3), "***");
 
     for (int language : {1, 2}) {
-        EXPECT_EQ(rendered(language, 20, {10, 0, 5})[0],
-                  "                                  10.00      0.00      5.00");
+        EXPECT_EQ(rendered(language, 20, {10, 0, 5})[0], "                                  10.00      0.00      5.00");
         std::initializer_list<double> row = {10, 0, 5, 1e-4, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         for (int no : {16, 17}) {
             const auto r = rendered(language, no, row);
@@ -186,8 +236,8 @@ TEST(ReportTexts, OnlyLanguagesOneAndTwoFillTheTable) {
 TEST(ReportTexts, JoinedLayoutsWriteTheBytesOfTheirParts) {
     const ReportTexts t = reportTexts(1);
     const ReportLayout never;
-    const std::vector<double> point = {10, 0, 5}, principal = {1, -2.5e-4, 1e-5, 1, -0.70710678, 0},
-                              energy = {3.25e-3}, shear = {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1};
+    const std::vector<double> point = {10, 0, 5}, principal = {1, -2.5e-4, 1e-5, 1, -0.70710678, 0}, energy = {3.25e-3},
+                              shear = {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1};
     std::string expected;
     appendBlankRecord(expected);
     renderLayout(expected, t.text(18));
@@ -201,7 +251,8 @@ TEST(ReportTexts, JoinedLayoutsWriteTheBytesOfTheirParts) {
     const ReportLayout joined =
         joinLayouts({nullptr, &t.text(18), &t.text(20), &never, &t.text(23), &t.text(32), nullptr, &t.text(27)});
     std::vector<double> values;
-    for (const auto* part : {&point, &principal, &energy, &shear}) values.insert(values.end(), part->begin(), part->end());
+    for (const auto* part : {&point, &principal, &energy, &shear})
+        values.insert(values.end(), part->begin(), part->end());
     std::string out = "kept";
     renderLayout(out, joined, values.data(), values.size());
     EXPECT_EQ(out, "kept" + expected);

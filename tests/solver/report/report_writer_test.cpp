@@ -38,8 +38,8 @@ TEST(ReportWriter, EnglishUnitSystemOneResultsFileWithOneLayerLoadAndPoint) {
     w.layerProfile(out, oneLayer(), 1);
     w.resultsHeading(out, false);
     CartRow row{};
-    row[2] = 1e-3;   // Uz 0.1 cm
-    row[5] = -0.5;   // STRz -0.5 MPa
+    row[2] = 1e-3;  // Uz 0.1 cm
+    row[5] = -0.5;  // STRz -0.5 MPa
     row[11] = -1e-4;
     w.resultRow(out, 0.1, 0.0, 0.05, row, false);
 
@@ -56,9 +56,9 @@ TEST(ReportWriter, EnglishUnitSystemOneResultsFileWithOneLayerLoadAndPoint) {
     const std::string& r = ls[11];
     ASSERT_EQ(r.size(), 210u);
     EXPECT_EQ(r.substr(0, 30), "    10.00      0.00      5.00 ");
-    EXPECT_EQ(r.substr(54, 12), "  1.0000E-01");                    // Uz in cm
-    EXPECT_EQ(r.substr(90, 12), " -5.0968E+00");                    // STRz in kgf/cm2
-    EXPECT_EQ(r.substr(162, 12), " -1.0000E-04");                   // EPSz as it is
+    EXPECT_EQ(r.substr(54, 12), "  1.0000E-01");   // Uz in cm
+    EXPECT_EQ(r.substr(90, 12), " -5.0968E+00");   // STRz in kgf/cm2
+    EXPECT_EQ(r.substr(162, 12), " -1.0000E-04");  // EPSz as it is
     EXPECT_EQ(out.find(" \r\n \r\n"), std::string::npos);
 }
 
@@ -118,13 +118,18 @@ TEST(ReportWriter, PrincipalValuesFileBlock) {
 // Which layer value does not fit the layer profile: the modulus has 10 columns in English and 9 in
 // Japanese, in the report's unit; the thickness 7; the layer number 3.
 TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
-    struct Case { int language, units; double E, H; int nlread; int row, value; };  // value -1: all fit
+    struct Case {
+        int language, units;
+        double E, H;
+        int nlread;
+        int row, value;
+    };  // value -1: all fit
     const Case cases[] = {
-        {2, 3, 1e6, 0.1, 2, 0, -1},       {1, 3, 1e6, 0.1, 2, 0, 1},
-        {1, 3, 999999.99, 0.1, 2, 0, -1}, {2, 3, 1e300, 0.1, 2, 0, 1},
+        {2, 3, 1e6, 0.1, 2, 0, -1},          {1, 3, 1e6, 0.1, 2, 0, 1},
+        {1, 3, 999999.99, 0.1, 2, 0, -1},    {2, 3, 1e300, 0.1, 2, 0, 1},
         {2, 1, 1e6 * 0.0981, 0.1, 2, 0, -1}, {1, 1, 1e6 * 0.0981, 0.1, 2, 0, 1},  // 1000000 kgf/cm2
-        {2, 3, 3000, 99.9999, 2, 0, -1},  {2, 3, 3000, 100.0, 2, 0, 3},
-        {2, 3, 3000, 0.1, 999, 0, -1},    {2, 3, 3000, 0.1, 1000, 999, 0},
+        {2, 3, 3000, 99.9999, 2, 0, -1},     {2, 3, 3000, 100.0, 2, 0, 3},
+        {2, 3, 3000, 0.1, 999, 0, -1},       {2, 3, 3000, 0.1, 1000, 999, 0},
     };
     for (const Case& c : cases) {
         const ReportTexts texts = reportTexts(c.language);
@@ -157,10 +162,17 @@ TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
 TEST(ReportWriter, PointCoordinatesThatDoNotFitTheirColumns) {
     const ReportTexts texts = reportTexts(2);
     const ReportWriter w(texts, 3);
-    struct Case { double x, y, z; bool results, principal; };  // m
+    struct Case {
+        double x, y, z;
+        bool results, principal;
+    };  // m
     const Case cases[] = {
-        {999.9999, -99.9999, 999.9999, true, true}, {1000.0, 0, 0, true, false},  {0, -100.0, 0, true, false},
-        {0, 0, 9999.9999, true, false},             {10000.0, 0, 0, false, false}, {-1000.0, 0, 0, false, false},
+        {999.9999, -99.9999, 999.9999, true, true},
+        {1000.0, 0, 0, true, false},
+        {0, -100.0, 0, true, false},
+        {0, 0, 9999.9999, true, false},
+        {10000.0, 0, 0, false, false},
+        {-1000.0, 0, 0, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(w.coordinatesHeld(c.x, c.y, c.z, false), c.results) << c.x << " " << c.y << " " << c.z;

@@ -10,7 +10,7 @@ using namespace torvi;
 namespace {
 const CylRow kCyl{1e-4, -2e-5, 3e-4, -0.3, 0.2, -0.7, 0.05, -0.11, 0.07};
 constexpr double kPi = 3.141592653589793;
-}
+}  // namespace
 
 TEST(CoordinateChange, OnTheAxisWithAngleZeroKeepsTheComponents) {
     const CartRow c = toCartesian(kCyl, 0.0, 0.0, 0.0, 0.0);
@@ -57,7 +57,12 @@ TEST(CoordinateChange, RotatesTheStressTensor) {
 
 TEST(Strains, HookeLawWithEngineeringShear) {
     CartRow row{};
-    row[3] = 1.0; row[4] = -2.0; row[5] = 0.5; row[6] = 0.3; row[7] = -0.1; row[8] = 0.2;
+    row[3] = 1.0;
+    row[4] = -2.0;
+    row[5] = 0.5;
+    row[6] = 0.3;
+    row[7] = -0.1;
+    row[8] = 0.2;
     cartesianStrains(1000.0, 0.25, row);
     EXPECT_DOUBLE_EQ(row[9], (1.0 - 0.25 * (-1.5)) / 1000.0);
     EXPECT_DOUBLE_EQ(row[10], (-2.0 - 0.25 * 1.5) / 1000.0);
@@ -67,7 +72,9 @@ TEST(Strains, HookeLawWithEngineeringShear) {
     EXPECT_DOUBLE_EQ(row[14], 2.5 * 0.2 / 1000.0);
 
     std::array<double, 15> cyl{};
-    cyl[3] = 0.7; cyl[4] = -0.2; cyl[5] = 1.1;
+    cyl[3] = 0.7;
+    cyl[4] = -0.2;
+    cyl[5] = 1.1;
     cylindricalStrains(300.0, 0.5, cyl);  // incompressible: no volume change
     EXPECT_NEAR(cyl[9] + cyl[10] + cyl[11], 0.0, 1e-18);
 }

@@ -29,15 +29,15 @@ TEST(Conrec, TheOneCellExampleGivesItsSegmentsInLevelColoursOrGrey) {
         const ColorValue blue = grey ? kGreyContourColor : rgb(0, 0, 255);
         const ColorValue green = grey ? kGreyContourColor : rgb(0, 255, 0);
         const std::vector<ContourSegment> expected = {
-            {0, 0, 0, 2, blue},        // level 0: the left edge once (triangle 4, case 3)
-            {0.5, 1, 0.5, 0, green},   // level 0.5: centre to the lower edge (triangle 1, case 5)
-            {0.5, 1, 0.5, 2, green},   // and to the upper edge (triangle 3, case 5)
-        };                             // level 1 equals the largest corner: nothing
+            {0, 0, 0, 2, blue},       // level 0: the left edge once (triangle 4, case 3)
+            {0.5, 1, 0.5, 0, green},  // level 0.5: centre to the lower edge (triangle 1, case 5)
+            {0.5, 1, 0.5, 2, green},  // and to the upper edge (triangle 3, case 5)
+        };                            // level 1 equals the largest corner: nothing
         const std::vector<ContourSegment> got = contourSegments(g, 0, 1, 3, grey);
         ASSERT_EQ(got.size(), expected.size()) << "grey " << grey;
         for (std::size_t k = 0; k < got.size(); ++k) {
             EXPECT_TRUE(sameSegment(got[k], expected[k])) << "segment " << k << ": (" << got[k].x1 << ", " << got[k].y1
-                                                   << ") - (" << got[k].x2 << ", " << got[k].y2 << ")";
+                                                          << ") - (" << got[k].x2 << ", " << got[k].y2 << ")";
         }
     }
 }

@@ -7,8 +7,8 @@
 
 #include "frontend/graphics/contour/contour_lines.h"
 #include "frontend/graphics/contour/csv_grid_loader.h"
-#include "frontend/graphics/contour/point_marks.h"
 #include "frontend/graphics/contour/plot_geometry.h"
+#include "frontend/graphics/contour/point_marks.h"
 #include "frontend/graphics/contour/section_fixtures.h"
 #include "frontend/shell/shell_test_app.h"
 
@@ -31,10 +31,10 @@ PlotGrid planGrid(const std::function<double(double, double)>& f) {
 }
 
 PlotGrid verticalGrid(const std::function<double(double, double)>& f) {
-    const SectionGrid s =
-        test::verticalSection(evenSteps(-50, 50, 10),
-                              {test::sevenDepths(0, 10), test::sevenDepths(10, 30), test::sevenDepths(30, 50)});
-    CsvGridLoad load = parseCsvGrid(test::verticalCsv(s, [&](int, int, int, double x, double z) { return f(x, z); }), s);
+    const SectionGrid s = test::verticalSection(
+        evenSteps(-50, 50, 10), {test::sevenDepths(0, 10), test::sevenDepths(10, 30), test::sevenDepths(30, 50)});
+    CsvGridLoad load =
+        parseCsvGrid(test::verticalCsv(s, [&](int, int, int, double x, double z) { return f(x, z); }), s);
     EXPECT_TRUE(load.grid);
     return *load.grid;
 }
@@ -64,11 +64,13 @@ Rendered render(const PlotGrid& g, DisplayItems items, int contourLines = 20) {
 }
 
 ::testing::AssertionResult nearColor(ColorValue got, ColorValue want, int tolerance = 0) {
-    const bool ok = std::abs(redOf(got) - redOf(want)) <= tolerance && std::abs(greenOf(got) - greenOf(want)) <= tolerance &&
+    const bool ok = std::abs(redOf(got) - redOf(want)) <= tolerance &&
+                    std::abs(greenOf(got) - greenOf(want)) <= tolerance &&
                     std::abs(blueOf(got) - blueOf(want)) <= tolerance;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << redOf(got) << ", " << greenOf(got) << ", " << blueOf(got) << ") instead of ("
-                                         << redOf(want) << ", " << greenOf(want) << ", " << blueOf(want) << ")";
+    return ::testing::AssertionFailure() << "(" << redOf(got) << ", " << greenOf(got) << ", " << blueOf(got)
+                                         << ") instead of (" << redOf(want) << ", " << greenOf(want) << ", "
+                                         << blueOf(want) << ")";
 }
 
 constexpr ColorValue kBlue = rgb(0, 0, 255), kCyan = rgb(0, 255, 255), kGreen = rgb(0, 255, 0),
@@ -117,7 +119,8 @@ TEST(ContourPlotPixels, ContourLinesTakeTheirLevelsColoursOrGreyOverTheFill) {
 }
 
 TEST(ContourPlotPixels, TheLegendIsRedAtItsTopAndBlueAtItsBottom) {
-    for (const PlotGrid& g : {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
+    for (const PlotGrid& g :
+         {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
         Rendered r = render(g, itemsOf(false, false, true, false, false));
         r.picture.fontSize = 10;
         r.picture.fontBold = r.picture.fontItalic = true;
@@ -160,7 +163,8 @@ TEST(ContourPlotPixels, AnalyticalResultsLeaveTheMarginsEmptyButTheFrame) {
 }
 
 TEST(ContourPlotPixels, PointsAreMarkedAtTheComputedNodes) {
-    for (const PlotGrid& g : {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
+    for (const PlotGrid& g :
+         {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
         const Rendered r = render(g, itemsOf(false, false, false, true, false));
         int marked = 0;
         const std::vector<PlotNode> nodes = computedNodes(g);

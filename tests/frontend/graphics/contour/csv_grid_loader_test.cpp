@@ -32,9 +32,9 @@ TEST(CsvGridLoader, PlanValuesLandOnTheCoarseNodesAndAreBilinearBetween) {
     EXPECT_EQ(g.plottedRowCount(), 11);
     const std::pair<int, int> nodes[] = {{1, 1}, {11, 1}, {21, 1}, {1, 11}, {11, 11}, {21, 11}};
     for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(g.valueAt(nodes[k].first, nodes[k].second), values[k]);
-    EXPECT_DOUBLE_EQ(g.valueAt(6, 6), (1 + 2 + 4 + 5) / 4.0);    // half-way node: mean of the corners
+    EXPECT_DOUBLE_EQ(g.valueAt(6, 6), (1 + 2 + 4 + 5) / 4.0);  // half-way node: mean of the corners
     EXPECT_DOUBLE_EQ(g.valueAt(16, 6), (2 + 3 + 5 + 6) / 4.0);
-    EXPECT_DOUBLE_EQ(g.valueAt(13, 1), 2.2);                     // along an edge: linear
+    EXPECT_DOUBLE_EQ(g.valueAt(13, 1), 2.2);  // along an edge: linear
     EXPECT_DOUBLE_EQ(g.columnX(6), 5.0);
     EXPECT_DOUBLE_EQ(g.columnX(16), 20.0);
     EXPECT_DOUBLE_EQ(g.rowY(11), 20.0);
@@ -77,8 +77,9 @@ struct LineThreads {
 
 TEST(CsvGridLoader, CommentLinesAreSkippedWhereverTheyStand) {
     const SectionGrid s = planSection({0, 10}, {0, 10});
-    std::string text = "# a\r\n 0 , 0 , 5 , 1 \r\n#\r\n 10 , 0 , 5 , 2 \n 0 , 10 , 5 , 3 \r\n# mid\r\n"
-                       " 10 , 10 , 5 , 4 \r\n# end";
+    std::string text =
+        "# a\r\n 0 , 0 , 5 , 1 \r\n#\r\n 10 , 0 , 5 , 2 \n 0 , 10 , 5 , 3 \r\n# mid\r\n"
+        " 10 , 10 , 5 , 4 \r\n# end";
     for (int threads : {1, 5, 40}) {
         const LineThreads count(threads);
         const CsvGridLoad load = parseCsvGrid(text, s);
@@ -103,7 +104,8 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
         {"a field not a number", good + " 10 , 10 , 5 , abc \r\n"},
         {"a number with trailing text", good + " 10 , 10 , 5 , 4x \r\n"},
         {"an empty field", good + " 10 , 10 , , 4 \r\n"},
-        {"an empty line among the data", " 0 , 0 , 5 , 1 \r\n\r\n 10 , 0 , 5 , 2 \r\n 0 , 10 , 5 , 3 \r\n 10 , 10 , 5 , 4 \r\n"},
+        {"an empty line among the data",
+         " 0 , 0 , 5 , 1 \r\n\r\n 10 , 0 , 5 , 2 \r\n 0 , 10 , 5 , 3 \r\n 10 , 10 , 5 , 4 \r\n"},
         {"a value beyond the number range", good + " 10 , 10 , 5 , 1E999 \r\n"},
         {"only comments", test::csvHeader()},
         {"nothing", ""},
@@ -147,15 +149,15 @@ TEST(CsvGridLoader, ThinSubIntervalsAreSkippedWithoutShiftingLaterValues) {
     ASSERT_TRUE(load.grid);
     const PlotGrid& g = *load.grid;
     EXPECT_EQ(g.plottedRowCount(), 61 + 51 + 61);
-    EXPECT_DOUBLE_EQ(g.valueAt(1, 82), 231);   // bottom of the second sub-interval: depth 3
-    EXPECT_DOUBLE_EQ(g.valueAt(1, 92), 251);   // after the skipped one: depth 5 (depth 4 is not drawn)
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 82), 231);  // bottom of the second sub-interval: depth 3
+    EXPECT_DOUBLE_EQ(g.valueAt(1, 92), 251);  // after the skipped one: depth 5 (depth 4 is not drawn)
     EXPECT_NEAR(g.rowY(92), 12.0, 1e-12);
-    EXPECT_DOUBLE_EQ(g.valueAt(11, 113), 312); // layer 3 starts with its own values
+    EXPECT_DOUBLE_EQ(g.valueAt(11, 113), 312);  // layer 3 starts with its own values
     EXPECT_DOUBLE_EQ(g.valueAt(11, 173), 372);
 
     // A layer without thickness adds no rows; the first sub-interval of a layer may be the thin one.
-    const SectionGrid flat = verticalSection({0, 10}, {sevenDepths(0, 6), std::vector<double>(7, 6.0),
-                                                       {6, 6.0005, 8, 10, 12, 14, 16}});
+    const SectionGrid flat =
+        verticalSection({0, 10}, {sevenDepths(0, 6), std::vector<double>(7, 6.0), {6, 6.0005, 8, 10, 12, 14, 16}});
     const CsvGridLoad flatLoad = parseCsvGrid(test::verticalCsv(flat, coded), flat);
     ASSERT_TRUE(flatLoad.grid);
     EXPECT_EQ(flatLoad.grid->plottedRowCount(), 61 + 51);
@@ -204,8 +206,8 @@ PlotGrid cellByCell(const SectionGrid& s, const PlotGrid& loaded, const std::vec
 TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement) {
     const std::vector<double> xs = {-35, -31.67, -28.33, -3.01, 0, 0.07, 17.5, 33.33, 120.01};
     const SectionGrid plan = planSection(xs, {-12.5, -1.01, 0, 3.37, 9.99, 41.23});
-    const SectionGrid vertical =
-        verticalSection(xs, {sevenDepths(0, 7.3), {7.3, 8.52, 9.73, 9.7305, 12.17, 13.38, 14.6}, sevenDepths(14.6, 21.9)});
+    const SectionGrid vertical = verticalSection(
+        xs, {sevenDepths(0, 7.3), {7.3, 8.52, 9.73, 9.7305, 12.17, 13.38, 14.6}, sevenDepths(14.6, 21.9)});
     std::vector<double> values;
     const auto value = [&values](double x, double z) {
         values.push_back(std::sin(x * 0.37 + z * 1.13) * 1.7e-4 + 3e-5);
@@ -213,9 +215,10 @@ TEST(CsvGridLoader, RefinedOnSeveralThreadsWithTheBitsOfTheCellByCellRefinement)
     };
     for (const SectionGrid& s : {plan, vertical}) {
         values.clear();
-        const std::string text = s.Kind == SectionKind::Plan
-                                     ? test::planCsv(s, value)
-                                     : test::verticalCsv(s, [&](int, int, int, double x, double z) { return value(x, z); });
+        const std::string text =
+            s.Kind == SectionKind::Plan
+                ? test::planCsv(s, value)
+                : test::verticalCsv(s, [&](int, int, int, double x, double z) { return value(x, z); });
         PlotGrid reference;
         for (int threads : {1, 3, 16}) {
             setRowThreads(threads);

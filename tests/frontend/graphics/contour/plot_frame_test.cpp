@@ -14,11 +14,21 @@ TEST(PlotTitle, NamesComponentSectionPositionAndLayer) {
         TitleInputs inputs;
         const char* title;
     } cases[] = {
-        {SectionKind::Plan, {OutputComponentId::EpsX, "10", std::int16_t{2}}, "EPSx  Section: X-Y  Z=10cm  Layer#=2  <TORVI Ver2.3>"},
-        {SectionKind::Plan, {OutputComponentId::EpsZ, " 9.9", std::int16_t{12}}, "EPSz  Section: X-Y  Z= 9.9cm  Layer#=12  <TORVI Ver2.3>"},
-        {SectionKind::Plan, {OutputComponentId::EpsX, "", std::nullopt}, "EPSx  Section: X-Y  Z=cm  Layer#=  <TORVI Ver2.3>"},
-        {SectionKind::Vertical, {OutputComponentId::EpsX, "-5", std::int16_t{2}}, "EPSx  Section: X-Z  Y=-5cm  <TORVI Ver2.3>"},
-        {SectionKind::Vertical, {OutputComponentId::EpsZ, "0", std::nullopt}, "EPSz  Section: X-Z  Y=0cm  <TORVI Ver2.3>"},
+        {SectionKind::Plan,
+         {OutputComponentId::EpsX, "10", std::int16_t{2}},
+         "EPSx  Section: X-Y  Z=10cm  Layer#=2  <TORVI Ver2.3>"},
+        {SectionKind::Plan,
+         {OutputComponentId::EpsZ, " 9.9", std::int16_t{12}},
+         "EPSz  Section: X-Y  Z= 9.9cm  Layer#=12  <TORVI Ver2.3>"},
+        {SectionKind::Plan,
+         {OutputComponentId::EpsX, "", std::nullopt},
+         "EPSx  Section: X-Y  Z=cm  Layer#=  <TORVI Ver2.3>"},
+        {SectionKind::Vertical,
+         {OutputComponentId::EpsX, "-5", std::int16_t{2}},
+         "EPSx  Section: X-Z  Y=-5cm  <TORVI Ver2.3>"},
+        {SectionKind::Vertical,
+         {OutputComponentId::EpsZ, "0", std::nullopt},
+         "EPSz  Section: X-Z  Y=0cm  <TORVI Ver2.3>"},
         {SectionKind::Vertical, {OutputComponentId::None, "0", std::nullopt}, ""},
         {SectionKind::None, {OutputComponentId::EpsX, "0", std::nullopt}, ""},
     };
@@ -29,7 +39,8 @@ TEST(PlotTitle, NamesComponentSectionPositionAndLayer) {
 // sections whose coordinates make the labels wider than the margin left of the frame.
 TEST(PlotScales, LabelsStandWholeInsideThePictureForAnySection) {
     torvi::test::testApplication();
-    const PlotArea areas[] = {{-35, 35, -35, 35}, {-10035, 10035, -10035, 10035}, {-1e6, 1e6, -1e6, 1e6}, {0, 5, 0, 1e5}};
+    const PlotArea areas[] = {
+        {-35, 35, -35, 35}, {-10035, 10035, -10035, 10035}, {-1e6, 1e6, -1e6, 1e6}, {0, 5, 0, 1e5}};
     for (SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
         for (const PlotArea& area : areas) {
             PictureBox p(529, 540);

@@ -34,8 +34,8 @@ TEST(PlotGeometry, ThePlotAreaLiesInsideItsMarginsInBothOrientations) {
 
 TEST(PlotGeometry, NoCoordinatesWithoutAPlotAreaOrRoomForTheMargins) {
     const PictureScale design{0, 0, 7935, 8100};
-    EXPECT_FALSE(plotUserRectangle(design, {1, 1, 0, 60}, SectionKind::Plan));   // no width
-    EXPECT_FALSE(plotUserRectangle(design, {0, 10, 5, 5}, SectionKind::Vertical)); // no height
+    EXPECT_FALSE(plotUserRectangle(design, {1, 1, 0, 60}, SectionKind::Plan));      // no width
+    EXPECT_FALSE(plotUserRectangle(design, {0, 10, 5, 5}, SectionKind::Vertical));  // no height
     EXPECT_FALSE(plotUserRectangle({0, 0, 1200, 8100}, {0, 10, 0, 10}, SectionKind::Plan));
     EXPECT_FALSE(plotUserRectangle({0, 0, 7935, 1000}, {0, 10, 0, 10}, SectionKind::Plan));
     EXPECT_TRUE(plotUserRectangle({0, 0, 1215, 1215}, {0, 10, 0, 10}, SectionKind::Plan));
@@ -66,7 +66,7 @@ TEST(PlotGeometry, TheLegendStandsAtTheSamePlaceInBothOrientations) {
     EXPECT_NEAR(placed[0].right - placed[0].left, 449 * 0.586854 / 20, 1e-9);
     EXPECT_NEAR(placed[0].bottom - placed[0].top, 460 * 7.124464 / 20, 1e-9);
     EXPECT_NEAR(placed[0].labelX - placed[0].right, 449 * 0.1643192 / 20, 1e-9);
-    EXPECT_NEAR(placed[0].maxLabel, placed[0].top - 0.4 * 16, 1e-9);     // label tops on the screen
+    EXPECT_NEAR(placed[0].maxLabel, placed[0].top - 0.4 * 16, 1e-9);  // label tops on the screen
     EXPECT_NEAR(placed[0].middleLabel, (placed[0].top + placed[0].bottom) / 2 - 0.4 * 16, 1e-9);
     EXPECT_NEAR(placed[0].minLabel, placed[0].bottom - 0.8 * 16, 1e-9);
     // The vertical section's bar is 400 twips in from the picture's full height (B + D) instead of D:
@@ -86,7 +86,8 @@ TEST(PlotGeometry, ScalesAlwaysCarryFiveLabelsEndingAtTheMaximum) {
                  {-35, 35, {"-35.0", "-17.5", "0.0", "17.5", "35.0"}}};
     for (const auto& c : cases) {
         const std::array<double, 5> marks = scaleMarks(c.min, c.max);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(scaleLabelText(marks[k]), c.labels[k]) << c.min << ".." << c.max << " " << k;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(scaleLabelText(marks[k]), c.labels[k]) << c.min << ".." << c.max << " " << k;
     }
 }
 

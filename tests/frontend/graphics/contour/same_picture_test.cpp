@@ -20,8 +20,8 @@ std::vector<double> evenSteps(double from, double step, int count) {
 
 // A strain-like field: two bumps of opposite sign and a slope.
 double strainField(double x, double y) {
-    return 3e-4 * std::exp(-((x - 5) * (x - 5) + y * y) / 200) - 2e-4 * std::exp(-((x + 20) * (x + 20) + (y - 10) * (y - 10)) / 80) +
-           1e-6 * x;
+    return 3e-4 * std::exp(-((x - 5) * (x - 5) + y * y) / 200) -
+           2e-4 * std::exp(-((x + 20) * (x + 20) + (y - 10) * (y - 10)) / 80) + 1e-6 * x;
 }
 
 // True when the pixel's centre lies within half a pixel of a plotted grid line: there the order in which
@@ -36,7 +36,8 @@ bool onCellEdge(const PictureBox& p, const PlotGrid& g, int x, int y) {
     return false;
 }
 
-void expectSamePicture(const PlotGrid& g, DisplayItems items, double low, double high, int levels, int width, int height) {
+void expectSamePicture(const PlotGrid& g, DisplayItems items, double low, double high, int levels, int width,
+                       int height) {
     torvi::test::testApplication();
     PictureBox fast(width, height), literal(width, height);
     ContourPlotRequest request;
@@ -73,9 +74,9 @@ TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAPlan) {
 }
 
 TEST(SamePicture, FastAndLiteralDrawingsAgreeOnAVerticalSectionWithCellsSmallerThanPixels) {
-    const SectionGrid s =
-        test::verticalSection(evenSteps(-60, 2, 61), {test::sevenDepths(0, 5), test::sevenDepths(5, 15),
-                                                      test::sevenDepths(15, 35), test::sevenDepths(35, 55)});
+    const SectionGrid s = test::verticalSection(
+        evenSteps(-60, 2, 61),
+        {test::sevenDepths(0, 5), test::sevenDepths(5, 15), test::sevenDepths(15, 35), test::sevenDepths(35, 55)});
     const CsvGridLoad load = parseCsvGrid(
         test::verticalCsv(
             s, [](int layer, int, int, double x, double z) { return strainField(x, z) * (layer % 2 ? 1 : 0.5); }),

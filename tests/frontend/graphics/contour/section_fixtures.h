@@ -32,7 +32,8 @@ inline SectionGrid planSection(const std::vector<double>& xs, const std::vector<
 }
 
 // depthsByLayer: the seven depths of each layer from its top.
-inline SectionGrid verticalSection(const std::vector<double>& xs, const std::vector<std::vector<double>>& depthsByLayer) {
+inline SectionGrid verticalSection(const std::vector<double>& xs,
+                                   const std::vector<std::vector<double>>& depthsByLayer) {
     SectionGrid s;
     s.Kind = SectionKind::Vertical;
     s.LayerCount = static_cast<std::int16_t>(depthsByLayer.size());
@@ -78,8 +79,7 @@ inline std::string planCsv(const SectionGrid& s, const std::function<double(doub
 }
 
 // The CSV grid file of a vertical section at Y = 0 with value f(layer, depth index 1..7, column 1..n, x, z).
-inline std::string verticalCsv(const SectionGrid& s,
-                               const std::function<double(int, int, int, double, double)>& f) {
+inline std::string verticalCsv(const SectionGrid& s, const std::function<double(int, int, int, double, double)>& f) {
     std::string text = csvHeader();
     for (int layer = 1; layer <= s.LayerCount; ++layer) {
         for (int d = 1; d <= 7; ++d) {

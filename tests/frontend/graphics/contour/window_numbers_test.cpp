@@ -26,8 +26,8 @@ TEST(WindowNumbers, ContourCountIsRoundedAndKeptInSixteenBits) {
     const struct {
         const char* text;
         int count;
-    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"1e2", 100}, {"1D2", 100}, {"", 0}, {"x", 0}, {" 12abc", 12},
-                 {"250", 250}, {"1e9", 32767}, {"-1e9", -32768}, {"1e999", 32767}, {"32767.4", 32767}};
+    } cases[] = {{"2.5", 2},     {"3.5", 4},   {"1e2", 100},   {"1D2", 100},     {"", 0},          {"x", 0},
+                 {" 12abc", 12}, {"250", 250}, {"1e9", 32767}, {"-1e9", -32768}, {"1e999", 32767}, {"32767.4", 32767}};
     for (const auto& c : cases) EXPECT_EQ(contourLineCountFromText(c.text), c.count) << c.text;
 }
 

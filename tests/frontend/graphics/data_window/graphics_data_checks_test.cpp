@@ -27,7 +27,12 @@ TEST(GraphicsDataChecks, EachCheckWithItsMessagePair) {
         {"load count of letters counts as 0", [](GraphicsProblem& p) { p.loadCountCaption = "x"; }, 58},
         {"negative count", [](GraphicsProblem& p) { p.layerCountCaption = " -2"; }, 58},
         {"count above 100", [](GraphicsProblem& p) { p.loadCountCaption = " 101"; }, 58},
-        {"counts before the name", [](GraphicsProblem& p) { p.layerCountCaption = "0"; p.fileName = ""; }, 58},
+        {"counts before the name",
+         [](GraphicsProblem& p) {
+             p.layerCountCaption = "0";
+             p.fileName = "";
+         },
+         58},
         // 2. file name
         {"empty name", [](GraphicsProblem& p) { p.fileName = ""; }, 63},
         {"name of blanks", [](GraphicsProblem& p) { p.fileName = "  "; }, 0},
@@ -35,17 +40,29 @@ TEST(GraphicsDataChecks, EachCheckWithItsMessagePair) {
         {"name with a backslash", [](GraphicsProblem& p) { p.fileName = "a\\pave"; }, 63},
         {"name with a quotation mark", [](GraphicsProblem& p) { p.fileName = "pa\"ve"; }, 63},
         {"name of 50 bytes", [](GraphicsProblem& p) { p.fileName = std::string(46, 'p') + ".ven"; }, 0},
-        {"Japanese name of 50 bytes in code page 932", [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗"; }, 0},
-        {"Japanese name of 52 bytes in code page 932", [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗.ven"; }, 63},
+        {"Japanese name of 50 bytes in code page 932",
+         [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗"; }, 0},
+        {"Japanese name of 52 bytes in code page 932",
+         [](GraphicsProblem& p) { p.fileName = "舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗舗.ven"; }, 63},
         {"normal form of 51 bytes", [](GraphicsProblem& p) { p.fileName = std::string(47, 'p'); }, 63},
         {"name with a tab", [](GraphicsProblem& p) { p.fileName = "pave\t1"; }, 63},
         {"name with a line feed", [](GraphicsProblem& p) { p.fileName = "pave\n.ven"; }, 63},
         {"name with a carriage return", [](GraphicsProblem& p) { p.fileName = "\rpave"; }, 63},
         {"name with DEL", [](GraphicsProblem& p) { p.fileName = "pa\x7fve"; }, 63},
         {"name with a blank and a tilde", [](GraphicsProblem& p) { p.fileName = "my pave~1"; }, 0},
-        {"name before the layers", [](GraphicsProblem& p) { p.fileName = ""; p.layerRows[0][0] = "0"; }, 63},
+        {"name before the layers",
+         [](GraphicsProblem& p) {
+             p.fileName = "";
+             p.layerRows[0][0] = "0";
+         },
+         63},
         // 3. layers
-        {"Poisson ratio 0.5, slip 0.99", [](GraphicsProblem& p) { p.layerRows[0][1] = "0.5"; p.layerRows[1][3] = "0.99"; }, 0},
+        {"Poisson ratio 0.5, slip 0.99",
+         [](GraphicsProblem& p) {
+             p.layerRows[0][1] = "0.5";
+             p.layerRows[1][3] = "0.99";
+         },
+         0},
         {"Poisson ratio 0.5001", [](GraphicsProblem& p) { p.layerRows[0][1] = "0.5001"; }, 59},
         {"subgrade Poisson ratio 0.5001", [](GraphicsProblem& p) { p.layerRows[2][1] = "0.5001"; }, 59},
         {"slip 0.991", [](GraphicsProblem& p) { p.layerRows[1][3] = "0.991"; }, 59},
@@ -56,17 +73,43 @@ TEST(GraphicsDataChecks, EachCheckWithItsMessagePair) {
         {"slip of blanks passes as 0", [](GraphicsProblem& p) { p.layerRows[0][3] = "   "; }, 0},
         {"empty slip above the subgrade", [](GraphicsProblem& p) { p.layerRows[1][3] = ""; }, 59},
         {"empty subgrade modulus", [](GraphicsProblem& p) { p.layerRows[2][0] = ""; }, 59},
-        {"subgrade thickness and slip never read", [](GraphicsProblem& p) { p.layerRows[2][2] = "-5"; p.layerRows[2][3] = "7"; }, 0},
+        {"subgrade thickness and slip never read",
+         [](GraphicsProblem& p) {
+             p.layerRows[2][2] = "-5";
+             p.layerRows[2][3] = "7";
+         },
+         0},
         {"modulus beyond a double", [](GraphicsProblem& p) { p.layerRows[0][0] = "1e999"; }, 59},
-        {"one layer is the subgrade", [](GraphicsProblem& p) { p.layerCountCaption = " 1"; p.layerRows = {{"100", "0.4", "", ""}}; }, 0},
+        {"one layer is the subgrade",
+         [](GraphicsProblem& p) {
+             p.layerCountCaption = " 1";
+             p.layerRows = {{"100", "0.4", "", ""}};
+         },
+         0},
         {"fewer rows than the count", [](GraphicsProblem& p) { p.layerCountCaption = " 4"; }, 59},
-        {"layers before the loads", [](GraphicsProblem& p) { p.layerRows[0][0] = "0"; p.loadRows[0][1] = "0"; }, 59},
+        {"layers before the loads",
+         [](GraphicsProblem& p) {
+             p.layerRows[0][0] = "0";
+             p.loadRows[0][1] = "0";
+         },
+         59},
         // 4. loads
-        {"P 0 with Q 5", [](GraphicsProblem& p) { p.loadRows[0][0] = "0"; p.loadRows[0][4] = "5"; }, 0},
+        {"P 0 with Q 5",
+         [](GraphicsProblem& p) {
+             p.loadRows[0][0] = "0";
+             p.loadRows[0][4] = "5";
+         },
+         0},
         {"P and Q both 0", [](GraphicsProblem& p) { p.loadRows[0][0] = "0"; }, 60},
         {"P -10 with Q 0", [](GraphicsProblem& p) { p.loadRows[0][0] = "-10"; }, 0},
         {"radius 0", [](GraphicsProblem& p) { p.loadRows[0][1] = "0"; }, 60},
-        {"letters in X, Y and the angle", [](GraphicsProblem& p) { p.loadRows[0][2] = "e"; p.loadRows[0][3] = "d"; p.loadRows[0][5] = "+"; }, 0},
+        {"letters in X, Y and the angle",
+         [](GraphicsProblem& p) {
+             p.loadRows[0][2] = "e";
+             p.loadRows[0][3] = "d";
+             p.loadRows[0][5] = "+";
+         },
+         0},
         {"empty angle", [](GraphicsProblem& p) { p.loadRows[0][5] = ""; }, 60},
         {"empty X", [](GraphicsProblem& p) { p.loadRows[0][2] = ""; }, 60},
         {"X beyond a double", [](GraphicsProblem& p) { p.loadRows[0][2] = "-1D400"; }, 60},
@@ -87,9 +130,14 @@ TEST(GraphicsDataChecks, EachCheckWithItsMessagePair) {
 
 TEST(GraphicsDataChecks, FileNameNormalForm) {
     const std::pair<const char*, const char*> names[] = {
-        {"pave", "pave.ven"},          {"pave.ven", "pave.ven"},         {"pave.VEN", "pave_VEN.ven"},
-        {"pave.txt", "pave_txt.ven"},  {"my.pave.ven", "my_pave_ven.ven"}, {"pave.", "pave_.ven"},
-        {".ven", ".ven"},              {"  ", "  .ven"},
+        {"pave", "pave.ven"},
+        {"pave.ven", "pave.ven"},
+        {"pave.VEN", "pave_VEN.ven"},
+        {"pave.txt", "pave_txt.ven"},
+        {"my.pave.ven", "my_pave_ven.ven"},
+        {"pave.", "pave_.ven"},
+        {".ven", ".ven"},
+        {"  ", "  .ven"},
     };
     for (const auto& [typed, normal] : names) EXPECT_EQ(graphicsFileName(typed), normal) << typed;
 

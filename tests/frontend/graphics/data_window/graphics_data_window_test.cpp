@@ -8,14 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tests/frontend/shell/grid_typing_table.h"
-#include "tests/frontend/shell/widget_test_support.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
+#include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/window_layer/close_command.h"
-#include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "graphics_data_window_test_support.h"
 #include "graphics_example.h"
+#include "tests/frontend/shell/grid_typing_table.h"
+#include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -185,7 +185,9 @@ TEST_F(GraphicsDataWindowSteps, KeysNeverEditTheFixedCellsAndTheScrollBarsTakeTh
     f.layerGrid()->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete}) {
-        torvi::test::pressKey(key, key == Qt::Key_5 ? QStringLiteral("5") : key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+        torvi::test::pressKey(key, key == Qt::Key_5           ? QStringLiteral("5")
+                                   : key == Qt::Key_Backspace ? QStringLiteral("\b")
+                                                              : QString());
         torvi::test::pressKey(Qt::Key_Return, QStringLiteral("\r"));
     }
     QApplication::processEvents();
@@ -406,16 +408,19 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
         {"empty.ven", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"zero.ven", {"INITIAL SETTING ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
         {"badload.ven", {"LOAD ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
-        {"short.ven", {"THE INPUT FILE COULD NOT BE READ: short.ven\nLINE 10 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE "
-                       "COMPLETE."}},
-        {"101.ven", {"THE INPUT FILE COULD NOT BE READ: 101.ven\nLINE 2 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
-                     "HOLDS (AT MOST 100)."}},
+        {"short.ven",
+         {"THE INPUT FILE COULD NOT BE READ: short.ven\nLINE 10 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE "
+          "COMPLETE."}},
+        {"101.ven",
+         {"THE INPUT FILE COULD NOT BE READ: 101.ven\nLINE 2 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
+          "HOLDS (AT MOST 100)."}},
         {"edited.ven", {"THE INPUT FILE COULD NOT BE READ: edited.ven\nLINE 12 (LOAD 1): \"1x5\" IS NOT A NUMBER."}},
     };
     std::string layers101 = exampleFile();
     layers101.replace(layers101.find("  3"), 3, "101");
     writeBytes("101.ven", layers101);
-    writeBytes("edited.ven", "t\r\n2 1\r\n\r\nL\r\nH\r\n3000 0.35 15 0\r\n100 0.45\r\n\r\nL\r\nH\r\n\r\n49 15 0 0 0 1x5\r\n");
+    writeBytes("edited.ven",
+               "t\r\n2 1\r\n\r\nL\r\nH\r\n3000 0.35 15 0\r\n100 0.45\r\n\r\nL\r\nH\r\n\r\n49 15 0 0 0 1x5\r\n");
     GraphicsDataWindow& f = open();
     f.importFromFileOption()->click();
     for (const Case& c : cases) {

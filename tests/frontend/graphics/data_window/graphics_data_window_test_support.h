@@ -13,20 +13,20 @@
 #include <string>
 
 #include "frontend/graphics/data_window/graphics_data_window.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
-#include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
-#include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "tests/frontend/shell/data_window_test_support.h"
 #include "tests/frontend/shell/scratch_folder.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics::test_support {
 
-using torvi::test::ScratchFolder;
 using torvi::test::enablingOf;
 using torvi::test::Q;
+using torvi::test::ScratchFolder;
 
 // The graphics data window on a scratch working folder; TO GRAPHICS shows graphicsWindow_. Its enabling
 // (enablingOf) reads in the order NEW DATA + IMPORT FROM FILE, OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!,
@@ -51,7 +51,8 @@ protected:
     void enterExample() {
         w().newDataOption()->click();
         setCounts(3, 1);
-        const char* layers[3][4] = {{"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", nullptr, nullptr}};
+        const char* layers[3][4] = {
+            {"3000", "0.35", "15", "0"}, {"500", "0.4", "20", "0.5"}, {"100", "0.45", nullptr, nullptr}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
                 if (layers[r][c]) typeCell(*w().layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));

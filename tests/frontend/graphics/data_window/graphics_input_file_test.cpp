@@ -76,7 +76,8 @@ TEST(GraphicsInputFileWriter, LanguageAndUnitSystemChangeOnlyTheirLabelLines) {
     EXPECT_EQ(japanese[0], cp932("層数\u3000\u3000載荷点数"));
     EXPECT_EQ(japanese[3], cp932("層特性"));
     EXPECT_EQ(kgf[4], cp932("MODULUS(kgf/cm2)\u3000   \u3000\u3000   MU\u3000       THICKNESS(cm)\u3000   SLIP RATE"));
-    EXPECT_EQ(kgf[10], "VERT. LOAD(kgf)   RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kgf)    ANGLE FROM X(deg)");
+    EXPECT_EQ(kgf[10],
+              "VERT. LOAD(kgf)   RADIUS(cm)      X-AXIS(cm)      Y-AXIS(cm)     HORIZ. LOAD(kgf)    ANGLE FROM X(deg)");
 }
 
 TEST(GraphicsInputFileWriter, WritesNumericValuesAndSeparatesValuesThatFillTheirField) {
@@ -108,8 +109,8 @@ TEST(GraphicsInputFileWriter, NumbersDoNotFollowTheLocale) {
         bytes = graphicsInputFileBytes(p, 3, tableTexts(false));
         back = readGraphicsInputFile(bytes, "p.ven");
     }
-    EXPECT_EQ(crlfLines(bytes)[11], blanks(6) + "49.5" + blanks(12) + "15.25" + blanks(11) + "1234.5" + blanks(12) + "-0.5" +
-                                        blanks(10) + "10.75" + blanks(15) + "22.5");
+    EXPECT_EQ(crlfLines(bytes)[11], blanks(6) + "49.5" + blanks(12) + "15.25" + blanks(11) + "1234.5" + blanks(12) +
+                                        "-0.5" + blanks(10) + "10.75" + blanks(15) + "22.5");
     ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded);
     EXPECT_EQ(back.problem.loadRows, p.loadRows);
 }
@@ -178,8 +179,9 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
          "LINE 2 (LOAD COUNT): \"101\" IS MORE THAN THE WINDOW HOLDS (AT MOST 100)."},
         {"a value of letters", fileOf("2 1", {"3000 abc 15 0", "100 0.45"}, loads), Kind::Failed, 0,
          "LINE 6 (LAYER 1): \"abc\" IS NOT A NUMBER."},
-        {"the last value without its line end", fileOf("2 1", layers, loads).substr(0, fileOf("2 1", layers, loads).size() - 2),
-         Kind::Failed, 0, "LINE 11 (LOAD 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
+        {"the last value without its line end",
+         fileOf("2 1", layers, loads).substr(0, fileOf("2 1", layers, loads).size() - 2), Kind::Failed, 0,
+         "LINE 11 (LOAD 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
         {"lines after the last load and no line end", fileOf("2 1", layers, loads) + "junk\r\n1 2", Kind::Loaded, 0,
          nullptr},
         {"LF line ends and values over lines", "t\n2 1\n\nL\nH\n3000 0.35\n15 0\n100 0.45\n\nL\nH\n49 15 0\n0 0 0\n",
@@ -207,7 +209,8 @@ TEST(GraphicsInputFileReader, NoFileCutShortLoads) {
     const std::string bytes = fileOf("2 1", {"3000 0.35 15 0", "100 0.45"}, {"49 15 0 0 0 135"});
     ASSERT_EQ(readGraphicsInputFile(bytes, "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded);
     for (std::size_t size = 0; size < bytes.size(); ++size) {
-        EXPECT_NE(readGraphicsInputFile(bytes.substr(0, size), "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded) << size;
+        EXPECT_NE(readGraphicsInputFile(bytes.substr(0, size), "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded)
+            << size;
     }
 }
 
@@ -219,9 +222,10 @@ TEST(GraphicsInputFileReader, ACountAbove100EndsTheReadingEvenWhenTheFirst100Lay
     layers.erase(layers.begin());
     EXPECT_EQ(readGraphicsInputFile(fileOf("100 1", layers, {"49 15 0 0 0 0"}), "f.ven").kind,
               GraphicsOpenOutcome::Kind::Loaded);
-    EXPECT_EQ(readGraphicsInputFile(fileOf("1 101", {"100 0.45"}, std::vector<std::string>(101, "49 15 0 0 0 0")), "f.ven")
-                  .kind,
-              GraphicsOpenOutcome::Kind::Failed);
+    EXPECT_EQ(
+        readGraphicsInputFile(fileOf("1 101", {"100 0.45"}, std::vector<std::string>(101, "49 15 0 0 0 0")), "f.ven")
+            .kind,
+        GraphicsOpenOutcome::Kind::Failed);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundre
     EXPECT_FALSE(open.boundedCount) << "the count is left alone while the frame is open";
 
     const std::pair<int, std::optional<int>> cases[] = {
-        {4, 5}, {0, 5}, {-3, 5}, {5, std::nullopt}, {20, std::nullopt}, {200, std::nullopt},
+        {4, 5},     {0, 5},     {-3, 5},      {5, std::nullopt}, {20, std::nullopt}, {200, std::nullopt},
         {201, 200}, {250, 200}, {32767, 200},
     };
     for (auto [count, shown] : cases) {

@@ -1,11 +1,10 @@
 // SAVE PICTURE's file: the name rule and the bitmap written safely.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
 
 #include "frontend/graphics/display/picture_file.h"
 

@@ -39,7 +39,8 @@ TEST(ValueReadout, BilinearInTheCellThatHoldsTheClick) {
                 (exactValue(0, -5) + exactValue(10, -5) + exactValue(10, 0) + exactValue(0, 0)) / 4, 1e-12);
     SmallGrid flat;
     flat.constant = true;
-    for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}}) EXPECT_EQ(*readoutValue(flat, 1, {1, x, y}), 7.0);
+    for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}})
+        EXPECT_EQ(*readoutValue(flat, 1, {1, x, y}), 7.0);
     // Near a node: almost the node's value.
     EXPECT_NEAR(*readoutValue(g, 1, {1, 9.9999, -4.9999}), exactValue(10, -5), 0.02);
 }

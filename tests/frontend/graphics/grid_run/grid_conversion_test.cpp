@@ -8,14 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include "protocol/run_parameter_file.h"
-#include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/grid_run/csv_grid_file.h"
 #include "frontend/graphics/grid_run/grid_results_fault_text.h"
 #include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/grid_run/grid_run.h"
 #include "frontend/graphics/grid_run/parallel_work.h"
+#include "frontend/graphics/run_test_support.h"
 #include "frontend/shell/files/version_line.h"
+#include "protocol/run_parameter_file.h"
 #include "tests/frontend/shell/comma_locale_support.h"
 #include "tests/frontend/shell/file_size_limit_support.h"
 
@@ -69,10 +69,11 @@ std::string resultsFile(bool englishUnits1, int layers, const std::vector<Xyz>& 
     for (const Xyz& p : points) {
         ++k;
         char row[400];
-        std::snprintf(row, sizeof row,
-                      "%9.2f %9.2f %9.2f  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"
-                      "  0.0000E+00  0.0000E+00  0.0000E+00 %11.4E  0.0000E+00 %11.4E  0.0000E+00  0.0000E+00  0.0000E+00\r\n",
-                      p[0], p[1], p[2], k * 1e-5, -k * 1e-4);
+        std::snprintf(
+            row, sizeof row,
+            "%9.2f %9.2f %9.2f  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"
+            "  0.0000E+00  0.0000E+00  0.0000E+00 %11.4E  0.0000E+00 %11.4E  0.0000E+00  0.0000E+00  0.0000E+00\r\n",
+            p[0], p[1], p[2], k * 1e-5, -k * 1e-4);
         out += row;
     }
     return out;
@@ -105,8 +106,8 @@ TEST(GridResultsReader, LinesBeforeTheLayerRows) {
         EXPECT_EQ(linesBeforeLayerRows(layout), c.lines);
         // The rows are found exactly where the file puts them.
         const bool englishUnits1 = c.language == Language::English && c.unitSystem == 1;
-        const GridResults read =
-            readGridResults(resultsFile(englishUnits1, 2, pointsOf(grid), c.versionLine), layout, pointCoordinates(grid));
+        const GridResults read = readGridResults(resultsFile(englishUnits1, 2, pointsOf(grid), c.versionLine), layout,
+                                                 pointCoordinates(grid));
         ASSERT_EQ(read.fault.kind, Kind::None);
         EXPECT_EQ(read.rows.front().x, 1);
         EXPECT_EQ(read.rows.back().y, -2);
@@ -161,34 +162,44 @@ TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
     const Case cases[] = {
         {"as written", good, grid, {}},
         {"a plane typed with three decimals, written with two", good, planGrid({1, 2, 3}, {-1, -2}, 5.005), {}},
-        {"one hundredth off", replaced(good, "    -1.00", "    -0.99", false), grid,
+        {"one hundredth off",
+         replaced(good, "    -1.00", "    -0.99", false),
+         grid,
          {Kind::CoordinatesDiffer, kHeadLines + 1, 1}},
         {"rows of another grid", resultsFile(false, 2, pointsOf(planGrid({1, 2, 3.5}))), grid, foreign},
         {"one head line missing (the first row passed over)", resultsFile(false, 2, pointsOf(grid)).erase(0, 3), grid,
          shifted},
-        {"one head line more (a column header read as a row)", resultsFile(true, 2, pointsOf(grid)), grid,
+        {"one head line more (a column header read as a row)",
+         resultsFile(true, 2, pointsOf(grid)),
+         grid,
          {Kind::NotARow, kHeadLines + 1, 1}},
         {"a grid of more columns", good, planGrid({1, 2, 3, 4}), wider},
         {"a grid of more rows", good, planGrid({1, 2, 3}, {-1, -2, -3}), {Kind::TooFewRows, 0, 0, 6}},
         {"a grid of fewer rows", good, planGrid({1, 2, 3}, {-1}), {Kind::MoreRows, kHeadLines + 4}},
-        {"blank lines, then another row", good + " \r\n\r\n" + lastRow, grid,
-         {Kind::MoreRows, kHeadLines + 9}},
+        {"blank lines, then another row", good + " \r\n\r\n" + lastRow, grid, {Kind::MoreRows, kHeadLines + 9}},
         {"a row of 17 numbers", replaced(good, "  0.0000E+00\r\n", "\r\n"), grid, {Kind::NotARow, kHeadLines + 6, 6}},
-        {"asterisks for a coordinate", replaced(good, "     3.00", "*********"), grid, {Kind::NotARow, kHeadLines + 6, 6}},
-        {"a field that is not a number", replaced(good, "3.0000E-05", "3.0000E-0x"), grid,
+        {"asterisks for a coordinate",
+         replaced(good, "     3.00", "*********"),
+         grid,
+         {Kind::NotARow, kHeadLines + 6, 6}},
+        {"a field that is not a number",
+         replaced(good, "3.0000E-05", "3.0000E-0x"),
+         grid,
          {Kind::NotARow, kHeadLines + 3, 3}},
         {"not a number", replaced(good, "3.0000E-05", "       NaN"), grid, {Kind::NotARow, kHeadLines + 3, 3}},
-        {"two faults: the first is told", replaced(replaced(good, "5.0000E-05", "x"), "2.0000E-05", "x"), grid,
+        {"two faults: the first is told",
+         replaced(replaced(good, "5.0000E-05", "x"), "2.0000E-05", "x"),
+         grid,
          {Kind::NotARow, kHeadLines + 2, 2}},
-        {"a blank row among the rows", replaced(good, row2Text, "   "), grid,
-         {Kind::NotARow, kHeadLines + 2, 2}},
+        {"a blank row among the rows", replaced(good, row2Text, "   "), grid, {Kind::NotARow, kHeadLines + 2, 2}},
         {"the head cut short", good.substr(0, 40), grid, {Kind::TooFewRows, 0, 0, 0}},
         {"an empty file", "", grid, {Kind::TooFewRows, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         for (int threads : {1, 4}) {
             const RowThreadCount count(threads);
-            const GridResults read = readGridResults(c.bytes, {Language::English, 3, 2, false}, pointCoordinates(c.grid));
+            const GridResults read =
+                readGridResults(c.bytes, {Language::English, 3, 2, false}, pointCoordinates(c.grid));
             const GridResultsFault& f = read.fault;
             SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
             EXPECT_EQ(f.kind, c.expected.kind);
@@ -215,12 +226,12 @@ TEST(gridResultsFaultText, SaysWhereAndWhatInEitherLanguage) {
     EXPECT_EQ(gridResultsFaultText(f, Language::Japanese),
               "TORVI_PX.BRE の 14 行目（結果の 3 行目）の X, Y, Z は 3.50, -1.25, 5.00 ですが、"
               "格子点 3 は 3.00, -1.00, 5.00 です。");
-    const GridResultsFault others[] = {{Kind::NotARow, 14, 3, 0, 6},
-                                       {Kind::TooFewRows, 0, 0, 5, 6},
-                                       {Kind::MoreRows, 17, 0, 0, 6}};
+    const GridResultsFault others[] = {
+        {Kind::NotARow, 14, 3, 0, 6}, {Kind::TooFewRows, 0, 0, 5, 6}, {Kind::MoreRows, 17, 0, 0, 6}};
     EXPECT_EQ(gridResultsFaultText(others[0], Language::English),
               "LINE 14 OF TORVI_PX.BRE (RESULT ROW 3) IS NOT A ROW OF 18 NUMBERS.");
-    EXPECT_EQ(gridResultsFaultText(others[1], Language::English), "TORVI_PX.BRE HOLDS 5 RESULT ROWS FOR 6 GRID POINTS.");
+    EXPECT_EQ(gridResultsFaultText(others[1], Language::English),
+              "TORVI_PX.BRE HOLDS 5 RESULT ROWS FOR 6 GRID POINTS.");
     EXPECT_EQ(gridResultsFaultText(others[2], Language::Japanese),
               "TORVI_PX.BRE には格子点 6 点より多くの結果があります（17 行目）。");
     for (const GridResultsFault& o : others) {
@@ -307,7 +318,8 @@ protected:
     // The names in the working folder, hidden ones too.
     std::vector<std::string> names() const {
         std::vector<std::string> found;
-        for (const auto& e : std::filesystem::directory_iterator(folder())) found.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder()))
+            found.push_back(e.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -322,8 +334,9 @@ TEST_F(GridRunTest, InitialFileIsWrittenForTheRunAndDeletedAfterIt) {
         return GridSolverStart{true, 0};
     }));
     EXPECT_EQ(report.outcome, GridRunOutcome::Finished);
-    EXPECT_EQ(seen, "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\n"
-                    "Input FileName\r\nTORVI_PX.EVA\r\n");
+    EXPECT_EQ(seen,
+              "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n 3 \r\n\r\n"
+              "Input FileName\r\nTORVI_PX.EVA\r\n");
     EXPECT_FALSE(exists("Initial_File"));
     EXPECT_TRUE(exists("TORVI_PX.BRE"));
 
@@ -411,7 +424,8 @@ TEST_F(GridRunTest, ResultsOfAnotherGridLeaveEveryFileAsItWas) {
         {"the coordinates of another grid", resultsFile(planGrid({1, 2, 3}, {-1, -2.5})),
          "LINE 15 OF TORVI_PX.BRE (RESULT ROW 4) IS AT X, Y, Z = 1.00, -2.50, 5.00, BUT GRID POINT 4 IS AT 1.00, "
          "-2.00, 5.00."},
-        {"a grid of another size", resultsFile(planGrid({1, 2, 3}, {-1})), "TORVI_PX.BRE HOLDS 3 RESULT ROWS FOR 6 GRID POINTS."},
+        {"a grid of another size", resultsFile(planGrid({1, 2, 3}, {-1})),
+         "TORVI_PX.BRE HOLDS 3 RESULT ROWS FOR 6 GRID POINTS."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -437,7 +451,9 @@ TEST_F(GridRunTest, ACsvGridFileThatCannotBeWrittenIsReported) {
     EXPECT_NE(report.error.find("TORVI_PX.CSV"), std::string::npos) << report.error;
 
     writeBytes("TORVI_PX.EVA", "x");
-    EXPECT_EQ(runGridSolver(runRequest([] { return GridSolverStart{true, 0}; })).outcome,
+    EXPECT_EQ(runGridSolver(runRequest([] {
+                  return GridSolverStart{true, 0};
+              })).outcome,
               GridRunOutcome::StaleFilesRemain);
 }
 

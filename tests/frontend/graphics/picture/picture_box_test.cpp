@@ -23,10 +23,10 @@ int lit(const PictureBox& p) {
 TEST(PictureBox, AFilledBoxCoversThePixelsWhoseCentresItHolds) {
     torvi::test::testApplication();
     PictureBox p(20, 10);
-    p.setScale(0, 10, 20, 0);  // one unit per pixel, Y up
+    p.setScale(0, 10, 20, 0);               // one unit per pixel, Y up
     p.filledBox(2.5, 1.5, 5.5, 3.5, kRed);  // centres 2.5..5.5 in x, rows whose centres lie at y 1.5..3.5
     EXPECT_EQ(lit(p), 4 * 3);
-    EXPECT_EQ(p.pixelColor(2, 8), kRed);   // y 1.5 is the centre of pixel row 8
+    EXPECT_EQ(p.pixelColor(2, 8), kRed);  // y 1.5 is the centre of pixel row 8
     EXPECT_EQ(p.pixelColor(5, 6), kRed);
     EXPECT_EQ(p.pixelColor(6, 6), kBlack);
     p.clear();
@@ -44,7 +44,7 @@ TEST(PictureBox, LinesAreClippedAndLinesWithoutPositionDrawNothing) {
     p.drawLine(-1e300, 5, 1e300, 5, kRed);  // clipped to the picture, not walked pixel by pixel
     EXPECT_EQ(lit(p), 30);
     p.drawWidth = 2;
-    p.drawLine(10, 0, 10, 19.99, kRed);     // two pixels wide, both end points included
+    p.drawLine(10, 0, 10, 19.99, kRed);  // two pixels wide, both end points included
     EXPECT_EQ(p.pixelColor(10, 0), kRed);
     EXPECT_EQ(p.pixelColor(11, 19), kRed);
     EXPECT_EQ(p.pixelColor(9, 10), kBlack);

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/section/coarse_axis.h"
 #include "frontend/graphics/section/grid_limits.h"
 #include "frontend/graphics/section/layer_of_interest.h"
 #include "frontend/graphics/section/section_points.h"
 #include "frontend/graphics/section/section_round.h"
 #include "frontend/graphics/section/section_start.h"
-#include "frontend/graphics/run_test_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -23,9 +23,9 @@ TEST(SectionRound, HalvesAwayFromZeroAndUnchangedWhenShortEnough) {
         int s;
         double expected;
     };
-    const Case cases[] = {{2.345, 2, 2.35},   {-2.345, 2, -2.35}, {2.3449, 2, 2.34}, {12.5, 0, 13},
-                          {1250, -2, 1300},   {1249, -2, 1200},   {-0.005, 2, -0.01}, {-1250, -2, -1300},
-                          {1200, -2, 1200},   {2.5, 2, 2.5},      {-31.6667, 2, -31.67}};
+    const Case cases[] = {{2.345, 2, 2.35}, {-2.345, 2, -2.35}, {2.3449, 2, 2.34},    {12.5, 0, 13},
+                          {1250, -2, 1300}, {1249, -2, 1200},   {-0.005, 2, -0.01},   {-1250, -2, -1300},
+                          {1200, -2, 1200}, {2.5, 2, 2.5},      {-31.6667, 2, -31.67}};
     for (const Case& c : cases) {
         EXPECT_EQ(roundCoordinate(FixedPoint4::fromDouble(c.x), c.s), c.expected) << c.x << " to " << c.s;
     }
@@ -45,10 +45,9 @@ std::vector<double> asDoubles(const std::vector<FixedPoint4>& axis) {
 
 TEST(CoarseAxis, OneLoadGivesTwentyFiveCoordinatesInSixStepsPerGap) {
     const std::vector<double> axis = asDoubles(buildCoarseAxis({{0, 15}}));
-    const std::vector<double> expected = {-35,     -31.6667, -28.3333, -25, -21.6667, -18.3333, -15,
-                                          -12.5,   -10,      -7.5,     -5,  -2.5,     0,        2.5,
-                                          5,       7.5,      10,       12.5, 15,      18.3333,  21.6667,
-                                          25,      28.3333,  31.6667,  35};
+    const std::vector<double> expected = {-35,  -31.6667, -28.3333, -25, -21.6667, -18.3333, -15, -12.5, -10,
+                                          -7.5, -5,       -2.5,     0,   2.5,      5,        7.5, 10,    12.5,
+                                          15,   18.3333,  21.6667,  25,  28.3333,  31.6667,  35};
     EXPECT_EQ(axis, expected);
 }
 
@@ -147,9 +146,9 @@ TEST(verticalSection, DepthsLayerByLayerInFourDecimalSteps) {
     grid.CoarseX = {FixedPoint4::fromDouble(-35), FixedPoint4::fromDouble(-31.6667)};
     const std::vector<GridPoint> points = verticalSectionPoints(grid, {5, 10, 20}, 0);
     const std::vector<double> depths = asDoubles(grid.CoarseY);
-    const std::vector<double> expected = {0,  0.83,  1.67,  2.5, 3.33,  4.17,  5,  5,  6.67,  8.33,
-                                          10, 11.67, 13.33, 15,  15,    18.33, 21.67, 25, 28.33, 31.67,
-                                          35, 35,    38.33, 41.67, 45,  48.33, 51.67, 55};
+    const std::vector<double> expected = {0,  0.83,  1.67,  2.5,   3.33, 4.17,  5,     5,  6.67,  8.33,
+                                          10, 11.67, 13.33, 15,    15,   18.33, 21.67, 25, 28.33, 31.67,
+                                          35, 35,    38.33, 41.67, 45,   48.33, 51.67, 55};
     EXPECT_EQ(grid.RowCount, 28);
     EXPECT_EQ(depths, expected);
     ASSERT_EQ(points.size(), 56u);
@@ -176,10 +175,10 @@ TEST(PointCheck, RefusesLayersAndDepthsOutsideTheirLayer) {
         bool refused;
     };
     const Case cases[] = {
-        {{1, 0, 0, 5}, 3, false},        {{2, 0, 0, 5}, 3, false},   {{2, 0, 0, 15 + 1e-11}, 3, false},
-        {{2, 0, 0, 15.001}, 3, true},    {{3, 0, 0, 900}, 3, false}, {{3, 0, 0, 14.99}, 3, true},
-        {{4, 0, 0, 20}, 3, true},        {{-1, 0, 0, 0}, 3, true},   {{1, 0, 0, -1}, 3, true},
-        {{1, 0, 0, -1e-11}, 1, false},   {{1, 0, 0, -1e-9}, 1, true},
+        {{1, 0, 0, 5}, 3, false},      {{2, 0, 0, 5}, 3, false},    {{2, 0, 0, 15 + 1e-11}, 3, false},
+        {{2, 0, 0, 15.001}, 3, true},  {{3, 0, 0, 900}, 3, false},  {{3, 0, 0, 14.99}, 3, true},
+        {{4, 0, 0, 20}, 3, true},      {{-1, 0, 0, 0}, 3, true},    {{1, 0, 0, -1}, 3, true},
+        {{1, 0, 0, -1e-11}, 1, false}, {{1, 0, 0, -1e-9}, 1, true},
     };
     for (const Case& c : cases) {
         const bool refused = firstRefusedPoint({c.point}, c.layerCount, tops).has_value();

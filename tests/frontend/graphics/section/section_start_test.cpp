@@ -4,9 +4,9 @@
 // be written).
 #include <gtest/gtest.h>
 
+#include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/section/section_start.h"
-#include "frontend/graphics/run_test_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -114,26 +114,66 @@ TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
     };
     std::vector<Load> hundred;
     for (int i = 0; i < 100; ++i) hundred.push_back(oneLoad(std::to_string(i * 100), std::to_string(i * 100), "10"));
-    std::vector<Load> wide;      // 17 loads far apart on X: 307 columns, one row of loads on Y
+    std::vector<Load> wide;  // 17 loads far apart on X: 307 columns, one row of loads on Y
     for (int i = 0; i < 17; ++i) wide.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
     std::vector<std::string> fiftyLayers(49, "2");
     const Case cases[] = {
-        {"on an interface, No to both", SectionKind::Plan, layered({"5", "10"}, {oneLoad()}), "15", {false, false},
-         SectionStartOutcome::LayerUndecided, false},
-        {"negative depth", SectionKind::Plan, layered({"5"}, {oneLoad()}), "-1", {}, SectionStartOutcome::PointRefused,
-         true},
-        {"100 loads far apart", SectionKind::Plan, layered({"5"}, hundred), "1", {}, SectionStartOutcome::TooManyPoints,
+        {"on an interface, No to both",
+         SectionKind::Plan,
+         layered({"5", "10"}, {oneLoad()}),
+         "15",
+         {false, false},
+         SectionStartOutcome::LayerUndecided,
          false},
-        {"307 columns in plan", SectionKind::Plan, layered({"5"}, wide), "1", {},
-         SectionStartOutcome::BeyondPlotCapacity, false},
-        {"307 columns in X-Z", SectionKind::Vertical, layered({"5"}, wide), "0", {},
-         SectionStartOutcome::BeyondPlotCapacity, false},
-        {"50 layers in X-Z", SectionKind::Vertical, layered(fiftyLayers, {oneLoad()}), "0", {},
-         SectionStartOutcome::BeyondPlotCapacity, false},
-        {"a 10.006 cm layer in X-Z", SectionKind::Vertical, layered({"10.006"}, {oneLoad()}), "0", {},
-         SectionStartOutcome::PointRefused, true},
-        {"layers 10.003 and 7 in X-Z", SectionKind::Vertical, layered({"10.003", "7"}, {oneLoad()}), "0", {},
-         SectionStartOutcome::PointRefused, true},
+        {"negative depth",
+         SectionKind::Plan,
+         layered({"5"}, {oneLoad()}),
+         "-1",
+         {},
+         SectionStartOutcome::PointRefused,
+         true},
+        {"100 loads far apart",
+         SectionKind::Plan,
+         layered({"5"}, hundred),
+         "1",
+         {},
+         SectionStartOutcome::TooManyPoints,
+         false},
+        {"307 columns in plan",
+         SectionKind::Plan,
+         layered({"5"}, wide),
+         "1",
+         {},
+         SectionStartOutcome::BeyondPlotCapacity,
+         false},
+        {"307 columns in X-Z",
+         SectionKind::Vertical,
+         layered({"5"}, wide),
+         "0",
+         {},
+         SectionStartOutcome::BeyondPlotCapacity,
+         false},
+        {"50 layers in X-Z",
+         SectionKind::Vertical,
+         layered(fiftyLayers, {oneLoad()}),
+         "0",
+         {},
+         SectionStartOutcome::BeyondPlotCapacity,
+         false},
+        {"a 10.006 cm layer in X-Z",
+         SectionKind::Vertical,
+         layered({"10.006"}, {oneLoad()}),
+         "0",
+         {},
+         SectionStartOutcome::PointRefused,
+         true},
+        {"layers 10.003 and 7 in X-Z",
+         SectionKind::Vertical,
+         layered({"10.003", "7"}, {oneLoad()}),
+         "0",
+         {},
+         SectionStartOutcome::PointRefused,
+         true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(folder() / "TORVI_PX.EVA");

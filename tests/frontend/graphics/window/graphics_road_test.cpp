@@ -11,14 +11,14 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "frontend/app/program_windows.h"
 #include "frontend/analysis/analysis_input_file_writer.h"
-#include "protocol/run_parameter_file.h"
+#include "frontend/app/program_windows.h"
 #include "frontend/graphics/contour/color_scale.h"
-#include "protocol/whole_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "graphics_window_test_support.h"
+#include "protocol/run_parameter_file.h"
+#include "protocol/whole_file.h"
 #include "tests/frontend/shell/program_start_support.h"
 
 namespace torvi::graphics {
@@ -69,8 +69,7 @@ protected:
             z << p.z;
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
-        EXPECT_TRUE(
-            writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
+        EXPECT_TRUE(writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
         EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
@@ -136,15 +135,18 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ASSERT_NE(graphicsDataWindow, nullptr);
     graphicsDataWindow->activateWindow();
     graphicsDataWindow->newDataOption()->click();  // NEW DATA
-    while (graphicsDataWindow->layerCountScroll()->value() < 2) graphicsDataWindow->layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    while (graphicsDataWindow->loadCountScroll()->value() < 1) graphicsDataWindow->loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (graphicsDataWindow->layerCountScroll()->value() < 2)
+        graphicsDataWindow->layerCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    while (graphicsDataWindow->loadCountScroll()->value() < 1)
+        graphicsDataWindow->loadCountScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     const char* layers[2][4] = {{"30000", "0.35", "15", "0"}, {"1000", "0.4", nullptr, nullptr}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            if (layers[r][c]) typeCell(*graphicsDataWindow->layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
+            if (layers[r][c])
+                typeCell(*graphicsDataWindow->layerGrid(), r + 1, c + 1, QString::fromLatin1(layers[r][c]));
     const char* load[6] = {"5000", "15", "0", "0", "0", "0"};
     for (int c = 0; c < 6; ++c) typeCell(*graphicsDataWindow->loadGrid(), 1, c + 1, QString::fromLatin1(load[c]));
-    graphicsDataWindow->dataOkButton()->click();  // DATA OK!
+    graphicsDataWindow->dataOkButton()->click();    // DATA OK!
     graphicsDataWindow->saveDataButton()->click();  // SAVE DATA
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     const std::string saved = formState(*graphicsDataWindow);
@@ -192,13 +194,15 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
         EXPECT_EQ(formState(*graphicsDataWindow), "00111001111");
     } else {
         EXPECT_EQ(formState(*graphicsDataWindow), saved);
-        EXPECT_FALSE(graphicsDataWindow->layerGrid()->isEnabled() || graphicsDataWindow->loadGrid()->isEnabled() || graphicsDataWindow->inputFileBox()->isEnabled());
+        EXPECT_FALSE(graphicsDataWindow->layerGrid()->isEnabled() || graphicsDataWindow->loadGrid()->isEnabled() ||
+                     graphicsDataWindow->inputFileBox()->isEnabled());
         EXPECT_TRUE(graphicsDataWindow->toGraphicsButton()->isEnabled());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GraphicsRoad, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Japanese" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, GraphicsRoad, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Japanese" : "English";
+});
 
 }  // namespace
 }  // namespace torvi::graphics

@@ -32,7 +32,8 @@ int countPixels(const QImage& image, QRgb colour, QRect within) {
     int n = 0;
     within = within.intersected(image.rect());
     for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+        for (int x = within.left(); x <= within.right(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
     }
     return n;
 }
@@ -140,12 +141,12 @@ TEST_F(GraphicsWindowDisplayTest, PressesThatShowNothingLeaveThePictureByteIdent
     press(f, 12.3, -20.7, Qt::RightButton);
     press(f, 12.3, -20.7, Qt::LeftButton, Qt::RightButton);  // both buttons
     press(f, 12.3, -20.7, Qt::MiddleButton);
-    press(f, -40.0, 0.3, Qt::LeftButton);                     // left of the plot area
-    press(f, 0.3, 37.0, Qt::LeftButton);                      // above it
-    f.pictureMouseDown(1, g.columnX(11), 0.3);                  // on a plotted grid line
+    press(f, -40.0, 0.3, Qt::LeftButton);       // left of the plot area
+    press(f, 0.3, 37.0, Qt::LeftButton);        // above it
+    f.pictureMouseDown(1, g.columnX(11), 0.3);  // on a plotted grid line
     f.pictureMouseDown(1, 0.3, g.rowY(7));
-    f.pictureMouseDown(1, g.PlotXMin, 0.3);                   // on the frame
-    f.pictureMouseDown(1, g.columnX(11), g.rowY(7));           // on a node
+    f.pictureMouseDown(1, g.PlotXMin, 0.3);           // on the frame
+    f.pictureMouseDown(1, g.columnX(11), g.rowY(7));  // on a node
     EXPECT_EQ(f.picture(), before);
     f.clearFormButton()->click();  // CLEAR FORM
     const QImage cleared = f.picture();
@@ -200,16 +201,16 @@ TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
     EXPECT_EQ(QApplication::focusWidget(), f.contourCountBox());
 
     // While the frame is open the box takes any count.
-    const std::pair<const char*, int> counts[] = {{"2.5", 2}, {"3.5", 4},  {"1e2", 100}, {"1D2", 100}, {"", 0},
+    const std::pair<const char*, int> counts[] = {{"2.5", 2}, {"3.5", 4},     {"1e2", 100}, {"1D2", 100}, {"", 0},
                                                   {"a", 0},   {" 12abc", 12}, {"250", 250}, {"20", 20}};
     for (auto [text, count] : counts) {
         f.contourCountBox()->setText(QString::fromUtf8(text));
         EXPECT_EQ(f.state().ContourLineCount, count) << text;
     }
     // Closing brings the count into the hint's range (5 - 200), and the box shows it.
-    const std::pair<const char*, const char*> closed[] = {{"4", "5"},     {"3", "5"},       {"", "5"},     {"junk", "5"},
-                                                          {"5", "5"},     {"200", "200"},   {"201", "200"}, {"250", "200"},
-                                                          {"99999", "200"}, {"1e9", "200"}, {"20", "20"}};
+    const std::pair<const char*, const char*> closed[] = {
+        {"4", "5"},     {"3", "5"},     {"", "5"},        {"junk", "5"},  {"5", "5"},  {"200", "200"},
+        {"201", "200"}, {"250", "200"}, {"99999", "200"}, {"1e9", "200"}, {"20", "20"}};
     for (auto [typed, shown] : closed) {
         if (!f.contourSettingFrame()->isVisible()) f.contourSettingButton()->click();
         f.contourCountBox()->setText(QString::fromUtf8(typed));
@@ -384,14 +385,14 @@ TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
         EXPECT_FALSE(o->isEnabled());
         EXPECT_FALSE(o->isChecked());
     }
-    for (QWidget* hidden : std::vector<QWidget*>{f.depthBox(), f.depthCaption(), f.verticalSketch(), f.planSketch(),
-                                                f.crossSketch(), f.horizontalAxisHeading(), f.verticalAxisHeading(),
-                                                f.valueHeading()}) {
+    for (QWidget* hidden :
+         std::vector<QWidget*>{f.depthBox(), f.depthCaption(), f.verticalSketch(), f.planSketch(), f.crossSketch(),
+                               f.horizontalAxisHeading(), f.verticalAxisHeading(), f.valueHeading()}) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     }
     EXPECT_TRUE(f.planStartButton()->isVisible());
-    for (QLabel* l : {f.horizontalMinimumLabel(), f.horizontalMaximumLabel(), f.verticalMinimumLabel(),
-                      f.verticalMaximumLabel()}) {
+    for (QLabel* l :
+         {f.horizontalMinimumLabel(), f.horizontalMaximumLabel(), f.verticalMinimumLabel(), f.verticalMaximumLabel()}) {
         EXPECT_TRUE(l->text().isEmpty());
     }
     EXPECT_TRUE(f.minimumBox()->text().isEmpty() && f.maximumBox()->text().isEmpty());
@@ -440,7 +441,8 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
     dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
     f.savePictureButton()->click();
     ASSERT_EQ(boxes().shown.size(), 1u);
-    EXPECT_EQ(boxes().shown[0].text, "Error: " + Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
+    EXPECT_EQ(boxes().shown[0].text,
+              "Error: " + Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
     dialogs->failFile(0x3002);
     f.savePictureButton()->click();
@@ -543,7 +545,8 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
         f.redrawButton()->click();
         ASSERT_EQ(boxes().shown.size(), 1u) << componentChanged;
         EXPECT_EQ(boxes().shown[0].text, "ANALYSIS UNCOMPLETED");
-        EXPECT_EQ(countPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()), f.picture().width() * f.picture().height())
+        EXPECT_EQ(countPixels(f.picture(), qRgb(0, 0, 0), f.picture().rect()),
+                  f.picture().width() * f.picture().height())
             << componentChanged;
         EXPECT_EQ(usableButtons(f), "101100110") << componentChanged;
         EXPECT_EQ(f.loadedGrid().gridState(), 0);
@@ -569,8 +572,8 @@ TEST_F(GraphicsWindowDisplayTest, JapaneseMessagesOfTheDisplay) {
     dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
     f.savePictureButton()->click();
     ASSERT_EQ(boxes().shown.size(), 2u);
-    EXPECT_EQ(boxes().shown[1].text, QString::fromUtf8("画像を保存できませんでした。\n") + Q(folder() / "no-such-folder" / "plot.bmp") +
-                                         ": No such file or directory");
+    EXPECT_EQ(boxes().shown[1].text, QString::fromUtf8("画像を保存できませんでした。\n") +
+                                         Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
     EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
     dialogs->failFile(0x3002);
     f.savePictureButton()->click();

@@ -3,8 +3,8 @@
 // disables and gives back when the run stops before the solver.
 #include <gtest/gtest.h>
 
-#include "tests/frontend/shell/widget_test_support.h"
 #include "graphics_window_test_support.h"
+#include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics {
 namespace {
@@ -32,10 +32,10 @@ TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed)
         EXPECT_FALSE(o->isChecked());
     }
     EXPECT_TRUE(f.planStartButton()->isVisible());
-    const std::vector<QWidget*> hiddenOnes = {f.verticalStartButton(),   f.depthBox(),        f.positionBox(),
-                                              f.depthCaption(),          f.positionCaption(), f.verticalSketch(),
-                                              f.planSketch(),            f.crossSketch(),     f.horizontalAxisHeading(),
-                                              f.verticalAxisHeading(),   f.valueHeading(),    f.contourSettingFrame(),
+    const std::vector<QWidget*> hiddenOnes = {f.verticalStartButton(), f.depthBox(),        f.positionBox(),
+                                              f.depthCaption(),        f.positionCaption(), f.verticalSketch(),
+                                              f.planSketch(),          f.crossSketch(),     f.horizontalAxisHeading(),
+                                              f.verticalAxisHeading(), f.valueHeading(),    f.contourSettingFrame(),
                                               f.busyNotice()};
     for (QWidget* hidden : hiddenOnes) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
@@ -53,9 +53,9 @@ TEST_F(GraphicsWindowSteps, AfterLoadingOnlyTheListHelpPreviousAndQuitCanBeUsed)
     // Only the frame captions are dark blue: the options, headings, read-out boxes (and their border)
     // and display items in the frames have black text.
     EXPECT_EQ(f.rangeFrame()->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
-    for (QWidget* c : std::vector<QWidget*>{f.planSectionOption(), f.depthCaption(), f.minimumHeading(),
-                                            f.horizontalAxisHeading(), f.horizontalMinimumLabel(),
-                                            f.displayItemBoxes()[0], f.contourCountCaption()}) {
+    for (QWidget* c :
+         std::vector<QWidget*>{f.planSectionOption(), f.depthCaption(), f.minimumHeading(), f.horizontalAxisHeading(),
+                               f.horizontalMinimumLabel(), f.displayItemBoxes()[0], f.contourCountCaption()}) {
         EXPECT_EQ(c->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black))
             << c->objectName().toStdString();
     }
@@ -96,10 +96,10 @@ TEST_F(GraphicsWindowSteps, TypeAheadChoosesAComponentByItsFirstLetters) {
     // The Japanese list's "εｘ" and "εz" are typed by their spelling: e (or E, ep, eps) for ε, as EPSx
     // and EPSz in English.
     const Case japanese[] = {
-        {"e", OutputComponentId::EpsX, "εｘ", "ｘ"},    {"E", OutputComponentId::EpsX, "εｘ", "ｘ"},
-        {"eps", OutputComponentId::EpsX, "εｘ", "ｘ"},  {"epsx", OutputComponentId::EpsX, "εｘ", ""},
-        {"ez", OutputComponentId::EpsZ, "εz", ""},      {"epsz", OutputComponentId::EpsZ, "εz", ""},
-        {"EPSZ", OutputComponentId::EpsZ, "εz", ""},    {"x", OutputComponentId::None, "x", ""},
+        {"e", OutputComponentId::EpsX, "εｘ", "ｘ"},     {"E", OutputComponentId::EpsX, "εｘ", "ｘ"},
+        {"eps", OutputComponentId::EpsX, "εｘ", "ｘ"},   {"epsx", OutputComponentId::EpsX, "εｘ", ""},
+        {"ez", OutputComponentId::EpsZ, "εz", ""},       {"epsz", OutputComponentId::EpsZ, "εz", ""},
+        {"EPSZ", OutputComponentId::EpsZ, "εz", ""},     {"x", OutputComponentId::None, "x", ""},
         {"epsz15", OutputComponentId::EpsZ, "εz15", ""},
     };
     for (const Case& c : japanese) {
@@ -133,9 +133,9 @@ TEST_F(GraphicsWindowSteps, SectionChoiceShowsItsEmptyPositionBoxAndTypingEnable
     EXPECT_TRUE(f.depthBox()->text().isEmpty());
     EXPECT_TRUE(f.depthBox()->hasFocus());
     EXPECT_EQ(f.depthCaption()->text(), "POSITION(Z-SECT.(cm))");
-    EXPECT_EQ(f.horizontalAxisHeading()->text() + "/" + f.verticalAxisHeading()->text() + "/" +
-                  f.valueHeading()->text(),
-              "X-AXIS/Y-AXIS/VALUE");
+    EXPECT_EQ(
+        f.horizontalAxisHeading()->text() + "/" + f.verticalAxisHeading()->text() + "/" + f.valueHeading()->text(),
+        "X-AXIS/Y-AXIS/VALUE");
     EXPECT_TRUE(f.planStartButton()->isVisible());
     EXPECT_FALSE(f.planStartButton()->isEnabled());
     EXPECT_FALSE(f.verticalStartButton()->isVisible());
@@ -281,9 +281,13 @@ TEST_F(GraphicsWindowSteps, RefusedGridsWriteNothingAndShowTheOneMessageOfTheirL
     };
     const std::vector<std::string> tooMany = {"ERROR! TOO MUCH POINTS", "POINTS SHOULD BE < 100000"};
     const Case cases[] = {
-        {"17 loads, 97969 points", layered({"15"}, diagonal), true,
+        {"17 loads, 97969 points",
+         layered({"15"}, diagonal),
+         true,
          {"AT MOST 300 GRID LINES PER AXIS CAN BE DRAWN (BRING THE LOADS CLOSER OR USE FEWER)"}},
-        {"60 layers in X-Z, 10500 points", layered(std::vector<std::string>(59, "2"), {oneLoad()}), false,
+        {"60 layers in X-Z, 10500 points",
+         layered(std::vector<std::string>(59, "2"), {oneLoad()}),
+         false,
          {"AT MOST 49 LAYERS CAN BE DRAWN IN AN X-Z SECTION"}},
         {"49 layers and 295 columns in X-Z, 101185 points", layered(std::vector<std::string>(48, "2"), sixteen), false,
          tooMany},
@@ -333,7 +337,8 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
     const GraphicsDataView far = layered({"15"}, {oneLoad(), oneLoad("9.3e14")});
     const Case cases[] = {
         {"Z abc", 273, true, "abc", good, "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
-        {"Y empty, Japanese", 100, false, "", good, "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
+        {"Y empty, Japanese", 100, false, "", good,
+         "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
         {"a load at 9.3e14 cm", 273, true, "5", far,
          "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE ORIGIN IN X AND Y"},
         {"a load at 9.3e14 cm, Japanese", 100, false, "0", far,
@@ -348,7 +353,8 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
         ASSERT_EQ(boxes().shown.size(), 2u) << c.what;
         EXPECT_EQ(boxes().shown[0].text, c.message) << c.what;
         EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation) << c.what;
-        EXPECT_EQ(boxes().shown[1].text, c.base == 100 ? "解析中止 - 入力ﾃﾞｰﾀを確認して下さい！" : "ANALYSIS STOPPED - CHECK INPUT DATA")
+        EXPECT_EQ(boxes().shown[1].text,
+                  c.base == 100 ? "解析中止 - 入力ﾃﾞｰﾀを確認して下さい！" : "ANALYSIS STOPPED - CHECK INPUT DATA")
             << c.what;
         EXPECT_EQ(boxes().shown[1].style, MsgStyle::Critical) << c.what;
         EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;

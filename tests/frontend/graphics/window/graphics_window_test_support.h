@@ -16,12 +16,12 @@
 
 #include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/window/graphics_window.h"
-#include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
-#include "tests/frontend/shell/linked_program_folder.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/window_layer/form_scaling.h"
 #include "tests/frontend/shell/data_window_test_support.h"
+#include "tests/frontend/shell/linked_program_folder.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
@@ -33,9 +33,9 @@ using torvi::test::Q;
 // PREVIOUS, HELP, >>, SAVE PICTURE, CLEAR FORM, QUIT, RE-DRAW.
 inline std::string usableButtons(const GraphicsWindow& w) {
     std::string s;
-    for (const QPushButton* b : {w.planStartButton(), w.verticalStartButton(), w.previousButton(), w.helpButton(),
-                                 w.contourSettingButton(), w.savePictureButton(), w.clearFormButton(), w.quitButton(),
-                                 w.redrawButton()}) {
+    for (const QPushButton* b :
+         {w.planStartButton(), w.verticalStartButton(), w.previousButton(), w.helpButton(), w.contourSettingButton(),
+          w.savePictureButton(), w.clearFormButton(), w.quitButton(), w.redrawButton()}) {
         s += b->isEnabled() && !b->isHidden() ? '1' : '0';
     }
     return s;

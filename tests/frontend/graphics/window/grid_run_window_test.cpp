@@ -13,10 +13,10 @@
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/graphics/grid_run/grid_run.h"
 #include "frontend/graphics/section/section_start.h"
-#include "protocol/run_parameter_file.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/files/version_line.h"
 #include "graphics_window_test_support.h"
+#include "protocol/run_parameter_file.h"
 #include "tests/frontend/shell/live_run_support.h"
 #include "tests/frontend/shell/own_tmpfs.h"
 #include "tests/protocol/folder_lock_holder.h"
@@ -47,8 +47,9 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
     EXPECT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     for (const char* name : {"TORVI_PX.EVA", "TORVI_PX.BRE", "TORVI_PX.CSV"}) EXPECT_TRUE(exists(name)) << name;
     EXPECT_FALSE(exists("Initial_File"));
-    EXPECT_EQ(readBytes("Initial_File.seen"), "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n"
-                                              " 1 \r\n\r\nInput FileName\r\nTORVI_PX.EVA\r\n");
+    EXPECT_EQ(readBytes("Initial_File.seen"),
+              "LANGUAGE PREFERENCE\r\n 2 \r\n\r\nINPUT/OUTPUT UNITS OF MEASUREMENT\r\n"
+              " 1 \r\n\r\nInput FileName\r\nTORVI_PX.EVA\r\n");
     ASSERT_EQ(handOvers.size(), 1u);
     EXPECT_EQ(handOvers[0].component, OutputComponentId::EpsX);
     EXPECT_EQ(handOvers[0].grid->Kind, SectionKind::Plan);
@@ -73,7 +74,7 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
         [&] {
             paintsBefore = paints.paints;
             f.update();
-            torvi::test::postClick(f.clearFormButton());  // CLEAR FORM, greyed during the run
+            torvi::test::postClick(f.clearFormButton());         // CLEAR FORM, greyed during the run
             torvi::test::postKey(f.depthBox(), Qt::Key_7, "7");  // the position box, open during the run
         },
         [&] {
@@ -166,7 +167,8 @@ TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     const QString text = boxes().shown[0].text;
-    EXPECT_TRUE(text.startsWith("ANALYSIS UNCOMPLETED\n\nLINE 12 OF TORVI_PX.BRE (RESULT ROW 1) IS AT X, Y, Z = ")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("ANALYSIS UNCOMPLETED\n\nLINE 12 OF TORVI_PX.BRE (RESULT ROW 1) IS AT X, Y, Z = "))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(", BUT GRID POINT 1 IS AT -35.00, -35.00, 5.00.")) << text.toStdString();
     EXPECT_EQ(boxes().shown[0].style, MsgStyle::Critical);
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
@@ -205,7 +207,8 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
         const char* expected;
     } cases[] = {
         {layered({"1e9"}, {oneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
-        {layered({"1e9"}, {oneLoad()}), 100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
+        {layered({"1e9"}, {oneLoad()}), 100,
+         "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
         {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
         {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
     };
@@ -253,7 +256,8 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         const ConversionReport converted = convertGridResults(conversion);
         if (converted.outcome != ConversionOutcome::Uncompleted) return 3;
         for (int base : {273, 100}) {
-            const std::string shown = uncompletedRunText(uiText(base, 173).toStdString(), ran.solverMessage, converted.reason);
+            const std::string shown =
+                uncompletedRunText(uiText(base, 173).toStdString(), ran.solverMessage, converted.reason);
             const std::string expectedStart = uiText(base, 173).toStdString() + "\n\nTORVI: cannot write ";
             if (shown.rfind(expectedStart, 0) != 0 || !shown.ends_with(std::strerror(ENOSPC))) {
                 std::fprintf(stderr, "%s\n", shown.c_str());
@@ -275,11 +279,12 @@ TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIs
             ASSERT_TRUE(other.holding());
             runSection(true, "5");
             ASSERT_EQ(boxes().shown.size(), 1u);
-            EXPECT_EQ(boxes().shown[0].text,
-                      QString::fromUtf8(languageBase == 273
-                                            ? "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"
-                                            : "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n") +
-                          Q(folder()));
+            EXPECT_EQ(
+                boxes().shown[0].text,
+                QString::fromUtf8(languageBase == 273
+                                      ? "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"
+                                      : "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n") +
+                    Q(folder()));
             EXPECT_FALSE(exists("TORVI_PX.EVA"));
             EXPECT_FALSE(exists("Initial_File.seen"));
             EXPECT_EQ(usableButtons(f), kStoppedPlan);
@@ -341,9 +346,8 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     problem.loads = {{"5000", "15", "0", "0", "0", "0"}};
     problem.points = {{"1", "-35", "-35", "5"}, {"1", "0", "0", "5"}, {"1", "12.5", "-2.5", "5"}};
     const std::size_t gridIndex[3] = {0, 12 * 25 + 12, 11 * 25 + 17};
-    ASSERT_TRUE(writeFileSafely(pointFolder / "p.eva",
-                                analysis::analysisInputFileBytes(problem, 1, windowTexts(false)))
-                    .ok);
+    ASSERT_TRUE(
+        writeFileSafely(pointFolder / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
     ASSERT_TRUE(writeRunParameterFile(pointFolder, 2, 1, "p.eva").ok);
     QDir::setCurrent(Q(pointFolder));
     ASSERT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);

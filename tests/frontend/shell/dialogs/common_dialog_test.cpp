@@ -1,21 +1,21 @@
 // The file and help dialog wrapper over a scripted backend, and the Qt file dialog driven offscreen.
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/dialog_backend.h"
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/folder_browser.h"
 #include "frontend/shell/dialogs/help_viewer.h"
 #include "frontend/shell/dialogs/qt_dialog_backend.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/files/shell_error.h"
+#include "frontend/shell/texts/fixed_texts.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace torvi {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(CommonDialogTest, SavePictureRecordLeavesCurrentDirectory) {
 }
 
 TEST_F(CommonDialogTest, CancelAndFailureReports) {
-    {   // Cancelled open dialog with cancelError.
+    {  // Cancelled open dialog with cancelError.
         dialogs->cancelFile();
         CommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
@@ -127,14 +127,14 @@ TEST_F(CommonDialogTest, CancelAndFailureReports) {
         EXPECT_EQ(dlg.filterIndex, -1);
         EXPECT_EQ(dlg.dialogLayer().extendedError(), 0u);
     }
-    {   // Cancelled save dialog.
+    {  // Cancelled save dialog.
         dialogs->cancelFile();
         CommonDialog dlg;
         setUpSavePicture(dlg, dir.path());
         EXPECT_EQ(thrown([&] { dlg.showSave(); }).number(), 20001);
         EXPECT_EQ(dlg.filterIndex, 0);
     }
-    {   // Without cancelError a cancel returns normally.
+    {  // Without cancelError a cancel returns normally.
         dialogs->cancelFile();
         CommonDialog dlg;
         setUpOpenFile(dlg, dir.path());
@@ -163,11 +163,10 @@ TEST_F(CommonDialogTest, FlagDecodingAndFilterIndex) {
         int sentIndex;
     };
     const std::vector<Case> cases = {
-        {false, 0x1 | 0x4, 0, 1, 0x5, 1},
-        {false, 0x200, 0, 1, 0x200 | 0x80000, 1},
-        {false, 0x40, 0, 0, 0x0, 1},        // template bit dropped without a module; index 0 sent as 1
-        {false, 0x40, 5, 1, 0x40, 1},       // kept with one
-        {true, 0x2, 0, 0, 0x4 | 0x2, 0},    // the save dialog sends index 0 unchanged
+        {false, 0x1 | 0x4, 0, 1, 0x5, 1},    {false, 0x200, 0, 1, 0x200 | 0x80000, 1},
+        {false, 0x40, 0, 0, 0x0, 1},      // template bit dropped without a module; index 0 sent as 1
+        {false, 0x40, 5, 1, 0x40, 1},     // kept with one
+        {true, 0x2, 0, 0, 0x4 | 0x2, 0},  // the save dialog sends index 0 unchanged
         {true, 0x40 | 0x1000, 0, 2, 0x4, 2},
     };
     for (const Case& c : cases) {
@@ -385,7 +384,8 @@ TEST(HelpViewer, ShowsTheShippedHelpFilesOfBothLanguages) {
     viewer.openFile(QString(TORVI_PROGRAM_DIR) + "/TORVI1.HLP");
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QString::fromUtf8("層厚を持つ水平な層")));
     // Between two English words the line break stays a blank.
-    EXPECT_EQ(joinJapaneseLines(QString::fromUtf8("持つ\n  水平。\n<a>表</a>\nを見る。Untitled.eva、\nUntitled.san\nTORVI\n")),
+    EXPECT_EQ(joinJapaneseLines(
+                  QString::fromUtf8("持つ\n  水平。\n<a>表</a>\nを見る。Untitled.eva、\nUntitled.san\nTORVI\n")),
               QString::fromUtf8("持つ水平。<a>表</a>を見る。Untitled.eva、Untitled.san\nTORVI\n"));
 }
 

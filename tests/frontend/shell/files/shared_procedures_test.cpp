@@ -1,14 +1,14 @@
 // Shared procedures: titles, language base, presence tests, whole-file reading, CSV conversion.
 #include "frontend/shell/files/file_helpers.h"
-#include "frontend/shell/texts/language_base.h"
-#include "frontend/shell/texts/program_title.h"
 #include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/spaced_line_to_csv.h"
+#include "frontend/shell/texts/language_base.h"
+#include "frontend/shell/texts/program_title.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace torvi {
 namespace {
@@ -64,7 +64,7 @@ TEST(readWholeFile, DecodesCodePage932AndReportsErrorNumber) {
     EXPECT_EQ(readWholeFile(path), QString::fromUtf8("A 層\r\nB\r\n"));
 
     const QString missing = readWholeFile(dir.filePath("missing.bre"));
-    EXPECT_EQ(missing, "2");  // ENOENT, digits only
+    EXPECT_EQ(missing, "2");                     // ENOENT, digits only
     EXPECT_EQ(readWholeFile(dir.path()), "21");  // EISDIR
 }
 

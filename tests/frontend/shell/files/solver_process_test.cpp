@@ -1,12 +1,12 @@
 // The hidden start of a program of the program folder and the wait for its end.
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/files/solver_process.h"
+#include "frontend/shell/files/program_folder.h"
 #include "protocol/working_folder_lock.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstdlib>
 
 namespace torvi {

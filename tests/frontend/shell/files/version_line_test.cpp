@@ -1,14 +1,14 @@
 // The version line in front of a result file, and what a failure leaves behind.
-#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/version_line.h"
+#include "frontend/shell/files/shell_error.h"
 #include "tests/frontend/shell/file_size_limit_support.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 namespace torvi {
 namespace {
@@ -48,8 +48,8 @@ TEST_F(VersionLineTest, ExactBytes) {
         {"a\r\nlast\r", v + "a\r\nlast\r\n"},        // ... also when it ends with a lone CR
         {"", v},                                     // an empty file becomes the version line alone
         {"x\ny\n", v + "x\r\ny\r\n"},                // LF lines are written with CR LF
-        {"x\r\ny\nz\r\n", v + "x\r\ny\r\nz\r\n"},       // ... also among CR LF lines
-        {"x\ry\r\n", v + "x\r\ny\r\n"},               // a lone CR ends a line
+        {"x\r\ny\nz\r\n", v + "x\r\ny\r\nz\r\n"},    // ... also among CR LF lines
+        {"x\ry\r\n", v + "x\r\ny\r\n"},              // a lone CR ends a line
         {"\r\n\r\n", v + "\r\n\r\n"},                // empty lines are kept
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The user-interface text table: ids, alignment of the two languages, exact texts.
+#include "frontend/shell/texts/ui_text_table.h"
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/texts/ui_text_table.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -76,8 +76,9 @@ TEST(FixedTexts, UpdateHistoryLayout) {
         EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n\r\n")));
         EXPECT_EQ(text.count("\r\n\r\n["), 5);  // six blocks, one empty line between each
     }
-    EXPECT_TRUE(updateHistoryText(false).contains("・Incorrect layer number identification at the boundary due \r\n"
-                                                  "  to inexact"));
+    EXPECT_TRUE(
+        updateHistoryText(false).contains("・Incorrect layer number identification at the boundary due \r\n"
+                                          "  to inexact"));
     EXPECT_TRUE(updateHistoryText(true).contains(QString::fromUtf8("不正確さを修正 \r\n")));
     EXPECT_EQ(versionWindowCaption(true), QString::fromUtf8("TORVI のﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(updateHistoryHeading(false), "UPDATE HISTORY");

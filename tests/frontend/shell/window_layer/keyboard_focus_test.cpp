@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/window_layer/window_base.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
@@ -76,8 +76,13 @@ TEST_F(KeyboardFocusTest, FocusSetByCodeIsDrawnAndADisabledButtonStillLooksDisab
 }
 
 TEST_F(KeyboardFocusTest, EnterReturnAndSpaceOnAFocusedButtonPressIt) {
-    struct Case { const char* name; Qt::Key key; QString text; };
-    const Case cases[] = {{"Return", Qt::Key_Return, "\r"}, {"Enter", Qt::Key_Enter, "\r"}, {"Space", Qt::Key_Space, " "}};
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, "\r"}, {"Enter", Qt::Key_Enter, "\r"}, {"Space", Qt::Key_Space, " "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int nextClicks = 0, quitClicks = 0;

@@ -6,13 +6,13 @@
 #include "tests/frontend/shell/scratch_folder.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QPushButton>
-#include <QWheelEvent>
 #include <QTouchEvent>
-#include <gtest/gtest.h>
+#include <QWheelEvent>
 #include <memory>
 #include <vector>
 
@@ -45,8 +45,8 @@ TEST(UserInputDrop, InputAndClosesAreDroppedWhileItLastsAndNothingElse) {
     const QPointF at(10, 10);
     const auto events = [&] {
         std::vector<std::unique_ptr<QEvent>> list;
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseMove}) {
+        for (QEvent::Type t :
+             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove}) {
             list.push_back(std::make_unique<QMouseEvent>(t, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                                                          Qt::NoModifier));
         }

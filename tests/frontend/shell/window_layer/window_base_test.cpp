@@ -1,33 +1,33 @@
 // The window layer: designed controls, screen scaling, windows without Close, message boxes,
 // option groups, type-ahead and guarded handlers.
+#include "frontend/shell/window_layer/window_base.h"
+#include "frontend/shell/dialogs/message_box.h"
+#include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
-#include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/shell_error.h"
-#include "frontend/shell/window_layer/window_base.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QScreen>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
-#include <QtTest/qtestspontaneevent.h>
-#include <gtest/gtest.h>
 
 namespace torvi {
 namespace {
@@ -152,8 +152,7 @@ TEST_F(WindowBaseTest, ScaleFormControlsTo1024By768) {
     EXPECT_EQ(f.twipsPerPixelY, 15);
 
     auto scaled = [&](double twips, float factor) { return qRound(twips * factor / 15.0); };
-    EXPECT_EQ(w.okButton->geometry(),
-              QRect(scaled(1320, f.x), scaled(7080, f.y), scaled(1455, f.x), scaled(375, f.y)));
+    EXPECT_EQ(w.okButton->geometry(), QRect(scaled(1320, f.x), scaled(7080, f.y), scaled(1455, f.x), scaled(375, f.y)));
     EXPECT_EQ(w.yesOption->geometry(), QRect(scaled(240, f.x), scaled(480, f.y), scaled(3135, f.x), scaled(375, f.y)));
     EXPECT_EQ(w.choiceFrame->geometry().width(), scaled(6975, f.x));
     EXPECT_EQ(w.titleLabel->geometry().height(), scaled(615, f.y));
@@ -425,12 +424,27 @@ TEST(typedBeginning, GreekAndFullWidthLettersAreTypedByTheirSpelling) {
         const char* candidate;
         std::optional<int> covered;
     } cases[] = {
-        {epsX, "e", 1},        {epsX, "ep", 1},      {epsX, "eps", 1},     {epsX, "E", 1},
-        {epsX, "epsx", 2},     {epsX, "ε", 1},       {epsX, "εp", 1},      {epsX, "εps", 1},
-        {epsX, "εx", 2},       {epsX, "εｘ", 2},     {epsX, "ez", std::nullopt}, {epsZ, "εz", 2},
-        {epsZ, "eps z", std::nullopt}, {epsX, "x", std::nullopt}, {epsX, "es", std::nullopt},
-        {epsX, "epsxx", std::nullopt}, {epsX, "εe", std::nullopt},
-        {"EPSx", "eps", 3},    {"EPSx", "EPSx", 4},  {"EPSx", "ε", 3}, {"EPSx", "ｅ", 1},
+        {epsX, "e", 1},
+        {epsX, "ep", 1},
+        {epsX, "eps", 1},
+        {epsX, "E", 1},
+        {epsX, "epsx", 2},
+        {epsX, "ε", 1},
+        {epsX, "εp", 1},
+        {epsX, "εps", 1},
+        {epsX, "εx", 2},
+        {epsX, "εｘ", 2},
+        {epsX, "ez", std::nullopt},
+        {epsZ, "εz", 2},
+        {epsZ, "eps z", std::nullopt},
+        {epsX, "x", std::nullopt},
+        {epsX, "es", std::nullopt},
+        {epsX, "epsxx", std::nullopt},
+        {epsX, "εe", std::nullopt},
+        {"EPSx", "eps", 3},
+        {"EPSx", "EPSx", 4},
+        {"EPSx", "ε", 3},
+        {"EPSx", "ｅ", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(typedBeginning(c.item, QString::fromUtf8(c.candidate), Qt::CaseInsensitive), c.covered)
@@ -450,7 +464,8 @@ TEST_F(WindowBaseTest, DesignFontResolvesToInstalledGothic) {
     EXPECT_EQ(QFontInfo(fixed).family(), "VL Gothic");
     // Every half-width character takes one column and a Japanese one two, as the reports count bytes.
     const QFontMetricsF metrics(fixed);
-    for (const char* c : {".", ",", " ", "W", "-", "E"}) EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance("0")) << c;
+    for (const char* c : {".", ",", " ", "W", "-", "E"})
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance("0")) << c;
     EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("層")), 2 * metrics.horizontalAdvance("0"));
     // The full stop stays on the baseline, the comma reaches below it.
     const auto inkBelowBaseline = [&](const QString& mark) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtTest/qtestspontaneevent.h>
 
-#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/texts/platform_translations.h"
 #include "tests/frontend/shell/shell_test_app.h"
-#include "tests/frontend/shell/windows/start_windows_support.h"
 #include "tests/frontend/shell/widget_test_support.h"
+#include "tests/frontend/shell/windows/start_windows_support.h"
 
 namespace torvi {
 namespace {
@@ -138,7 +138,8 @@ TEST_F(StartWindowsTest, ChoosingTheLanguageSetsCaptionsPictureAndFocus) {
             EXPECT_EQ(yes, "&Yes");
             EXPECT_EQ(no, "&No");
         }
-        EXPECT_TRUE(test::controlsWithoutDisabledLook(f).isEmpty()) << test::controlsWithoutDisabledLook(f).join(' ').toStdString();
+        EXPECT_TRUE(test::controlsWithoutDisabledLook(f).isEmpty())
+            << test::controlsWithoutDisabledLook(f).join(' ').toStdString();
         windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -158,7 +159,8 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         EXPECT_EQ(shown, 1);
 
         VersionWindow& v = *first;
-        EXPECT_TRUE(test::controlsWithoutDisabledLook(v).isEmpty()) << test::controlsWithoutDisabledLook(v).join(' ').toStdString();
+        EXPECT_TRUE(test::controlsWithoutDisabledLook(v).isEmpty())
+            << test::controlsWithoutDisabledLook(v).join(' ').toStdString();
         EXPECT_EQ(v.windowTitle(), versionWindowCaption(japanese));
         EXPECT_EQ(v.historyHeadingLabel()->text(), updateHistoryHeading(japanese));
         EXPECT_EQ(v.versionCaptionLabel()->text(), "Version");
@@ -176,11 +178,14 @@ TEST_F(StartWindowsTest, VersionInfoShowsOneWindowWithTheHistoryOfTheLanguage) {
         EXPECT_EQ(lines.first(), "[ Ver2.2 -> Ver2.3 ]");
         EXPECT_EQ(v.historyBox()->toPlainText(), QString(history).replace("\r\n", "\n"));
         if (japanese) {
-            EXPECT_TRUE(history.contains(QString::fromUtf8("・浮動小数点演算の精度による，層境界面での層数識別における不正確さを修正 \r\n")));
+            EXPECT_TRUE(history.contains(
+                QString::fromUtf8("・浮動小数点演算の精度による，層境界面での層数識別における不正確さを修正 \r\n")));
         } else {
-            EXPECT_TRUE(history.contains("・Incorrect layer number identification at the boundary due \r\n"
-                                         "  to inexact floating point arithmetic in many computers    -> modified data precision\r\n"));
-            EXPECT_TRUE(history.endsWith("・Program does not start when user specified folder does not exist anymore -> corrected\r\n"));
+            EXPECT_TRUE(history.contains(
+                "・Incorrect layer number identification at the boundary due \r\n"
+                "  to inexact floating point arithmetic in many computers    -> modified data precision\r\n"));
+            EXPECT_TRUE(history.endsWith(
+                "・Program does not start when user specified folder does not exist anymore -> corrected\r\n"));
         }
 
         // OK unloads it; the next click loads it anew.
@@ -276,7 +281,8 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
     EXPECT_EQ(s.searchButton()->text(), QString::fromUtf8("参　照"));
     EXPECT_FALSE(s.unitOption(1)->isEnabled());
     // The steps not yet reached look disabled.
-    EXPECT_TRUE(test::controlsWithoutDisabledLook(s).isEmpty()) << test::controlsWithoutDisabledLook(s).join(' ').toStdString();
+    EXPECT_TRUE(test::controlsWithoutDisabledLook(s).isEmpty())
+        << test::controlsWithoutDisabledLook(s).join(' ').toStdString();
 
     dialogs_->chooseFolder(workDir_.path() + "/");
     s.searchButton()->click();
@@ -352,8 +358,8 @@ TEST_F(StartWindowsTest, HelpOpensTheHelpFileOfTheLanguage) {
         EXPECT_TRUE(s.searchButton()->isEnabled());
         boxes_->shown.clear();
         // Present: the viewer gets it with the topics command.
-        ASSERT_TRUE(QFile::copy(QString(TORVI_SOURCE_DIR) + "/resources/programfolder/" +
-                                    (japanese ? "TORVI1.HLP" : "TORVI2.HLP"), help));
+        ASSERT_TRUE(QFile::copy(
+            QString(TORVI_SOURCE_DIR) + "/resources/programfolder/" + (japanese ? "TORVI1.HLP" : "TORVI2.HLP"), help));
         s.helpButton()->click();
         EXPECT_EQ(boxes_->shown.size(), 0u);
         ASSERT_FALSE(dialogs_->helpRequests.empty());

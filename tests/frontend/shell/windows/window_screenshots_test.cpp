@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 
 #include "frontend/shell/dialogs/message_box.h"
-#include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
+#include "frontend/shell/files/program_folder.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/windows/start_windows_support.h"
 
