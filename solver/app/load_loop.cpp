@@ -58,7 +58,7 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load, int workers) {
     // numbered in the order of their first points.
     std::vector<Key> pointKeys(npoint);
     std::vector<double> pointRadii(npoint);
-    forEachPoint(npoint, workers, [&](int, std::size_t j) {
+    forEachPoint(npoint, workersForLightWork(npoint, workers), [&](int, std::size_t j) {
         const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
         pointKeys[j] = Key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
         pointRadii[j] = ctx.RA;
@@ -162,7 +162,7 @@ void takeKeptIntegrals(std::size_t load, const SolverInput& in, const PointGroup
     const std::size_t ngroup = groups.first.size();
     li.horizontalKeys.resize(li.horizontal ? ngroup : 0);
     li.verticalKeys.resize(li.vertical ? ngroup : 0);
-    forEachPoint(ngroup, workers, [&](int, std::size_t g) {
+    forEachPoint(ngroup, workersForLightWork(ngroup, workers), [&](int, std::size_t g) {
         if (li.horizontal) {
             li.horizontalKeys[g] =
                 RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
@@ -268,7 +268,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
     // integrals of its group, for its own direction; their cylindrical sum; the Cartesian row with its
     // strains and the surface correction; and the running total over the loads.
     const SurfaceLoad surface{L.P[load], L.Q[load], L.A[load], L.ANG[load]};
-    forEachPoint(npoint, workers, [&](int w, std::size_t j) {
+    forEachPoint(npoint, workersForLightWork(npoint, workers), [&](int w, std::size_t j) {
         t.HRES[j] = CylRow{};
         t.VRES[j] = CylRow{};
         if (loaded) {

@@ -63,6 +63,11 @@ int threadsFor(std::size_t npoint, int setting) {
     return static_cast<int>(std::max<std::size_t>(1, std::min(threads, byPoints)));
 }
 
+int workersForLightWork(std::size_t items, int workers) {
+    return static_cast<int>(
+        std::clamp<std::size_t>(items / kLightItemsPerThread, 1, static_cast<std::size_t>(std::max(workers, 1))));
+}
+
 void forEachPoint(std::size_t n, int workers, const std::function<void(int worker, std::size_t j)>& work) {
     if (workers <= 1 || n <= 1) {
         for (std::size_t j = 0; j < n; ++j) work(0, j);

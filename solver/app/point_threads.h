@@ -29,6 +29,12 @@ int availableCores();
 // set 1 to keep the whole run on the calling thread.
 int threadsFor(std::size_t npoint, int setting);
 
+// The workers worth starting for a loop over `items` that each take well under a microsecond (a point's
+// rotation and strains, a look-up): starting a thread costs tens of microseconds, so one thread for every
+// kLightItemsPerThread items, at most `workers`, at least 1.
+inline constexpr std::size_t kLightItemsPerThread = 4096;
+int workersForLightWork(std::size_t items, int workers);
+
 // Calls work(worker, j) for every j in [0, n), on `workers` threads (worker 0 is the calling thread,
 // worker w uses only its own data). Indices go out in increasing order, in chunks. When calls throw,
 // every index below the smallest throwing one has been worked, and the exception thrown at the smallest
