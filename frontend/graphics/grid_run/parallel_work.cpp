@@ -70,7 +70,12 @@ public:
     }
 
     ~KeptThreads() {
-        if (::getpid() != owner_) return;
+        if (::getpid() != owner_) {
+            // A child of fork has none of these threads: their handles are left alone (destroying a
+            // joinable handle would end the process).
+            new std::vector<std::thread>(std::move(threads_));
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
