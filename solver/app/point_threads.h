@@ -3,6 +3,8 @@
 // operations whichever thread computes them, so the results do not depend on the number of threads.
 #pragma once
 
+#include "protocol/process_cores.h"  // availableCores
+
 #include <cstddef>
 #include <functional>
 
@@ -16,11 +18,6 @@ inline constexpr int kMostRequestedThreads = 256;
 // The thread count a value of TORVI_THREADS asks for: a whole number from 1 up, blanks around it
 // allowed; 0 for no value, 0 itself and anything else (the choice is then left to the cores).
 int requestedThreads(const char* value);
-
-// The cores the calling thread may run on: the CPUs of its affinity mask (so a run under taskset, or in
-// a container limited to some cores, counts only those); the machine's cores where the mask cannot be
-// read. At least 1.
-int availableCores();
 
 // The number of threads a load loop over npoint points uses under the thread setting of its run
 // (RunOptions::threads): 0 (the default) takes the environment variable TORVI_THREADS when it holds a

@@ -1,6 +1,7 @@
 #include "frontend/graphics/grid_run/parallel_work.h"
 
-#include <sched.h>
+#include "protocol/process_cores.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,13 +21,6 @@ namespace {
 constexpr int kMostThreads = 16;
 // The number of ranges setRowThreads asked for; 0: as many as the cores.
 std::atomic<int> chosenRowThreads{0};
-
-int coresOfTheProcess() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
 
 // Threads kept for the parts of forEachRowRange once started (starting threads anew for every call
 // costs more than many a part's work): each waits for a part of its own. One caller at a time uses
@@ -121,7 +115,7 @@ void setRowThreads(int threads) { chosenRowThreads.store(std::max(0, threads)); 
 int rowThreads(std::size_t rows, std::size_t rowsPerThread) {
     const int set = chosenRowThreads.load();
     if (set > 0) return static_cast<int>(std::max<std::size_t>(1, std::min(static_cast<std::size_t>(set), rows)));
-    const std::size_t threads = static_cast<std::size_t>(std::min(coresOfTheProcess(), kMostThreads));
+    const std::size_t threads = static_cast<std::size_t>(std::min(availableCores(), kMostThreads));
     const std::size_t byRows = rows / std::max<std::size_t>(rowsPerThread, 1);
     return static_cast<int>(std::max<std::size_t>(1, std::min(threads, byRows)));
 }
