@@ -112,15 +112,15 @@ private:
         return std::nullopt;
     }
 
-    // Values of the input that the reports would print as asterisks refuse the run before any file is
-    // touched.
+    // Point coordinates that the result rows would print as asterisks refuse the run before any file
+    // is touched; the layer profile prints whatever it is given.
     std::optional<int> layOutReports() {
         try {
             writer_.emplace(texts_, in_.unitSystem);
         } catch (const std::exception& e) {
             return fail(std::string("the reports cannot be laid out: ") + e.what());
         }
-        if (const CheckResult r = checkReportedInput(in_, *writer_, principal_)) return refuse(*r);
+        if (const CheckResult r = checkPointCoordinates(in_, *writer_, principal_)) return refuse(*r);
         return std::nullopt;
     }
 

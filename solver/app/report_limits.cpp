@@ -9,12 +9,7 @@ long long number(std::size_t index) { return static_cast<long long>(index) + 1; 
 
 }  // namespace
 
-CheckResult checkReportedInput(const SolverInput& in, const ReportWriter& writer, bool principal) {
-    if (const auto layer = writer.layerProfileNotHeld(in.profile, in.NLREAD)) {
-        // The layer number itself is too wide for its column: too many layers.
-        if (layer->value == 0) return Refusal{MessageId::Counts};
-        return Refusal{MessageId::LayerTooLarge, layer->row + 1};
-    }
+CheckResult checkPointCoordinates(const SolverInput& in, const ReportWriter& writer, bool principal) {
     const PointTable& p = in.points;
     for (std::size_t j = 0; j < static_cast<std::size_t>(in.NPOINT); ++j)
         if (!writer.coordinatesHeld(p.X[j], p.Y[j], p.Z[j], principal))

@@ -1,9 +1,11 @@
-// What the reports can write decides what a run accepts: a value that its report field cannot hold as
-// a number that reads back (asterisks, a value that is not finite, a three-digit exponent) refuses the
-// run with a console message naming the layer, point or load, and no result file is written.
+// Rows that must read back as numbers: a point's coordinates, which every result row and point block
+// of the point writes, and the results themselves. A value that its field cannot hold as a number that
+// reads back (asterisks, a value that is not finite, a three-digit exponent) refuses the run with a
+// console message naming the point (and the load), and no result file is written. The layer profile,
+// an echo of the input, is never refused: a value too wide for its column prints as asterisks.
 //
-// The input's own values that the reports write are checked before anything is computed; the results
-// of every load, the sums and the principal values are checked before they are written.
+// The coordinates are checked before anything is computed; the results of every load, the sums and
+// the principal values before they are written.
 #pragma once
 
 #include "solver/input/input_checks.h"
@@ -16,9 +18,9 @@
 
 namespace torvi {
 
-// The layer profile (the layer count, each layer's modulus and thickness) and every point's
-// coordinates, in the results file and, with `principal`, in the principal-values file.
-CheckResult checkReportedInput(const SolverInput& in, const ReportWriter& writer, bool principal);
+// Every point's coordinates, in the results file and, with `principal`, in the principal-values file.
+// The fields are the same in both languages, so a point is refused alike in both.
+CheckResult checkPointCoordinates(const SolverInput& in, const ReportWriter& writer, bool principal);
 
 // The rows of load `load` (0-based) just computed, one per point (their coordinates were checked
 // before). With `printed` (a run of one load) each row is written as it stands and every field must

@@ -62,10 +62,6 @@ MessageText MessageTable::text(MessageId id) const {
         case MessageId::FolderInUse:
             return japanese ? MessageText{" エラー! この作業フォルダでは別の解析が実行中です!", "", 0, true, true}
                             : MessageText{" ERROR: ANOTHER RUN IS USING THIS WORKING FOLDER!", "", 0, true, true};
-        case MessageId::LayerTooLarge:
-            return japanese
-                       ? MessageText{" エラー！ ", "層の弾性係数か層厚が大きすぎて出力できない!", 3, true, true}
-                       : MessageText{" ERROR: MODULUS OR THICKNESS OF LAYER-", " TOO LARGE TO PRINT!", 3, true, true};
         case MessageId::PointTooFar:
             return japanese ? MessageText{" エラー！　", "の注目点の座標が大きすぎて出力できない!", 7, true, true}
                             : MessageText{" ERROR: COORDINATES OF MEASUREMENT POINT-", " TOO LARGE TO PRINT!", 7, true,

@@ -29,9 +29,8 @@ enum class MessageId {
     PointLayerNumber,    // a point's layer number
     PointDepth,          // a point's depth in its layer
     FolderInUse,         // another run holds the working folder
-    // Values the reports cannot write (no asterisks, no value that is not finite, no three-digit
-    // exponent in a report that must be read back):
-    LayerTooLarge,     // a layer's modulus or thickness too wide for the layer profile
+    // Values the result rows cannot write (no asterisks, no value that is not finite, no three-digit
+    // exponent in a row that must be read back):
     PointTooFar,       // a point's coordinates too wide for the reports
     LoadResults,       // the results of a point under one load (point, then load)
     TotalResults,      // the summed results of a point

@@ -311,10 +311,6 @@ void renderLayout(std::string& out, const ReportLayout& layout, std::initializer
     renderLayout(out, layout, values.begin(), values.size());
 }
 
-int firstValueNotHeld(const ReportLayout& layout, const double* values, std::size_t count) {
-    return firstValueNotHeld(layout.fields.data(), layout.fields.size(), values, count);
-}
-
 ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts) {
     ReportLayout joined;
     for (const ReportLayout* part : parts) {

@@ -46,11 +46,6 @@ ReportTexts reportTexts(int language);
 void renderLayout(std::string& out, const ReportLayout& layout, std::initializer_list<double> values = {});
 void renderLayout(std::string& out, const ReportLayout& layout, const double* values, std::size_t count);
 
-// The lowest value index whose number field in the layout does not hold it as a number that reads
-// back (field_format.h: asterisks, a value that is not finite, a three-digit exponent), or -1 when
-// renderLayout would write every value.
-int firstValueNotHeld(const ReportLayout& layout, const double* values, std::size_t count);
-
 // The layouts one after the other as one layout, written in one piece: renderLayout of the whole gives
 // the same bytes as renderLayout of each part with its own values in turn. A null part is a blank record.
 ReportLayout joinLayouts(std::initializer_list<const ReportLayout*> parts);

@@ -128,17 +128,6 @@ void ReportWriter::pointBlock(std::string& out, double x, double y, double z, co
     renderLayout(out, pointBlock_, values.data(), values.size());
 }
 
-std::optional<ReportWriter::ValueNotHeld> ReportWriter::layerProfileNotHeld(const LayerProfileTable& layers,
-                                                                            int nlread) const {
-    for (int i = 0; i < nlread; ++i) {
-        const auto values = layerRowValues(layers, i);
-        const ReportLayout& layout = layerLayout(i, nlread);
-        const int value = firstValueNotHeld(layout, values.data(), layout.fields.size());
-        if (value >= 0) return ValueNotHeld{i, value};
-    }
-    return std::nullopt;
-}
-
 bool ReportWriter::coordinatesHeld(double x, double y, double z, bool principal) const {
     const auto values = coordinateValues(x, y, z);
     for (const RowChecks* checks : {&totalsRow_, &loadRow_, principal ? &pointBlockChecks_ : nullptr})

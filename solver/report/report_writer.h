@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace torvi {
@@ -37,18 +36,10 @@ public:
     // One point block of the principal-values file.
     void pointBlock(std::string& out, double x, double y, double z, const PrincipalValues& values) const;
 
-    // What the reports can write. Each check takes the values as the writing above converts them and
-    // tells whether every field would hold its value as a number that reads back (no asterisks, no
-    // value that is not finite, no three-digit exponent: field_format.h).
-
-    // The first row of the layer profile that cannot be written: its index from 0 and the place of the
-    // value that does not fit (0 the layer number, 1 the modulus, 2 the Poisson ratio, 3 the thickness,
-    // 4 the slip rate); nothing when every row can be written.
-    struct ValueNotHeld {
-        int row = 0;
-        int value = 0;
-    };
-    std::optional<ValueNotHeld> layerProfileNotHeld(const LayerProfileTable& layers, int nlread) const;
+    // What the rows after the layer profile can write. Each check takes the values as the writing above
+    // converts them and tells whether every field would hold its value as a number that reads back (no
+    // asterisks, no value that is not finite, no three-digit exponent: field_format.h). The layer
+    // profile has no such check: it echoes the input, a value too wide for its column as asterisks.
 
     // A point's coordinates (m) in its result rows and, with `principal`, in its point block.
     bool coordinatesHeld(double x, double y, double z, bool principal) const;

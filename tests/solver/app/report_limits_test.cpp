@@ -1,15 +1,21 @@
-// Runs whose values the reports cannot write are refused by both solver programs: a console message
-// naming the layer, point or load, exit status 1, and no result file.
+// Runs whose coordinates or results the result rows cannot write are refused by both solver programs:
+// a console message naming the point (and the load), exit status 1, and no result file. The layer
+// profile echoes the input and never refuses a run: a value too wide for its column prints as
+// asterisks, in either language, and the same problem gives the same outcome in both.
 #include "solver/app/report_limits.h"
 
 #include <gtest/gtest.h>
 
 #include "solver/input/console_messages.h"
 #include "tests/solver/input/input_test_support.h"
+#include "tests/solver/solver_run_support.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace torvi;
 using namespace torvi::input_testing;
@@ -50,24 +56,6 @@ const Case kCases[] = {
          e.points = {"    1    0   999990   5", "    1    0   1000000   5", "    1    0   1000010   5"};
      },
      "\n ERROR: COORDINATES OF MEASUREMENT POINT-      1 TOO LARGE TO PRINT!\n\n", kPointTwoFar.c_str()},
-    {"a modulus of 1e300 MPa", [](EvaText& e) { e.layers[0] = "   1e300   0.35   10   0"; },
-     "\n ERROR: MODULUS OR THICKNESS OF LAYER-  1 TOO LARGE TO PRINT!\n\n",
-     "\n ERROR: MODULUS OR THICKNESS OF LAYER-  1 TOO LARGE TO PRINT!\n\n"},
-    {"a bottom layer of 1e7 MPa", [](EvaText& e) { e.layers[1] = "   1e7   0.4"; },
-     "\n ERROR: MODULUS OR THICKNESS OF LAYER-  2 TOO LARGE TO PRINT!\n\n",
-     "\n ERROR: MODULUS OR THICKNESS OF LAYER-  2 TOO LARGE TO PRINT!\n\n"},
-    {"a layer 100 m thick", [](EvaText& e) { e.layers[0] = "   3000   0.35   10000   0"; },
-     "\n ERROR: MODULUS OR THICKNESS OF LAYER-  1 TOO LARGE TO PRINT!\n\n",
-     "\n ERROR: MODULUS OR THICKNESS OF LAYER-  1 TOO LARGE TO PRINT!\n\n"},
-    {"a thousand layers",
-     [](EvaText& e) {
-         e.counts = "  1000         1          1";
-         e.layers.assign(999, "   3000   0.35   1   0");
-         e.layers.push_back("   100   0.4");
-         e.points = {"    1    0   0   0.5"};
-     },
-     "\n ERROR: NUMBER OF LAYERS, LOAD OR MEASUREMENT POINTS!\n\n",
-     "\n ERROR: NUMBER OF LAYERS, LOAD OR MEASUREMENT POINTS!\n\n"},
     // The kernel's sums overflow: results that are not a number.
     {"a load of 1e50 kN", [](EvaText& e) { e.loads = {"   1e50   15   0   0   0   0"}; },
      "\n ERROR: RESULTS AT MEASUREMENT POINT-      1 OF LOAD-  1 CANNOT BE PRINTED!\n\n",
@@ -142,16 +130,161 @@ TEST(ReportLimits, RunsTheReportsCannotWriteAreRefusedByBothSolvers) {
     }
 }
 
-// The Japanese report has 9 columns for a modulus, the English one 10: 1000000 MPa is refused in
-// Japanese only. The messages in Japanese, as the console shows them.
-TEST(ReportLimits, JapaneseRunsAndMessages) {
-    EvaText eva;
-    eva.layers[0] = "   1000000   0.35   10   0";
-    expectRun(eva, "TORVI_PX12", 2, "");
-    expectRun(eva, "TORVI_PX12", 1, "\n エラー！   1層の弾性係数か層厚が大きすぎて出力できない!\n\n");
-    eva.grid = true;
-    expectRun(eva, "TORVI_PX22", 1, "\n エラー！   1層の弾性係数か層厚が大きすぎて出力できない!\n\n");
+// One problem in both languages and both programs. A layer value too wide for its column of the layer
+// profile prints as asterisks and the run goes on (the Japanese modulus column is one narrower than the
+// English one); the same problem is refused alike in both languages when a point or a result cannot be
+// printed in its row.
+struct LanguageCase {
+    const char* what;
+    int units;
+    std::function<void(EvaText&)> change;
+    // A run: the layer row that shows the value, as each language writes it ("" : not checked).
+    int layer;
+    const char* english;
+    const char* japanese;
+    // A refusal (runs when `refusal` is false): its message and the point it names.
+    bool refusal = false;
+    MessageId message = MessageId::PointTooFar;
+    long long number = 0;
+};
 
+const LanguageCase kLanguageCases[] = {
+    {"a steel deck of 2 100 000 kgf/cm2", 1,
+     [](EvaText& e) {
+         e.counts = "  2         1          2";
+         e.layers[0] = "  2100000   0.3   1.2   0";
+         e.points = {"    1    0   0   0.6", "    2    10   0   20"};
+     },
+     1, "      1     2100000.00        0.30         1.20         0.00",
+     "      1     *********        0.30         1.20          0.00"},
+    {"a modulus of 12 345 678 MPa", 3, [](EvaText& e) { e.layers[0] = "  12345678   0.35   10   0"; }, 1,
+     "      1     **********        0.35        10.00         0.00",
+     "      1     *********        0.35        10.00          0.00"},
+    {"a layer 10 000 cm thick", 2,
+     [](EvaText& e) {
+         e.layers[0] = "   3000   0.35   10000   0.5";
+         e.points = {"    2    0   0   10005"};
+     },
+     1, "      1         294.30        0.35      *******         0.50",  // 3000 kgf/cm2 in MPa
+     "      1        294.30        0.35      *******          0.50"},
+    {"a bottom layer of 1e7 MPa", 3, [](EvaText& e) { e.layers[1] = "   1e7   0.4"; }, 2,
+     "      2     **********        0.40", "      2     *********        0.40"},
+    {"a thousand layers", 3,
+     [](EvaText& e) {
+         e.counts = "  1000         1          1";
+         e.layers.assign(999, "   3000   0.35   1   0");
+         e.layers.push_back("   100   0.4");
+         e.points = {"    1    0   0   0.5"};
+     },
+     1000, "    ***         100.00        0.40", "    ***        100.00        0.40"},
+    {"two loads over three layers", 3,
+     [](EvaText& e) {
+         e.counts = "  3         2          3";
+         e.layers = {"   5000   0.35   5   0.2", "   300   0.4   30   0", "   80   0.45"};
+         e.loads = {"   49   15   -20   0   10   30", "   49   15   20   0   0   0"};
+         e.points = {"    1    0   0   0", "    2    10   5   20", "    3    -30   0   100"};
+     },
+     0, "", ""},
+    {"a point 1e5 cm from the origin", 3,
+     [](EvaText& e) {
+         e.counts = "  2         1          2";
+         e.points = {"    1    0   0   5", "    1    -100000   0   5"};
+     },
+     0, "", "", true, MessageId::PointTooFar, 2},
+    // Strains near 1e-300 under the stiff layer need three-digit exponents.
+    {"a modulus of 1e300 MPa", 3, [](EvaText& e) { e.layers[0] = "   1e300   0.35   10   0"; }, 0, "", "", true,
+     MessageId::LoadResults, 1},
+};
+
+// The values of a point block, in one list.
+std::vector<double> blockValues(const test::PointBlock& b) {
+    std::vector<double> v(b.xyz.begin(), b.xyz.end());
+    for (const auto* a : {&b.stress, &b.strain, &b.shear, &b.gamma, &b.normal}) v.insert(v.end(), a->begin(), a->end());
+    for (const auto* m : {&b.direction, &b.first, &b.second})
+        for (const auto& a : *m) v.insert(v.end(), a.begin(), a.end());
+    v.push_back(b.energy);
+    return v;
+}
+
+// The files of one run, or its console message.
+struct LanguageRun {
+    ProgramRun run;
+    std::set<std::string> names;
+    std::string results, principal;
+};
+
+LanguageRun runInLanguage(const EvaText& eva, const std::string& program, int language, int units) {
+    ScratchFolder folder;
+    writeFile(folder.path() / "Untitled.eva", eva.text());
+    writeFile(folder.path() / "Initial_File", initialFileText(language, units, "Untitled.eva"));
+    LanguageRun r{runSolver(program, folder.path()), folder.names(), "", ""};
+    r.results = readFile(folder.path() / "Untitled.bre");
+    if (!eva.grid) r.principal = readFile(folder.path() / "Untitled.san");
+    return r;
+}
+
+// The layer row of `layer` (from 1) in a report: after the blank, the title, the blank and the
+// header lines (three for the English report of unit system 1, else two).
+std::string layerRow(const std::string& report, int layer, int language, int units) {
+    const auto lines = test::reportLines(report);
+    const std::size_t header = language == 2 && units == 1 ? 3 : 2;
+    const std::size_t at = 3 + header + static_cast<std::size_t>(layer - 1);
+    return at < lines.size() ? lines[at] : std::string();
+}
+
+TEST(ReportLimits, TheSameProblemRunsOrIsRefusedAlikeInBothLanguages) {
+    for (const LanguageCase& c : kLanguageCases) {
+        SCOPED_TRACE(c.what);
+        EvaText eva;
+        c.change(eva);
+        for (const bool grid : {false, true}) {
+            eva.grid = grid;
+            const std::string program = grid ? "TORVI_PX22" : "TORVI_PX12";
+            SCOPED_TRACE(program);
+            const LanguageRun japanese = runInLanguage(eva, program, 1, c.units);
+            const LanguageRun english = runInLanguage(eva, program, 2, c.units);
+            for (const auto* r : {&japanese, &english}) EXPECT_EQ(r->run.err, "");
+            if (c.refusal) {
+                const SolverBuild build = grid ? SolverBuild::Grid : SolverBuild::Point;
+                const long long load = c.message == MessageId::LoadResults ? 1 : 0;
+                EXPECT_EQ(japanese.run.status, 1);
+                EXPECT_EQ(english.run.status, 1);
+                EXPECT_EQ(japanese.run.out, MessageTable(1, build).format(c.message, c.number, load));
+                EXPECT_EQ(english.run.out, MessageTable(2, build).format(c.message, c.number, load));
+                const std::set<std::string> inputs{"Initial_File", "Untitled.eva"};
+                EXPECT_EQ(japanese.names, inputs);
+                EXPECT_EQ(english.names, inputs);
+                continue;
+            }
+            ASSERT_EQ(japanese.run.status, kAccepted) << japanese.run.out;
+            ASSERT_EQ(english.run.status, kAccepted) << english.run.out;
+            EXPECT_EQ(japanese.run.out, "");
+            EXPECT_EQ(english.run.out, "");
+            if (c.layer > 0) {
+                EXPECT_EQ(layerRow(english.results, c.layer, 2, c.units), c.english);
+                EXPECT_EQ(layerRow(japanese.results, c.layer, 1, c.units), c.japanese);
+                if (!grid) {
+                    EXPECT_EQ(layerRow(english.principal, c.layer, 2, c.units), c.english);
+                    EXPECT_EQ(layerRow(japanese.principal, c.layer, 1, c.units), c.japanese);
+                }
+            }
+            // The same numbers in both languages: every result row, every point block.
+            const auto rows = test::resultRows(english.results);
+            EXPECT_EQ(rows.size(), eva.points.size());
+            EXPECT_EQ(test::resultRows(japanese.results), rows);
+            if (grid) continue;
+            const auto blocks = test::pointBlocks(english.principal);
+            const auto others = test::pointBlocks(japanese.principal);
+            ASSERT_EQ(blocks.size(), eva.points.size());
+            ASSERT_EQ(others.size(), blocks.size());
+            for (std::size_t j = 0; j < blocks.size(); ++j)
+                EXPECT_EQ(blockValues(others[j]), blockValues(blocks[j])) << j;
+        }
+    }
+}
+
+// The messages in Japanese, as the console shows them.
+TEST(ReportLimits, JapaneseMessages) {
     const MessageTable japanese(1, SolverBuild::Point);
     EXPECT_EQ(japanese.format(MessageId::PointTooFar, 12345),
               "\n エラー！　  12345の注目点の座標が大きすぎて出力できない!\n\n");

@@ -115,21 +115,31 @@ TEST(ReportWriter, PrincipalValuesFileBlock) {
     }
 }
 
-// Which layer value does not fit the layer profile: the modulus has 10 columns in English and 9 in
-// Japanese, in the report's unit; the thickness 7; the layer number 3.
-TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
+// The layer profile echoes the layers as read: a value too wide for its column (the modulus has 10
+// columns in English and 9 in Japanese, in the report's unit; the thickness 7; the layer number 3) is
+// written as asterisks across the column, and the row keeps its other values and its length.
+TEST(ReportWriter, LayerProfileValuesTooWideForTheirColumnsAreAsterisks) {
     struct Case {
         int language, units;
-        double E, H;
+        double E, H;  // of the first layer, MPa and m
         int nlread;
-        int row, value;
-    };  // value -1: all fit
+        int row;  // from 0
+        const char* text;
+    };
     const Case cases[] = {
-        {2, 3, 1e6, 0.1, 2, 0, -1},          {1, 3, 1e6, 0.1, 2, 0, 1},
-        {1, 3, 999999.99, 0.1, 2, 0, -1},    {2, 3, 1e300, 0.1, 2, 0, 1},
-        {2, 1, 1e6 * 0.0981, 0.1, 2, 0, -1}, {1, 1, 1e6 * 0.0981, 0.1, 2, 0, 1},  // 1000000 kgf/cm2
-        {2, 3, 3000, 99.9999, 2, 0, -1},     {2, 3, 3000, 100.0, 2, 0, 3},
-        {2, 3, 3000, 0.1, 999, 0, -1},       {2, 3, 3000, 0.1, 1000, 999, 0},
+        {2, 3, 1e6, 0.1, 2, 0, "      1     1000000.00        0.35        10.00         0.00"},
+        {1, 3, 1e6, 0.1, 2, 0, "      1     *********        0.35        10.00          0.00"},
+        {1, 3, 999999.99, 0.1, 2, 0, "      1     999999.99        0.35        10.00          0.00"},
+        {2, 3, 1e300, 0.1, 2, 0, "      1     **********        0.35        10.00         0.00"},
+        // 1000000 kgf/cm2
+        {2, 1, 1e6 * 0.0981, 0.1, 2, 0, "      1     1000000.00        0.35        10.00         0.00"},
+        {1, 1, 1e6 * 0.0981, 0.1, 2, 0, "      1     *********        0.35        10.00          0.00"},
+        {2, 3, 3000, 99.9999, 2, 0, "      1        3000.00        0.35      9999.99         0.00"},
+        {2, 3, 3000, 100.0, 2, 0, "      1        3000.00        0.35      *******         0.00"},
+        {1, 3, 3000, 100.0, 2, 0, "      1       3000.00        0.35      *******          0.00"},
+        {2, 3, 3000, 0.1, 999, 998, "    999        3000.00        0.35"},
+        {2, 3, 3000, 0.1, 1000, 999, "    ***        3000.00        0.35"},
+        {1, 3, 3000, 0.1, 1000, 999, "    ***       3000.00        0.35"},
     };
     for (const Case& c : cases) {
         const ReportTexts texts = reportTexts(c.language);
@@ -142,18 +152,14 @@ TEST(ReportWriter, LayerProfileValuesThatDoNotFitTheirColumns) {
         t.SLIP.assign(n, 0);
         t.E[0] = c.E;
         t.H[0] = c.H;
-        const auto notHeld = w.layerProfileNotHeld(t, c.nlread);
         SCOPED_TRACE(::testing::Message() << "language " << c.language << ", units " << c.units << ", E " << c.E
                                           << ", H " << c.H << ", " << c.nlread << " layers");
-        ASSERT_EQ(notHeld.has_value(), c.value >= 0);
-        if (notHeld) {
-            EXPECT_EQ(notHeld->row, c.row);
-            EXPECT_EQ(notHeld->value, c.value);
-            // The row is indeed written with asterisks.
-            std::string out;
-            w.layerProfile(out, t, c.nlread);
-            EXPECT_NE(out.find('*'), std::string::npos);
-        }
+        std::string out;
+        w.layerProfile(out, t, c.nlread);
+        const auto ls = lines(out);
+        const std::size_t header = c.language == 2 && c.units == 1 ? 3 : 2;
+        ASSERT_EQ(ls.size(), 3 + header + n);
+        EXPECT_EQ(ls[3 + header + static_cast<std::size_t>(c.row)], c.text);
     }
 }
 
