@@ -13,26 +13,28 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-InputFieldReader::InputFieldReader(std::string_view bytes)
-    : lines_(splitLines(bytes)), lastLineOpen_(!bytes.empty() && bytes.back() != '\n') {}
+InputFieldReader::InputFieldReader(std::string_view bytes) : lines_(splitLines(bytes)) {}
 
 void InputFieldReader::reading(FilePart part, int index) {
     part_ = part;
     index_ = index;
+    recordStarted_ = false;
 }
 
 std::optional<std::string_view> InputFieldReader::wholeLine() {
-    if (line_ >= lines_.size()) return endsEarly();
+    if (line_ >= lines_.size()) return endsEarly(false);
     const std::string_view text = lines_[line_].substr(column_);
+    lastItemLine_ = line_ + 1;
     nextLine();
     return text;
 }
 
 bool InputFieldReader::skipText() {
     if (line_ >= lines_.size()) {
-        endsEarly();
+        endsEarly(false);
         return false;
     }
+    lastItemLine_ = line_ + 1;
     const std::string_view rest = lines_[line_].substr(column_);
     const std::size_t comma = rest.find(',');
     if (comma == std::string_view::npos)
@@ -51,14 +53,15 @@ bool InputFieldReader::skipTexts(int count) {
 
 std::optional<double> InputFieldReader::number() {
     for (;;) {
-        if (line_ >= lines_.size()) return endsEarly();
+        if (line_ >= lines_.size()) return endsEarly(true);
         const std::string_view text = lines_[line_];
         while (column_ < text.size() && isBlank(text[column_])) ++column_;
         if (column_ < text.size()) break;
         nextLine();
     }
     const std::size_t line = line_ + 1;
-    if (lastLineOpen_ && line == lines_.size()) return fail(ReadProblem::CutInLastLine, line);
+    lastItemLine_ = line;
+    recordStarted_ = true;
     const std::string_view text = lines_[line_];
     const std::size_t start = column_;
     while (column_ < text.size() && !isBlank(text[column_]) && text[column_] != ',') ++column_;
@@ -115,6 +118,11 @@ std::nullopt_t InputFieldReader::fail(ReadProblem problem, std::size_t line, std
     return std::nullopt;
 }
 
-std::nullopt_t InputFieldReader::endsEarly() { return fail(ReadProblem::EndsEarly, lines_.size()); }
+std::nullopt_t InputFieldReader::endsEarly(bool numberItem) {
+    // The layout writes a record's numbers on one line, and the counts on one line too; every other item
+    // (a label line, the first number of a record) stands on the line after the item before it.
+    const bool sameLine = numberItem && (recordStarted_ || (part_ == FilePart::Counts && index_ > 1));
+    return fail(ReadProblem::EndsEarly, sameLine ? lastItemLine_ : lastItemLine_ + 1);
+}
 
 }  // namespace torvi::data_entry

@@ -2,11 +2,9 @@
 // label lines are passed over as text fields, the numbers are taken as fields that may run on over lines.
 // Lines end in CR LF or LF.
 //
-// A read that fails keeps why (failure()): the file ends early, a field is not a number of its kind, or
-// a value is read from a last line without its line end. SAVE DATA ends every line, the last one
-// included, with CR LF, so a last line without one is what a file cut off inside its last number looks
-// like: a value read from such a line is refused (CutInLastLine) rather than taken cut short. Whatever
-// the readers leave unread after their last value may lack its line end.
+// A read that fails keeps why (failure()): the file ends early or a field is not a number of its kind.
+// The last line of a file needs no line end: the end of the file ends its last field as a line end would
+// (a last line "5.0" is 5.0).
 #pragma once
 
 #include <optional>
@@ -55,15 +53,17 @@ public:
 private:
     void nextLine();
     std::nullopt_t fail(ReadProblem problem, std::size_t line, std::string_view field = {});
-    std::nullopt_t endsEarly();
+    // The file ended where an item was wanted: the failure names the line where that item belongs.
+    std::nullopt_t endsEarly(bool numberItem);
 
     std::vector<std::string_view> lines_;
-    bool lastLineOpen_ = false;  // the file's last line has no line end
     std::size_t line_ = 0;
     std::size_t column_ = 0;
     FilePart part_ = FilePart::Labels;
     int index_ = 0;
     std::size_t lastFieldLine_ = 0;
+    std::size_t lastItemLine_ = 0;  // 1-based line of the last item read, text or number; 0 before any
+    bool recordStarted_ = false;    // a number of the record named by reading() has been read
     std::string_view lastField_;
     ReadFailure failure_;
 };

@@ -71,9 +71,6 @@ std::string whatWasWrong(const ReadFailure& f, bool japanese) {
         case ReadProblem::EndsEarly:
             return japanese ? "データの途中でファイルが終わっています。"
                             : "THE FILE ENDS BEFORE ITS DATA ARE COMPLETE.";
-        case ReadProblem::CutInLastLine:
-            return japanese ? "最後の行に改行がありません。ファイルが途中で切れている可能性があります。"
-                            : "THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT.";
         case ReadProblem::NotANumber:
             return japanese ? quoted + "は数値ではありません。" : quoted + " IS NOT A NUMBER.";
         case ReadProblem::NotAWholeNumber:

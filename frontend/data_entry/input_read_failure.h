@@ -14,7 +14,6 @@ enum class ReadProblem {
     CannotRead,       // the system would not open or read the file (systemError)
     TooLarge,         // larger than any input file the windows can hold (size, limit)
     EndsEarly,        // the file ends before its counts' data are complete
-    CutInLastLine,    // a value read from the last line, which has no line end: the file may be cut in it
     NotANumber,       // field is not a number as a whole
     NotAWholeNumber,  // field, a count, has a fraction
     OutOfRange,       // field, a count or a layer number, lies outside -32768 .. 32767
@@ -33,7 +32,8 @@ enum class FilePart {
 
 struct ReadFailure {
     ReadProblem problem = ReadProblem::CannotRead;
-    std::size_t line = 0;  // 1-based line of the file; 0 for a problem of the whole file
+    std::size_t line = 0;  // 1-based line of the file; 0 for a problem of the whole file. EndsEarly: the
+                           // line where the missing item belongs, past the file's last line or on it
     FilePart part = FilePart::Labels;
     int index = 0;
     std::string field;         // the field's text as the file holds it

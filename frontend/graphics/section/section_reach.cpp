@@ -8,26 +8,11 @@
 namespace torvi::graphics {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether the text, its blanks skipped, opens with a number: a sign, then a digit or a point and a digit.
-bool beginsWithNumber(const std::string& text) {
-    std::string compact;
-    for (char c : text) {
-        if (c != ' ') compact.push_back(c);
-    }
-    std::size_t i = 0;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
-    if (i < compact.size() && isDigit(compact[i])) return true;
-    return i + 1 < compact.size() && compact[i] == '.' && isDigit(compact[i + 1]);
-}
-
 bool withinReach(double magnitude) { return std::isfinite(magnitude) && magnitude <= kMaxSectionReach; }
 
 }  // namespace
 
 std::optional<double> sectionPosition(const std::string& text) {
-    if (!beginsWithNumber(text)) return std::nullopt;
     const double value = positionValue(text);
     if (!withinReach(std::fabs(value))) return std::nullopt;
     return value;

@@ -21,8 +21,8 @@ namespace torvi::graphics {
 inline constexpr double kMaxSectionReach = 99000.0;  // cm
 
 // The position typed into a position box, by the leading-number rule of the grids (blanks anywhere are
-// skipped, the number is the longest leading part that forms one, so " 5cm" is 5 and "1e1" is 10).
-// Empty when the text does not begin with a number ("abc", "", "cm5", "-") or when the number lies
+// skipped, the number is the longest leading part that forms one, so " 5cm" is 5 and "1e1" is 10; a
+// text that does not begin with a number, "abc", "", "cm5" or "-", is 0). Empty when the number lies
 // beyond kMaxSectionReach either way (an infinity included). A negative depth is a number: the point
 // check of the plan section refuses it as the layers' range, an X-Z section takes a negative Y.
 std::optional<double> sectionPosition(const std::string& text);
@@ -36,7 +36,7 @@ bool loadsWithinReach(const GraphicsDataView& data, int loadCount);
 bool drawnDepthWithinReach(const std::vector<double>& drawnThicknesses);
 
 // The position as the picture's title shows it: the number used, in its general text form ("10" for a
-// box holding "1e1", "5" for " 5cm").
+// box holding "1e1", "5" for " 5cm", "0" for "abc").
 std::string positionTitleText(double position);
 
 }  // namespace torvi::graphics

@@ -32,11 +32,11 @@ std::vector<LoadOnAxis> loadsOnAxis(const GraphicsDataView& data, int loadCount,
     return loads;
 }
 
-// The section refused before anything of the grid is set: a position that is not a number or lies beyond
-// reach, loads beyond reach, or the layers of an X-Z section reaching too deep.
-std::optional<SectionStartOutcome> reachRefusal(const SectionStartRequest& request, bool positionRead, int loadCount,
+// The section refused before anything of the grid is set: a position beyond reach, loads beyond reach, or the layers of
+// an X-Z section reaching too deep.
+std::optional<SectionStartOutcome> reachRefusal(const SectionStartRequest& request, bool positionInReach, int loadCount,
                                                 const std::vector<double>& thicknesses, int layerCount) {
-    if (!positionRead) return SectionStartOutcome::PositionRefused;
+    if (!positionInReach) return SectionStartOutcome::PositionBeyondReach;
     if (!loadsWithinReach(request.data, loadCount)) return SectionStartOutcome::LoadsBeyondReach;
     if (request.kind != SectionKind::Plan && !drawnDepthWithinReach(drawnThicknesses(thicknesses, layerCount))) {
         return SectionStartOutcome::LayersBeyondReach;

@@ -29,15 +29,15 @@ struct SectionStartRequest {
 };
 
 enum class SectionStartOutcome {
-    Ready,               // the file is written and every point passed: start the grid solver
-    PositionRefused,     // the position box does not begin with a number, or lies beyond 99000 cm
-    LoadsBeyondReach,    // a load reaches beyond 99000 cm from the origin
-    LayersBeyondReach,   // an X-Z section's layers reach deeper than 99000 cm
-    LayerUndecided,      // both layer questions answered No: nothing written
-    TooManyPoints,       // more than 100000 points: nothing written
-    BeyondPlotCapacity,  // more coarse lines or layers than can be drawn: nothing written
-    PointRefused,        // a point outside its layer: the file is on disk, nothing is started
-    FileNotWritten       // the file could not be written: error names it and the reason
+    Ready,                // the file is written and every point passed: start the grid solver
+    PositionBeyondReach,  // the position box holds a number beyond 99000 cm either way
+    LoadsBeyondReach,     // a load reaches beyond 99000 cm from the origin
+    LayersBeyondReach,    // an X-Z section's layers reach deeper than 99000 cm
+    LayerUndecided,       // both layer questions answered No: nothing written
+    TooManyPoints,        // more than 100000 points: nothing written
+    BeyondPlotCapacity,   // more coarse lines or layers than can be drawn: nothing written
+    PointRefused,         // a point outside its layer: the file is on disk, nothing is started
+    FileNotWritten        // the file could not be written: error names it and the reason
 };
 
 struct SectionStartReport {

@@ -40,7 +40,7 @@ std::string plotCapacityText(PlotCapacityExcess excess, bool japanese) {
 
 std::string reachRefusalText(SectionStartOutcome outcome, bool japanese) {
     switch (outcome) {
-        case SectionStartOutcome::PositionRefused:
+        case SectionStartOutcome::PositionBeyondReach:
             return japanese ? "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"
                             : "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)";
         case SectionStartOutcome::LoadsBeyondReach:

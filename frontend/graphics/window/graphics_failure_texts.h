@@ -14,7 +14,7 @@ namespace torvi::graphics {
 // (a grid beyond the point limit gets "ERROR! TOO MUCH POINTS" and "POINTS SHOULD BE < 100000").
 std::string plotCapacityText(PlotCapacityExcess excess, bool japanese);
 
-// The specific message of a START ANALYSIS refused for the reach of its grid (PositionRefused,
+// The specific message of a START ANALYSIS refused for the reach of its grid (PositionBeyondReach,
 // LoadsBeyondReach, LayersBeyondReach); "ANALYSIS STOPPED - CHECK INPUT DATA" follows it.
 std::string reachRefusalText(SectionStartOutcome outcome, bool japanese);
 

@@ -62,7 +62,7 @@ void GraphicsWindow::startAnalysis(SectionKind kind) {
     reportStoppedStart(report);
     restoreAfterStoppedRun(kind);
     if (report.outcome == graphics::SectionStartOutcome::LayerUndecided) depthBox_->setFocus(Qt::OtherFocusReason);
-    if (report.outcome == graphics::SectionStartOutcome::PositionRefused) {
+    if (report.outcome == graphics::SectionStartOutcome::PositionBeyondReach) {
         (plan ? depthBox_ : positionBox_)->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -104,7 +104,7 @@ void GraphicsWindow::reportStoppedStart(const graphics::SectionStartReport& repo
             // Within the point limit: only the limit of the drawing applies, and only it is named.
             msgBox(this, fromUtf8(graphics::plotCapacityText(*report.excess, japanese())), MsgStyle::Ok);
             break;
-        case graphics::SectionStartOutcome::PositionRefused:
+        case graphics::SectionStartOutcome::PositionBeyondReach:
         case graphics::SectionStartOutcome::LoadsBeyondReach:
         case graphics::SectionStartOutcome::LayersBeyondReach:
             msgBox(this, fromUtf8(graphics::reachRefusalText(report.outcome, japanese())), MsgStyle::Exclamation);

@@ -1,5 +1,6 @@
 // The analysis input file: the writer byte for byte, safe replacement, and the reader's round trip and
 // refusals in their order.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -318,11 +319,16 @@ TEST(InputFileReader, EveryFailedReadSaysWhereAndWhy) {
          "LINE 19 (POINT 1): \"40000\" IS OUTSIDE THE RANGE -32768 TO 32767."},
         {"cut in the load row", joinLines(cutLoad), "LINE 15 (LOAD 1): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
         {"cut after the counts", example.substr(0, example.find("\r\n\r\nLAYER PROPERTIES") + 2),
-         "LINE 6 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
-        {"the last line end missing", example.substr(0, example.size() - 2),
-         "LINE 19 (POINT 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
-        {"cut between CR and LF", example.substr(0, example.size() - 1),
-         "LINE 19 (POINT 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
+         "LINE 7 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"3 points counted, 1 held", replaced(5, "  2         1          3"),
+         "LINE 20 (POINT 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"3 points counted, 1 held, its line without its line end",
+         replaced(5, "  2         1          3").substr(0, example.size() - 2),
+         "LINE 20 (POINT 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"3 points counted, 1 held, empty lines after it", replaced(5, "  2         1          3") + "\r\n  \r\n",
+         "LINE 20 (POINT 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"a point row cut before its Z", example.substr(0, example.rfind('5')),
+         "LINE 19 (POINT 1): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
     };
     for (const Case& c : cases) {
         const OpenOutcome outcome = readAnalysisInputFile(c.bytes, "x.eva");
@@ -336,20 +342,32 @@ TEST(InputFileReader, EveryFailedReadSaysWhereAndWhy) {
     const OpenOutcome handEdited = readAnalysisInputFile(replaced(9, "3o00 0.35 10 0"), "道路.eva");
     EXPECT_EQ(readFailureText(handEdited.failure, "道路.eva", Language::Japanese),
               "入力ファイルを読み込めませんでした：道路.eva\n10行目（層 1）：「3o00」は数値ではありません。");
-    const OpenOutcome cut = readAnalysisInputFile(example.substr(0, example.size() - 2), "x.eva");
-    EXPECT_EQ(readFailureText(cut.failure, "x.eva", Language::Japanese),
-              "入力ファイルを読み込めませんでした：x.eva\n19行目（着目点 1）：最後の行に改行がありません。"
-              "ファイルが途中で切れている可能性があります。");
+    const OpenOutcome cut = readAnalysisInputFile(replaced(5, "  2         1          3"), "x.eva");
+    EXPECT_EQ(
+        readFailureText(cut.failure, "x.eva", Language::Japanese),
+        "入力ファイルを読み込めませんでした：x.eva\n20行目（着目点 2）：データの途中でファイルが終わっています。");
 }
 
-TEST(InputFileReader, NoFileCutShortLoads) {
-    // Cut after any of its bytes, a file never loads: not even one whose last value, 135, loses its 5.
+TEST(InputFileReader, TheEndOfTheFileEndsTheLastValue) {
+    // Cut after any of its bytes: the file does not load until the cut keeps a digit of its last value,
+    // the depth 135 of a point in layer 2; from there the depth is read as the cut left it, with or
+    // without the line end after it: 1 lies above layer 2 and is refused, 13 and 135 load.
     AnalysisProblem problem = exampleProblem();
     problem.points = {{"2", "0", "0", "135"}};
     const std::string bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
-    ASSERT_EQ(readAnalysisInputFile(bytes, "x.eva").kind, OpenOutcome::Kind::Loaded);
-    for (std::size_t size = 0; size < bytes.size(); ++size) {
-        EXPECT_NE(readAnalysisInputFile(bytes.substr(0, size), "x.eva").kind, OpenOutcome::Kind::Loaded) << size;
+    const std::size_t lastValue = bytes.rfind("135");
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        const OpenOutcome outcome = readAnalysisInputFile(bytes.substr(0, size), "x.eva");
+        if (size <= lastValue) {
+            EXPECT_NE(outcome.kind, OpenOutcome::Kind::Loaded) << size;
+        } else if (size == lastValue + 1) {
+            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Refused) << size;
+            EXPECT_EQ(outcome.refusal.messageId, 61) << size;
+        } else {
+            ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded) << size;
+            EXPECT_EQ(outcome.problem.points[0][3], bytes.substr(lastValue, std::min<std::size_t>(size - lastValue, 3)))
+                << size;
+        }
     }
 }
 

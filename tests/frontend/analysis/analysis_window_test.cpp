@@ -459,7 +459,7 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
         {"empty.eva", {"INPUT FILE DOES NOT EXIST OR EMPTY"}},
         {"bad.eva", {"OUTPUT FILE ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
         {"cut.eva",
-         {"THE INPUT FILE COULD NOT BE READ: cut.eva\nLINE 13 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE "
+         {"THE INPUT FILE COULD NOT BE READ: cut.eva\nLINE 14 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE "
           "COMPLETE."}},
         {"101.eva",
          {"THE INPUT FILE COULD NOT BE READ: 101.eva\nLINE 6 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "

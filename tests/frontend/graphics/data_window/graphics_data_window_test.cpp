@@ -409,7 +409,7 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
         {"zero.ven", {"INITIAL SETTING ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
         {"badload.ven", {"LOAD ERROR!", "ANALYSIS STOPPED - CHECK INPUT DATA"}},
         {"short.ven",
-         {"THE INPUT FILE COULD NOT BE READ: short.ven\nLINE 10 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE "
+         {"THE INPUT FILE COULD NOT BE READ: short.ven\nLINE 11 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE "
           "COMPLETE."}},
         {"101.ven",
          {"THE INPUT FILE COULD NOT BE READ: 101.ven\nLINE 2 (LAYER COUNT): \"101\" IS MORE THAN THE WINDOW "
@@ -447,22 +447,19 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
     EXPECT_EQ(enablingOf(f), kImport);
 }
 
-TEST_F(GraphicsDataWindowSteps, AFileCutInItsLastValueIsReportedInJapaneseAndNothingIsLoaded) {
-    // The last load's angle 135 cut to 13: the file has lost its last line end, and says so.
-    std::string file = exampleFile();
+TEST_F(GraphicsDataWindowSteps, AFileWhoseLastLineHasNoLineEndOpensWithItsLastValue) {
+    // Another editor's file: the last load's angle 135 ends the file without CR LF; the end of the file
+    // ends the value, so 135 is read whole.
+    std::string file = exampleFile(true);
     file.replace(file.rfind("0\r\n"), 3, "135\r\n");
-    writeBytes("cut.ven", file.substr(0, file.size() - 3));
+    writeBytes("edited.ven", file.substr(0, file.size() - 2));
     GraphicsDataWindow& f = open(100);
-    f.importFromFileOption()->click();
-    dialogs_->chooseFile(Q(folder() / "cut.ven"));
-    f.openFileButton()->click();
+    openFile("edited.ven", MsgAnswer::No);
     ASSERT_EQ(boxes_->shown.size(), 1u);
-    EXPECT_EQ(boxes_->shown[0].text.toStdString(),
-              "入力ファイルを読み込めませんでした：cut.ven\n12行目（載荷点 1）：最後の行に改行がありません。"
-              "ファイルが途中で切れている可能性があります。");
-    EXPECT_EQ(enablingOf(f), kImport);
-    EXPECT_EQ(f.layerCountBox()->text(), "0");
-    EXPECT_EQ(f.layerGrid()->rows(), 1);
+    EXPECT_EQ(boxes_->shown[0].text.toStdString(), "入力ﾌｧｲﾙを更新しますか？");
+    EXPECT_EQ(enablingOf(f), kOpenedNo);
+    EXPECT_EQ(f.layerCountBox()->text(), " 3");
+    EXPECT_EQ(f.loadGrid()->textMatrix(1, 6), "135");
 }
 
 TEST_F(GraphicsDataWindowSteps, ClearFormStartsOverWithEmptyHeaders) {

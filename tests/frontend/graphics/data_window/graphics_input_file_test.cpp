@@ -1,5 +1,6 @@
 // The graphics input file: the writer's layout byte for byte, the reader's refusals in their order and
 // its silent failures, and the round trip between them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,7 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
         {"0 loads", fileOf("2 0", layers, {}), Kind::Refused, 58, nullptr},
         {"a negative count", fileOf("-2 1", layers, loads), Kind::Refused, 58, nullptr},
         {"0 layers on a file that ends after the counts", "x\r\n0 1\r\n", Kind::Failed, 0,
-         "LINE 2 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+         "LINE 3 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
         {"mu 0.5 and s 0.99", fileOf("2 1", {"3000 0.5 15 0.99", "100 0.5"}, loads), Kind::Loaded, 0, nullptr},
         {"s 0.991", fileOf("2 1", {"3000 0.35 15 0.991", "100 0.45"}, loads), Kind::Refused, 59, nullptr},
         {"subgrade mu 0", fileOf("2 1", {"3000 0.35 15 0", "100 0"}, loads), Kind::Refused, 59, nullptr},
@@ -170,7 +171,14 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
         {"P 0 and Q 10", fileOf("2 1", layers, {"0 15 0 0 10 0"}), Kind::Loaded, 0, nullptr},
         {"X beyond a double", fileOf("2 1", layers, {"49 15 -1D999 0 0 0"}), Kind::Refused, 60, nullptr},
         {"the last load line missing", fileOf("2 2", layers, loads), Kind::Failed, 0,
-         "LINE 11 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+         "LINE 12 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"the last load line missing, the line before it without its line end",
+         fileOf("2 2", layers, loads).substr(0, fileOf("2 2", layers, loads).size() - 2), Kind::Failed, 0,
+         "LINE 12 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"a load line cut after its radius", fileOf("2 1", layers, {"49 15"}), Kind::Failed, 0,
+         "LINE 11 (LOAD 1): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
+        {"the counts line without its load count", "x\r\n2", Kind::Failed, 0,
+         "LINE 2 (LOAD COUNT): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
         {"a count of letters", fileOf("x 1", layers, loads), Kind::Failed, 0,
          "LINE 2 (LAYER COUNT): \"x\" IS NOT A NUMBER."},
         {"a fractional count", fileOf("2 2.5", layers, loads), Kind::Failed, 0,
@@ -180,8 +188,7 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
         {"a value of letters", fileOf("2 1", {"3000 abc 15 0", "100 0.45"}, loads), Kind::Failed, 0,
          "LINE 6 (LAYER 1): \"abc\" IS NOT A NUMBER."},
         {"the last value without its line end",
-         fileOf("2 1", layers, loads).substr(0, fileOf("2 1", layers, loads).size() - 2), Kind::Failed, 0,
-         "LINE 11 (LOAD 1): THE LAST LINE HAS NO LINE END, SO THE FILE MAY BE CUT OFF IN IT."},
+         fileOf("2 1", layers, loads).substr(0, fileOf("2 1", layers, loads).size() - 2), Kind::Loaded, 0, nullptr},
         {"lines after the last load and no line end", fileOf("2 1", layers, loads) + "junk\r\n1 2", Kind::Loaded, 0,
          nullptr},
         {"LF line ends and values over lines", "t\n2 1\n\nL\nH\n3000 0.35\n15 0\n100 0.45\n\nL\nH\n49 15 0\n0 0 0\n",
@@ -204,13 +211,22 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
     }
 }
 
-TEST(GraphicsInputFileReader, NoFileCutShortLoads) {
-    // Cut after any of its bytes, a file never loads: not even one whose last value, 135, loses its 5.
+TEST(GraphicsInputFileReader, TheEndOfTheFileEndsTheLastValue) {
+    // Cut after any of its bytes: the file does not load until the cut keeps a digit of its last value,
+    // the angle 135; from there it loads with the angle as the cut left it (1, 13, 135), with or without
+    // the line end after it.
     const std::string bytes = fileOf("2 1", {"3000 0.35 15 0", "100 0.45"}, {"49 15 0 0 0 135"});
-    ASSERT_EQ(readGraphicsInputFile(bytes, "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded);
-    for (std::size_t size = 0; size < bytes.size(); ++size) {
-        EXPECT_NE(readGraphicsInputFile(bytes.substr(0, size), "f.ven").kind, GraphicsOpenOutcome::Kind::Loaded)
-            << size;
+    const std::size_t lastValue = bytes.rfind("135");
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        const GraphicsOpenOutcome outcome = readGraphicsInputFile(bytes.substr(0, size), "f.ven");
+        if (size <= lastValue) {
+            EXPECT_NE(outcome.kind, GraphicsOpenOutcome::Kind::Loaded) << size;
+        } else {
+            ASSERT_EQ(outcome.kind, GraphicsOpenOutcome::Kind::Loaded) << size;
+            EXPECT_EQ(outcome.problem.loadRows[0][5],
+                      bytes.substr(lastValue, std::min<std::size_t>(size - lastValue, 3)))
+                << size;
+        }
     }
 }
 

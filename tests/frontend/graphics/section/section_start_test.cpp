@@ -184,9 +184,10 @@ TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
 }
 
 TEST_F(SectionStartTest, PositionsAreTakenByTheLeadingNumberRuleAndNothingElseRuns) {
-    // The position box by the leading-number rule of the grids: a text that does not begin with a number,
-    // or a number beyond 99000 cm, is refused before anything is written or asked, and the record stays;
-    // a negative depth is a number, refused by the point check of the plan section.
+    // The position box by the leading-number rule of the grids: a text that does not begin with a number
+    // is 0, and the title shows 0; a number beyond 99000 cm is refused before anything is written or
+    // asked, and the record stays; a negative depth is a number, refused by the point check of the plan
+    // section.
     struct Case {
         SectionKind kind;
         const char* text;
@@ -194,21 +195,22 @@ TEST_F(SectionStartTest, PositionsAreTakenByTheLeadingNumberRuleAndNothingElseRu
         const char* written;  // the position as the point lines and the title give it
     };
     const Case cases[] = {
-        {SectionKind::Plan, "abc", SectionStartOutcome::PositionRefused, nullptr},
-        {SectionKind::Plan, "", SectionStartOutcome::PositionRefused, nullptr},
-        {SectionKind::Plan, "cm5", SectionStartOutcome::PositionRefused, nullptr},
-        {SectionKind::Plan, "-", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "abc", SectionStartOutcome::Ready, "0"},
+        {SectionKind::Plan, "", SectionStartOutcome::Ready, "0"},
+        {SectionKind::Plan, "cm5", SectionStartOutcome::Ready, "0"},
+        {SectionKind::Plan, "-", SectionStartOutcome::Ready, "0"},
         {SectionKind::Plan, "-1", SectionStartOutcome::PointRefused, "-1"},
         {SectionKind::Plan, " 5cm", SectionStartOutcome::Ready, "5"},
         {SectionKind::Plan, "1e1", SectionStartOutcome::Ready, "10"},
         {SectionKind::Plan, ".5", SectionStartOutcome::Ready, "0.5"},
         {SectionKind::Plan, "99000", SectionStartOutcome::Ready, "99000"},
-        {SectionKind::Plan, "99000.01", SectionStartOutcome::PositionRefused, nullptr},
-        {SectionKind::Plan, "1e999", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Plan, "99000.01", SectionStartOutcome::PositionBeyondReach, nullptr},
+        {SectionKind::Plan, "1e999", SectionStartOutcome::PositionBeyondReach, nullptr},
         {SectionKind::Vertical, "-1", SectionStartOutcome::Ready, "-1"},
-        {SectionKind::Vertical, "abc", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Vertical, "abc", SectionStartOutcome::Ready, "0"},
+        {SectionKind::Vertical, "", SectionStartOutcome::Ready, "0"},
         {SectionKind::Vertical, "-99000", SectionStartOutcome::Ready, "-99000"},
-        {SectionKind::Vertical, "-99000.5", SectionStartOutcome::PositionRefused, nullptr},
+        {SectionKind::Vertical, "-99000.5", SectionStartOutcome::PositionBeyondReach, nullptr},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.kind == SectionKind::Plan ? "X-Y " : "X-Z ") + "\"" + c.text + "\"";
@@ -225,6 +227,9 @@ TEST_F(SectionStartTest, PositionsAreTakenByTheLeadingNumberRuleAndNothingElseRu
         const std::string position = c.kind == SectionKind::Plan ? line.substr(34) : line.substr(21, 13);
         EXPECT_EQ(position.substr(position.find_first_not_of(' ')), c.written) << what;
         EXPECT_EQ(positionTitleText(grid.Position), c.written) << what;
+        if (c.kind == SectionKind::Plan && grid.Position == 0.0) {
+            EXPECT_EQ(grid.LayerOfInterest, std::optional<std::int16_t>(1)) << what;
+        }
     }
 
     // With only a subgrade every depth that is a number lies in it, down to 1e-10 cm above the surface.

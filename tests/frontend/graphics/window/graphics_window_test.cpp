@@ -323,8 +323,8 @@ TEST_F(GraphicsWindowSteps, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
 }
 
 TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheLanguage) {
-    // A position that is not a number, a load beyond 99000 cm: the message, then "ANALYSIS STOPPED",
-    // nothing written, the window usable; a refused position gets the focus back.
+    // A position or a load beyond 99000 cm: the message, then "ANALYSIS STOPPED", nothing written, the
+    // window usable; a refused position gets the focus back.
     struct Case {
         const char* what;
         int base;
@@ -336,8 +336,9 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
     const GraphicsDataView good = layered({"15"}, {oneLoad()});
     const GraphicsDataView far = layered({"15"}, {oneLoad(), oneLoad("9.3e14")});
     const Case cases[] = {
-        {"Z abc", 273, true, "abc", good, "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
-        {"Y empty, Japanese", 100, false, "", good,
+        {"Z 99000.5", 273, true, "99000.5", good,
+         "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
+        {"Y -1e999, Japanese", 100, false, "-1e999", good,
          "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
         {"a load at 9.3e14 cm", 273, true, "5", far,
          "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE ORIGIN IN X AND Y"},
@@ -348,8 +349,7 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
         data = c.data;
         boxes().shown.clear();
         GraphicsWindow& f = open(c.base);
-        // An empty box: typed into and emptied again, which leaves START ANALYSIS enabled.
-        runSection(c.plan, *c.position ? c.position : "1", 0, *c.position == '\0');
+        runSection(c.plan, c.position);
         ASSERT_EQ(boxes().shown.size(), 2u) << c.what;
         EXPECT_EQ(boxes().shown[0].text, c.message) << c.what;
         EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation) << c.what;
@@ -361,6 +361,22 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
         EXPECT_EQ(usableButtons(f), c.plan ? kStoppedPlan : kStoppedVertical) << c.what;
         if (std::string(c.what).rfind("a load", 0) != 0) {
             EXPECT_TRUE((c.plan ? f.depthBox() : f.positionBox())->hasFocus()) << c.what;
+        }
+    }
+}
+
+TEST_F(GraphicsWindowSteps, APositionThatIsNotANumberRunsAtZero) {
+    // "abc" in the depth box, an emptied position box: the section is computed at 0, without a message.
+    for (const bool plan : {true, false}) {
+        handOvers.clear();
+        boxes().shown.clear();
+        open();
+        runSection(plan, plan ? "abc" : "1", 0, !plan);
+        EXPECT_TRUE(boxes().shown.empty()) << plan;
+        ASSERT_EQ(handOvers.size(), 1u) << plan;
+        EXPECT_EQ(handOvers[0].grid->Position, 0.0) << plan;
+        if (plan) {
+            EXPECT_EQ(handOvers[0].grid->LayerOfInterest, std::optional<std::int16_t>(1));
         }
     }
 }
