@@ -195,7 +195,7 @@ private:
     void toggleContourSetting();
     void onLimitChanged(bool minimum);
     void onLimitEnter(bool minimum);
-    // The contour-line count brought into 5 .. 200, the count box showing it.
+    // A contour-line count below 5 raised to 5, the count box showing it.
     void boundContourLineCount();
     void showLoadedRanges(const graphics::PlotGrid& grid);
     // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
@@ -262,7 +262,7 @@ private:
     QPushButton* contourSettingButton_;           // >> / <<
     QGroupBox* contourSettingFrame_;
     QLabel* contourCountCaption_;
-    QLabel* contourCountHint_;    // "(5 - 200)"
+    QLabel* contourCountHint_;    // "(5 - 200)", text only
     QLineEdit* contourCountBox_;  // the number of contour lines
     QPushButton* redrawButton_;
     QPushButton* savePictureButton_;
