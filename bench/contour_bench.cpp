@@ -7,16 +7,16 @@
 // 0.01 cm). The fast and the literal whole redraw are compared pixel by pixel.
 //
 // First it prints the time and the peak memory of the window's whole redraw (fill, grey contour lines,
-// frame and scales, title, legend) at 20 and at 200 levels (the most the window draws), beside the same
-// redraw holding every contour segment before drawing any. Each case runs once in a child process of its
-// own, forked after the grid has been built and one small redraw has warmed the fonts: the child returns
-// the C library's free memory to the system, resets the peak of its resident set to what it holds
-// (writing "5" to /proc/self/clear_refs), runs the redraw and reads the new peak (VmHWM of
-// /proc/self/status). The figure is thus the memory the redraw itself takes beyond what the process held
-// before it. Where the peak cannot be reset, the child's ru_maxrss less its resident set at the start is
-// printed instead (marked "at most"), which can only be larger.
+// frame and scales, title, legend) at 20, 200, 2000 and 32767 levels (the most the count holds), and at 20
+// and 200 levels beside the same redraw holding every contour segment before drawing any. Each case runs once in a
+// child process of its own, forked after the grid has been built and one small redraw has warmed the fonts: the child
+// returns the C library's free memory to the system, resets the peak of its resident set to what it holds (writing "5"
+// to /proc/self/clear_refs), runs the redraw and reads the new peak (VmHWM of /proc/self/status). The figure is thus
+// the memory the redraw itself takes beyond what the process held before it. Where the peak cannot be reset, the
+// child's ru_maxrss less its resident set at the start is printed instead (marked "at most"), which can only be larger.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/contour_bench [coarse lines per axis, default 300]
+//       [levels=20,200,2000,32767 (the level counts of the whole redraw)]
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/graphics/contour/cell_fill.h"
 #include "frontend/graphics/contour/contour_lines.h"
@@ -156,7 +157,7 @@ Measured inChildProcess(const std::function<void()>& f) {
     return m;
 }
 
-void peakMemory(const PlotGrid& g, int width, int height) {
+void peakMemory(const PlotGrid& g, int width, int height, const std::vector<int>& levelCounts) {
     std::printf(
         "\nwhole redraw at %d x %d pixels (fill, grey contour lines, frame and scales, title, legend),\n"
         "one child process each: time and peak memory beyond what the process held before\n",
@@ -171,18 +172,19 @@ void peakMemory(const PlotGrid& g, int width, int height) {
     renderContourPlot(picture, g, request);  // fonts and caches warmed before the children are forked
     auto line = [](const char* what, int levels, const Measured& m) {
         if (m.peakMB < -0.5) {
-            std::printf("  %-36s %3d levels: could not be measured\n", what, levels);
+            std::printf("  %-36s %5d levels: could not be measured\n", what, levels);
             return;
         }
-        std::printf("  %-36s %3d levels: %8.3f s  %s%8.1f MB\n", what, levels, m.seconds, m.exact ? "" : "at most ",
+        std::printf("  %-36s %5d levels: %8.3f s  %s%8.1f MB\n", what, levels, m.seconds, m.exact ? "" : "at most ",
                     m.peakMB);
     };
-    for (int levels : {20, 200}) {
+    for (int levels : levelCounts) {
         request.contourLineCount = levels;
         line("as the window draws (in batches)", levels,
              inChildProcess([&] { renderContourPlot(picture, g, request); }));
     }
-    for (int levels : {20, 200}) {
+    for (int levels : levelCounts) {
+        if (levels > 200) continue;  // thousands of levels held at once would take gigabytes
         line("every segment held before drawing", levels, inChildProcess([&] {
                  picture.clear();
                  const auto user = plotUserRectangle(picture.initialScale(), plotAreaOf(g), g.sectionKind());
@@ -285,7 +287,21 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     QGuiApplication app(argc, argv);
     torvi::installFontSubstitutions();
-    const int n = argc > 1 ? std::max(2, std::atoi(argv[1])) : 300;
+    int n = 300;
+    std::vector<int> levelCounts = {20, 200, 2000, 32767};
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg.rfind("levels=", 0) == 0) {
+            levelCounts.clear();
+            for (std::size_t at = 7; at < arg.size();) {
+                const std::size_t comma = std::min(arg.find(',', at), arg.size());
+                levelCounts.push_back(std::clamp(std::atoi(arg.substr(at, comma - at).c_str()), 2, 32767));
+                at = comma + 1;
+            }
+        } else {
+            n = std::max(2, std::atoi(arg.c_str()));
+        }
+    }
 
     const SectionGrid section = planSection(n);
     const std::string csv = planCsv(section);
@@ -299,7 +315,7 @@ int main(int argc, char** argv) {
     std::printf("contour display, %d x %d coarse grid: %d x %d plotted nodes, one thread\n", n, n,
                 g.plottedColumnCount(), g.plottedRowCount());
     printRow("load and refine (CSV text)", loading, 0);
-    peakMemory(g, 529, 540);
+    peakMemory(g, 529, 540, levelCounts);
     benchmarkAtSize(g, 529, 540);
     benchmarkAtSize(g, 1000, 1000);
     return 0;

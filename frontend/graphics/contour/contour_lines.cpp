@@ -266,12 +266,14 @@ void drawContourSegments(PictureBox& picture, const std::vector<ContourSegment>&
     for (const ContourSegment& s : segments) picture.drawLine(s.x1, s.y1, s.x2, s.y2, s.color);
 }
 
-void drawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey) {
+void drawContourLines(PictureBox& picture, const PlotGrid& g, double zmin, double zmax, int nc, bool grey,
+                      const std::function<void()>& afterBatch) {
     std::vector<ContourSegment> batch;
     batch.reserve(kContourSegmentBatch + 64);
     findSegments(g, zmin, zmax, nc, grey, kContourSegmentBatch, batch, [&](std::vector<ContourSegment>& found) {
         drawContourSegments(picture, found);
         found.clear();
+        if (afterBatch) afterBatch();
     });
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "frontend/graphics/contour/color_scale.h"
@@ -40,8 +41,10 @@ std::vector<double> contourLevels(double zmin, double zmax, int nc);
 // Segments found before drawContourLines draws them (about 1.3 MB).
 inline constexpr std::size_t kContourSegmentBatch = 1 << 15;
 
-// Draws the contour lines of the plot grid, with grey true for the grey lines over the fill.
-void drawContourLines(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);
+// Draws the contour lines of the plot grid, with grey true for the grey lines over the fill; afterBatch (when
+// given) is called after each batch is drawn, where a long drawing lets its window live on.
+void drawContourLines(PictureBox& picture, const PlotGrid& grid, double zmin, double zmax, int nc, bool grey,
+                      const std::function<void()>& afterBatch = {});
 
 // Every segment of the plot grid at once (tests, and the benchmark's comparison of holding them all).
 std::vector<ContourSegment> contourSegments(const PlotGrid& grid, double zmin, double zmax, int nc, bool grey);

@@ -31,7 +31,7 @@ bool renderContourPlot(PictureBox& picture, const PlotGrid& grid, const ContourP
         if (literal) {
             drawContourLinesLiteral(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
         } else {
-            drawContourLines(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey);
+            drawContourLines(picture, grid, r.scaleMin, r.scaleMax, r.contourLineCount, grey, r.afterBatch);
         }
     }
     drawFrameAndScales(picture, area, kind, kFrameColor, !r.items.values);

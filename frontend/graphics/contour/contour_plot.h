@@ -6,6 +6,8 @@
 // The picture keeps the drawing (and the user coordinates, which the value read-out uses afterwards).
 #pragma once
 
+#include <functional>
+
 #include "frontend/graphics/contour/plot_frame.h"
 #include "frontend/graphics/contour/plot_grid.h"
 #include "frontend/graphics/picture/picture_box.h"
@@ -32,6 +34,9 @@ struct ContourPlotRequest {
     int contourLineCount = 20;  // fewer than 2 draw no lines
     TitleInputs title;
     DrawingMethod method = DrawingMethod::Fast;
+    // Called after each batch of contour lines is drawn (thousands of levels take seconds): the window
+    // keeps itself alive there. The picture does not depend on it.
+    std::function<void()> afterBatch;
 };
 
 // Draws the plot grid into the picture. False when nothing but the cleared picture could be drawn: a

@@ -31,4 +31,9 @@ std::int16_t contourLineCountFromText(std::string_view text) {
     return static_cast<std::int16_t>(value);
 }
 
+bool contourLineCountBeyondRange(std::string_view text) {
+    const double value = std::nearbyint(cellNumericValue(text));
+    return value > 32767.0 || value < -32768.0;
+}
+
 }  // namespace torvi::graphics

@@ -32,4 +32,8 @@ double limitFromText(std::string_view text);
 // ("1e9" gives 32767) instead of overflowing.
 std::int16_t contourLineCountFromText(std::string_view text);
 
+// The text's count lies beyond the 16-bit range ("1e9", "-40000"): the count box is to show the count it
+// was brought to instead.
+bool contourLineCountBeyondRange(std::string_view text);
+
 }  // namespace torvi::graphics

@@ -4,7 +4,6 @@ namespace torvi::graphics {
 
 std::optional<int> boundedContourLineCount(int contourLineCount) {
     if (contourLineCount < kFewestContourLines) return kFewestContourLines;
-    if (contourLineCount > kMostContourLines) return kMostContourLines;
     return std::nullopt;
 }
 

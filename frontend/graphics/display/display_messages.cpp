@@ -5,10 +5,6 @@
 
 namespace torvi::graphics {
 
-std::string limitsRefusedText(bool japanese) {
-    return japanese ? "最大値は最小値より大きくして下さい" : "MAX. VALUE MUST BE ABOVE MIN. VALUE";
-}
-
 std::string drawingFailedText(bool japanese, std::exception_ptr failure) {
     std::string text = japanese ? "図を描けませんでした。" : "THE PICTURE COULD NOT BE DRAWN.";
     std::string reason;

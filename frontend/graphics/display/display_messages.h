@@ -1,15 +1,11 @@
 // The display controls' own messages (those the user-interface text table has no entry for), in the
-// window's language, as UTF-8: colour-scale limits that cannot be drawn, a drawing that failed and a
-// picture that could not be saved.
+// window's language, as UTF-8: a drawing that failed and a picture that could not be saved.
 #pragma once
 
 #include <exception>
 #include <string>
 
 namespace torvi::graphics {
-
-// RE-DRAW with MAX. VALUE not above MIN. VALUE.
-std::string limitsRefusedText(bool japanese);
 
 // A drawing (or the loading before it) that failed: the headline, then the reason on a line of its own
 // ("NOT ENOUGH MEMORY" for an allocation that failed, else the failure's own text when it has one).

@@ -10,8 +10,8 @@ bool gridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, S
 
 RedrawAction decideRedraw(const RedrawInputs& in) {
     if (!gridBelongsToChosenSection(in.gridState, in.loaded, in.chosenSection)) return RedrawAction::NotOffered;
+    if (cellNumericValue(in.maxText) < cellNumericValue(in.minText)) return RedrawAction::ResetMinimum;
     if (in.minText.empty() || in.maxText.empty()) return RedrawAction::Reread;
-    if (!(cellNumericValue(in.maxText) > cellNumericValue(in.minText))) return RedrawAction::RefuseLimits;
     if (in.chosenComponent != in.loaded.component) return RedrawAction::RereadKeepingLimits;
     return RedrawAction::Draw;
 }

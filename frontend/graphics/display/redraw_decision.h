@@ -6,12 +6,13 @@
 // X-Z and leaving its position box empty keeps the X-Y grid loaded, and nothing may then read the X-Y
 // results as an X-Z section.
 //
-// Pressed, RE-DRAW looks at the two colour-scale limit boxes (a box's limit is the leading number of its
-// text, 0 for none; a box holding only blanks is not empty, its limit is 0):
-//  - both boxes hold a limit and MAX. VALUE is not above MIN. VALUE: refused (the window says why and
-//    leaves both boxes as typed); nothing is drawn or read;
-//  - a box is empty: the results of the last run are converted and loaded again (for the component
-//    chosen, in the section kind of the grid), which puts the loaded range into both boxes, and drawn;
+// Pressed, RE-DRAW first compares the two colour-scale limit boxes (a box's limit is the leading number of
+// its text, 0 for none; a box holding only blanks is not empty, its limit is 0):
+//  - MAX. VALUE below MIN. VALUE: nothing is drawn or read and no message is shown; MIN. VALUE gets the
+//    loaded minimum back and MAX. VALUE keeps what was typed (equal limits are drawn);
+//  - otherwise, a box is empty: the results of the last run are converted and loaded again (for the
+//    component chosen, in the section kind of the grid), which puts the loaded range into both boxes, and
+//    drawn;
 //  - the component chosen is not the one the grid was loaded for: the results are converted and loaded
 //    again for it and drawn with the limits typed into the boxes;
 //  - otherwise the loaded grid is drawn again with the limits of the boxes.
@@ -35,7 +36,7 @@ bool gridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, S
 
 enum class RedrawAction {
     NotOffered,           // no grid of the chosen section is loaded: nothing happens
-    RefuseLimits,         // MAX. VALUE not above MIN. VALUE: refused, nothing drawn
+    ResetMinimum,         // MAX. VALUE below MIN. VALUE: MIN. VALUE gets the loaded minimum, nothing drawn
     Reread,               // convert and load the results again, then draw with the loaded range
     RereadKeepingLimits,  // convert and load the results again for the new component, then draw with the typed limits
     Draw,                 // draw the loaded grid with the limits of the boxes

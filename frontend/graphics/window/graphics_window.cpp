@@ -382,6 +382,13 @@ void GraphicsWindow::placeBusyNotice() {
     busyNotice_->move((pictureSurface_->width() - busyNotice_->width()) / 2, busyNotice_->y());
 }
 
+void GraphicsWindow::showBusyNotice() {
+    placeBusyNotice();
+    busyNotice_->show();
+    busyNotice_->raise();
+    busyNotice_->repaint();
+}
+
 void GraphicsWindow::refreshPicture() { pictureSurface_->setPixmap(QPixmap::fromImage(picture_->image())); }
 
 void GraphicsWindow::clearPicture() {

@@ -19,6 +19,7 @@
 
 #include <QImage>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "frontend/graphics/window/graphics_window_context.h"
 #include "frontend/graphics/window/graphics_window_state.h"
 #include "frontend/graphics/window/graphics_window_workflow.h"
+#include "frontend/shell/window_layer/live_work.h"
 #include "frontend/shell/window_layer/window_base.h"
 
 class QCheckBox;
@@ -112,6 +114,10 @@ public:
     // Called when a drawing has been made into the picture and before it is shown (tests make a drawing
     // fail there); empty in the program.
     std::function<void()> drawingCheckpoint;
+
+    // How long a drawing runs before the window shows it busy (the busy notice, input dropped, the window
+    // painting on); tests shorten it.
+    std::chrono::milliseconds liveDrawingMoment = kLiveWorkMoment;
 
     // The display half (graphics_window_display.cpp).
     // Loads the CSV grid file of a conversion into the plot grid, shows its ranges and limits and draws
@@ -189,7 +195,7 @@ private:
     void toggleContourSetting();
     void onLimitChanged(bool minimum);
     void onLimitEnter(bool minimum);
-    // The contour-line count brought into 5 .. 200, the count box showing it.
+    // A contour-line count below 5 raised to 5, the count box showing it.
     void boundContourLineCount();
     void showLoadedRanges(const graphics::PlotGrid& grid);
     // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
@@ -210,6 +216,7 @@ private:
     void untickDisplayItems();
     void resetContourLineCount();
     void placeBusyNotice();
+    void showBusyNotice();
 
     // START ANALYSIS and the run (graphics_window_run.cpp).
     void startAnalysis(graphics::SectionKind kind);
@@ -255,7 +262,7 @@ private:
     QPushButton* contourSettingButton_;           // >> / <<
     QGroupBox* contourSettingFrame_;
     QLabel* contourCountCaption_;
-    QLabel* contourCountHint_;    // "(5 - 200)"
+    QLabel* contourCountHint_;    // "(5 - 200)", text only
     QLineEdit* contourCountBox_;  // the number of contour lines
     QPushButton* redrawButton_;
     QPushButton* savePictureButton_;

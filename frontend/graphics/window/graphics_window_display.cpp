@@ -46,9 +46,8 @@ namespace text = graphics::text;
 
 namespace {
 
-// The save dialog's flags as the window has always passed them, with the question before a file is
-// replaced.
-constexpr std::int32_t kSavePictureFlags = OpenFlag::FileAndPathMustExist | OpenFlag::OverwritePrompt;
+// The save dialog's flags: no question before a file is replaced.
+constexpr std::int32_t kSavePictureFlags = OpenFlag::FileAndPathMustExist;
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -135,8 +134,12 @@ void GraphicsWindow::onDisplayItemClicked() {
     enableGroup(GraphicsControl::ContourSetting, outcome.contourToggleEnabled);
 }
 
+// The count as typed; a count beyond 16 bits is brought to the nearest it can hold, and the box shows it.
 void GraphicsWindow::onContourCountChanged() {
-    state_.ContourLineCount = graphics::contourLineCountFromText(contourCountBox_->text().toStdString());
+    const std::string typed = contourCountBox_->text().toStdString();
+    state_.ContourLineCount = graphics::contourLineCountFromText(typed);
+    if (graphics::contourLineCountBeyondRange(typed))
+        contourCountBox_->setText(QString::number(state_.ContourLineCount));
 }
 
 void GraphicsWindow::toggleContourSetting() {
@@ -247,6 +250,10 @@ void GraphicsWindow::drawContourPlot() {
             request.scaleMax = limits_.ScaleMax;
             request.contourLineCount = state_.ContourLineCount;
             request.title = loadedGrid_.title();
+            // Thousands of contour levels take seconds: the window then shows it is busy and paints on
+            // (still showing the picture before), and what the user does meanwhile is dropped.
+            LiveWork live([this] { showBusyNotice(); }, [this] { busyNotice_->hide(); }, liveDrawingMoment);
+            request.afterBatch = [&live] { live.turn(); };
             graphics::renderContourPlot(*picture_, *plot, request);
             if (drawingCheckpoint) drawingCheckpoint();
             refreshPicture();
@@ -283,11 +290,11 @@ void GraphicsWindow::redraw() {
         case graphics::RedrawAction::NotOffered:
             offerRedraw(false);
             return;
-        case graphics::RedrawAction::RefuseLimits:
-            // Both boxes stay as typed; the user corrects one, which offers RE-DRAW again.
-            msgBox(this, fromUtf8(graphics::limitsRefusedText(japanese())), MsgStyle::Exclamation);
-            offerRedraw(false);
-            maximumBox_->setFocus(Qt::OtherFocusReason);
+        case graphics::RedrawAction::ResetMinimum:
+            // Nothing is drawn and nothing said: MIN. VALUE shows the loaded minimum again (its change
+            // stores it as the limit), MAX. VALUE keeps what was typed.
+            minimumBox_->setText(fromUtf8(graphics::limitBoxText(limits_.LoadedScaleMin)));
+            applyStep(GraphicsEvent::MinimumReset);
             return;
         case graphics::RedrawAction::Reread:
         case graphics::RedrawAction::RereadKeepingLimits:
@@ -325,9 +332,9 @@ void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
     refreshPicture();
 }
 
-// SAVE PICTURE: the picture as shown, read-out marks included, as a bitmap under a name ending in ".bmp".
-// The dialog asks before a file is replaced; a cancel ends silently, a failure is reported with its reason
-// in the window's language.
+// SAVE PICTURE: the picture as shown, read-out marks included, as a bitmap under a name ending in ".bmp",
+// replacing a file of that name without a question; a cancel ends silently, a failure is reported with its
+// reason in the window's language.
 void GraphicsWindow::savePicture() {
     CommonDialog dlg;
     dlg.dialogTitle = text(text::kSelectFile);

@@ -121,10 +121,7 @@ void GraphicsWindow::reportStoppedStart(const graphics::SectionStartReport& repo
 }
 
 void GraphicsWindow::runSection(SectionKind kind, int folderLock) {
-    placeBusyNotice();
-    busyNotice_->show();
-    busyNotice_->raise();
-    busyNotice_->repaint();
+    showBusyNotice();
     applyStep(GraphicsEvent::SolverRunning, kind);
 
     const QString folder = workingFolder();

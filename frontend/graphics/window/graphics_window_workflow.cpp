@@ -25,6 +25,8 @@ const Row kRows[] = {
     // RE-DRAW and >> follow the display-item rule after a failed drawing.
     {GraphicsEvent::DrawingFailed, {U, U, U, U, U, 1, 1, U, U, U, 1, 1, 1}, std::nullopt},
     {GraphicsEvent::RedrawPressed, {U, U, U, 0, U, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+    // SAVE PICTURE stays as it was: it is offered only over a drawn picture.
+    {GraphicsEvent::MinimumReset, {U, U, U, U, U, 1, 1, U, 0, U, 1, 1, 1}, std::nullopt},
 };
 
 }  // namespace

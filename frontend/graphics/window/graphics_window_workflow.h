@@ -41,6 +41,7 @@ enum class GraphicsEvent {
     PictureDrawn,          // a picture shown: its controls usable, RE-DRAW once something changes
     DrawingFailed,         // a drawing failed: the window usable again
     RedrawPressed,         // RE-DRAW at work: everything withdrawn
+    MinimumReset,          // RE-DRAW with MAX. VALUE below MIN. VALUE: the window usable, RE-DRAW withdrawn
 };
 
 using GraphicsEnabling = EnablingState<GraphicsControl>;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 
 namespace torvi {
 namespace {
@@ -15,6 +16,31 @@ QString upToNul(const QString& buffer) {
     const qsizetype n = buffer.indexOf(kNul);
     return n < 0 ? buffer : buffer.left(n);
 }
+
+bool nameHoldsWildcard(const QString& name) {
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// Qt's file dialog, taking a name as the platform's dialog takes it: a name that holds a wildcard ("*.bmp",
+// the name SAVE PICTURE offers) names no file but the files to list. Accepting it lists the names that
+// match it (separated by ";" for several) and keeps the dialog open; nothing is chosen.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        for (const QString& file : files) {
+            const QString name = QFileInfo(file).fileName();
+            if (!nameHoldsWildcard(name)) continue;
+            QStringList patterns;
+            for (const QString& p : name.split(QLatin1Char(';'), Qt::SkipEmptyParts)) patterns.append(p.trimmed());
+            if (auto* model = findChild<QFileSystemModel*>()) model->setNameFilters(patterns);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 }  // namespace
 
@@ -40,7 +66,7 @@ bool QtDialogBackend::getSaveFileName(FileDialogRecord& record) { return run(rec
 
 bool QtDialogBackend::run(FileDialogRecord& record) {
     const QString folder = record.initialDir.isEmpty() ? QDir::currentPath() : record.initialDir;
-    QFileDialog dialog(record.owner, record.dialogTitle, folder);
+    FileDialog dialog(record.owner, record.dialogTitle, folder);
     dialog.setObjectName(QStringLiteral("TorviFileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,6 @@
 // The program's dialogs: Qt's own (non-native) file dialog, a folder browser and the in-app help
-// viewer. Tests drive these dialogs through QApplication::activeModalWidget().
+// viewer. The file dialog takes a name holding a wildcard as the platform's does: it lists the files that
+// match and stays open. Tests drive these dialogs through QApplication::activeModalWidget().
 #pragma once
 
 #include "frontend/shell/dialogs/dialog_backend.h"

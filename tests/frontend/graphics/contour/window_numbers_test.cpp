@@ -22,13 +22,21 @@ TEST(WindowNumbers, LimitsAfterALoadAreTheExtremesToThreeDigits) {
     EXPECT_EQ(labels.yMin, "0.00");
 }
 
+// A count beyond 16 bits is brought to the nearest the count holds, and its box is to show that.
 TEST(WindowNumbers, ContourCountIsRoundedAndKeptInSixteenBits) {
     const struct {
         const char* text;
         int count;
-    } cases[] = {{"2.5", 2},     {"3.5", 4},   {"1e2", 100},   {"1D2", 100},     {"", 0},          {"x", 0},
-                 {" 12abc", 12}, {"250", 250}, {"1e9", 32767}, {"-1e9", -32768}, {"1e999", 32767}, {"32767.4", 32767}};
-    for (const auto& c : cases) EXPECT_EQ(contourLineCountFromText(c.text), c.count) << c.text;
+        bool beyond;
+    } cases[] = {
+        {"2.5", 2, false},       {"3.5", 4, false},         {"1e2", 100, false},       {"1D2", 100, false},
+        {"", 0, false},          {"x", 0, false},           {" 12abc", 12, false},     {"250", 250, false},
+        {"32767", 32767, false}, {"32767.4", 32767, false}, {"-32768", -32768, false}, {"32767.5", 32767, true},
+        {"1e9", 32767, true},    {"-1e9", -32768, true},    {"1e999", 32767, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(contourLineCountFromText(c.text), c.count) << c.text;
+        EXPECT_EQ(contourLineCountBeyondRange(c.text), c.beyond) << c.text;
+    }
 }
 
 }  // namespace

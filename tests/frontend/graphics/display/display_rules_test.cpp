@@ -71,7 +71,7 @@ TEST(LimitKeyFilter, KeepsNumberCharactersAndControlCodes) {
     }
 }
 
-TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundred) {
+TEST(ContourSetting, OpeningFocusesTheCountAndClosingRaisesItToFive) {
     const ContourSettingToggle open = toggledContourSetting(0, 250);
     EXPECT_EQ(open.frameOpen, 1);
     EXPECT_TRUE(open.showFrame);
@@ -80,8 +80,14 @@ TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundre
     EXPECT_FALSE(open.boundedCount) << "the count is left alone while the frame is open";
 
     const std::pair<int, std::optional<int>> cases[] = {
-        {4, 5},     {0, 5},     {-3, 5},      {5, std::nullopt}, {20, std::nullopt}, {200, std::nullopt},
-        {201, 200}, {250, 200}, {32767, 200},
+        {4, 5},
+        {0, 5},
+        {-3, 5},
+        {-32768, 5},
+        {5, std::nullopt},
+        {20, std::nullopt},
+        {250, std::nullopt},
+        {32767, std::nullopt},
     };
     for (auto [count, shown] : cases) {
         EXPECT_EQ(boundedContourLineCount(count), shown) << count;
@@ -94,7 +100,7 @@ TEST(ContourSetting, OpeningFocusesTheCountAndClosingBringsItIntoFiveToTwoHundre
     }
 }
 
-TEST(RedrawDecision, RefuseDrawOrReread) {
+TEST(RedrawDecision, ResetDrawOrReread) {
     const LoadedGridRecord planX{SectionKind::Plan, OutputComponentId::EpsX};
     struct Case {
         const char* what;
@@ -111,18 +117,18 @@ TEST(RedrawDecision, RefuseDrawOrReread) {
     const auto Z = OutputComponentId::EpsZ;
     const Case cases[] = {
         {"both limits", "-1.00E-04", "2.00E-04", 1, P, X, RedrawAction::Draw},
-        {"equal limits are refused", "1E-4", "1E-4", 1, P, X, RedrawAction::RefuseLimits},
-        {"MAX below MIN", "2E-4", "1E-4", 1, P, X, RedrawAction::RefuseLimits},
+        {"equal limits are drawn", "1E-4", "1E-4", 1, P, X, RedrawAction::Draw},
+        {"MAX below MIN", "2E-4", "1E-4", 1, P, X, RedrawAction::ResetMinimum},
         {"empty MAX", "-1E-4", "", 1, P, X, RedrawAction::Reread},
-        {"an empty MAX asks for the loaded range, whatever MIN holds", "1E-4", "", 1, P, X, RedrawAction::Reread},
+        {"an empty MAX is 0 in the comparison, below a positive MIN", "1E-4", "", 1, P, X, RedrawAction::ResetMinimum},
         {"empty MIN", "", "1E-4", 1, P, X, RedrawAction::Reread},
-        {"an empty MIN against a negative MAX", "", "-1E-4", 1, P, X, RedrawAction::Reread},
+        {"an empty MIN against a negative MAX", "", "-1E-4", 1, P, X, RedrawAction::ResetMinimum},
         {"a blank is not empty, it is 0", " ", "1E-4", 1, P, X, RedrawAction::Draw},
-        {"a blank against a negative MAX", " ", "-1E-4", 1, P, X, RedrawAction::RefuseLimits},
+        {"a blank against a negative MAX", " ", "-1E-4", 1, P, X, RedrawAction::ResetMinimum},
         {"a letter is 0", "x", "1E-4", 1, P, X, RedrawAction::Draw},
         {"another component: reread, keeping both limits", "-1E-4", "1E-4", 1, P, Z, RedrawAction::RereadKeepingLimits},
         {"another component with an empty box", "-1E-4", "", 1, P, Z, RedrawAction::Reread},
-        {"another component with MAX below MIN", "1E-4", "-1E-4", 1, P, Z, RedrawAction::RefuseLimits},
+        {"another component with MAX below MIN", "1E-4", "-1E-4", 1, P, Z, RedrawAction::ResetMinimum},
         {"X-Z chosen over an X-Y grid", "", "", 1, V, X, RedrawAction::NotOffered},
         {"X-Z chosen over an X-Y grid, both limits", "-1E-4", "1E-4", 1, V, X, RedrawAction::NotOffered},
         {"no section chosen", "-1E-4", "1E-4", 1, SectionKind::None, X, RedrawAction::NotOffered},

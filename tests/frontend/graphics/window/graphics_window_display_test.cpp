@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <new>
+#include <tuple>
 
+#include "frontend/graphics/contour/contour_plot.h"
 #include "frontend/graphics/contour/number_formats.h"
 #include "frontend/graphics/display/picture_file.h"
 #include "frontend/graphics/display/readout_mark.h"
@@ -39,6 +43,21 @@ int countPixels(const QImage& image, QRgb colour, QRect within) {
 }
 
 const QRgb kMark = qRgb(250, 250, 250);
+
+// The window's loaded grid drawn at once, with its display items, limits and count, into a picture of
+// the same size.
+QImage renderedAgain(const GraphicsWindow& f) {
+    PictureBox picture(f.picture().width(), f.picture().height());
+    ContourPlotRequest request;
+    const auto ticked = [&](int i) { return f.displayItemBoxes()[static_cast<std::size_t>(i)]->isChecked(); };
+    request.items = {ticked(0), ticked(1), ticked(2), ticked(3), ticked(4)};
+    request.scaleMin = f.scaleLimits().ScaleMin;
+    request.scaleMax = f.scaleLimits().ScaleMax;
+    request.contourLineCount = f.state().ContourLineCount;
+    request.title = f.loadedGrid().title();
+    renderContourPlot(picture, *f.loadedGrid().plot(), request);
+    return picture.image();
+}
 
 class GraphicsWindowDisplayTest : public GraphicsWindowTest {
 protected:
@@ -200,17 +219,21 @@ TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
     EXPECT_FALSE(f.redrawButton()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.contourCountBox());
 
-    // While the frame is open the box takes any count.
-    const std::pair<const char*, int> counts[] = {{"2.5", 2}, {"3.5", 4},     {"1e2", 100}, {"1D2", 100}, {"", 0},
-                                                  {"a", 0},   {" 12abc", 12}, {"250", 250}, {"20", 20}};
-    for (auto [text, count] : counts) {
+    // While the frame is open the box takes any count; one beyond 16 bits is brought to the nearest the
+    // count holds, and the box shows it.
+    const std::tuple<const char*, int, const char*> counts[] = {
+        {"2.5", 2, "2.5"}, {"3.5", 4, "3.5"},       {"1e2", 100, "1e2"},       {"1D2", 100, "1D2"},
+        {"", 0, ""},       {"a", 0, "a"},           {" 12abc", 12, " 12abc"},  {"250", 250, "250"},
+        {"20", 20, "20"},  {"1e9", 32767, "32767"}, {"99999", 32767, "32767"}, {"-1e9", -32768, "-32768"}};
+    for (auto [text, count, shown] : counts) {
         f.contourCountBox()->setText(QString::fromUtf8(text));
         EXPECT_EQ(f.state().ContourLineCount, count) << text;
+        EXPECT_EQ(f.contourCountBox()->text(), shown) << text;
     }
-    // Closing brings the count into the hint's range (5 - 200), and the box shows it.
+    // Closing raises a count below 5 to 5, and the box shows it; no upper bound is applied.
     const std::pair<const char*, const char*> closed[] = {
-        {"4", "5"},     {"3", "5"},     {"", "5"},        {"junk", "5"},  {"5", "5"},  {"200", "200"},
-        {"201", "200"}, {"250", "200"}, {"99999", "200"}, {"1e9", "200"}, {"20", "20"}};
+        {"4", "5"},     {"3", "5"},     {"", "5"},          {"junk", "5"},    {"5", "5"},  {"200", "200"},
+        {"201", "201"}, {"250", "250"}, {"99999", "32767"}, {"1e9", "32767"}, {"20", "20"}};
     for (auto [typed, shown] : closed) {
         if (!f.contourSettingFrame()->isVisible()) f.contourSettingButton()->click();
         f.contourCountBox()->setText(QString::fromUtf8(typed));
@@ -236,9 +259,8 @@ TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
     EXPECT_EQ(QApplication::focusWidget(), f.redrawButton());
 }
 
-// RE-DRAW with the frame still open draws at most 200 levels, and the box says so: the picture is the one
-// drawn with 200.
-TEST_F(GraphicsWindowDisplayTest, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHundred) {
+// A count above 200 is drawn as it stands, also by RE-DRAW with the frame still open.
+TEST_F(GraphicsWindowDisplayTest, ACountAboveTwoHundredIsDrawnAsItStands) {
     GraphicsWindow& f = drawnPlan();
     f.displayItemBoxes()[0]->click();  // the lines in their levels' colours
     f.displayItemBoxes()[1]->click();
@@ -251,18 +273,54 @@ TEST_F(GraphicsWindowDisplayTest, ACountBeyondTwoHundredIsDrawnAndShownAsTwoHund
     f.displayItemBoxes()[1]->click();  // the display-item rule offers >> again after the drawing
     f.displayItemBoxes()[1]->click();
     f.contourSettingButton()->click();  // open, and left open
-    f.contourCountBox()->setText("99999");
+    f.contourCountBox()->setText("250");
     f.minimumBox()->setText(f.minimumBox()->text() + " ");  // a limit change offers RE-DRAW
     ASSERT_TRUE(f.redrawButton()->isEnabled());
     f.redrawButton()->click();
     EXPECT_TRUE(f.contourSettingFrame()->isVisible());
-    EXPECT_EQ(f.contourCountBox()->text(), "200");
-    EXPECT_EQ(f.state().ContourLineCount, 200);
-    EXPECT_EQ(f.picture(), twoHundred);
-    f.contourCountBox()->setText("20");
-    f.minimumBox()->setText(f.minimumBox()->text().trimmed());
-    f.redrawButton()->click();
+    EXPECT_EQ(f.contourCountBox()->text(), "250");
+    EXPECT_EQ(f.state().ContourLineCount, 250);
     EXPECT_NE(f.picture(), twoHundred);
+    const QImage twoHundredFifty = f.picture();
+    EXPECT_EQ(renderedAgain(f), twoHundredFifty) << "the levels of the count, as the plot draws them";
+    EXPECT_TRUE(boxes().shown.empty());
+}
+
+// A drawing that takes long (thousands of levels) keeps the window alive as a run does: past its first
+// moment the busy notice is shown, the event loop turns (a timer fires, the surface still shows the
+// picture before), and a click made meanwhile is dropped, not kept for later. The picture is the one
+// drawn at once.
+TEST_F(GraphicsWindowDisplayTest, ALongDrawingShowsTheBusyNoticeTurnsTheEventLoopAndDropsInput) {
+    GraphicsWindow& f = drawnPlan();
+    f.displayItemBoxes()[0]->click();  // the lines in their levels' colours
+    f.displayItemBoxes()[1]->click();
+    f.contourSettingButton()->click();
+    f.contourCountBox()->setText("2000");
+    f.contourSettingButton()->click();
+    const QImage before = f.picture().convertToFormat(QImage::Format_RGB32);
+    f.liveDrawingMoment = std::chrono::milliseconds(0);
+
+    bool timerRan = false, noticeShown = false;
+    QImage shownMeanwhile;
+    QTimer::singleShot(0, &f, [&] {
+        timerRan = true;
+        noticeShown = f.busyNotice()->isVisible();
+        shownMeanwhile = f.pictureSurface()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+    const QPointF at(std::floor(f.pictureBox().deviceX(12.3)), std::floor(f.pictureBox().deviceY(-20.7)));
+    QCoreApplication::postEvent(f.pictureSurface(),
+                                new QMouseEvent(QEvent::MouseButtonPress, at, f.pictureSurface()->mapToGlobal(at),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    f.redrawButton()->click();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(shownMeanwhile, before);
+    EXPECT_FALSE(f.busyNotice()->isVisible());
+    EXPECT_EQ(f.state().ContourLineCount, 2000);
+    EXPECT_EQ(f.picture(), renderedAgain(f)) << "no read-out mark, and the picture of drawing it at once";
+    EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -296,32 +354,32 @@ TEST_F(GraphicsWindowDisplayTest, LimitBoxesTakeOnlyNumberKeysAndEnterRoundsTheL
     EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMax, -300);
 }
 
-TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
+TEST_F(GraphicsWindowDisplayTest, RedrawResetsTheMinimumDrawsOrRereads) {
     GraphicsWindow& f = drawnPlan();
     const QString loadedMin = f.minimumBox()->text();
     const QString loadedMax = f.maximumBox()->text();
     const QImage drawn = f.picture();
 
-    // MAX. VALUE not above MIN. VALUE: refused with a message, both boxes as typed, nothing drawn or read.
+    // MAX. VALUE below MIN. VALUE (an empty box counts as 0 here): no message, nothing drawn or read,
+    // MIN. VALUE shows the loaded minimum again, MAX. VALUE keeps what was typed, RE-DRAW is withdrawn and
+    // the rest of the window stays usable.
     std::filesystem::remove(folder() / "TORVI_PX.CSV");
-    const std::pair<const char*, const char*> refused[] = {{"1E-2", "-1E-2"}, {"1E-3", "1E-3"}, {" ", "-1"}};
-    for (auto [minimum, maximum] : refused) {
-        boxes().shown.clear();
+    const std::pair<const char*, const char*> reset[] = {{"1E-2", "-1E-2"}, {" ", "-1"}, {"", "-1"}, {"1E-2", ""}};
+    for (auto [minimum, maximum] : reset) {
         f.minimumBox()->setText(minimum);
         f.maximumBox()->setText(maximum);
+        ASSERT_TRUE(f.redrawButton()->isEnabled());
         f.redrawButton()->click();
-        ASSERT_EQ(boxes().shown.size(), 1u) << minimum << " " << maximum;
-        EXPECT_EQ(boxes().shown[0].text, "MAX. VALUE MUST BE ABOVE MIN. VALUE");
-        EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
-        EXPECT_EQ(boxes().shown[0].buttons, "001101111") << "asked with the picture's controls usable";
-        EXPECT_EQ(f.minimumBox()->text(), minimum);
+        EXPECT_TRUE(boxes().shown.empty()) << minimum << " " << maximum;
+        EXPECT_EQ(f.minimumBox()->text(), loadedMin) << minimum << " " << maximum;
         EXPECT_EQ(f.maximumBox()->text(), maximum);
+        EXPECT_DOUBLE_EQ(f.scaleLimits().ScaleMin, f.scaleLimits().LoadedScaleMin);
         EXPECT_EQ(f.picture(), drawn);
-        EXPECT_EQ(usableButtons(f), kDrawn) << "the picture stays; RE-DRAW waits for a corrected limit";
-        EXPECT_EQ(QApplication::focusWidget(), f.maximumBox());
+        EXPECT_EQ(usableButtons(f), kDrawn) << "RE-DRAW waits for a change";
+        EXPECT_TRUE(f.minimumBox()->isEnabled() && f.maximumBox()->isEnabled());
+        for (const QCheckBox* item : f.displayItemBoxes()) EXPECT_TRUE(item->isEnabled());
     }
     EXPECT_FALSE(exists("TORVI_PX.CSV"));
-    boxes().shown.clear();
 
     // A box holding a blank is drawn, as 0.
     f.minimumBox()->setText(" ");
@@ -333,16 +391,6 @@ TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
     EXPECT_EQ(usableButtons(f), kDrawn);
     EXPECT_NE(f.picture(), drawn);
 
-    // An empty MIN. VALUE asks for the loaded range whatever MAX. VALUE holds.
-    f.minimumBox()->clear();
-    f.maximumBox()->setText("-1");
-    f.redrawButton()->click();
-    EXPECT_TRUE(exists("TORVI_PX.CSV"));
-    EXPECT_EQ(f.minimumBox()->text(), loadedMin);
-    EXPECT_EQ(f.maximumBox()->text(), loadedMax);
-    EXPECT_EQ(f.picture(), drawn);
-    std::filesystem::remove(folder() / "TORVI_PX.CSV");
-
     // An empty box: the results are read again and drawn with the loaded range in both boxes.
     f.maximumBox()->clear();
     f.redrawButton()->click();
@@ -351,6 +399,35 @@ TEST_F(GraphicsWindowDisplayTest, RedrawRefusesLimitsDrawsOrRereads) {
     EXPECT_EQ(f.maximumBox()->text(), loadedMax);
     EXPECT_EQ(f.picture(), drawn);
     EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_TRUE(boxes().shown.empty());
+}
+
+// Equal limits are drawn: the colour scale has one value, blue, and every other value is black; the contour
+// lines are that many equal levels, blue where the field crosses the value.
+TEST_F(GraphicsWindowDisplayTest, EqualLimitsAreDrawn) {
+    GraphicsWindow& f = drawnPlan();
+    const QRect whole = f.picture().rect();
+    const QRgb green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
+    ASSERT_GT(countPixels(f.picture(), green, whole), 100);
+    f.minimumBox()->setText("1E-2");
+    f.maximumBox()->setText("1E-2");
+    f.redrawButton()->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(usableButtons(f), kDrawn);
+    EXPECT_EQ(countPixels(f.picture(), green, whole), 0);
+    const int legendOnly = countPixels(f.picture(), blue, whole);
+    EXPECT_GT(legendOnly, 100) << "the legend bar";
+
+    // Lines without the fill: the 20 levels all at 1E-2, where EPSx = X / 1000 + Y / 100000 crosses it.
+    f.displayItemBoxes()[0]->click();
+    f.displayItemBoxes()[1]->click();
+    f.redrawButton()->click();
+    EXPECT_GT(countPixels(f.picture(), blue, whole), legendOnly + 20);
+    // Limits outside the field: the same levels cross nothing.
+    f.minimumBox()->setText("1");
+    f.maximumBox()->setText("1");
+    f.redrawButton()->click();
+    EXPECT_EQ(countPixels(f.picture(), blue, whole), legendOnly);
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -414,13 +491,14 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureWritesTheShownImageWithItsMarks) {
     ScopedScriptedDialogs dialogs;
     GraphicsWindow& f = drawnPlan();
     press(f, 12.3, -20.7, Qt::LeftButton);
+    writeBytes("plot.bmp", "an earlier file, replaced without a question");
     dialogs->chooseFile(Q(folder() / "plot"));
     f.savePictureButton()->click();
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
     const FileDialogRecord& asked = dialogs->fileRequests[0];
     EXPECT_TRUE(asked.save);
     EXPECT_EQ(asked.dialogTitle, "Select Input File");
-    EXPECT_TRUE(asked.flags & OpenFlag::OverwritePrompt) << "asks before replacing a file";
+    EXPECT_FALSE(asked.flags & OpenFlag::OverwritePrompt) << "replaces a file without a question";
     EXPECT_EQ(asked.defaultExt, "bmp");
     EXPECT_EQ(asked.initialDir, Q(folder()));
     EXPECT_TRUE(asked.filter.startsWith("BITMAP FILE(*.bmp)"));
@@ -481,9 +559,10 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
     EXPECT_FALSE(f.savePictureButton()->isEnabled());
     f.minimumBox()->setText("1");
     f.maximumBox()->setText("-1");
-    f.redrawButton()->click();  // refused: still nothing drawn
+    f.redrawButton()->click();  // MAX. VALUE below MIN. VALUE: still nothing drawn
     EXPECT_FALSE(f.savePictureButton()->isEnabled());
-    f.minimumBox()->clear();
+    EXPECT_TRUE(f.clearFormButton()->isEnabled());
+    f.maximumBox()->clear();
     f.redrawButton()->click();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());
     f.verticalSectionOption()->click();  // another section, its box empty: the surface is cleared
@@ -555,37 +634,31 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
     }
 }
 
-// The Japanese window's messages of the display: the refused limits and a picture that cannot be saved,
-// with the system's reason and the warning icon.
+// The Japanese window's messages of the display: a picture that cannot be saved, with the system's reason
+// and the warning icon, and a drawing that fails.
 TEST_F(GraphicsWindowDisplayTest, JapaneseMessagesOfTheDisplay) {
     ScopedScriptedDialogs dialogs;
     GraphicsWindow& f = open(100, 1);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
-    f.minimumBox()->setText("1E-2");
-    f.maximumBox()->setText("-1E-2");
-    f.redrawButton()->click();
-    ASSERT_EQ(boxes().shown.size(), 1u);
-    EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8("最大値は最小値より大きくして下さい"));
-    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation);
 
     dialogs->chooseFile(Q(folder() / "no-such-folder" / "plot.bmp"));
     f.savePictureButton()->click();
-    ASSERT_EQ(boxes().shown.size(), 2u);
-    EXPECT_EQ(boxes().shown[1].text, QString::fromUtf8("画像を保存できませんでした。\n") +
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, QString::fromUtf8("画像を保存できませんでした。\n") +
                                          Q(folder() / "no-such-folder" / "plot.bmp") + ": No such file or directory");
-    EXPECT_EQ(boxes().shown[1].style, MsgStyle::Ok + MsgStyle::Exclamation);
+    EXPECT_EQ(boxes().shown[0].style, MsgStyle::Ok + MsgStyle::Exclamation);
     dialogs->failFile(0x3002);
     f.savePictureButton()->click();
-    ASSERT_EQ(boxes().shown.size(), 3u);
-    EXPECT_TRUE(boxes().shown[2].text.startsWith(QString::fromUtf8("画像を保存できませんでした。\n")))
-        << boxes().shown[2].text.toStdString();
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_TRUE(boxes().shown[1].text.startsWith(QString::fromUtf8("画像を保存できませんでした。\n")))
+        << boxes().shown[1].text.toStdString();
 
     f.drawingCheckpoint = [] { throw std::bad_alloc(); };
     f.maximumBox()->setText("2E-2");
     f.redrawButton()->click();
-    ASSERT_EQ(boxes().shown.size(), 4u);
-    EXPECT_EQ(boxes().shown[3].text, QString::fromUtf8("図を描けませんでした。\nメモリが不足しています"));
+    ASSERT_EQ(boxes().shown.size(), 3u);
+    EXPECT_EQ(boxes().shown[2].text, QString::fromUtf8("図を描けませんでした。\nメモリが不足しています"));
 }
 
 // After an X-Y plot, X-Z chosen with its position box left empty keeps the X-Y grid loaded: RE-DRAW is

@@ -13,9 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <vector>
 
 namespace torvi {
 namespace {
@@ -262,6 +265,25 @@ protected:
         setDialogBackend(previous);
         QDir::setCurrent(cwd);
     }
+    // The dialog's name box, and a name typed into it (as the user types: whether the box has the focus
+    // does not matter).
+    static QLineEdit* nameBox(QFileDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    static void typeFileName(QFileDialog& d, const QString& name) {
+        QLineEdit* box = nameBox(d);
+        ASSERT_NE(box, nullptr);
+        box->setText(name);
+    }
+    // The dialog as the user meets it: its window active and the focus in its name box. Whether that has
+    // happened when a test first sees the dialog depends on the platform's timing, and it matters: with
+    // the focus in the box, QFileDialog::selectFile leaves the box's text as it is.
+    static void focusNameBox(QFileDialog& d) {
+        d.activateWindow();
+        for (int i = 0; i < 100 && !nameBox(d)->hasFocus(); ++i) {
+            QApplication::processEvents();
+            nameBox(d)->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        EXPECT_TRUE(nameBox(d)->hasFocus());
+    }
     // Calls act on the modal file dialog once it is open; rejects any dialog still open later, so
     // that a failed test cannot hang.
     static void whenDialogOpens(std::function<void(QFileDialog&)> act) {
@@ -270,6 +292,7 @@ protected:
             if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 poll->deleteLater();
                 poll->stop();
+                focusNameBox(*d);
                 act(*d);
             }
         });
@@ -300,7 +323,7 @@ TEST_F(QtDialogTest, OpenDialogReturnsChoiceAndMovesCurrentDirectory) {
     QString shownFolder;
     whenDialogOpens([&](QFileDialog& d) {
         shownFolder = d.directory().absolutePath();
-        d.selectFile(file);
+        typeFileName(d, file);
         static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
     });
     CommonDialog dlg;
@@ -330,7 +353,7 @@ TEST_F(QtDialogTest, SaveDialogAsksNothingAndAddsNoExtension) {
     bool confirmOff = false;
     whenDialogOpens([&](QFileDialog& d) {
         confirmOff = d.testOption(QFileDialog::DontConfirmOverwrite) && d.defaultSuffix().isEmpty();
-        d.selectFile(dir.filePath("picture"));
+        typeFileName(d, "picture");
         static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
     });
     CommonDialog dlg;
@@ -339,6 +362,35 @@ TEST_F(QtDialogTest, SaveDialogAsksNothingAndAddsNoExtension) {
     EXPECT_TRUE(confirmOff);
     EXPECT_EQ(dlg.fileName, dir.filePath("picture"));
     EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+// The offered "*.bmp", or any name with a wildcard, accepted as it stands names no file: the dialog lists
+// the files that match and stays open; the name typed next is the choice.
+TEST_F(QtDialogTest, AWildcardNameListsTheFilesThatMatchAndChoosesNothing) {
+    std::vector<QString> offered;
+    std::vector<QStringList> listed;
+    std::vector<bool> stillOpen;
+    whenDialogOpens([&](QFileDialog& d) {
+        auto* model = d.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        offered.push_back(nameBox(d)->text());
+        for (const char* typed : {"", "*.txt; *.eva", "pic?.bmp"}) {
+            if (*typed) typeFileName(d, typed);
+            static_cast<QDialog&>(d).accept();
+            listed.push_back(model->nameFilters());
+            stillOpen.push_back(d.isVisible() && d.result() != QDialog::Accepted);
+        }
+        typeFileName(d, "plot");
+        static_cast<QDialog&>(d).accept();
+    });
+    CommonDialog dlg;
+    setUpSavePicture(dlg, dir.path());
+    dlg.showSave();
+    EXPECT_EQ(offered, std::vector<QString>{"*.bmp"});
+    EXPECT_EQ(listed, (std::vector<QStringList>{{"*.bmp"}, {"*.txt", "*.eva"}, {"pic?.bmp"}}));
+    EXPECT_EQ(stillOpen, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(dlg.fileName, dir.filePath("plot"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "nothing written";
 }
 
 TEST_F(QtDialogTest, HelpViewerShowsFileAndMissingFileFails) {
