@@ -29,6 +29,8 @@ enum class MessageId {
     PointLayerNumber,    // a point's layer number
     PointDepth,          // a point's depth in its layer
     FolderInUse,         // another run holds the working folder
+    RunFileNotRegular,   // Initial_File is a FIFO, a device or a folder
+    InputNotRegular,     // the analysis input file is a FIFO, a device or a folder
     // Values the reports cannot write (no asterisks, no value that is not finite, no three-digit
     // exponent in a report that must be read back):
     LayerTooLarge,     // a layer's modulus or thickness too wide for the layer profile

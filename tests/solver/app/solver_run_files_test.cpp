@@ -189,7 +189,18 @@ TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
              f.replaceLine("one.eva", 10, "30000 0.35 1e9 0\r\n1000 0.4");  // ten million sublayers
          },
          fourGigabytes},
-        {"10^9 points", 1, [](const RunFolder& f) { f.replaceLine("one.eva", 6, "  1         1          1000000000"); },
+        {"20000 loads at 10000 points", 1,  // 4.8 GB of load-point geometry; counts a short file promises
+                                            // are InputFiles.CountsBeyondTheFileEndWhereTheFileEnds
+         [](const RunFolder& f) {
+             const auto repeated = [](const std::string& line, int times) {
+                 std::string out = line;
+                 for (int i = 1; i < times; ++i) out += "\r\n" + line;
+                 return out;
+             };
+             f.replaceLine("one.eva", 18, repeated("1 10 0 5", 10000));
+             f.replaceLine("one.eva", 14, repeated("5000 15 0 0 0 0", 20000));
+             f.replaceLine("one.eva", 6, "  1         20000          10000");
+         },
          fourGigabytes},
         {"an input file larger than the memory", 2,
          [](const RunFolder& f) { fs::resize_file(f / "one.eva", std::uintmax_t{5} << 30); },  // sparse
