@@ -229,9 +229,6 @@ TEST(GraphicsInputFileReader, ACountAbove100EndsTheReadingEvenWhenTheFirst100Lay
         GraphicsOpenOutcome::Kind::Failed);
 }
 
-}  // namespace
-}  // namespace torvi::graphics
-
 // A number at the edge of the double range is taken only when the 15 digits of its cell read back as a
 // finite number, so that what is saved again (and written for the grid solver) is that number, never
 // "Infinity".
@@ -260,3 +257,6 @@ TEST(GraphicsInputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefus
         EXPECT_NE(saved.find(shown), std::string::npos) << saved;
     }
 }
+
+}  // namespace
+}  // namespace torvi::graphics
