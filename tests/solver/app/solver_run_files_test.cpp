@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 
 using namespace torvi::test;
@@ -137,6 +140,31 @@ TEST(SolverRunFiles, AFolderThatCannotBeWrittenLeavesNoResultFile) {
     EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
     EXPECT_FALSE(r.err.empty());
     expectNoResults(f, {"first.bre", "first.san"});
+}
+
+// On a read-only file system the results file cannot even be looked for: with no old file of its name
+// the run says it cannot write it, with one it cannot replace it. The folder is made read-only by a
+// read-only bind mount of its own in a mount namespace of the run's (skipped where none can be made).
+TEST(SolverRunFiles, AReadOnlyFileSystemSaysCannotWriteOrCannotReplace) {
+    for (const bool oldFile : {false, true}) {
+        RunFolder f("two-loads-first");
+        if (oldFile) f.write("first.bre", "an earlier results file\r\n");
+        const std::string dir = f.dir().string();
+        const RunResult r = f.run("TORVI_PX12", [dir] {
+            if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(125);
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                ::mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0 ||
+                ::chdir(dir.c_str()) != 0)
+                ::_exit(125);
+        });
+        if (r.exitStatus == 125) GTEST_SKIP() << "no read-only mount can be made here";
+        EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
+        EXPECT_EQ(r.err, std::string("TORVI: ") + (oldFile ? "cannot replace" : "cannot write") +
+                             " first.bre: Read-only file system\n");
+        EXPECT_EQ(f.exists("first.bre"), oldFile);
+        expectNoResults(f, {"first.san"});
+    }
 }
 
 TEST(SolverRunFiles, AResultNameHeldByAFolderLeavesNoResultFile) {
