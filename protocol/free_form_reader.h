@@ -58,6 +58,8 @@ public:
 
     // Number of lines taken so far (the 1-based number of the last line a read took).
     std::size_t lineNumber() const { return next_; }
+    // Number of lines not yet taken: a bound on the reads still to succeed, as each takes a line of its own.
+    std::size_t linesLeft() const { return lines_.size() - next_; }
 
 private:
     struct Line {

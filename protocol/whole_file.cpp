@@ -219,13 +219,23 @@ namespace {
 
 // Reads the whole file; opened tells whether the failure, if any, came after the file was opened. A
 // regular file is read into one buffer of its size; whatever it holds beyond that size is read on.
-int readWhole(const std::filesystem::path& file, std::string& content, bool& opened) {
+// With regularOnly the file is opened without waiting (a FIFO would hold a plain open until a writer
+// comes) and anything but a regular file (a FIFO, a device, a folder) is left unread: notRegular says so.
+int readWhole(const std::filesystem::path& file, std::string& content, bool& opened, bool regularOnly = false,
+              bool* notRegular = nullptr) {
     opened = false;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
     if (fd < 0) return errno;
     opened = true;
     struct stat st {};
-    std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (regularOnly && (!statted || !S_ISREG(st.st_mode))) {
+        const int error = statted ? EINVAL : errno;
+        ::close(fd);
+        if (notRegular) *notRegular = statted;
+        return error;
+    }
+    std::size_t expected = statted && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
     std::size_t filled = content.size();
     for (;;) {
         if (filled == content.size()) {
@@ -270,9 +280,11 @@ std::optional<std::string> readInputFile(const std::filesystem::path& folder, co
     }
     std::string content;
     bool opened = false;
-    if (const int error = readWhole(folder / std::filesystem::path(name), content, opened)) {
+    if (const int error = readWhole(folder / std::filesystem::path(name), content, opened, true, &failure.notRegular)) {
         failure.what =
-            std::string(opened ? "cannot be read: " : "cannot be opened for reading: ") + std::strerror(error);
+            failure.notRegular
+                ? std::string("is not a regular file")
+                : std::string(opened ? "cannot be read: " : "cannot be opened for reading: ") + std::strerror(error);
         return std::nullopt;
     }
     return content;

@@ -93,11 +93,13 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 struct InputFileFailure {
     std::string file;
     std::string what;
+    bool notRegular = false;  // the name is a FIFO, a device or a folder, refused unread
 };
 
-// The whole content of folder/name, opened for reading only (a missing file is never created). On
-// failure, `failure` names the file and the reason ("cannot be opened for reading: ..." or "cannot be
-// read: ...").
+// The whole content of folder/name, opened for reading only (a missing file is never created) and
+// without waiting: a FIFO, a device or a folder is refused at once, unread. On failure, `failure`
+// names the file and the reason ("cannot be opened for reading: ...", "cannot be read: ..." or "is not
+// a regular file", with notRegular set).
 std::optional<std::string> readInputFile(const std::filesystem::path& folder, const std::string& name,
                                          InputFileFailure& failure);
 

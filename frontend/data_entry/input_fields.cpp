@@ -74,6 +74,12 @@ std::optional<double> InputFieldReader::number() {
     else if (column_ >= text.size())
         nextLine();
     if (!value) return fail(ReadProblem::NotANumber, line, lastField_);
+    // A cell shows 15 significant digits: a finite number they round past the largest double would come
+    // back from its cell as an infinity (and be saved as "Infinity").
+    char cell[kGeneralNumberRoom];
+    const char* cellEnd = writeGeneralNumber(cell, *value);
+    if (std::isfinite(*value) && !std::isfinite(cellNumericValue(std::string_view(cell, cellEnd - cell))))
+        return fail(ReadProblem::RoundsPastLargest, line, lastField_);
     return value;
 }
 

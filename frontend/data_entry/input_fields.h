@@ -35,7 +35,8 @@ public:
     // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
     // the end of its line, and a comma or line end after it is consumed. Empty optional at the end of
     // the file, on a last line without its line end, or when the field is not a number as a whole. A
-    // number too large for a double comes back as an infinity, so that the caller can refuse it.
+    // number too large for a double comes back as an infinity, so that the caller can refuse it; one
+    // whose cell text (15 digits) would round past the largest double is refused (RoundsPastLargest).
     std::optional<double> number();
     // Reads count number fields into values; false when the file ends or a field is not a number.
     bool numbers(double* values, std::size_t count);

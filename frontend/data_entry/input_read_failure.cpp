@@ -81,6 +81,11 @@ std::string whatWasWrong(const ReadFailure& f, bool japanese) {
         case ReadProblem::CountOverLimit:
             return japanese ? quoted + "は上限の " + std::to_string(f.limit) + " を超えています。"
                             : quoted + " IS MORE THAN THE WINDOW HOLDS (AT MOST " + std::to_string(f.limit) + ").";
+        case ReadProblem::RoundsPastLargest:
+            return japanese ? quoted + "は大きすぎます。セルの15桁に丸めると扱える最大の数を超えます。"
+                            : quoted +
+                                  " IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT EXCEEDS THE LARGEST "
+                                  "NUMBER.";
     }
     return {};
 }

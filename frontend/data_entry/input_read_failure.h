@@ -11,13 +11,14 @@
 namespace torvi::data_entry {
 
 enum class ReadProblem {
-    CannotRead,       // the system would not open or read the file (systemError)
-    TooLarge,         // larger than any input file the windows can hold (size, limit)
-    EndsEarly,        // the file ends before its counts' data are complete
-    NotANumber,       // field is not a number as a whole
-    NotAWholeNumber,  // field, a count, has a fraction
-    OutOfRange,       // field, a count or a layer number, lies outside -32768 .. 32767
-    CountOverLimit    // field, a count, is above what the window holds (limit)
+    CannotRead,        // the system would not open or read the file (systemError)
+    TooLarge,          // larger than any input file the windows can hold (size, limit)
+    EndsEarly,         // the file ends before its counts' data are complete
+    NotANumber,        // field is not a number as a whole
+    NotAWholeNumber,   // field, a count, has a fraction
+    OutOfRange,        // field, a count or a layer number, lies outside -32768 .. 32767
+    CountOverLimit,    // field, a count, is above what the window holds (limit)
+    RoundsPastLargest  // field, a number, rounds past the largest double in the 15 digits of its cell
 };
 
 // What the failed field belongs to.

@@ -62,6 +62,12 @@ MessageText MessageTable::text(MessageId id) const {
         case MessageId::FolderInUse:
             return japanese ? MessageText{" エラー! この作業フォルダでは別の解析が実行中です!", "", 0, true, true}
                             : MessageText{" ERROR: ANOTHER RUN IS USING THIS WORKING FOLDER!", "", 0, true, true};
+        case MessageId::RunFileNotRegular:
+            return japanese ? MessageText{" エラー! Initial_Fileが通常のファイルではない!", "", 0, true, true}
+                            : MessageText{" ERROR: Initial_File IS NOT A REGULAR FILE!", "", 0, true, true};
+        case MessageId::InputNotRegular:
+            return japanese ? MessageText{" エラー! 入力ファイルが通常のファイルではない!", "", 0, true, true}
+                            : MessageText{" ERROR: INPUT FILE IS NOT A REGULAR FILE!", "", 0, true, true};
         case MessageId::PointTooFar:
             return japanese ? MessageText{" エラー！　", "の注目点の座標が大きすぎて出力できない!", 7, true, true}
                             : MessageText{" ERROR: COORDINATES OF MEASUREMENT POINT-", " TOO LARGE TO PRINT!", 7, true,

@@ -29,6 +29,8 @@ enum class MessageId {
     PointLayerNumber,    // a point's layer number
     PointDepth,          // a point's depth in its layer
     FolderInUse,         // another run holds the working folder
+    RunFileNotRegular,   // Initial_File is a FIFO, a device or a folder
+    InputNotRegular,     // the analysis input file is a FIFO, a device or a folder
     // Values the result rows cannot write (no asterisks, no value that is not finite, no three-digit
     // exponent in a row that must be read back):
     PointTooFar,       // a point's coordinates too wide for the reports

@@ -31,6 +31,12 @@ int refuseForMemory(SolverBuild build, int language, std::ostream& console) {
     return kRefused;
 }
 
+// A FIFO, a device or a folder named as an input file: refused unread, never waited on.
+int refuseNotRegular(SolverBuild build, int language, MessageId id, std::ostream& console) {
+    console << MessageTable(language, build).format(id) << std::flush;
+    return kRefused;
+}
+
 // One reading of an analysis input file; each step returns kGoOn or the exit status of the run.
 class AnalysisInputReading {
 public:
@@ -103,9 +109,14 @@ private:
             reader_.read({ReadItem::of(in_.NL), ReadItem::of(in_.NLOAD), ReadItem::of(in_.NPOINT)});
         if (auto r = checkCounts(status, in_.NL, in_.NLOAD, in_.NPOINT)) return refuse(r);
         in_.NLREAD = in_.NL;
-        if (!fits(in_.NL)) return refuse(Refusal{MessageId::Memory});
+        // Counts that promise more records than the rest of the file holds are weighed, and given
+        // room, by what it holds: such a file ends early, with the message of the record it lacks.
+        const std::size_t recordsLeft = reader_.linesLeft();
+        const auto held = [&](int count) { return std::min<long long>(count, static_cast<long long>(recordsLeft)); };
+        if (!fits(held(in_.NL), held(in_.NL), held(in_.NLOAD), held(in_.NPOINT)))
+            return refuse(Refusal{MessageId::Memory});
         try {
-            createSolverTables(in_);
+            createRecordTables(in_, recordsLeft);
         } catch (const std::bad_alloc&) {
             return refuse(Refusal{MessageId::Memory});
         } catch (const std::length_error&) {
@@ -122,19 +133,21 @@ private:
             const ReadStatus status =
                 reader_.read({ReadItem::of(E), ReadItem::of(MU), ReadItem::of(H), ReadItem::of(SLIP)});
             if (auto r = checkLayer(status, i, E, MU, H, SLIP)) return refuse(r);
-            const std::size_t k = at(i);
-            in_.layers.E[k] = in_.profile.E[k] = modulusToMPa(E, unit);
-            in_.layers.MU[k] = in_.profile.MU[k] = MU;
-            in_.layers.H[k] = in_.profile.H[k] = lengthToMetres(H);
-            in_.layers.SLIP[k] = in_.profile.SLIP[k] = SLIP;
+            appendLayer(modulusToMPa(E, unit), MU, SLIP);
+            in_.layers.H.push_back(lengthToMetres(H));
+            in_.profile.H.push_back(lengthToMetres(H));
         }
         double E = 0, MU = 0;
         const ReadStatus status = reader_.read({ReadItem::of(E), ReadItem::of(MU)});
         if (auto r = checkBottomLayer(status, in_.NL, E, MU)) return refuse(r);
-        const std::size_t k = at(in_.NL);
-        in_.layers.E[k] = in_.profile.E[k] = modulusToMPa(E, unit);
-        in_.layers.MU[k] = in_.profile.MU[k] = MU;
+        appendLayer(modulusToMPa(E, unit), MU, 0.0);  // the bottom layer has no thickness and no interface
         return kGoOn;
+    }
+
+    void appendLayer(double E, double MU, double SLIP) {
+        for (auto* t : {&in_.layers.E, &in_.profile.E}) t->push_back(E);
+        for (auto* t : {&in_.layers.MU, &in_.profile.MU}) t->push_back(MU);
+        for (auto* t : {&in_.layers.SLIP, &in_.profile.SLIP}) t->push_back(SLIP);
     }
 
     int readLoads() {
@@ -147,13 +160,12 @@ private:
             const double radiusAsRead = load.A;
             convertLoad(load, in_.unitSystem);
             if (auto r = checkLoad(status, i, radiusAsRead, load)) return refuse(r);
-            const std::size_t k = at(i);
-            in_.loads.P[k] = load.P;
-            in_.loads.A[k] = load.A;
-            in_.loads.X[k] = load.X;
-            in_.loads.Y[k] = load.Y;
-            in_.loads.Q[k] = load.Q;
-            in_.loads.ANG[k] = load.ANG;
+            in_.loads.P.push_back(load.P);
+            in_.loads.A.push_back(load.A);
+            in_.loads.X.push_back(load.X);
+            in_.loads.Y.push_back(load.Y);
+            in_.loads.Q.push_back(load.Q);
+            in_.loads.ANG.push_back(load.ANG);
             if (i == 1 || in_.RMAX <= load.A) in_.RMAX = load.A;
         }
         return kGoOn;
@@ -167,11 +179,12 @@ private:
             const ReadStatus status =
                 reader_.read({ReadItem::of(layer), ReadItem::of(X), ReadItem::of(Y), ReadItem::of(Z)});
             if (auto r = checkPointRecord(status, j)) return refuse(r);
-            const std::size_t k = at(j);
-            in_.points.LAY[k] = in_.points.layerAsRead[k] = layer;
-            in_.points.X[k] = lengthToMetres(X);
-            in_.points.Y[k] = lengthToMetres(Y);
-            in_.points.Z[k] = in_.points.ZLOC[k] = lengthToMetres(Z);
+            in_.points.LAY.push_back(layer);
+            in_.points.layerAsRead.push_back(layer);
+            in_.points.X.push_back(lengthToMetres(X));
+            in_.points.Y.push_back(lengthToMetres(Y));
+            in_.points.Z.push_back(lengthToMetres(Z));
+            in_.points.ZLOC.push_back(lengthToMetres(Z));
         }
         return kGoOn;
     }
@@ -186,9 +199,10 @@ private:
         }
         computeLocalDepths(in_);
         const long long nl = layersInForce(in_);
-        if (nl > INT_MAX || !fits(nl)) return refuse(Refusal{MessageId::Memory});
+        if (nl > INT_MAX || !fits(nl, in_.NLREAD, in_.NLOAD, in_.NPOINT)) return refuse(Refusal{MessageId::Memory});
         try {
             splitLayers(in_);
+            createLoadPointTables(in_);
         } catch (const std::bad_alloc&) {
             return refuse(Refusal{MessageId::Memory});
         } catch (const std::length_error&) {
@@ -199,8 +213,8 @@ private:
     }
 
     // Whether the run's tables, with `layers` layers in force, can be held beside the input text.
-    bool fits(long long layers) const {
-        const RunSize size{layers, in_.NLREAD, in_.NLOAD, in_.NPOINT, mostKernels()};
+    bool fits(long long layers, long long layersAsRead, long long loads, long long points) const {
+        const RunSize size{layers, layersAsRead, loads, points, mostKernels()};
         return tablesFit(runTableBytes(size), held_);
     }
 
@@ -233,6 +247,9 @@ InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostr
     InputFileFailure failure;
     const std::optional<RunParameters> parameters = readRunParameters(folder, failure);
     if (!parameters) {
+        // Before the run parameters are read the language is not known: English.
+        if (failure.notRegular)
+            return InputOutcome{refuseNotRegular(build, 2, MessageId::RunFileNotRegular, console), {}};
         reportFileFailure(errors, build, failure);
         return InputOutcome{kFileFailure, {}};
     }
@@ -248,6 +265,8 @@ InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostr
         return InputOutcome{refuseForMemory(build, parameters->language, console), {}};
     }
     if (!content) {
+        if (failure.notRegular)
+            return InputOutcome{refuseNotRegular(build, parameters->language, MessageId::InputNotRegular, console), {}};
         reportFileFailure(errors, build, failure);
         return InputOutcome{kFileFailure, {}};
     }

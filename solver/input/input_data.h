@@ -19,7 +19,8 @@ struct InputOutcome {
 };
 
 // Reads `folder`/Initial_File and the analysis input file it names (relative to `folder`).
-// On a refused record writes its console message (UTF-8) to `console` and returns status 1; on a file
+// On a refused record, or an input file that is a FIFO, a device or a folder (refused without waiting
+// on it), writes its console message (UTF-8) to `console` and returns status 1; on a file
 // that is missing, unreadable or ends early, or a run parameter that is not allowed, writes a report
 // to `errors` and returns status 2. Creates and writes no file.
 InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostream& errors,

@@ -132,7 +132,12 @@ void PendingFile::discard() {
 
 bool removeIfPresent(const std::string& name, std::string& error) {
     if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
-    error = "cannot replace " + name + ": " + std::strerror(errno);
+    const int unlinkError = errno;
+    // A read-only file system refuses the removal before it looks for the file: with no old file there
+    // is nothing to replace, only a file that cannot be written.
+    struct stat st {};
+    const bool absent = ::lstat(name.c_str(), &st) != 0 && errno == ENOENT;
+    error = (absent ? "cannot write " : "cannot replace ") + name + ": " + std::strerror(unlinkError);
     return false;
 }
 

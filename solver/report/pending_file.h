@@ -47,7 +47,8 @@ private:
 };
 
 // Removes the named file when it exists. False (with a message in error) when an existing file
-// cannot be removed.
+// cannot be removed ("cannot replace"), or when the folder refuses even a name that is not there, as a
+// read-only file system does ("cannot write").
 bool removeIfPresent(const std::string& name, std::string& error);
 
 // True for a name of the temporary files open() makes: "TORVI_PX-" followed by six letters or digits

@@ -8,6 +8,7 @@
 
 #include "frontend/graphics/contour/grid_refinement.h"
 #include "frontend/graphics/contour/vertical_row_layout.h"
+#include "frontend/graphics/grid_run/grid_results_reader.h"
 #include "frontend/graphics/grid_run/parallel_work.h"
 #include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
@@ -56,8 +57,9 @@ std::optional<double> fieldNumber(std::string_view field) {
     return wholeTextNumber(field);
 }
 
-// One data line: exactly four numbers separated by commas (X, Y, Z, value).
-bool readDataLine(std::string_view line, std::array<double, 4>& fields) {
+// One data line: exactly four numbers separated by commas (X, Y, Z, value). A number beyond
+// kLargestPlottedMagnitude (a bound the refinement's interpolation stays finite within) sets tooLarge.
+bool readDataLine(std::string_view line, std::array<double, 4>& fields, bool& tooLarge) {
     std::size_t fieldStart = 0;
     for (int f = 0; f < 4; ++f) {
         const std::size_t comma = line.find(',', fieldStart);
@@ -65,6 +67,7 @@ bool readDataLine(std::string_view line, std::array<double, 4>& fields) {
         const std::string_view field = line.substr(fieldStart, f < 3 ? comma - fieldStart : std::string_view::npos);
         const std::optional<double> value = fieldNumber(field);
         if (!value || !std::isfinite(*value)) return false;
+        if (!isPlottable(*value)) tooLarge = true;
         fields[static_cast<std::size_t>(f)] = *value;
         fieldStart = comma + 1;
     }
@@ -76,6 +79,7 @@ struct DataColumns {
     std::vector<double> h;       // the horizontal coordinate (field 0)
     std::vector<double> v;       // the vertical coordinate (field 1 in a plan, field 2 in a vertical section)
     std::vector<double> values;  // field 3
+    bool tooLarge = false;       // a number is beyond kLargestPlottedMagnitude
 };
 
 // Calls line(text) for every line of the bytes [begin, end) (ended by LF, a CR before it dropped).
@@ -120,12 +124,14 @@ std::optional<DataColumns> readDataLines(std::string_view text, std::size_t vert
     data.v.resize(first.back());
     data.values.resize(first.back());
     std::atomic<bool> refused{false};
+    std::atomic<bool> tooLarge{false};  // read on: a line that is not four numbers outranks it
     forEachRowRange(static_cast<std::size_t>(parts), parts, [&](int, std::size_t k, std::size_t) {
         std::size_t n = first[k];
         std::array<double, 4> fields{};
+        bool partTooLarge = false;
         forEachLineIn(text, start[k], std::max(start[k], start[k + 1]), [&](std::string_view line) {
             if (!isDataLine(line) || refused.load(std::memory_order_relaxed)) return;
-            if (!readDataLine(line, fields)) {
+            if (!readDataLine(line, fields, partTooLarge)) {
                 refused.store(true);
                 return;
             }
@@ -134,8 +140,10 @@ std::optional<DataColumns> readDataLines(std::string_view text, std::size_t vert
             data.values[n] = fields[3];
             ++n;
         });
+        if (partTooLarge) tooLarge.store(true);
     });
     if (refused.load()) return std::nullopt;
+    data.tooLarge = tooLarge.load();
     return data;
 }
 
@@ -260,6 +268,7 @@ CsvGridLoad parseCsvGrid(std::string_view text, const SectionGrid& section, int 
         return refusedLoad(CsvGridProblem::WrongShape);
     }
     if (shape.rows < 2) return refusedLoad(CsvGridProblem::WrongShape);  // every sub-interval of every layer skipped
+    if (lines->tooLarge) return refusedLoad(CsvGridProblem::ValueTooLarge);
 
     PlotGrid grid(section.Kind, static_cast<int>(shape.columns), static_cast<int>(shape.rows),
                   PlotGrid::UnwrittenValues{});

@@ -3,11 +3,11 @@
 //
 // The file is checked against the section grid before anything is built: "#" lines are skipped
 // wherever they stand; every other line is a data line of exactly four numbers separated by commas
-// (X, Y, Z, value); a plan section needs ColumnCount x RowCount data lines (row by row, all columns of the
-// first Y first), a vertical section (DivisionsY + 1) x LayerCount x ColumnCount (layer after layer, each
-// layer's depths from its top, each depth with all columns). A file that fails any check gives no plot
-// grid at all: the caller shows "ANALYSIS UNCOMPLETED" and draws nothing, and nothing of an earlier load
-// is reused.
+// (X, Y, Z, value), none beyond 1e300 in magnitude; a plan section needs ColumnCount x RowCount data
+// lines (row by row, all columns of the first Y first), a vertical section (DivisionsY + 1) x LayerCount x ColumnCount
+// (layer after layer, each layer's depths from its top, each depth with all columns). A file that fails any check gives
+// no plot grid at all: the caller shows "ANALYSIS UNCOMPLETED" and draws nothing, and nothing of an earlier load is
+// reused.
 #pragma once
 
 #include <filesystem>
@@ -22,9 +22,11 @@ namespace torvi::graphics {
 
 enum class CsvGridProblem {
     None,
-    Unreadable,  // the file cannot be read
-    WrongShape,  // a line is not four numbers, the count of data lines does not fit, no point at all
-    TooLarge,    // more than kMaxPlottedLines plotted lines on an axis, or more than kMaxGridPoints lines
+    Unreadable,     // the file cannot be read
+    WrongShape,     // a line is not four numbers, the count of data lines does not fit, no point at all
+    TooLarge,       // more than kMaxPlottedLines plotted lines on an axis, or more than kMaxGridPoints lines
+    ValueTooLarge,  // a number beyond kLargestPlottedMagnitude (grid_results_reader.h), which the refinement
+                    // could not interpolate finitely
 };
 
 struct CsvGridLoad {

@@ -46,6 +46,11 @@ std::string gridResultsFaultText(const GridResultsFault& fault, data_entry::Lang
                                   " 点です。"
                             : "TORVI_PX.BRE HOLDS " + countText(fault.rowsFound) + " RESULT ROWS FOR " + points +
                                   " GRID POINTS.";
+        case Kind::ValueTooLarge:
+            return japanese ? "TORVI_PX.BRE の " + line + " 行目（結果の " + row +
+                                  " 行目）のひずみは大きすぎて描けません（1E+300 まで）。"
+                            : "LINE " + line + " OF TORVI_PX.BRE (RESULT ROW " + row +
+                                  ") HOLDS A STRAIN TOO LARGE TO PLOT (AT MOST 1E+300).";
         case Kind::MoreRows:
             return japanese
                        ? "TORVI_PX.BRE には格子点 " + points + " 点より多くの結果があります（" + line + " 行目）。"

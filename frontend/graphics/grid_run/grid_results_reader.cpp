@@ -176,6 +176,8 @@ std::vector<PartReading> readRows(const BodyParts& body, const LineCounts& lines
                 f.kind = GridResultsFault::Kind::CoordinatesDiffer;
                 f.expected = {points.columnX[column], points.rowY[row], points.rowZ[row]};
                 f.found = {n[0], n[1], n[2]};
+            } else if (!isPlottable(n[12]) || !isPlottable(n[14])) {
+                f.kind = GridResultsFault::Kind::ValueTooLarge;
             } else {
                 rows[g] = {n[0], n[1], n[2], n[12], n[14], t[0], t[1], t[2], t[12], t[14]};
                 return true;

@@ -49,6 +49,16 @@ bool startsWithVersionLine(std::string_view bytes);
 // to two decimals) and a little for the conversion to metres and back.
 inline constexpr double kCoordinateTolerance = 0.005 + 1e-6;
 
+// The largest magnitude of a value the contour display takes (from a results row or the CSV grid file).
+// The refinement interpolates linearly between the computed values: a difference of two values (at
+// most twice this) times a step along a row or column (at most the grid's extent, 2e5 cm) stays far
+// below the largest double, where values of 1e308 overflow into infinities and NaNs. The grid solver
+// never writes a value beyond 1e100. False also for an infinity or NaN.
+inline constexpr double kLargestPlottedMagnitude = 1e300;
+inline bool isPlottable(double value) {
+    return value >= -kLargestPlottedMagnitude && value <= kLargestPlottedMagnitude;
+}
+
 // The first thing, in the order of the file, that keeps a results file from being the grid's.
 struct GridResultsFault {
     enum class Kind {
@@ -59,9 +69,11 @@ struct GridResultsFault {
         TooFewRows,         // the file ends after `rowsFound` result rows (blank lines at its end
                             // not counted)
         MoreRows,           // a line after the last point's row holds more than blanks
+        ValueTooLarge,      // result row `row` holds an EPSx or EPSz beyond kLargestPlottedMagnitude
     };
     Kind kind = Kind::None;
-    std::size_t line = 0;              // 1-based line of the file (NotARow, CoordinatesDiffer, MoreRows)
+    std::size_t line = 0;              // 1-based line of the file (NotARow, CoordinatesDiffer, MoreRows,
+                                       // ValueTooLarge)
     std::size_t row = 0;               // 1-based result row, the same as the grid's point
     std::size_t rowsFound = 0;         // TooFewRows
     std::size_t pointCount = 0;        // points of the grid

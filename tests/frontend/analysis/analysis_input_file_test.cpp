@@ -1,6 +1,7 @@
 // The analysis input file: the writer byte for byte, safe replacement, and the reader's round trip and
 // refusals in their order.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -450,6 +451,51 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     EXPECT_EQ(folderRead.failure.problem, ReadProblem::CannotRead);
     EXPECT_EQ(readFailureText(folderRead.failure, "folder.eva", Language::English),
               "THE INPUT FILE COULD NOT BE READ: folder.eva\nTHE SYSTEM REPORTS: Is a directory");
+}
+
+// A number at the edge of the double range is taken only when the 15 digits of its cell read back as a
+// finite number: 1.7976931348623157e308 would show as 1.79769313486232E+308, which is beyond the largest.
+TEST(InputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefused) {
+    const std::string example = expectedExampleFile();
+    const auto replaced = [&example](std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = crlfLines(example);
+        lines[line] = text;
+        return joinLines(lines);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* shown;   // Loaded: the cell's text
+        const char* detail;  // Failed: the message's second line, in English
+    } cases[] = {
+        {"the largest double as a modulus", replaced(9, "1.7976931348623157e308 0.35 10 0"), nullptr,
+         "LINE 10 (LAYER 1): \"1.7976931348623157e308\" IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT "
+         "EXCEEDS THE LARGEST NUMBER."},
+        {"its negative as a load's X", replaced(14, "49 15 -1.7976931348623157D+308 0 0 0"), nullptr,
+         "LINE 15 (LOAD 1): \"-1.7976931348623157D+308\" IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT "
+         "EXCEEDS THE LARGEST NUMBER."},
+        {"14 digits of it", replaced(9, "1.7976931348623e308 0.35 10 0"), "1.7976931348623E+308", nullptr},
+        {"1e308", replaced(9, "1e308 0.35 10 0"), "1E+308", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenOutcome outcome = readAnalysisInputFile(c.bytes, "x.eva");
+        if (c.shown) {
+            ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded)
+                << readFailureText(outcome.failure, "x.eva", Language::English);
+            EXPECT_EQ(outcome.problem.layers[0][0], c.shown);
+            EXPECT_TRUE(std::isfinite(cellNumericValue(outcome.problem.layers[0][0])));
+        } else {
+            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Failed);
+            EXPECT_TRUE(outcome.problem.layers.empty());
+            EXPECT_EQ(readFailureText(outcome.failure, "x.eva", Language::English),
+                      std::string("THE INPUT FILE COULD NOT BE READ: x.eva\n") + c.detail);
+        }
+    }
+    const OpenOutcome japanese = readAnalysisInputFile(replaced(9, "1.7976931348623157e308 0.35 10 0"), "x.eva");
+    EXPECT_EQ(readFailureText(japanese.failure, "x.eva", Language::Japanese),
+              "入力ファイルを読み込めませんでした：x.eva\n10行目（層 1）：「1.7976931348623157e308」は大きすぎます。"
+              "セルの15桁に丸めると扱える最大の数を超えます。");
 }
 
 }  // namespace

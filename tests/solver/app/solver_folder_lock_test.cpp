@@ -13,10 +13,13 @@ using namespace torvi::test;
 
 namespace {
 
-// Hands fd to the solver as the front-end does: on the fixed descriptor, named in the environment.
+// Hands fd to the solver as the front-end does: on the fixed descriptor, named in the environment. A
+// copy goes there, since a dup2 of the descriptor onto itself would leave it closed on exec.
 std::function<void()> handOver(int fd) {
     return [fd] {
-        ::dup2(fd, torvi::kInheritedLockDescriptor);
+        const int copy = ::fcntl(fd, F_DUPFD, torvi::kInheritedLockDescriptor + 1);
+        ::dup2(copy, torvi::kInheritedLockDescriptor);
+        ::close(copy);
         ::setenv(torvi::kFolderLockVariable, std::to_string(torvi::kInheritedLockDescriptor).c_str(), 1);
     };
 }

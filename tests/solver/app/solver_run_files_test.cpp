@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 
 using namespace torvi::test;
@@ -139,6 +142,31 @@ TEST(SolverRunFiles, AFolderThatCannotBeWrittenLeavesNoResultFile) {
     expectNoResults(f, {"first.bre", "first.san"});
 }
 
+// On a read-only file system the results file cannot even be looked for: with no old file of its name
+// the run says it cannot write it, with one it cannot replace it. The folder is made read-only by a
+// read-only bind mount of its own in a mount namespace of the run's (skipped where none can be made).
+TEST(SolverRunFiles, AReadOnlyFileSystemSaysCannotWriteOrCannotReplace) {
+    for (const bool oldFile : {false, true}) {
+        RunFolder f("two-loads-first");
+        if (oldFile) f.write("first.bre", "an earlier results file\r\n");
+        const std::string dir = f.dir().string();
+        const RunResult r = f.run("TORVI_PX12", [dir] {
+            if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(125);
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                ::mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0 ||
+                ::chdir(dir.c_str()) != 0)
+                ::_exit(125);
+        });
+        if (r.exitStatus == 125) GTEST_SKIP() << "no read-only mount can be made here";
+        EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
+        EXPECT_EQ(r.err, std::string("TORVI: ") + (oldFile ? "cannot replace" : "cannot write") +
+                             " first.bre: Read-only file system\n");
+        EXPECT_EQ(f.exists("first.bre"), oldFile);
+        expectNoResults(f, {"first.san"});
+    }
+}
+
 TEST(SolverRunFiles, AResultNameHeldByAFolderLeavesNoResultFile) {
     RunFolder f("two-loads-first");
     fs::create_directory(f / "first.san");
@@ -189,7 +217,18 @@ TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
              f.replaceLine("one.eva", 10, "30000 0.35 1e9 0\r\n1000 0.4");  // ten million sublayers
          },
          fourGigabytes},
-        {"10^9 points", 1, [](const RunFolder& f) { f.replaceLine("one.eva", 6, "  1         1          1000000000"); },
+        {"20000 loads at 10000 points", 1,  // 4.8 GB of load-point geometry; counts a short file promises
+                                            // are InputFiles.CountsBeyondTheFileEndWhereTheFileEnds
+         [](const RunFolder& f) {
+             const auto repeated = [](const std::string& line, int times) {
+                 std::string out = line;
+                 for (int i = 1; i < times; ++i) out += "\r\n" + line;
+                 return out;
+             };
+             f.replaceLine("one.eva", 18, repeated("1 10 0 5", 10000));
+             f.replaceLine("one.eva", 14, repeated("5000 15 0 0 0 0", 20000));
+             f.replaceLine("one.eva", 6, "  1         20000          10000");
+         },
          fourGigabytes},
         {"an input file larger than the memory", 2,
          [](const RunFolder& f) { fs::resize_file(f / "one.eva", std::uintmax_t{5} << 30); },  // sparse

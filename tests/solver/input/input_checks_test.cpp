@@ -104,11 +104,10 @@ TEST(InputChecks, TablesTooLargeForTheMemoryAreRefusedBeforeTheyAreMade) {
         std::string counts, layer;
         bool accepted;
     } cases[] = {
-        {"2 1 1", "3000 0.35 100000 0", true},                 // 1 km: a thousand sublayers
-        {"2 1 1", "3000 0.35 1e11 0", false},                  // a thousand million sublayers
-        {"2 1 1", "3000 0.35 1e300 0", false},                 // more sublayers than a count holds
-        {"2 1 1000000000", "3000 0.35 10 0", false},           // 10^9 points, refused at the counts
-        {"2 2147483647 2147483647", "3000 0.35 10 0", false},  // a size past every machine
+        {"2 1 1", "3000 0.35 100000 0", true},  // 1 km: a thousand sublayers
+        {"2 1 1", "3000 0.35 1e11 0", false},   // a thousand million sublayers
+        {"2 1 1", "3000 0.35 1e300 0", false},  // more sublayers than a count holds
+        // Counts beyond what the file holds: InputFiles.CountsBeyondTheFileEndWhereTheFileEnds.
     };
     for (const Case& c : cases) {
         EvaText eva;

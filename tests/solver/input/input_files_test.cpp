@@ -1,8 +1,18 @@
 // Failures of the input files: missing or unreadable files, files that end early, run parameters that
 // are not allowed. Each is reported on standard error with exit status 2, and nothing is created.
+// Inputs that are not regular files, and counts the file does not bear out, are refused with a console
+// message and exit status 1.
 #include "solver/input/input_data.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include "solver/input/console_messages.h"
 
 #include "tests/solver/input/input_test_support.h"
 
@@ -47,13 +57,10 @@ TEST(InputFiles, FailuresAreReportedWithStatusTwoAndCreateNothing) {
         {"input file ends before the layers", initialFileText(2, 3, "x.eva"),
          eva.substr(0, eva.find("LAYER PROPERTIES")),
          "TORVI_PX12: \"x.eva\": the file ends after 7 lines, before the layer title\n"},
-        {"input name is a folder", initialFileText(2, 3, "sub"), eva,
-         "TORVI_PX12: \"sub\": cannot be read: Is a directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder folder;
-        fs::create_directory(folder.path() / "sub");
         if (!c.initialFile.empty()) writeFile(folder.path() / "Initial_File", c.initialFile);
         writeFile(folder.path() / "x.eva", c.evaFile);
         const std::set<std::string> before = folder.names();
@@ -105,4 +112,118 @@ TEST(InputFiles, ProgramsEndWithTheInputStageStatus) {
     run = runSolver("TORVI_PX22", folder.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "\n エラー! XYZ-ファイルがない\n\n");
+}
+
+namespace {
+
+// An input folder for `program`: Initial_File naming x.eva (not written here).
+void writeRunParameters(const fs::path& folder, const std::string& inputName = "x.eva") {
+    writeFile(folder / "Initial_File", initialFileText(2, 3, inputName));
+}
+
+// Ends a run that waits longer than any refusal takes, so that a test never hangs: the alarm outlives
+// the exec and kills the program with SIGALRM.
+void endIfStuck() { ::alarm(30); }
+
+}  // namespace
+
+// Counts that promise more records than the file holds cost only what the file holds: the run ends at
+// the record the file lacks, with that record's message, as a file cut short does. Run under an
+// address-space limit of 1 GB, far below what the promised tables would take (7.7 GB for 10000 loads
+// and 32768 points), so that tables sized from the counts would end in the memory message instead.
+// Counts the file bears out are still weighed against the memory before anything is computed.
+TEST(InputFiles, CountsBeyondTheFileEndWhereTheFileEnds) {
+    const auto limitMemory = [] {
+        const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        endIfStuck();
+    };
+    const MessageTable english(2, SolverBuild::Point);
+    const std::vector<std::string> threeLayers = {"3000 0.35 10 0", "1000 0.35 20 0", "100 0.4"};
+    std::vector<std::string> manyPoints;
+    for (int j = 0; j < 5000; ++j) manyPoints.push_back("1 0 0 " + std::to_string(j % 9 + 1));
+    struct Case {
+        const char* what;
+        std::string counts;
+        std::vector<std::string> layers, loads, points;
+        std::string expected;
+    } cases[] = {
+        {"100 layers promised, 3 given",
+         "100 10000 32768",
+         threeLayers,
+         {},
+         {},
+         english.format(MessageId::LayerProperties, 3)},
+        {"10000 loads promised, 1 given", "3 10000 32768", threeLayers, {}, {}, english.format(MessageId::Load, 2)},
+        {"10^9 points promised, 1 given", "2 1 1000000000", {}, {}, {}, english.format(MessageId::PointRecord, 2)},
+        {"the largest counts", "2 2147483647 2147483647", {}, {}, {}, english.format(MessageId::Load, 2)},
+        {"10000 loads at 5000 points, all given",
+         "2 10000 5000",
+         {},
+         std::vector<std::string>(10000, "49 15 0 0 0 0"),
+         manyPoints,
+         english.format(MessageId::Memory)},
+    };
+    for (const Case& c : cases) {
+        for (const bool grid : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (grid ? ", TORVI_PX22" : ", TORVI_PX12"));
+            EvaText eva;
+            eva.grid = grid;
+            eva.counts = c.counts;
+            if (!c.layers.empty()) eva.layers = c.layers;
+            if (!c.loads.empty()) eva.loads = c.loads;
+            if (!c.points.empty()) eva.points = c.points;
+            ScratchFolder folder;
+            writeRunParameters(folder.path());
+            writeFile(folder.path() / "x.eva", eva.text());
+            const ProgramRun run = runSolver(grid ? "TORVI_PX22" : "TORVI_PX12", folder.path(), limitMemory);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, c.expected);
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(folder.names(), (std::set<std::string>{"Initial_File", "x.eva"}));
+        }
+    }
+}
+
+// A FIFO, a device or a folder named as an input file is refused at once, unread, with exit status 1:
+// a FIFO with no writer would otherwise hold the run in open() for ever.
+TEST(InputFiles, InputsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;  // makes `name` in the folder
+        bool runParameters;                         // the name is Initial_File, not x.eva
+    } cases[] = {
+        {"a FIFO as input file", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, false},
+        {"a FIFO as Initial_File", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, true},
+        {"a device as input file", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false},
+        {"a folder as input file", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"a folder as Initial_File", [](const fs::path& p) { fs::create_directory(p); }, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* program : {"TORVI_PX12", "TORVI_PX22"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + program);
+            ScratchFolder folder;
+            if (c.runParameters) {
+                c.make(folder.path() / "Initial_File");
+            } else {
+                writeRunParameters(folder.path());
+                c.make(folder.path() / "x.eva");
+            }
+            const std::set<std::string> before = folder.names();
+            const ProgramRun run = runSolver(program, folder.path(), endIfStuck);
+            EXPECT_EQ(run.signal, 0);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, c.runParameters ? "\n ERROR: Initial_File IS NOT A REGULAR FILE!\n\n"
+                                               : "\n ERROR: INPUT FILE IS NOT A REGULAR FILE!\n\n");
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(folder.names(), before);
+        }
+    }
+    // The input file's message is in the language of the run.
+    ScratchFolder folder;
+    writeFile(folder.path() / "Initial_File", initialFileText(1, 3, "x.eva"));
+    ASSERT_EQ(::mkfifo((folder.path() / "x.eva").c_str(), 0666), 0);
+    const ProgramRun run = runSolver("TORVI_PX12", folder.path(), endIfStuck);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "\n エラー! 入力ファイルが通常のファイルではない!\n\n");
 }

@@ -118,17 +118,22 @@ private:
 };
 
 struct ProgramRun {
-    int status = -1;
+    int status = -1;  // -1 when ended by a signal
+    int signal = 0;
     std::string out, err;
 };
 
 // Runs a solver program of the build's program folder in `folder` with no arguments and standard
 // input from /dev/null; its console output is collected outside the folder.
-inline ProgramRun runSolver(const std::string& program, const fs::path& folder) {
+// childSetup runs in the child just before the program starts (say, to limit its memory or its time).
+inline ProgramRun runSolver(const std::string& program, const fs::path& folder,
+                            const std::function<void()>& childSetup = {}) {
     ScratchFolder capture;
-    const test::ProgramEnd end = test::runProgram(program, folder, capture.path() / "out", capture.path() / "err");
+    const test::ProgramEnd end =
+        test::runProgram(program, folder, capture.path() / "out", capture.path() / "err", childSetup);
     ProgramRun run;
     run.status = end.exitStatus;
+    run.signal = end.signal;
     run.out = readFile(capture.path() / "out");
     run.err = readFile(capture.path() / "err");
     return run;

@@ -129,6 +129,39 @@ TEST(CsvGridLoader, AFileThatDoesNotFitTheSectionGridGivesNoGrid) {
     EXPECT_EQ(readCsvGridFile("/nonexistent/TORVI_PX.CSV", plan).problem, CsvGridProblem::Unreadable);
 }
 
+// Values the refinement cannot interpolate finitely (1e308 makes infinities and NaNs between the
+// nodes) are refused; up to 1e300 every refined node is finite. A line that is not four numbers
+// outranks a value too large, on any number of threads.
+TEST(CsvGridLoader, NumbersBeyond1e300AreRefusedAndUpToItEveryNodeIsFinite) {
+    const SectionGrid plan = planSection({0, 10}, {0, 10});
+    const std::string three = " 0 , 0 , 5 , 1 \r\n 10 , 0 , 5 , -1E300 \r\n 0 , 10 , 5 , 3 \r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        CsvGridProblem expected;
+    } cases[] = {
+        {"a value of 1e308", three + " 10 , 10 , 5 , 1E308 \r\n", CsvGridProblem::ValueTooLarge},
+        {"a value of -1.0000001e300", three + " 10 , 10 , 5 , -1.0000001E300 \r\n", CsvGridProblem::ValueTooLarge},
+        {"an X of 1e308", three + " 1E308 , 10 , 5 , 4 \r\n", CsvGridProblem::ValueTooLarge},
+        {"1e308, then a line that is not four numbers", three + " 10 , 10 , 5 , 1E308 \r\n 10 , 10 , 5 \r\n",
+         CsvGridProblem::WrongShape},
+        {"values of 1e300 and -1e300", three + " 10 , 10 , 5 , 1E300 \r\n", CsvGridProblem::None},
+    };
+    for (const auto& c : cases) {
+        for (int threads : {1, 5}) {
+            SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
+            const LineThreads count(threads);
+            const CsvGridLoad load = parseCsvGrid(c.text, plan);
+            EXPECT_EQ(load.problem, c.expected);
+            EXPECT_EQ(load.grid.has_value(), c.expected == CsvGridProblem::None);
+            if (!load.grid) continue;
+            for (int j = 1; j <= load.grid->plottedRowCount(); ++j)
+                for (int i = 1; i <= load.grid->plottedColumnCount(); ++i)
+                    ASSERT_TRUE(std::isfinite(load.grid->valueAt(i, j))) << i << ", " << j;
+        }
+    }
+}
+
 TEST(CsvGridLoader, GridsBeyondThePlottedLimitAreRefused) {
     std::vector<double> xs;
     for (int i = 0; i < 301; ++i) xs.push_back(i);

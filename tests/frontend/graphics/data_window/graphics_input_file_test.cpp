@@ -2,6 +2,7 @@
 // its silent failures, and the round trip between them.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,35 @@ TEST(GraphicsInputFileReader, ACountAbove100EndsTheReadingEvenWhenTheFirst100Lay
         readGraphicsInputFile(fileOf("1 101", {"100 0.45"}, std::vector<std::string>(101, "49 15 0 0 0 0")), "f.ven")
             .kind,
         GraphicsOpenOutcome::Kind::Failed);
+}
+
+// A number at the edge of the double range is taken only when the 15 digits of its cell read back as a
+// finite number, so that what is saved again (and written for the grid solver) is that number, never
+// "Infinity".
+TEST(GraphicsInputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefused) {
+    const std::vector<std::string> loads = {"49 15 0 0 0 0"};
+    const auto withModulus = [&](const std::string& modulus) {
+        return fileOf("2 1", {modulus + " 0.35 15 0", "100 0.45"}, loads);
+    };
+    const GraphicsOpenOutcome largest = readGraphicsInputFile(withModulus("1.7976931348623157e308"), "f.ven");
+    EXPECT_EQ(largest.kind, GraphicsOpenOutcome::Kind::Failed);
+    EXPECT_EQ(data_entry::readFailureText(largest.failure, "f.ven", data_entry::Language::English),
+              "THE INPUT FILE COULD NOT BE READ: f.ven\nLINE 6 (LAYER 1): \"1.7976931348623157e308\" IS TOO LARGE: "
+              "ROUNDED TO THE 15 DIGITS OF A CELL IT EXCEEDS THE LARGEST NUMBER.");
+    const GraphicsOpenOutcome angle =
+        readGraphicsInputFile(fileOf("1 1", {"100 0.45"}, {"49 15 0 0 0 -1.7976931348623157e308"}), "f.ven");
+    EXPECT_EQ(angle.kind, GraphicsOpenOutcome::Kind::Failed);
+    EXPECT_EQ(angle.failure.problem, data_entry::ReadProblem::RoundsPastLargest);
+
+    for (const auto& [modulus, shown] :
+         {std::pair{"1.7976931348623e308", "1.7976931348623E+308"}, std::pair{"1e308", "1E+308"}}) {
+        const GraphicsOpenOutcome read = readGraphicsInputFile(withModulus(modulus), "f.ven");
+        ASSERT_EQ(read.kind, GraphicsOpenOutcome::Kind::Loaded) << modulus;
+        EXPECT_EQ(read.problem.layerRows[0][0], shown);
+        const std::string saved = graphicsInputFileBytes(read.problem, 3, tableTexts(false));
+        EXPECT_EQ(saved.find("Infinity"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(shown), std::string::npos) << saved;
+    }
 }
 
 }  // namespace

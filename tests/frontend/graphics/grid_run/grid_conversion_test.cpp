@@ -192,6 +192,15 @@ TEST(GridResultsReader, RowsThatDoNotFitTheGridAreFound) {
          grid,
          {Kind::NotARow, kHeadLines + 2, 2}},
         {"a blank row among the rows", replaced(good, row2Text, "   "), grid, {Kind::NotARow, kHeadLines + 2, 2}},
+        {"an EPSx of 1e308, which the refinement would overflow",
+         replaced(good, "3.0000E-05", "1.0000E+308"),
+         grid,
+         {Kind::ValueTooLarge, kHeadLines + 3, 3}},
+        {"an EPSz of -1e301",
+         replaced(good, "-2.0000E-04", "-1.0000E+301"),
+         grid,
+         {Kind::ValueTooLarge, kHeadLines + 2, 2}},
+        {"an EPSx of 1e300", replaced(good, "3.0000E-05", "1.0000E+300"), grid, {}},
         {"the head cut short", good.substr(0, 40), grid, {Kind::TooFewRows, 0, 0, 0}},
         {"an empty file", "", grid, {Kind::TooFewRows, 0, 0, 0}},
     };
@@ -241,6 +250,11 @@ TEST(gridResultsFaultText, SaysWhereAndWhatInEitherLanguage) {
         EXPECT_NE(japanese.find(std::to_string(o.kind == Kind::TooFewRows ? o.rowsFound : o.line)), std::string::npos)
             << japanese;
     }
+    const GridResultsFault tooLarge{Kind::ValueTooLarge, 14, 3, 0, 6};
+    EXPECT_EQ(gridResultsFaultText(tooLarge, Language::English),
+              "LINE 14 OF TORVI_PX.BRE (RESULT ROW 3) HOLDS A STRAIN TOO LARGE TO PLOT (AT MOST 1E+300).");
+    EXPECT_EQ(gridResultsFaultText(tooLarge, Language::Japanese),
+              "TORVI_PX.BRE の 14 行目（結果の 3 行目）のひずみは大きすぎて描けません（1E+300 まで）。");
     EXPECT_EQ(gridResultsFaultText(GridResultsFault{}, Language::English), "");
 }
 
