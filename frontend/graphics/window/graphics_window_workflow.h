@@ -43,7 +43,6 @@ enum class GraphicsEvent {
     RedrawPressed,         // RE-DRAW at work: everything withdrawn
 };
 
-using GraphicsEnabling = EnablingState<GraphicsControl>;
 using GraphicsStep = EnablingStep<GraphicsControl>;
 
 // What a step does: for each group 1 (enable), 0 (disable) or kLeaveEnabling (leave as it is).
