@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "frontend/shell/window_layer/form_scaling.h"
 
@@ -33,6 +35,24 @@ void fillWindowContext(WindowContext& context, bool japanese, int unitSystem, co
     context.unitSystem = [unitSystem] { return unitSystem; };
     context.workingFolder = [&work] { return work.path(); };
     context.scaleWindow = [](DesignedWindow& w) { scaleWindowToScreenSize(w, QSize(810, 640), 15); };
+}
+
+// Whether a picture of this run could not be written (the tool then ends with exit status 1).
+inline bool& pictureFailed() {
+    static bool failed = false;
+    return failed;
+}
+
+// Writes the picture and names its file on standard output; a picture that cannot be written is
+// reported on standard error instead ("cannot write <file>") and marked in pictureFailed().
+inline bool writePicture(const QImage& image, const QString& file) {
+    if (image.isNull() || !image.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        pictureFailed() = true;
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
 }
 
 }  // namespace torvi::screenshots

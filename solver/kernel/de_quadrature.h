@@ -9,25 +9,9 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace torvi {
-
-// A non-owning reference to a callable double(double); cheap to pass, never allocates.
-class IntegrandRef {
-public:
-    template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, IntegrandRef>) IntegrandRef(F&& f)
-        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
-          call_([](void* o, double x) -> double { return (*static_cast<std::remove_reference_t<F>*>(o))(x); }) {}
-    double operator()(double x) const { return call_(object_, x); }
-
-private:
-    void* object_;
-    double (*call_)(void*, double);
-};
 
 struct QuadratureResult {
     double value = 0.0;

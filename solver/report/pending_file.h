@@ -34,7 +34,6 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& finalName() const { return finalName_; }
-    const std::string& tempName() const { return tempName_; }
 
 private:
     void fail(const char* what, int err);

@@ -1,18 +1,22 @@
 // Renders the analysis window holding the example problem, and the result viewer on the results file
 // (VIEW ALL and VIEW IN SUB-DIVISIONS), to PNG files; then the viewer's PREVIOUS question and the open
-// dialog of OPEN FILE, whose buttons Qt gives in the chosen language. The solver of the program folder
-// computes the results in a scratch working folder; message boxes answer themselves.
+// dialog that OPEN FILE shows (the program's own, whose buttons Qt gives in the chosen language). The
+// solver of the program folder computes the results in a scratch working folder; message boxes answer
+// themselves.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/torvi_analysis_screenshots docs [ja]
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "frontend/analysis/analysis_text_ids.h"
@@ -30,8 +34,26 @@
 namespace {
 
 void savePicture(QWidget& window, const QString& file) {
-    window.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
+    torvi::screenshots::writePicture(window.grab().toImage(), file);
+}
+
+// The dialog with a caption bar above it that holds its title (the offscreen platform draws no window
+// frames, and a dialog is known by its title).
+void saveDialogPicture(QWidget& dialog, const QString& file) {
+    const QImage content = dialog.grab().toImage();
+    const int caption = QFontMetrics(dialog.font()).height() + 10;
+    QImage picture(content.width(), content.height() + caption, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 128));
+    QPainter painter(&picture);
+    painter.drawImage(0, caption, content);
+    QFont font = dialog.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 0, content.width() - 16, caption), Qt::AlignVCenter | Qt::AlignLeft,
+                     dialog.windowTitle());
+    painter.end();
+    torvi::screenshots::writePicture(picture, file);
 }
 
 }  // namespace
@@ -100,14 +122,25 @@ int main(int argc, char** argv) {
     savePicture(*question, out + "/question" + suffix + ".png");
     question->hide();
 
-    // OPEN FILE's dialog, as the dialog layer makes it.
-    QFileDialog open(&analysisWindow, torvi::uiText(base, torvi::data_entry::text::kOpenFile), work.path());
-    open.setOption(QFileDialog::DontUseNativeDialog, true);
-    open.setFileMode(QFileDialog::ExistingFile);
-    open.setNameFilter(QStringLiteral("*.eva"));
-    open.resize(640, 400);
-    open.show();
-    app.processEvents();
-    savePicture(open, out + "/open_dialog" + suffix + ".png");
-    return 0;
+    // OPEN FILE's dialog, as the window opens it: CLEAR FORM, IMPORT FROM FILE, OPEN FILE; the dialog is
+    // drawn once it is shown, then cancelled.
+    shownViewer->hide();
+    analysisWindow.show();
+    analysisWindow.clearFormButton()->click();
+    analysisWindow.importFromFileOption()->click();
+    bool dialogDrawn = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        watch.stop();
+        saveDialogPicture(*dialog, out + "/open_dialog" + suffix + ".png");
+        dialogDrawn = true;
+        dialog->reject();
+    });
+    watch.start(50);
+    analysisWindow.openFileButton()->click();
+    watch.stop();
+    if (!dialogDrawn) std::fprintf(stderr, "OPEN FILE showed no file dialog\n");
+    return dialogDrawn && !torvi::screenshots::pictureFailed() ? 0 : 1;
 }

@@ -25,6 +25,7 @@
 #include "frontend/shell/texts/ui_text_table.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "protocol/shared_limits.h"
+#include "tools/screenshot_setup.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ bool runSection(SectionGrid& grid, SectionKind kind, const std::string& position
     start.workingFolder = folder;
     start.askLayer = [](int, LayerQuestion) { return true; };  // no plane here lies on an interface
     if (startSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) {
-        std::printf("%s section %s: START ANALYSIS stopped\n", kind == SectionKind::Plan ? "X-Y" : "X-Z",
-                    position.c_str());
+        std::fprintf(stderr, "%s section %s: START ANALYSIS stopped\n", kind == SectionKind::Plan ? "X-Y" : "X-Z",
+                     position.c_str());
         return false;
     }
     grid.OutputComponent = component;
@@ -73,7 +74,7 @@ bool runSection(SectionGrid& grid, SectionKind kind, const std::string& position
         return GridSolverStart{r.started, r.startError};
     };
     if (runGridSolver(run).outcome != GridRunOutcome::Finished) {
-        std::printf("%s: the grid solver did not run\n", qPrintable(solver));
+        std::fprintf(stderr, "%s: the grid solver did not run\n", qPrintable(solver));
         return false;
     }
 
@@ -84,7 +85,7 @@ bool runSection(SectionGrid& grid, SectionKind kind, const std::string& position
     conversion.grid = grid;
     conversion.component = component;
     if (convertGridResults(conversion).outcome != ConversionOutcome::Converted) {
-        std::printf("the grid solver's results were not converted\n");
+        std::fprintf(stderr, "the grid solver's results were not converted\n");
         return false;
     }
     return true;
@@ -94,7 +95,8 @@ void drawPicture(const SectionGrid& section, const std::string& position, Displa
                  const std::filesystem::path& csv, const QString& file) {
     const CsvGridLoad load = readCsvGridFile(csv, section);
     if (!load.grid) {
-        std::printf("%s: the CSV grid file does not fit its section grid\n", qPrintable(file));
+        std::fprintf(stderr, "cannot write %s: the CSV grid file does not fit its section grid\n", qPrintable(file));
+        torvi::screenshots::pictureFailed() = true;
         return;
     }
     const LoadedScaleLimits limits = scaleLimitsAfterLoad(*load.grid);
@@ -106,8 +108,7 @@ void drawPicture(const SectionGrid& section, const std::string& position, Displa
     request.contourLineCount = 20;
     request.title = {section.OutputComponent, position, section.LayerOfInterest};
     renderContourPlot(picture, *load.grid, request);
-    picture.image().save(file);
-    std::printf("%s\n", qPrintable(file));
+    torvi::screenshots::writePicture(picture.image(), file);
 }
 
 }  // namespace
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
 
     // X-Y section 9.9 cm deep, near the bottom of the asphalt layer: EPSx.
     SectionGrid plan;
-    if (runSection(plan, SectionKind::Plan, "9.9", OutputComponentId::EpsX, solver, folder)) {
+    const bool planRun = runSection(plan, SectionKind::Plan, "9.9", OutputComponentId::EpsX, solver, folder);
+    if (planRun) {
         drawPicture(plan, "9.9", {true, true, true, false, false}, csv, out + QStringLiteral("/contour_plan_xy.png"));
         drawPicture(plan, "9.9", {false, true, false, true, false}, csv,
                     out + QStringLiteral("/contour_plan_xy_points.png"));
@@ -133,10 +135,11 @@ int main(int argc, char** argv) {
 
     // X-Z section under the wheels (Y = 0): EPSz, the subgrade drawn as thick as the layer above it.
     SectionGrid vertical;
-    if (runSection(vertical, SectionKind::Vertical, "0", OutputComponentId::EpsZ, solver, folder)) {
+    const bool verticalRun = runSection(vertical, SectionKind::Vertical, "0", OutputComponentId::EpsZ, solver, folder);
+    if (verticalRun) {
         drawPicture(vertical, "0", {true, true, true, false, false}, csv,
                     out + QStringLiteral("/contour_section_xz.png"));
     }
     QDir::setCurrent(out);
-    return 0;
+    return planRun && verticalRun && !torvi::screenshots::pictureFailed() ? 0 : 1;
 }

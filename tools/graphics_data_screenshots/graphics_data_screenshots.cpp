@@ -43,7 +43,5 @@ int main(int argc, char** argv) {
     graphicsDataWindow.inputFileBox()->setText(QStringLiteral("pave"));
     app.processEvents();
     const QString file = out + (japanese ? "/graphics_data_window_ja.png" : "/graphics_data_window.png");
-    graphicsDataWindow.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-    return 0;
+    return torvi::screenshots::writePicture(graphicsDataWindow.grab().toImage(), file) ? 0 : 1;
 }

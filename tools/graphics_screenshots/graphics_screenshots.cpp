@@ -28,9 +28,7 @@ void chooseComponent(torvi::GraphicsWindow& f, int index) {
 
 bool saveWindowPicture(QApplication& app, torvi::GraphicsWindow& f, const QString& file) {
     app.processEvents();
-    const bool ok = f.grab().save(file);
-    std::printf("%s%s\n", qPrintable(file), ok ? "" : " (not written)");
-    return ok;
+    return torvi::screenshots::writePicture(f.grab().toImage(), file);
 }
 
 }  // namespace

@@ -10,12 +10,9 @@
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
-#include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/grid_editor/grid_editor_holder.h"
-#include "frontend/shell/texts/fixed_texts.h"
-#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/data_window_design.h"
 #include "frontend/shell/window_layer/design_colors.h"
@@ -230,12 +227,7 @@ void GraphicsDataWindow::onClearForm() {
 void GraphicsDataWindow::onPrevious() { goToPreviousWindow(*this, context_); }
 
 void GraphicsDataWindow::onToGraphics() {
-    QWidget* next = context_.graphicsWindow ? context_.graphicsWindow() : nullptr;
-    if (!next) {
-        msgBox(this, windowNotAvailableText(languageBase() == kJapaneseBase), MsgStyle::Exclamation);
-        return;
-    }
-    goForward(*this, *next);
+    if (QWidget* next = context_.graphicsWindow ? context_.graphicsWindow() : nullptr) goForward(*this, *next);
 }
 
 void GraphicsDataWindow::onHelp() { data_entry::showHelpContents(*this); }

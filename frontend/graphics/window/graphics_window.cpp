@@ -401,10 +401,11 @@ void GraphicsWindow::untickDisplayItems() {
     for (int i = 4; i >= 0; --i) displayItemBoxes_[static_cast<std::size_t>(i)]->setChecked(false);
 }
 
-// COLORFILL and LEGEND ticked (each tick runs the display-item rule).
+// The default items (COLORFILL and LEGEND) ticked in their order (each tick runs the display-item rule).
 void GraphicsWindow::tickDefaultDisplayItems() {
-    displayItemBoxes_[graphics::kColorFillItem]->setChecked(true);
-    displayItemBoxes_[graphics::kLegendItem]->setChecked(true);
+    for (std::size_t i = 0; i < graphics::kDefaultDisplayTicks.size(); ++i) {
+        if (graphics::kDefaultDisplayTicks[i]) displayItemBoxes_[i]->setChecked(true);
+    }
 }
 
 // Only COLORFILL and LEGEND ticked; ANALYTICAL RESULTS goes first, so the display-item rule never acts.

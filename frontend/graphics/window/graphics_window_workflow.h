@@ -44,7 +44,6 @@ enum class GraphicsEvent {
     MinimumReset,          // RE-DRAW with MAX. VALUE below MIN. VALUE: the window usable, RE-DRAW withdrawn
 };
 
-using GraphicsEnabling = EnablingState<GraphicsControl>;
 using GraphicsStep = EnablingStep<GraphicsControl>;
 
 // What a step does: for each group 1 (enable), 0 (disable) or kLeaveEnabling (leave as it is).

@@ -37,23 +37,18 @@ void CommonDialog::showOpen() {
     const bool multiSelect = hasAll(flags, OpenFlag::AllowMultiSelect);
     bool readOnly = hasAll(flags, OpenFlag::ReadOnly);
     const bool hideReadOnly = hasAll(flags, OpenFlag::HideReadOnly);
-    if (hasAll(flags, OpenFlag::EnableTemplate) && templateModule < 1)
-        flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
     if (filterIndex == 0) filterIndex = 1;
-    const bool chosen = dialogLayer().runOpenDialog(fileName, fileTitle, fileMustExist, multiSelect, readOnly,
-                                                    hideReadOnly, filter, filterIndex, initialFolder, dialogTitle,
-                                                    defaultExtension, owner, flags, templateModule, templateName);
+    const bool chosen =
+        dialogLayer().runOpenDialog(fileName, fileTitle, fileMustExist, multiSelect, readOnly, hideReadOnly, filter,
+                                    filterIndex, initialFolder, dialogTitle, defaultExtension, owner, flags);
     if (!chosen) reportNothingChosen();
 }
 
 void CommonDialog::showSave() {
     fileDialogMark_ = true;
     const bool overwritePrompt = hasAll(flags, OpenFlag::OverwritePrompt);
-    if (hasAll(flags, OpenFlag::EnableTemplate) && templateModule < 1)
-        flags = static_cast<std::int32_t>(static_cast<std::uint32_t>(flags) & ~OpenFlag::EnableTemplate);
-    const bool chosen =
-        dialogLayer().runSaveDialog(fileName, fileTitle, overwritePrompt, filter, filterIndex, initialFolder,
-                                    dialogTitle, defaultExtension, owner, flags, templateModule, templateName);
+    const bool chosen = dialogLayer().runSaveDialog(fileName, fileTitle, overwritePrompt, filter, filterIndex,
+                                                    initialFolder, dialogTitle, defaultExtension, owner, flags);
     if (!chosen) reportNothingChosen();
 }
 

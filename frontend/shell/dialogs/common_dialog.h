@@ -41,14 +41,12 @@ public:
     std::int32_t flags = 0;        // dialog flag bits (decoded by the show methods); after a choice
                                    // the bits returned, 0 after a dialog that chose nothing
     QString dialogTitle;
-    QString defaultExtension;  // appended to a name typed without extension (the program never sets it)
+    QString defaultExtension;  // appended to a name typed without extension; empty: the name stays as typed
     QWidget* owner = nullptr;  // owner of the dialog and of the help viewer
     std::uint32_t helpCommand = 0;
-    QString helpFile;                  // full path of the help file
-    QString initialFolder;             // folder shown first
-    QString fileTitle;                 // after a choice: the chosen file's name without its folder
-    std::intptr_t templateModule = 0;  // module of a dialog template (none in this program)
-    std::int32_t templateName = 0;
+    QString helpFile;       // full path of the help file
+    QString initialFolder;  // folder shown first
+    QString fileTitle;      // after a choice: the chosen file's name without its folder
 
     // The modal open dialog (flags decoded: 0x1000 file must exist, 0x200 several files, 0x1 read-only
     // ticked, 0x4 read-only box hidden). On a choice the chosen file's folder becomes the current

@@ -16,7 +16,6 @@ namespace OpenFlag {
 inline constexpr std::uint32_t ReadOnly = 0x1;
 inline constexpr std::uint32_t OverwritePrompt = 0x2;
 inline constexpr std::uint32_t HideReadOnly = 0x4;
-inline constexpr std::uint32_t EnableTemplate = 0x40;
 inline constexpr std::uint32_t AllowMultiSelect = 0x200;
 inline constexpr std::uint32_t PathMustExist = 0x800;
 inline constexpr std::uint32_t FileMustExist = 0x1000;
@@ -53,8 +52,6 @@ struct FileDialogRecord {
     QString dialogTitle;      // null: none
     QString defaultExt;       // null: none, a name typed without extension stays so
     std::uint32_t flags = 0;  // the bits sent; on return, the bits as the dialog gives them back
-    std::intptr_t templateModule = 0;
-    std::int32_t templateName = 0;
 };
 
 class DialogBackend {

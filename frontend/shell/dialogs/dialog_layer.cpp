@@ -65,33 +65,30 @@ QString chosenFilterEntry(const QString& convertedFilter, int index) {
 bool DialogLayer::runOpenDialog(QString& fileName, QString& fileTitle, bool fileMustExist, bool multiSelect,
                                 bool& readOnly, bool hideReadOnly, QString& filter, std::int32_t& filterIndex,
                                 const QString& initDir, const QString& dialogTitle, const QString& defaultExt,
-                                QWidget* owner, std::int32_t& flags, std::intptr_t templateModule,
-                                std::int32_t templateName) {
+                                QWidget* owner, std::int32_t& flags) {
     std::uint32_t sent = 0;
     if (readOnly) sent |= OpenFlag::ReadOnly;
     if (hideReadOnly) sent |= OpenFlag::HideReadOnly;
     if (fileMustExist) sent |= OpenFlag::FileMustExist;
     if (multiSelect) sent |= OpenFlag::AllowMultiSelect | OpenFlag::Explorer;
     const bool chosen = run(false, fileName, fileTitle, multiSelect, filter, filterIndex, initDir, dialogTitle,
-                            defaultExt, owner, flags, sent, templateModule, templateName);
+                            defaultExt, owner, flags, sent);
     if (chosen) readOnly = (static_cast<std::uint32_t>(flags) & OpenFlag::ReadOnly) != 0;
     return chosen;
 }
 
 bool DialogLayer::runSaveDialog(QString& fileName, QString& fileTitle, bool overwritePrompt, QString& filter,
                                 std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
-                                const QString& defaultExt, QWidget* owner, std::int32_t& flags,
-                                std::intptr_t templateModule, std::int32_t templateName) {
+                                const QString& defaultExt, QWidget* owner, std::int32_t& flags) {
     std::uint32_t sent = OpenFlag::HideReadOnly;
     if (overwritePrompt) sent |= OpenFlag::OverwritePrompt;
     return run(true, fileName, fileTitle, false, filter, filterIndex, initDir, dialogTitle, defaultExt, owner, flags,
-               sent, templateModule, templateName);
+               sent);
 }
 
 bool DialogLayer::run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,
                       std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
-                      const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags,
-                      std::intptr_t templateModule, std::int32_t templateName) {
+                      const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags) {
     extendedError_ = 0;
 
     FileDialogRecord record;
@@ -107,12 +104,6 @@ bool DialogLayer::run(bool save, QString& fileName, QString& fileTitle, bool mul
     record.initialDir = initDir;
     record.dialogTitle = dialogTitle;
     record.defaultExt = defaultExt;
-    const bool useTemplate = (static_cast<std::uint32_t>(flags) & OpenFlag::EnableTemplate) && templateModule > 0;
-    if (useTemplate) {
-        sentFlags |= OpenFlag::EnableTemplate;
-        record.templateModule = templateModule;
-        record.templateName = templateName;
-    }
     record.flags = sentFlags;
 
     DialogBackend& backend = currentDialogBackend();

@@ -26,20 +26,17 @@ public:
     // True when a file was chosen; then the current directory is the chosen file's folder.
     bool runOpenDialog(QString& fileName, QString& fileTitle, bool fileMustExist, bool multiSelect, bool& readOnly,
                        bool hideReadOnly, QString& filter, std::int32_t& filterIndex, const QString& initDir,
-                       const QString& dialogTitle, const QString& defaultExt, QWidget* owner, std::int32_t& flags,
-                       std::intptr_t templateModule, std::int32_t templateName);
+                       const QString& dialogTitle, const QString& defaultExt, QWidget* owner, std::int32_t& flags);
     // The save dialog. In-out: fileName, fileTitle, filter, filterIndex, flags. The current
     // directory is left as it was.
     bool runSaveDialog(QString& fileName, QString& fileTitle, bool overwritePrompt, QString& filter,
                        std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle,
-                       const QString& defaultExt, QWidget* owner, std::int32_t& flags, std::intptr_t templateModule,
-                       std::int32_t templateName);
+                       const QString& defaultExt, QWidget* owner, std::int32_t& flags);
 
 private:
     bool run(bool save, QString& fileName, QString& fileTitle, bool multiSelect, QString& filter,
              std::int32_t& filterIndex, const QString& initDir, const QString& dialogTitle, const QString& defaultExt,
-             QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags, std::intptr_t templateModule,
-             std::int32_t templateName);
+             QWidget* owner, std::int32_t& flags, std::uint32_t sentFlags);
 
     std::uint32_t extendedError_ = 0;
 };

@@ -92,9 +92,4 @@ QString updateHistoryText(bool japanese) {
     return text;
 }
 
-QString windowNotAvailableText(bool japanese) {
-    return japanese ? QString::fromUtf8("この目的の画面はまだ用意されていません。")
-                    : QStringLiteral("THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
-}
-
 }  // namespace torvi

@@ -17,9 +17,6 @@ inline constexpr const char* kHelpFileEnglish = "TORVI2.HLP";
 inline constexpr const char* kPointSolverProgram = "TORVI_PX12";
 inline constexpr const char* kGridSolverProgram = "TORVI_PX22";
 
-// Files of the working folder (besides those of shared_limits.h).
-inline constexpr const char* kDefaultGraphicsFile = "Untitled.ven";
-
 // Filters of the OPEN FILE dialogs (the picture dialog takes text k 126 of the table).
 inline constexpr const char* kAnalysisFileFilter = "TORVI Files (*.eva)|*.eva";
 inline constexpr const char* kGraphicsFileFilter = "TORVI Files (*.ven)|*.ven";
@@ -43,9 +40,6 @@ inline constexpr const char* kCaptionEmail = "E-mail";
 inline constexpr const char* kCaptionOk = "OK";
 QString versionWindowCaption(bool japanese);  // "TORVI のﾊﾞｰｼﾞｮﾝ情報" / "Version Information for TORVI"
 QString updateHistoryHeading(bool japanese);  // "更新履歴" / "UPDATE HISTORY"
-
-// What a button says when the window it leads to is not part of the program.
-QString windowNotAvailableText(bool japanese);
 
 // The update history, line by line, newest block first; empty entries are the empty lines between
 // the blocks (the text's own leading empty line is not in the list).

@@ -1,7 +1,8 @@
 // A window's workflow by enabling: its controls gathered into groups (an enum class whose last member
 // is Count), a table of steps that enable, disable or leave each group as it is, and the group that
 // then takes the focus. The plain half (states, steps, the table) needs no controls; the control half
-// applies a step to the groups' widgets.
+// applies a step to the groups' widgets. Both halves follow one rule: a step enables its focus group,
+// whatever its row says of that group.
 #pragma once
 
 #include <QWidget>
@@ -55,11 +56,19 @@ EnablingStep<Group> findEnablingStep(const EnablingRow<Group, Event> (&rows)[N],
     return none;
 }
 
-// The state after a step; the groups it leaves keep their state.
+// What the step does with group g: 1, 0 or kLeaveEnabling as its row says, and 1 for its focus group.
+template <class Group>
+int stepEnablingOf(const EnablingStep<Group>& step, std::size_t g) {
+    if (step.focus && static_cast<std::size_t>(*step.focus) == g) return 1;
+    return step.set[g];
+}
+
+// The state after a step; the groups it leaves keep their state, and its focus group is enabled.
 template <class Group>
 EnablingState<Group> applyEnablingStep(EnablingState<Group> state, const EnablingStep<Group>& step) {
     for (std::size_t g = 0; g < kGroupCount<Group>; ++g) {
-        if (step.set[g] != kLeaveEnabling) state.enabled[g] = step.set[g] == 1;
+        const int set = stepEnablingOf(step, g);
+        if (set != kLeaveEnabling) state.enabled[g] = set == 1;
     }
     return state;
 }
@@ -96,13 +105,15 @@ void focusEnablingGroup(const ControlGroups<Group>& groups, const std::optional<
     if (!controls.empty()) enableAndFocus(*controls.front());
 }
 
-// Applies a step to the controls: the groups it leaves keep their controls exactly as they are (a group
-// may then be partly enabled). The first control of the focus group is enabled and takes the focus.
+// Applies a step to the controls as applyEnablingStep applies it to a state: the groups it leaves keep
+// their controls exactly as they are (a group may then be partly enabled), and the focus group is
+// enabled. The first control of the focus group takes the focus.
 template <class Group>
 void applyEnablingStepToControls(const ControlGroups<Group>& groups, const EnablingStep<Group>& step) {
     for (std::size_t g = 0; g < kGroupCount<Group>; ++g) {
-        if (step.set[g] == kLeaveEnabling) continue;
-        for (QWidget* w : groups[g]) w->setEnabled(step.set[g] == 1);
+        const int set = stepEnablingOf(step, g);
+        if (set == kLeaveEnabling) continue;
+        for (QWidget* w : groups[g]) w->setEnabled(set == 1);
     }
     focusEnablingGroup(groups, step.focus);
 }

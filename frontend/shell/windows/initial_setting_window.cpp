@@ -186,12 +186,9 @@ void InitialSettingWindow::onNext() {
         // The choices hold for this run all the same; only the next start will not find them.
         msgBox(this, settingsWriteFailureText(languageBase(), e.description()), MsgStyle::Exclamation);
     }
+    // NEXT is enabled only once an objective is chosen, and each objective has its window.
     QWidget* next = context_.windowAfterSetting ? context_.windowAfterSetting(routeOfObjective(goal)) : nullptr;
-    if (!next) {
-        msgBox(this, windowNotAvailableText(isJapanese(languageBase())), MsgStyle::Exclamation);
-        return;
-    }
-    goForward(*this, *next);
+    if (next) goForward(*this, *next);
 }
 
 void InitialSettingWindow::onHelp() {

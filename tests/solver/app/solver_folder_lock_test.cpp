@@ -1,5 +1,5 @@
-// One run at a time in a working folder: a solver refuses a folder that another run has locked, takes
-// over the lock a front-end hands it, and removes the temporary result files of killed runs.
+// One run at a time in a working folder: a solver refuses a folder that another run has locked (also
+// when the descriptor it is named is not that folder's), and removes the temporary result files of killed runs.
 #include "tests/protocol/folder_lock_holder.h"
 #include "tests/solver/solver_run_support.h"
 
@@ -13,13 +13,12 @@ using namespace torvi::test;
 
 namespace {
 
-// Hands fd to the solver as the front-end does: on the fixed descriptor, named in the environment. A
-// copy goes there, since a dup2 of the descriptor onto itself would leave it closed on exec.
+// Names descriptor fd to the solver on the fixed descriptor, inheritable, with the variable naming it.
+// (The front-end's own hand-over, runProgramFile, is tested with this solver in the shell's tests.)
 std::function<void()> handOver(int fd) {
     return [fd] {
-        const int copy = ::fcntl(fd, F_DUPFD, torvi::kInheritedLockDescriptor + 1);
-        ::dup2(copy, torvi::kInheritedLockDescriptor);
-        ::close(copy);
+        if (fd != torvi::kInheritedLockDescriptor) ::dup2(fd, torvi::kInheritedLockDescriptor);
+        ::fcntl(torvi::kInheritedLockDescriptor, F_SETFD, 0);
         ::setenv(torvi::kFolderLockVariable, std::to_string(torvi::kInheritedLockDescriptor).c_str(), 1);
     };
 }
@@ -57,23 +56,17 @@ TEST(SolverFolderLock, ASecondRunOnALockedFolderIsRefusedInItsLanguage) {
     }
 }
 
-TEST(SolverFolderLock, TheLockOfTheFrontEndIsTakenOverAndNoOtherDescriptor) {
+TEST(SolverFolderLock, ALockNotHandedOverOrOfAnotherFolderIsSomeoneElses) {
     RunFolder f("one-point-grid");
     const torvi::FolderLock lock = torvi::FolderLock::take(f.dir());
     ASSERT_EQ(lock.state(), torvi::FolderLock::State::Held);
-
-    // The front-end's own locked descriptor: the run goes on under it.
-    RunResult r = f.run("TORVI_PX22", handOver(lock.descriptor()));
-    EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
-    EXPECT_TRUE(f.exists("TORVI_PX.BRE"));
-    std::filesystem::remove(f / "TORVI_PX.BRE");
 
     // Not handed over, or a descriptor of another folder named instead: the folder is someone else's.
     const int elsewhere = ::open(f.dir().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(elsewhere, 0);
     for (const auto& setup :
          {std::function<void()>([] { ::unsetenv(torvi::kFolderLockVariable); }), handOver(elsewhere)}) {
-        r = f.run("TORVI_PX22", setup);
+        const RunResult r = f.run("TORVI_PX22", setup);
         EXPECT_EQ(r.exitStatus, 2) << r.out << r.err;
         EXPECT_NE(r.out.find("ANOTHER RUN IS USING THIS WORKING FOLDER"), std::string::npos) << r.out;
         EXPECT_FALSE(f.exists("TORVI_PX.BRE"));

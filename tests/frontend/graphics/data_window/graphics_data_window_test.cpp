@@ -489,11 +489,10 @@ TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     enterExample();
     f.dataOkButton()->click();
     f.saveDataButton()->click();
-    // No graphics window in the program: TO GRAPHICS says so and the window stays.
+    // No graphics window given: TO GRAPHICS leaves the window as it is.
     boxes_->shown.clear();
     f.toGraphicsButton()->click();
-    ASSERT_EQ(boxes_->shown.size(), 1u);
-    EXPECT_EQ(boxes_->shown[0].text, "THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
+    EXPECT_EQ(boxes_->shown.size(), 0u);
     EXPECT_TRUE(f.isVisible());
 
     QWidget graphics;

@@ -160,23 +160,20 @@ TEST_F(CommonDialogTest, FlagDecodingAndFilterIndex) {
     struct Case {
         bool save;
         std::int32_t flags;
-        std::intptr_t module;
         std::int32_t filterIndex;
         std::uint32_t sentFlags;
         int sentIndex;
     };
     const std::vector<Case> cases = {
-        {false, 0x1 | 0x4, 0, 1, 0x5, 1},    {false, 0x200, 0, 1, 0x200 | 0x80000, 1},
-        {false, 0x40, 0, 0, 0x0, 1},      // template bit dropped without a module; index 0 sent as 1
-        {false, 0x40, 5, 1, 0x40, 1},     // kept with one
-        {true, 0x2, 0, 0, 0x4 | 0x2, 0},  // the save dialog sends index 0 unchanged
-        {true, 0x40 | 0x1000, 0, 2, 0x4, 2},
+        {false, 0x1 | 0x4, 1, 0x5, 1},    {false, 0x200, 1, 0x200 | 0x80000, 1},
+        {false, 0x40, 0, 0x0, 1},      // a bit the dialog does not decode is not sent; index 0 sent as 1
+        {true, 0x2, 0, 0x4 | 0x2, 0},  // the save dialog sends index 0 unchanged
+        {true, 0x40 | 0x1000, 2, 0x4, 2},
     };
     for (const Case& c : cases) {
         dialogs->cancelFile();
         CommonDialog dlg;
         dlg.flags = c.flags;
-        dlg.templateModule = c.module;
         dlg.filterIndex = c.filterIndex;
         c.save ? dlg.showSave() : dlg.showOpen();
         EXPECT_EQ(dialogs->fileRequests.back().flags, c.sentFlags) << c.flags;

@@ -3,11 +3,14 @@
 #include "frontend/shell/files/program_folder.h"
 #include "protocol/working_folder_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 
 namespace torvi {
 namespace {
@@ -112,6 +115,58 @@ TEST_F(SolverProcessTest, TheFolderLockIsHandedOverOnlyWhenGiven) {
     EXPECT_EQ(run.console.find(work.path().toStdString()), std::string::npos) << run.console;
     ::unsetenv(kFolderLockVariable);
     EXPECT_TRUE(FolderLock::take(work.path().toStdString()).busy());  // still ours after the runs
+}
+
+// Descriptor 3 free, or taken by another file, while the object lives; as it was afterwards. A lock
+// taken while it is free gets descriptor 3 itself, the descriptor the solver expects it on.
+class DescriptorThree {
+public:
+    explicit DescriptorThree(bool taken) : flags_(::fcntl(kThree, F_GETFD)) {
+        if (flags_ >= 0) saved_ = ::fcntl(kThree, F_DUPFD_CLOEXEC, 10);
+        ::close(kThree);
+        if (taken) {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd != kThree) {
+                ::dup3(fd, kThree, O_CLOEXEC);
+                ::close(fd);
+            }
+        }
+    }
+    ~DescriptorThree() {
+        ::close(kThree);
+        if (saved_ >= 0) {
+            ::dup2(saved_, kThree);
+            ::fcntl(kThree, F_SETFD, flags_);
+            ::close(saved_);
+        }
+    }
+    DescriptorThree(const DescriptorThree&) = delete;
+    DescriptorThree& operator=(const DescriptorThree&) = delete;
+
+private:
+    static constexpr int kThree = 3;
+    int flags_ = -1, saved_ = -1;
+};
+
+TEST_F(SolverProcessTest, TheGridSolverTakesOverTheLockWhicheverDescriptorHoldsIt) {
+    // The front-end's lock handed over to the real solver, from a program started from a terminal
+    // (descriptor 3 free, so the lock is descriptor 3) or under a runner that holds descriptor 3.
+    namespace fs = std::filesystem;
+    const fs::path folder = work.path().toStdString();
+    for (const bool threeTaken : {false, true}) {
+        fs::remove_all(folder / "TORVI_PX.BRE");
+        fs::copy(fs::path(TORVI_FIXTURES_DIR) / "one-point-grid", folder,
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        const DescriptorThree three(threeTaken);
+        const FolderLock lock = FolderLock::take(folder);
+        ASSERT_EQ(lock.state(), FolderLock::State::Held);
+        ASSERT_EQ(lock.descriptor() == kInheritedLockDescriptor, !threeTaken);
+        const ProgramRun run =
+            runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"), {lock.descriptor()});
+        EXPECT_EQ(run.exitStatus, 0) << threeTaken << run.console;
+        EXPECT_TRUE(fs::exists(folder / "TORVI_PX.BRE")) << threeTaken;
+        EXPECT_TRUE(FolderLock::take(folder).busy()) << threeTaken;  // still ours after the run
+    }
 }
 
 TEST_F(SolverProcessTest, ProgramFolderFiles) {

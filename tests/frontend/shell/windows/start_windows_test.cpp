@@ -318,14 +318,13 @@ TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalys
     EXPECT_EQ(boxes_->shown.size(), 0u);
 }
 
-TEST_F(StartWindowsTest, NextToAWindowThatIsNotThereStaysAndSaysSo) {
+TEST_F(StartWindowsTest, NextWithoutAWindowAfterItStaysAndKeepsTheChoices) {
     writeSettings(workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
     InitialSettingWindow& s = next(startAndChoose(false));
     ASSERT_TRUE(s.nextButton()->isEnabled());
     EXPECT_FALSE(windows().afterSetting);
     s.nextButton()->click();
-    ASSERT_EQ(boxes_->shown.size(), 1u);
-    EXPECT_EQ(boxes_->shown[0].text, "THE WINDOW OF THIS OBJECTIVE IS NOT AVAILABLE YET.");
+    EXPECT_EQ(boxes_->shown.size(), 0u);
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.nextButton()->isEnabled());
     EXPECT_EQ(settingsBytes(), workDir_.path().toUtf8() + "\r\n 1 \r\n 2 \r\n");
