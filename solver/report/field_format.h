@@ -39,6 +39,9 @@ struct FieldSlot {
 // Writes the field of each slot over its blanks in row, each slot showing values[slot.value] (0 when
 // that is past count; integer fields take the value rounded to the nearest whole number, halves away
 // from zero). The slots may come in any order: fields of one form one after the other write fastest.
+// The fixed and scientific fields are written by hand, with the digits std::to_chars gives: on a result
+// row about 7 times faster than std::to_chars into the same fields (15 against 110 ns a field,
+// build/bench/number_format_bench).
 void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const double* values, std::size_t count);
 
 // Whether a field shows the value as a number that reads back as that value (to the field's digits):

@@ -141,33 +141,36 @@ ReportLayout pointRow() { return line().blanks(31).fixed(8, 2).blanks(2).fixed(8
 // function is long because the table is: a layout split off from it would be read apart from its
 // neighbours, whose columns it must match.
 void fillEnglish(ReportTexts& t) {
-    auto& x = t.texts;
-    x[0] = line().text("   ====  LAYER PROFILE ====").done();
+    using enum ReportText;
+    const auto x = [&t](ReportText which) -> ReportLayout& { return t.text(which); };
+    x(LayerProfileTitle) = line().text("   ====  LAYER PROFILE ====").done();
     const auto layerHeading = [] {
         return line().words({{"LAYER", 4}, {"YOUNG'S", 15}, {"POISSON'S", 29}, {"THICKNESS", 41}, {"SLIP", 57}});
     };
-    x[1] = layerHeading()
-               .lineBreak()
-               .words({{"NUMBER", 4}, {"MODULUS(MPa)", 13}, {"RATIO", 31}, {"(cm)", 43}, {"RATE", 57}})
-               .done();
-    x[2] = layerHeading()
-               .lineBreak()
-               .words({{"NUMBER", 4}, {"MODULUS", 15}, {"RATIO", 30}, {"RATE", 57}})
-               .lineBreak()
-               .words({{"(kgf/cm2)", 14}, {"(cm)", 43}})
-               .done();
-    x[3] = line().blanks(4).integer(3).blanks(5).fixed(10, 2).blanks(8).fixed(4, 2).done();
-    x[4] = line()
-               .blanks(4).integer(3).blanks(5).fixed(10, 2).blanks(8).fixed(4, 2)
-               .blanks(6).fixed(7, 2).blanks(9).fixed(4, 2)
-               .done();
-    // Texts 6 to 10, 14, 15, 30, 31 describe per-load cylindrical tables that no report writes.
-    x[5] = line().text("   HORIZONTAL LOAD NO.").integer(4).done();
-    x[6] = line().text("   LOAD CENTRE  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
-    x[7] = cylindricalHeading({"R", "Z", "Ur", "Ut", "Uz", "SIGr", "SIGt", "SIGz", "TAUrt", "TAUrz", "TAUtz"}, "(MPa)");
-    x[8] = cylindricalRow();
-    x[9] = line().text("   VERTICAL LOAD NO.").integer(4).done();
-    x[10] = line().text("   ===== ANALYTICAL RESULTS =====").done();
+    x(LayerHeadingMpa) = layerHeading()
+        .lineBreak()
+        .words({{"NUMBER", 4}, {"MODULUS(MPa)", 13}, {"RATIO", 31}, {"(cm)", 43}, {"RATE", 57}})
+        .done();
+    x(LayerHeadingKgf) = layerHeading()
+        .lineBreak()
+        .words({{"NUMBER", 4}, {"MODULUS", 15}, {"RATIO", 30}, {"RATE", 57}})
+        .lineBreak()
+        .words({{"(kgf/cm2)", 14}, {"(cm)", 43}})
+        .done();
+    x(BottomLayerRow) = line().blanks(4).integer(3).blanks(5).fixed(10, 2).blanks(8).fixed(4, 2).done();
+    x(LayerRow) = line()
+        .blanks(4).integer(3).blanks(5).fixed(10, 2).blanks(8).fixed(4, 2)
+        .blanks(6).fixed(7, 2).blanks(9).fixed(4, 2)
+        .done();
+    // The horizontal-load to vertical-load texts and the cylindrical strain headings describe per-load
+    // cylindrical tables that no report writes.
+    x(HorizontalLoadTitle) = line().text("   HORIZONTAL LOAD NO.").integer(4).done();
+    x(LoadCentre) = line().text("   LOAD CENTRE  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
+    x(CylindricalHeading) =
+        cylindricalHeading({"R", "Z", "Ur", "Ut", "Uz", "SIGr", "SIGt", "SIGz", "TAUrt", "TAUrz", "TAUtz"}, "(MPa)");
+    x(CylindricalRow) = cylindricalRow();
+    x(VerticalLoadTitle) = line().text("   VERTICAL LOAD NO.").integer(4).done();
+    x(ResultsTitle) = line().text("   ===== ANALYTICAL RESULTS =====").done();
     const auto resultHeading = [](int xColumn) {
         return line().words({{"X", xColumn}, {"Y", 15}, {"Z", 25}, {"Ux", 37}, {"Uy", 49}, {"Uz", 61},
                              {"STRx", 72}, {"STRy", 84}, {"STRz", 96}, {"STRxy", 107}, {"STRxz", 119},
@@ -177,107 +180,111 @@ void fillEnglish(ReportTexts& t) {
     const auto lengthUnits = [](LayoutBuilder b) {
         return b.words({{"(cm)", 4}, {"(cm)", 14}, {"(cm)", 24}, {"(cm)", 36}, {"(cm)", 48}, {"(cm)", 60}});
     };
-    x[11] = lengthUnits(resultHeading(6).lineBreak())
-                .words({{"(MPa)", 71}, {"(MPa)", 83}, {"(MPa)", 95}, {"(MPa)", 107}, {"(MPa)", 119}, {"(MPa)", 131}})
-                .done();
-    x[12] = lengthUnits(resultHeading(5).lineBreak())
-                .words({{"(kgf/cm2)", 69}, {"(kgf/cm2)", 81}, {"(kgf/cm2)", 93}, {"(kgf/cm2)", 105},
-                        {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
-                .done();
+    x(ResultHeadingMpa) = lengthUnits(resultHeading(6).lineBreak())
+        .words({{"(MPa)", 71}, {"(MPa)", 83}, {"(MPa)", 95}, {"(MPa)", 107}, {"(MPa)", 119}, {"(MPa)", 131}})
+        .done();
+    x(ResultHeadingKgf) = lengthUnits(resultHeading(5).lineBreak())
+        .words({{"(kgf/cm2)", 69}, {"(kgf/cm2)", 81}, {"(kgf/cm2)", 93}, {"(kgf/cm2)", 105},
+                {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
+        .done();
     const auto cylStrainHeading = [](std::string_view stress) {
         return cylindricalStrainHeading({"R", "Z", "SIGr", "SIGt", "SIGz", "TAUrt", "TAUrz", "TAUtz", "EPSr", "EPSt",
                                          "EPSz", "GAMrt", "GAMrz", "GAMtz"},
                                         stress);
     };
-    x[13] = cylStrainHeading("(MPa)");
-    x[14] = cylStrainHeading("(kgf/cm2)");
-    x[15] = resultRow();
-    x[16] = resultRow();
-    x[17] = line().blanks(36).text("POINT OF MEASUREMENT").done();
-    x[18] = pointHeading();
-    x[19] = pointRow();
-    x[20] = line().text("   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES").done();
-    x[21] = line().words({{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
-    x[22] = principalRow().done();
-    x[23] = line().words({{"STR(kgf/cm2)", 9}, {"EPS", 26}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
-    x[24] = line()
-                .text("   MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES AND STRAINS WITH "
-                      "CORRESPONDING NORMAL STRESSES")
-                .done();
-    x[25] = line().words({{"SHR(MPa)", 11}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57}, {"NRM(MPa)", 66},
-                          {"L", 81}, {"M", 90}, {"N", 99}}).done();
-    x[26] = shearRow();
-    x[27] = line().words({{"SHR(kgf/cm2)", 9}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57},
-                          {"NRM(kgf/cm2)", 64}, {"L", 81}, {"M", 90}, {"N", 99}}).done();
-    x[28] = line().text("   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ====").done();
-    x[29] = cylStrainHeading("(MPa)");
-    x[30] = cylStrainHeading("(kgf/cm2)");
-    x[31] = line().text("   STRAIN ENERGY : ").scientific().done();
+    x(CylindricalStrainHeadingMpa) = cylStrainHeading("(MPa)");
+    x(CylindricalStrainHeadingKgf) = cylStrainHeading("(kgf/cm2)");
+    x(ResultRow) = resultRow();
+    x(OneLoadResultRow) = resultRow();
+    x(PointTitle) = line().blanks(36).text("POINT OF MEASUREMENT").done();
+    x(PointHeading) = pointHeading();
+    x(PointRow) = pointRow();
+    x(PrincipalTitle) = line().text("   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES").done();
+    x(PrincipalHeadingMpa) = line().words({{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x(PrincipalRow) = principalRow().done();
+    x(PrincipalHeadingKgf) =
+        line().words({{"STR(kgf/cm2)", 9}, {"EPS", 26}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x(ShearTitle) = line()
+        .text("   MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES AND STRAINS WITH "
+              "CORRESPONDING NORMAL STRESSES")
+        .done();
+    x(ShearHeadingMpa) = line().words({{"SHR(MPa)", 11}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57},
+                                       {"NRM(MPa)", 66}, {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x(ShearRow) = shearRow();
+    x(ShearHeadingKgf) = line().words({{"SHR(kgf/cm2)", 9}, {"GAMMA", 26}, {"L", 39}, {"M", 48}, {"N", 57},
+                                       {"NRM(kgf/cm2)", 64}, {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x(TotalsTitle) = line().text("   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ====").done();
+    x(TotalCylindricalStrainHeadingMpa) = cylStrainHeading("(MPa)");
+    x(TotalCylindricalStrainHeadingKgf) = cylStrainHeading("(kgf/cm2)");
+    x(StrainEnergyRow) = line().text("   STRAIN ENERGY : ").scientific().done();
 }
 
 // The Japanese table, laid out as the English one (and long for the same reason).
 void fillJapanese(ReportTexts& t) {
-    auto& x = t.texts;
-    x[0] = line().text("   =======  層特性  =======").done();
+    using enum ReportText;
+    const auto x = [&t](ReportText which) -> ReportLayout& { return t.text(which); };
+    x(LayerProfileTitle) = line().text("   =======  層特性  =======").done();
     const auto layerHeading = [] {
         return line().words({{"層の", 5}, {"弾性係数", 14}, {"ポアソン比", 27}, {"層厚", 42}, {"層間すべり率", 53}});
     };
-    x[1] = layerHeading().lineBreak().words({{"番号", 5}, {"(MPa)", 16}, {"(cm)", 42}}).done();
-    x[2] = layerHeading().lineBreak().words({{"番号", 5}, {"(kgf/cm2)", 13}, {"(cm)", 42}}).done();
-    x[3] = line().blanks(4).integer(3).blanks(5).fixed(9, 2).blanks(8).fixed(4, 2).done();
-    x[4] = line()
-               .blanks(4).integer(3).blanks(5).fixed(9, 2).blanks(8).fixed(4, 2)
-               .blanks(6).fixed(7, 2).blanks(10).fixed(4, 2)
-               .done();
-    // Texts 6 to 10, 14, 15, 30, 31 describe per-load cylindrical tables that no report writes.
-    x[5] = line().text("   水平荷重").integer(4).done();
-    x[6] = line().text("   載荷位置  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
-    x[7] = cylindricalHeading({"R", "Z", "Ur", "Uθ", "Uz", "σr", "σθ", "σz", "τrθ", "τrz", "τθz"}, "(MPa)");
-    x[8] = cylindricalRow();
-    x[9] = line().text("   鉛直荷重").integer(4).done();
-    x[10] = line().text("   =======   解析結果   =======").done();
+    x(LayerHeadingMpa) = layerHeading().lineBreak().words({{"番号", 5}, {"(MPa)", 16}, {"(cm)", 42}}).done();
+    x(LayerHeadingKgf) = layerHeading().lineBreak().words({{"番号", 5}, {"(kgf/cm2)", 13}, {"(cm)", 42}}).done();
+    x(BottomLayerRow) = line().blanks(4).integer(3).blanks(5).fixed(9, 2).blanks(8).fixed(4, 2).done();
+    x(LayerRow) = line()
+        .blanks(4).integer(3).blanks(5).fixed(9, 2).blanks(8).fixed(4, 2)
+        .blanks(6).fixed(7, 2).blanks(10).fixed(4, 2)
+        .done();
+    // The horizontal-load to vertical-load texts and the cylindrical strain headings describe per-load
+    // cylindrical tables that no report writes.
+    x(HorizontalLoadTitle) = line().text("   水平荷重").integer(4).done();
+    x(LoadCentre) = line().text("   載荷位置  X(cm) =").fixed(10, 2).text("   Y(cm) =").fixed(10, 2).done();
+    x(CylindricalHeading) =
+        cylindricalHeading({"R", "Z", "Ur", "Uθ", "Uz", "σr", "σθ", "σz", "τrθ", "τrz", "τθz"}, "(MPa)");
+    x(CylindricalRow) = cylindricalRow();
+    x(VerticalLoadTitle) = line().text("   鉛直荷重").integer(4).done();
+    x(ResultsTitle) = line().text("   =======   解析結果   =======").done();
     const auto resultHeading = [](int ux, int sx) {
         return line().words({{"X", 7}, {"Y", 17}, {"Z", 27}, {"Ux", ux}, {"Uy", ux + 12}, {"Uz", ux + 24},
                              {"σx", sx}, {"σy", sx + 12}, {"σz", sx + 24}, {"τxy", 108}, {"τxz", 120},
                              {"τyz", 132}, {"εx", 145}, {"εy", 157}, {"εz", 169}, {"γxy", 181},
                              {"γxz", 193}, {"γyz", 205}});
     };
-    x[11] = resultHeading(38, 73)
-                .lineBreak()
-                .words({{"(cm)", 5}, {"(cm)", 15}, {"(cm)", 25}, {"(cm)", 37}, {"(cm)", 49}, {"(cm)", 61}})
-                .words({{"(MPa)", 72}, {"(MPa)", 84}, {"(MPa)", 96}, {"(MPa)", 108}, {"(MPa)", 120}, {"(MPa)", 132}})
-                .done();
-    x[12] = resultHeading(37, 72)
-                .lineBreak()
-                .words({{"(cm)", 5}, {"(cm)", 15}, {"(cm)", 25}, {"(cm)", 36}, {"(cm)", 48}, {"(cm)", 60}})
-                .words({{"(kgf/cm2)", 69}, {"(kgf/cm2)", 81}, {"(kgf/cm2)", 93}, {"(kgf/cm2)", 105},
-                        {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
-                .done();
+    x(ResultHeadingMpa) = resultHeading(38, 73)
+        .lineBreak()
+        .words({{"(cm)", 5}, {"(cm)", 15}, {"(cm)", 25}, {"(cm)", 37}, {"(cm)", 49}, {"(cm)", 61}})
+        .words({{"(MPa)", 72}, {"(MPa)", 84}, {"(MPa)", 96}, {"(MPa)", 108}, {"(MPa)", 120}, {"(MPa)", 132}})
+        .done();
+    x(ResultHeadingKgf) = resultHeading(37, 72)
+        .lineBreak()
+        .words({{"(cm)", 5}, {"(cm)", 15}, {"(cm)", 25}, {"(cm)", 36}, {"(cm)", 48}, {"(cm)", 60}})
+        .words({{"(kgf/cm2)", 69}, {"(kgf/cm2)", 81}, {"(kgf/cm2)", 93}, {"(kgf/cm2)", 105},
+                {"(kgf/cm2)", 117}, {"(kgf/cm2)", 129}})
+        .done();
     const auto cylStrainHeading = [](std::string_view stress) {
         return cylindricalStrainHeading(
             {"R", "Z", "σr", "σθ", "σz", "τrθ", "τrz", "τθz", "εr", "εθ", "εz", "γrθ", "γrz", "γθz"}, stress);
     };
-    x[13] = cylStrainHeading("(MPa)");
-    x[14] = cylStrainHeading("(kgf/cm2)");
-    x[15] = resultRow();
-    x[16] = resultRow();
-    x[17] = line().blanks(44).text("着目点").done();
-    x[18] = pointHeading();
-    x[19] = pointRow();
-    x[20] = line().text("   主応力と主ひずみ及び方向余弦").done();
-    x[21] = line().words({{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
-    x[22] = principalRow().done();
-    x[23] = line().words({{"σ(kgf/cm2)", 9}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
-    x[24] = line().text("   せん断力とせん断ひずみの最大値と方向余弦及びそれらに対応する鉛直応力").done();
-    x[25] = line().words({{"τ(MPa)", 11}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57}, {"σ(MPa)", 67},
-                          {"L", 81}, {"M", 90}, {"N", 99}}).done();
-    x[26] = shearRow();
-    x[27] = line().words({{"τ(kgf/cm2)", 9}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57}, {"σ(kgf/cm2)", 64},
-                          {"L", 81}, {"M", 90}, {"N", 99}}).done();
-    x[28] = line().text("   =======   総計の解析結果   =======").done();
-    x[29] = cylStrainHeading("(MPa)");
-    x[30] = cylStrainHeading("(kgf/cm2)");
-    x[31] = line().text("   ひずみエネルギ：").blanks(1).scientific().done();
+    x(CylindricalStrainHeadingMpa) = cylStrainHeading("(MPa)");
+    x(CylindricalStrainHeadingKgf) = cylStrainHeading("(kgf/cm2)");
+    x(ResultRow) = resultRow();
+    x(OneLoadResultRow) = resultRow();
+    x(PointTitle) = line().blanks(44).text("着目点").done();
+    x(PointHeading) = pointHeading();
+    x(PointRow) = pointRow();
+    x(PrincipalTitle) = line().text("   主応力と主ひずみ及び方向余弦").done();
+    x(PrincipalHeadingMpa) = line().words({{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x(PrincipalRow) = principalRow().done();
+    x(PrincipalHeadingKgf) = line().words({{"σ(kgf/cm2)", 9}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}).done();
+    x(ShearTitle) = line().text("   せん断力とせん断ひずみの最大値と方向余弦及びそれらに対応する鉛直応力").done();
+    x(ShearHeadingMpa) = line().words({{"τ(MPa)", 11}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57},
+                                       {"σ(MPa)", 67}, {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x(ShearRow) = shearRow();
+    x(ShearHeadingKgf) = line().words({{"τ(kgf/cm2)", 9}, {"γ", 27}, {"L", 39}, {"M", 48}, {"N", 57},
+                                       {"σ(kgf/cm2)", 64}, {"L", 81}, {"M", 90}, {"N", 99}}).done();
+    x(TotalsTitle) = line().text("   =======   総計の解析結果   =======").done();
+    x(TotalCylindricalStrainHeadingMpa) = cylStrainHeading("(MPa)");
+    x(TotalCylindricalStrainHeadingKgf) = cylStrainHeading("(kgf/cm2)");
+    x(StrainEnergyRow) = line().text("   ひずみエネルギ：").blanks(1).scientific().done();
 }
 // clang-format on
 

@@ -28,14 +28,58 @@ struct ReportLayout {
     bool empty() const { return frame.empty(); }
 };
 
-inline constexpr int kReportTextCount = 32;
+// The texts of the table, in its order, named by what each is. "Mpa" and "Kgf" name the two forms of a
+// heading whose units follow the unit system (kgf/cm2 for unit system 1, MPa for the others).
+enum class ReportText {
+    // The layer profile that opens both reports.
+    LayerProfileTitle,  // "====  LAYER PROFILE ===="
+    LayerHeadingMpa,    // the layer table's head
+    LayerHeadingKgf,
+    BottomLayerRow,  // layer number, modulus, Poisson ratio
+    LayerRow,        // the same, then thickness and slip rate
+    // A per-load cylindrical table, which no report writes.
+    HorizontalLoadTitle,
+    LoadCentre,
+    CylindricalHeading,
+    CylindricalRow,
+    VerticalLoadTitle,
+    // The results file's block of result rows: its title (one load, or the totals of several), its head
+    // and its rows; the two rows have the same layout.
+    ResultsTitle,  // "===== ANALYTICAL RESULTS ====="
+    ResultHeadingMpa,
+    ResultHeadingKgf,
+    CylindricalStrainHeadingMpa,  // a per-load cylindrical stress and strain table's head, never written
+    CylindricalStrainHeadingKgf,
+    ResultRow,         // a row of the totals, and of one load in unit system 1
+    OneLoadResultRow,  // a row of one load in the other unit systems
+    // The point block of the principal-values file.
+    PointTitle,    // "POINT OF MEASUREMENT"
+    PointHeading,  // X, Y, Z over (cm)
+    PointRow,
+    PrincipalTitle,  // "PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES"
+    PrincipalHeadingMpa,
+    PrincipalRow,  // k, stress, strain, three direction cosines
+    PrincipalHeadingKgf,
+    ShearTitle,  // "MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES ..."
+    ShearHeadingMpa,
+    ShearRow,  // the principal row's fields, then the normal stress and its direction cosines
+    ShearHeadingKgf,
+    // The totals' title, two more heads never written, and the point block's strain energy.
+    TotalsTitle,  // "====  TOTAL STRESS AND DISPLACEMENT RESULTS  ===="
+    TotalCylindricalStrainHeadingMpa,
+    TotalCylindricalStrainHeadingKgf,
+    StrainEnergyRow,  // "STRAIN ENERGY : " and its value
+};
+
+inline constexpr int kReportTextCount = static_cast<int>(ReportText::StrainEnergyRow) + 1;
 
 struct ReportTexts {
-    int language = 0;                                  // 1 or 2 when filled; 0 when the language number was neither
-    std::array<ReportLayout, kReportTextCount> texts;  // texts[n - 1] is text n
+    int language = 0;  // 1 or 2 when filled; 0 when the language number was neither
+    std::array<ReportLayout, kReportTextCount> texts;
 
     bool filled() const { return language == 1 || language == 2; }
-    const ReportLayout& text(int n) const { return texts.at(static_cast<std::size_t>(n - 1)); }
+    const ReportLayout& text(ReportText which) const { return texts[static_cast<std::size_t>(which)]; }
+    ReportLayout& text(ReportText which) { return texts[static_cast<std::size_t>(which)]; }
 };
 
 // Fills the table of the given language; any other number leaves every text empty.

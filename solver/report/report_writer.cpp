@@ -7,15 +7,32 @@ namespace torvi {
 ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
     : texts_(texts), kgf_(unitSystem == 1), stress_(unitSystem == 1 ? kMpaToKgfPerCm2 : 1.0) {
     if (!texts.filled()) throw std::invalid_argument("report texts are not filled");
-    const auto text = [&texts](int n) { return &texts.text(n); };
+    using enum ReportText;
+    const auto text = [&texts](ReportText which) { return &texts.text(which); };
     const ReportLayout* const blank = nullptr;
-    const ReportLayout* const principal = text(23);
-    const ReportLayout* const shear = text(27);
+    const ReportLayout* const principal = text(PrincipalRow);
+    const ReportLayout* const shear = text(ShearRow);
     // The point (3), three principal rows (6 each), the strain energy (1), three maximum-shear rows (10 each).
-    pointBlock_ =
-        joinLayouts({blank,     text(18),  text(19), text(20), blank, text(21), blank, text(kgf_ ? 24 : 22), principal,
-                     principal, principal, blank,    text(32), blank, text(25), blank, text(kgf_ ? 28 : 26), shear,
-                     shear,     shear});
+    pointBlock_ = joinLayouts({blank,
+                               text(PointTitle),
+                               text(PointHeading),
+                               text(PointRow),
+                               blank,
+                               text(PrincipalTitle),
+                               blank,
+                               text(kgf_ ? PrincipalHeadingKgf : PrincipalHeadingMpa),
+                               principal,
+                               principal,
+                               principal,
+                               blank,
+                               text(StrainEnergyRow),
+                               blank,
+                               text(ShearTitle),
+                               blank,
+                               text(kgf_ ? ShearHeadingKgf : ShearHeadingMpa),
+                               shear,
+                               shear,
+                               shear});
     if (pointBlock_.fields.size() != kPointBlockValues)
         throw std::logic_error("the point block's layouts do not hold its values");
     const auto checksOf = [](const ReportLayout& layout) {
@@ -23,13 +40,14 @@ ReportWriter::ReportWriter(const ReportTexts& texts, int unitSystem)
         const std::size_t n = layout.fields.size();
         return RowChecks{FieldChecks(slots, n, 0, 3), FieldChecks(slots, n, 3, static_cast<int>(n))};
     };
-    totalsRow_ = checksOf(texts.text(16));
-    loadRow_ = checksOf(texts.text(17));
+    totalsRow_ = checksOf(texts.text(ResultRow));
+    loadRow_ = checksOf(texts.text(OneLoadResultRow));
     pointBlockChecks_ = checksOf(pointBlock_);
 }
 
 const ReportLayout& ReportWriter::layerLayout(int row, int nlread) const {
-    return texts_.text(row + 1 < nlread ? 5 : 4);  // the bottom layer's row ends after its Poisson ratio
+    // The bottom layer's row ends after its Poisson ratio.
+    return texts_.text(row + 1 < nlread ? ReportText::LayerRow : ReportText::BottomLayerRow);
 }
 
 std::array<double, ReportWriter::kLayerRowValues> ReportWriter::layerRowValues(const LayerProfileTable& layers,
@@ -44,9 +62,9 @@ std::array<double, ReportWriter::kLayerRowValues> ReportWriter::layerRowValues(c
 
 void ReportWriter::layerProfile(std::string& out, const LayerProfileTable& layers, int nlread) const {
     appendBlankRecord(out);
-    renderLayout(out, texts_.text(1));
+    renderLayout(out, texts_.text(ReportText::LayerProfileTitle));
     appendBlankRecord(out);
-    renderLayout(out, texts_.text(kgf_ ? 3 : 2));
+    renderLayout(out, texts_.text(kgf_ ? ReportText::LayerHeadingKgf : ReportText::LayerHeadingMpa));
     for (int i = 0; i < nlread; ++i) {
         const auto values = layerRowValues(layers, i);
         const ReportLayout& layout = layerLayout(i, nlread);
@@ -56,14 +74,13 @@ void ReportWriter::layerProfile(std::string& out, const LayerProfileTable& layer
 
 void ReportWriter::resultsHeading(std::string& out, bool totals) const {
     appendBlankRecord(out);
-    renderLayout(out, texts_.text(totals ? 29 : 11));
-    renderLayout(out, texts_.text(kgf_ ? 13 : 12));
+    renderLayout(out, texts_.text(totals ? ReportText::TotalsTitle : ReportText::ResultsTitle));
+    renderLayout(out, texts_.text(kgf_ ? ReportText::ResultHeadingKgf : ReportText::ResultHeadingMpa));
 }
 
 const ReportLayout& ReportWriter::resultLayout(bool totals) const {
-    // Text 16 serves the totals and the one-load rows of unit system 1, text 17 the other one-load rows;
-    // the two have the same layout.
-    return texts_.text(totals || kgf_ ? 16 : 17);
+    // The two result rows have the same layout.
+    return texts_.text(totals || kgf_ ? ReportText::ResultRow : ReportText::OneLoadResultRow);
 }
 
 const ReportWriter::RowChecks& ReportWriter::resultChecks(bool totals) const {

@@ -50,8 +50,8 @@ public:
     bool principalValuesHeld(const PrincipalValues& values) const;
 
 private:
-    // The checks of the coordinates (values 0 to 2) and of the other values of the result rows (texts
-    // 16 and 17) and of the point block.
+    // The checks of the coordinates (values 0 to 2) and of the other values of the result rows
+    // (ResultRow and OneLoadResultRow) and of the point block.
     struct RowChecks {
         FieldChecks coordinates, values;
     };

@@ -7,6 +7,11 @@
 // Such a number has at most 15 significant digits, so the double read from it, written again with 15
 // significant digits (generalNumberText), gives its digits back: the CSV grid file's text of it can be
 // written from its digits alone (writeShortDecimal), without formatting the double.
+//
+// Measured by build/bench/number_format_bench on a result row's numbers: the read alone is hardly
+// faster than std::from_chars (1.0 to 1.4 times); what pays is the digits it keeps, from which
+// writeShortDecimal writes the CSV grid file's numbers 4 to 6 times faster than writeGeneralNumber
+// (about 35 against 170 ns a number).
 #pragma once
 
 #include <cstdint>
@@ -84,7 +89,7 @@ inline bool readShortDecimal(const char* first, const char* last, double& value)
 }
 
 // generalNumberText of the number's double, written at out from its digits (at most 24 bytes); returns
-// the end of the text. Zero, also -0, is "0".
+// the end of the text. Zero, also -0, is "0". 4 to 6 times faster than writeGeneralNumber (above).
 inline char* writeShortDecimal(char* out, const ShortDecimal& number) {
     std::uint64_t digits = number.digits();
     int scale = number.scale();

@@ -31,11 +31,7 @@ void FlexEditBox::setBorderStyle(int style) { setFrame(style != 0); }
 void FlexEditBox::keyPressEvent(QKeyEvent* e) {
     QPointer<FlexEditBox> alive(this);
     int code = keyCodeOf(*e);
-    int shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (e->modifiers() & Qt::AltModifier) shift |= 4;
-    emit keyDown(code, shift);
+    emit keyDown(code, shiftStateOf(*e));
     if (!alive) return;
     if (code == kKeyUp || code == kKeyDown) {  // handled by keyDown; never passed to the container
         e->accept();

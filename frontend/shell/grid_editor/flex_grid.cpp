@@ -26,13 +26,13 @@ int keyCodeOf(const QKeyEvent& e) {
         case Qt::Key_Space:
             return kKeySpace;
         case Qt::Key_PageUp:
-            return 33;
+            return kKeyPageUp;
         case Qt::Key_PageDown:
-            return 34;
+            return kKeyPageDown;
         case Qt::Key_End:
-            return 35;
+            return kKeyEnd;
         case Qt::Key_Home:
-            return 36;
+            return kKeyHome;
         case Qt::Key_Left:
             return kKeyLeft;
         case Qt::Key_Up:
@@ -42,60 +42,60 @@ int keyCodeOf(const QKeyEvent& e) {
         case Qt::Key_Down:
             return kKeyDown;
         case Qt::Key_Insert:
-            return 45;
+            return kKeyInsert;
         case Qt::Key_Delete:
             return kKeyDelete;
         case Qt::Key_Shift:
-            return 16;
+            return kKeyShift;
         case Qt::Key_Control:
-            return 17;
+            return kKeyControl;
         case Qt::Key_Alt:
-            return 18;
+            return kKeyAlt;
         default:
             break;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
-    return 0;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return kKeyF1 + (key - Qt::Key_F1);
+    return kKeyNone;
 }
 
 int charCodeOf(const QKeyEvent& e) {
     switch (e.key()) {
         case Qt::Key_Backspace:
-            return 8;
+            return kCharBackspace;
         case Qt::Key_Tab:
-            return 9;
+            return kCharTab;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return kCharReturn;
         case Qt::Key_Escape:
-            return 27;
+            return kCharEscape;
         case Qt::Key_Delete:
-            return -1;
+            return kCharNone;
         default:
             break;
     }
     const Qt::KeyboardModifiers mods = e.modifiers();
     if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier)) && e.key() >= Qt::Key_A &&
         e.key() <= Qt::Key_Z)
-        return 1 + (e.key() - Qt::Key_A);
+        return kCharControlA + (e.key() - Qt::Key_A);
     const QString text = e.text();
-    if (text.isEmpty()) return -1;
+    if (text.isEmpty()) return kCharNone;
     const char16_t c = text.at(0).unicode();
-    if (c == 127) return -1;  // some platforms give Delete a character
+    if (c == kCharDelete) return kCharNone;
     return c;
 }
 
-namespace {
-
 int shiftStateOf(const QKeyEvent& e) {
     int shift = 0;
-    if (e.modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (e.modifiers() & Qt::ControlModifier) shift |= 2;
-    if (e.modifiers() & Qt::AltModifier) shift |= 4;
+    if (e.modifiers() & Qt::ShiftModifier) shift |= kShiftHeld;
+    if (e.modifiers() & Qt::ControlModifier) shift |= kControlHeld;
+    if (e.modifiers() & Qt::AltModifier) shift |= kAltHeld;
     return shift;
 }
+
+namespace {
 
 QTableWidgetItem* emptyHeaderItem() { return new QTableWidgetItem(QString()); }
 
@@ -301,7 +301,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     int code = keyCodeOf(*e);
     emit keyDown(code, shiftStateOf(*e));
     int ch = charCodeOf(*e);
-    if (ch >= 0) {
+    if (ch != kCharNone) {
         // A typed character goes to the keyPress handlers only: the grid neither searches nor edits.
         emit keyPress(ch, e->text());
         e->accept();

@@ -23,29 +23,62 @@ class QKeyEvent;
 
 namespace torvi {
 
-// Key codes of the keyDown notification (the values the windows compare with).
+// Key codes of the keyDown notification (the values the windows compare with). Letter and digit keys
+// report their upper-case letter or digit ('A', '0'); the function keys F1 to F12 report kKeyF1 to
+// kKeyF1 + 11.
 enum KeyCode : int {
+    kKeyNone = 0,  // a key with no code of its own
     kKeyBack = 8,
     kKeyTab = 9,
     kKeyReturn = 13,
+    kKeyShift = 16,
+    kKeyControl = 17,
+    kKeyAlt = 18,
     kKeyEscape = 27,
     kKeySpace = 32,
+    kKeyPageUp = 33,
+    kKeyPageDown = 34,
+    kKeyEnd = 35,
+    kKeyHome = 36,
     kKeyLeft = 37,
     kKeyUp = 38,
     kKeyRight = 39,
     kKeyDown = 40,
+    kKeyInsert = 45,
     kKeyDelete = 46,
+    kKeyF1 = 112,
+};
+
+// The shift argument of keyDown: one bit for each modifier held.
+enum ShiftState : int {
+    kShiftHeld = 1,
+    kControlHeld = 2,
+    kAltHeld = 4,
+};
+
+// Character codes of the keyPress notification that name no printable character.
+enum CharCode : int {
+    kCharNone = -1,     // the key types no character
+    kCharControlA = 1,  // Ctrl+A; Ctrl with the other letters follows in alphabet order (Ctrl+Z 26)
+    kCharBackspace = 8,
+    kCharTab = 9,
+    kCharReturn = 13,
+    kCharEscape = 27,
+    kCharDelete = 127,  // the character some platforms give Delete
 };
 
 // The key code of a key event: the codes above for the keys they name, the upper-case letter or digit
-// for letter and digit keys, 0 for keys that have none of these.
+// for letter and digit keys, kKeyNone for keys that have none of these.
 int keyCodeOf(const QKeyEvent& e);
 
-// The character code of a key event as a keyPress notification gives it: 8 Backspace, 9 Tab,
-// 13 Enter, 27 Esc, the ASCII code of a printable or control character, the Unicode value (above 127)
-// of any other character; -1 when the key types no character (arrows, Delete, function keys). Ctrl with
-// a letter gives its control character (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22) whatever text the platform sends
-// with it, so that the edit box lets the Ctrl combinations through.
+// The modifiers held with a key event, as keyDown's shift argument.
+int shiftStateOf(const QKeyEvent& e);
+
+// The character code of a key event as a keyPress notification gives it: kCharBackspace, kCharTab,
+// kCharReturn, kCharEscape, the ASCII code of a printable or control character, the Unicode value
+// (above 127) of any other character; kCharNone when the key types no character (arrows, Delete,
+// function keys). Ctrl with a letter gives its control character (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22)
+// whatever text the platform sends with it, so that the edit box lets the Ctrl combinations through.
 int charCodeOf(const QKeyEvent& e);
 
 class FlexGrid : public QTableWidget {

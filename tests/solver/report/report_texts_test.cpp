@@ -43,14 +43,15 @@ std::string ending(const Words& fields) {
 
 std::vector<std::string> lines(const std::string& text) { return test::crlfLines(text); }
 
-std::vector<std::string> rendered(int language, int no, std::initializer_list<double> values = {}) {
+std::vector<std::string> rendered(int language, ReportText text, std::initializer_list<double> values = {}) {
     std::string out;
-    renderLayout(out, reportTexts(language).text(no), values);
+    renderLayout(out, reportTexts(language).text(text), values);
     return lines(out);
 }
 
 struct HeaderCase {
-    int language, no;
+    int language;
+    ReportText text;
     std::vector<Words> lines;
 };
 
@@ -82,28 +83,36 @@ const Words kJapaneseLayer1{{"層の", 5}, {"弾性係数", 14}, {"ポアソン�
 
 TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
     const std::vector<HeaderCase> cases = {
-        {2, 2, {kEnglishLayer1, {{"NUMBER", 4}, {"MODULUS(MPa)", 13}, {"RATIO", 31}, {"(cm)", 43}, {"RATE", 57}}}},
         {2,
-         3,
+         ReportText::LayerHeadingMpa,
+         {kEnglishLayer1, {{"NUMBER", 4}, {"MODULUS(MPa)", 13}, {"RATIO", 31}, {"(cm)", 43}, {"RATE", 57}}}},
+        {2,
+         ReportText::LayerHeadingKgf,
          {kEnglishLayer1,
           {{"NUMBER", 4}, {"MODULUS", 15}, {"RATIO", 30}, {"RATE", 57}},
           {{"(kgf/cm2)", 14}, {"(cm)", 43}}}},
-        {1, 2, {kJapaneseLayer1, {{"番号", 5}, {"(MPa)", 16}, {"(cm)", 42}}}},
-        {1, 3, {kJapaneseLayer1, {{"番号", 5}, {"(kgf/cm2)", 13}, {"(cm)", 42}}}},
-        {2, 12, {englishResultWords(6), unit("(MPa)", {71, 83, 95, 107, 119, 131}, cm({4, 14, 24, 36, 48, 60}))}},
-        {2, 13, {englishResultWords(5), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({4, 14, 24, 36, 48, 60}))}},
-        {1, 12, {japaneseResultWords(38, 73), unit("(MPa)", {72, 84, 96, 108, 120, 132}, cm({5, 15, 25, 37, 49, 61}))}},
-        {1,
-         13,
-         {japaneseResultWords(37, 72), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({5, 15, 25, 36, 48, 60}))}},
-        {2, 19, {{{"X", 37}, {"Y", 47}, {"Z", 57}}, cm({35, 45, 55})}},
-        {1, 19, {{{"X", 37}, {"Y", 47}, {"Z", 57}}, cm({35, 45, 55})}},
-        {2, 22, {{{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
-        {1, 22, {{{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
-        {2, 24, {{{"STR(kgf/cm2)", 9}, {"EPS", 26}, {"L", 39}, {"M", 48}, {"N", 57}}}},
-        {1, 24, {{{"σ(kgf/cm2)", 9}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
+        {1, ReportText::LayerHeadingMpa, {kJapaneseLayer1, {{"番号", 5}, {"(MPa)", 16}, {"(cm)", 42}}}},
+        {1, ReportText::LayerHeadingKgf, {kJapaneseLayer1, {{"番号", 5}, {"(kgf/cm2)", 13}, {"(cm)", 42}}}},
         {2,
-         26,
+         ReportText::ResultHeadingMpa,
+         {englishResultWords(6), unit("(MPa)", {71, 83, 95, 107, 119, 131}, cm({4, 14, 24, 36, 48, 60}))}},
+        {2,
+         ReportText::ResultHeadingKgf,
+         {englishResultWords(5), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({4, 14, 24, 36, 48, 60}))}},
+        {1,
+         ReportText::ResultHeadingMpa,
+         {japaneseResultWords(38, 73), unit("(MPa)", {72, 84, 96, 108, 120, 132}, cm({5, 15, 25, 37, 49, 61}))}},
+        {1,
+         ReportText::ResultHeadingKgf,
+         {japaneseResultWords(37, 72), unit("(kgf/cm2)", {69, 81, 93, 105, 117, 129}, cm({5, 15, 25, 36, 48, 60}))}},
+        {2, ReportText::PointHeading, {{{"X", 37}, {"Y", 47}, {"Z", 57}}, cm({35, 45, 55})}},
+        {1, ReportText::PointHeading, {{{"X", 37}, {"Y", 47}, {"Z", 57}}, cm({35, 45, 55})}},
+        {2, ReportText::PrincipalHeadingMpa, {{{"STR(MPa)", 12}, {"EPS", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
+        {1, ReportText::PrincipalHeadingMpa, {{{"σ(MPa)", 12}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
+        {2, ReportText::PrincipalHeadingKgf, {{{"STR(kgf/cm2)", 9}, {"EPS", 26}, {"L", 39}, {"M", 48}, {"N", 57}}}},
+        {1, ReportText::PrincipalHeadingKgf, {{{"σ(kgf/cm2)", 9}, {"ε", 27}, {"L", 39}, {"M", 48}, {"N", 57}}}},
+        {2,
+         ReportText::ShearHeadingMpa,
          {{{"SHR(MPa)", 11},
            {"GAMMA", 26},
            {"L", 39},
@@ -114,7 +123,7 @@ TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
            {"M", 90},
            {"N", 99}}}},
         {1,
-         26,
+         ReportText::ShearHeadingMpa,
          {{{"τ(MPa)", 11},
            {"γ", 27},
            {"L", 39},
@@ -125,7 +134,7 @@ TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
            {"M", 90},
            {"N", 99}}}},
         {2,
-         28,
+         ReportText::ShearHeadingKgf,
          {{{"SHR(kgf/cm2)", 9},
            {"GAMMA", 26},
            {"L", 39},
@@ -136,7 +145,7 @@ TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
            {"M", 90},
            {"N", 99}}}},
         {1,
-         28,
+         ReportText::ShearHeadingKgf,
          {{{"τ(kgf/cm2)", 9},
            {"γ", 27},
            {"L", 39},
@@ -150,69 +159,74 @@ TEST(ReportTexts, HeaderWordsStandAtTheirByteColumns) {
     for (const auto& c : cases) {
         std::vector<std::string> expected;
         for (const auto& w : c.lines) expected.push_back(placed(w));
-        EXPECT_EQ(rendered(c.language, c.no), expected) << "language " << c.language << " text " << c.no;
+        EXPECT_EQ(rendered(c.language, c.text), expected)
+            << "language " << c.language << " text " << static_cast<int>(c.text);
     }
     // The longest header line: 208 bytes in Japanese ("γyz" at 205), 207 in English.
-    EXPECT_EQ(rendered(1, 12)[0].size(), 208u);
-    EXPECT_EQ(rendered(2, 12)[0].size(), 207u);
+    EXPECT_EQ(rendered(1, ReportText::ResultHeadingMpa)[0].size(), 208u);
+    EXPECT_EQ(rendered(2, ReportText::ResultHeadingMpa)[0].size(), 207u);
 }
 
 TEST(ReportTexts, TitlesAreTheTextsInCodePage932) {
     struct Title {
-        int language, no;
+        int language;
+        ReportText text;
         const char* utf8;
         std::size_t bytes;
     };
     const Title titles[] = {
-        {2, 1, "   ====  LAYER PROFILE ====", 27},
-        {1, 1, "   =======  層特性  =======", 27},
-        {2, 11, "   ===== ANALYTICAL RESULTS =====", 33},
-        {1, 11, "   =======   解析結果   =======", 31},
-        {2, 29, "   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ====", 52},
-        {1, 29, "   =======   総計の解析結果   =======", 37},
-        {2, 18, "                                    POINT OF MEASUREMENT", 56},
-        {1, 18, "                                            着目点", 50},
-        {2, 21, "   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES", 0},
-        {1, 21, "   主応力と主ひずみ及び方向余弦", 0},
-        {2, 25,
+        {2, ReportText::LayerProfileTitle, "   ====  LAYER PROFILE ====", 27},
+        {1, ReportText::LayerProfileTitle, "   =======  層特性  =======", 27},
+        {2, ReportText::ResultsTitle, "   ===== ANALYTICAL RESULTS =====", 33},
+        {1, ReportText::ResultsTitle, "   =======   解析結果   =======", 31},
+        {2, ReportText::TotalsTitle, "   ====  TOTAL STRESS AND DISPLACEMENT RESULTS  ====", 52},
+        {1, ReportText::TotalsTitle, "   =======   総計の解析結果   =======", 37},
+        {2, ReportText::PointTitle, "                                    POINT OF MEASUREMENT", 56},
+        {1, ReportText::PointTitle, "                                            着目点", 50},
+        {2, ReportText::PrincipalTitle, "   PRINCIPAL STRESS AND STRAINS AND THEIR  DIRECTION COSINES", 0},
+        {1, ReportText::PrincipalTitle, "   主応力と主ひずみ及び方向余弦", 0},
+        {2, ReportText::ShearTitle,
          "   MAXIMUM VALUES AND DIRECTION COSINES OF SHEAR STRESSES AND STRAINS WITH CORRESPONDING NORMAL STRESSES", 0},
-        {1, 25, "   せん断力とせん断ひずみの最大値と方向余弦及びそれらに対応する鉛直応力", 0},
+        {1, ReportText::ShearTitle, "   せん断力とせん断ひずみの最大値と方向余弦及びそれらに対応する鉛直応力", 0},
     };
     for (const auto& t : titles) {
-        const auto got = rendered(t.language, t.no);
+        const auto got = rendered(t.language, t.text);
         ASSERT_EQ(got.size(), 1u);
-        EXPECT_EQ(got[0], cp932(t.utf8)) << t.no;
+        EXPECT_EQ(got[0], cp932(t.utf8)) << static_cast<int>(t.text);
         if (t.bytes) {
-            EXPECT_EQ(got[0].size(), t.bytes) << t.no;
+            EXPECT_EQ(got[0].size(), t.bytes) << static_cast<int>(t.text);
         }
     }
-    EXPECT_EQ(rendered(2, 32, {1.5e-3})[0], "   STRAIN ENERGY :   1.5000E-03");
-    EXPECT_EQ(rendered(1, 32, {1.5e-3})[0], cp932("   ひずみエネルギ：   1.5000E-03"));
-    EXPECT_EQ(rendered(1, 32, {1.5e-3})[0].find("1.5000"), 22u);  // field at 21-32
+    EXPECT_EQ(rendered(2, ReportText::StrainEnergyRow, {1.5e-3})[0], "   STRAIN ENERGY :   1.5000E-03");
+    EXPECT_EQ(rendered(1, ReportText::StrainEnergyRow, {1.5e-3})[0], cp932("   ひずみエネルギ：   1.5000E-03"));
+    EXPECT_EQ(rendered(1, ReportText::StrainEnergyRow, {1.5e-3})[0].find("1.5000"), 22u);  // field at 21-32
 }
 
 TEST(ReportTexts, NumberRowsHaveTheirByteColumns) {
     // Layer rows: English modulus 13-22, Japanese 13-21; the bottom-layer row ends after the Poisson ratio.
-    EXPECT_EQ(rendered(2, 5, {1, 30000, 0.35, 15, 0.5})[0],
+    EXPECT_EQ(rendered(2, ReportText::LayerRow, {1, 30000, 0.35, 15, 0.5})[0],
               ending({{"1", 7}, {"30000.00", 22}, {"0.35", 34}, {"15.00", 47}, {"0.50", 60}}));
-    EXPECT_EQ(rendered(1, 5, {1, 30000, 0.35, 15, 0.5})[0],
+    EXPECT_EQ(rendered(1, ReportText::LayerRow, {1, 30000, 0.35, 15, 0.5})[0],
               ending({{"1", 7}, {"30000.00", 21}, {"0.35", 33}, {"15.00", 46}, {"0.50", 60}}));
-    EXPECT_EQ(rendered(2, 4, {2, 1000, 0.4})[0], ending({{"2", 7}, {"1000.00", 22}, {"0.40", 34}}));
-    EXPECT_EQ(rendered(1, 4, {2, 1000, 0.4})[0], ending({{"2", 7}, {"1000.00", 21}, {"0.40", 33}}));
-    EXPECT_EQ(rendered(2, 4, {1000, 1, 0.4})[0].substr(4, 3), "***");
+    EXPECT_EQ(rendered(2, ReportText::BottomLayerRow, {2, 1000, 0.4})[0],
+              ending({{"2", 7}, {"1000.00", 22}, {"0.40", 34}}));
+    EXPECT_EQ(rendered(1, ReportText::BottomLayerRow, {2, 1000, 0.4})[0],
+              ending({{"2", 7}, {"1000.00", 21}, {"0.40", 33}}));
+    EXPECT_EQ(rendered(2, ReportText::BottomLayerRow, {1000, 1, 0.4})[0].substr(4, 3), "***");
 
     for (int language : {1, 2}) {
-        EXPECT_EQ(rendered(language, 20, {10, 0, 5})[0], "                                  10.00      0.00      5.00");
+        EXPECT_EQ(rendered(language, ReportText::PointRow, {10, 0, 5})[0],
+                  "                                  10.00      0.00      5.00");
         std::initializer_list<double> row = {10, 0, 5, 1e-4, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (int no : {16, 17}) {
-            const auto r = rendered(language, no, row);
+        for (ReportText text : {ReportText::ResultRow, ReportText::OneLoadResultRow}) {
+            const auto r = rendered(language, text, row);
             ASSERT_EQ(r.size(), 1u);
             EXPECT_EQ(r[0].size(), 210u);
             EXPECT_EQ(r[0].substr(0, 42), "    10.00      0.00      5.00   1.0000E-04");
         }
-        const auto p = rendered(language, 23, {1, -2.5e-4, 1e-5, 1, -0.70710678, 0});
+        const auto p = rendered(language, ReportText::PrincipalRow, {1, -2.5e-4, 1e-5, 1, -0.70710678, 0});
         EXPECT_EQ(p[0], "     1  -2.5000E-04   1.0000E-05   1.0000  -0.7071   0.0000");
-        const auto s = rendered(language, 27, {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1});
+        const auto s = rendered(language, ReportText::ShearRow, {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1});
         EXPECT_EQ(s[0].size(), 101u);
         EXPECT_EQ(s[0].substr(59), "    -3.0000E+00   0.0000   0.0000  -1.0000");
     }
@@ -240,16 +254,18 @@ TEST(ReportTexts, JoinedLayoutsWriteTheBytesOfTheirParts) {
                               shear = {3, 1, 2, 0.5, 0.5, 0.7071, -3, 0, 0, -1};
     std::string expected;
     appendBlankRecord(expected);
-    renderLayout(expected, t.text(18));
-    renderLayout(expected, t.text(20), point.data(), point.size());
+    renderLayout(expected, t.text(ReportText::PointTitle));
+    renderLayout(expected, t.text(ReportText::PointRow), point.data(), point.size());
     renderLayout(expected, never);
-    renderLayout(expected, t.text(23), principal.data(), principal.size());
-    renderLayout(expected, t.text(32), energy.data(), energy.size());
+    renderLayout(expected, t.text(ReportText::PrincipalRow), principal.data(), principal.size());
+    renderLayout(expected, t.text(ReportText::StrainEnergyRow), energy.data(), energy.size());
     appendBlankRecord(expected);
-    renderLayout(expected, t.text(27), shear.data(), shear.size());
+    renderLayout(expected, t.text(ReportText::ShearRow), shear.data(), shear.size());
 
     const ReportLayout joined =
-        joinLayouts({nullptr, &t.text(18), &t.text(20), &never, &t.text(23), &t.text(32), nullptr, &t.text(27)});
+        joinLayouts({nullptr, &t.text(ReportText::PointTitle), &t.text(ReportText::PointRow), &never,
+                     &t.text(ReportText::PrincipalRow), &t.text(ReportText::StrainEnergyRow), nullptr,
+                     &t.text(ReportText::ShearRow)});
     std::vector<double> values;
     for (const auto* part : {&point, &principal, &energy, &shear})
         values.insert(values.end(), part->begin(), part->end());
