@@ -7,16 +7,16 @@ std::optional<int> boundedContourLineCount(int contourLineCount) {
     return std::nullopt;
 }
 
-ContourSettingToggle toggledContourSetting(int frameOpen, int contourLineCount) {
+ContourSettingToggle toggledContourSetting(bool frameOpen, int contourLineCount) {
     ContourSettingToggle t;
-    if (frameOpen == 0) {
-        t.frameOpen = 1;
+    if (!frameOpen) {
+        t.frameOpen = true;
         t.showFrame = true;
         t.redrawEnabled = false;
         t.focusCountBox = true;
         return t;
     }
-    t.frameOpen = 0;
+    t.frameOpen = false;
     t.showFrame = false;
     t.boundedCount = boundedContourLineCount(contourLineCount);
     t.redrawEnabled = true;

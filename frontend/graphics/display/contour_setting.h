@@ -15,13 +15,13 @@ inline constexpr int kFewestContourLines = 5;
 std::optional<int> boundedContourLineCount(int contourLineCount);
 
 struct ContourSettingToggle {
-    int frameOpen = 0;                // ContourFrameOpen after the toggle
+    bool frameOpen = false;           // ContourFrameOpen after the toggle
     bool showFrame = false;           // the frame is shown (caption "<<") or hidden (">>")
     std::optional<int> boundedCount;  // closing with a count below 5: the count box shows this
     bool redrawEnabled = false;       // opening disables RE-DRAW, closing enables it
     bool focusCountBox = false;       // opening: focus to the count box; closing: to RE-DRAW
 };
 
-ContourSettingToggle toggledContourSetting(int frameOpen, int contourLineCount);
+ContourSettingToggle toggledContourSetting(bool frameOpen, int contourLineCount);
 
 }  // namespace torvi::graphics

@@ -4,12 +4,12 @@
 
 namespace torvi::graphics {
 
-bool gridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen) {
-    return gridState == 1 && loaded.kind != SectionKind::None && loaded.kind == chosen;
+bool gridBelongsToChosenSection(bool gridLoaded, const LoadedGridRecord& loaded, SectionKind chosen) {
+    return gridLoaded && loaded.kind != SectionKind::None && loaded.kind == chosen;
 }
 
 RedrawAction decideRedraw(const RedrawInputs& in) {
-    if (!gridBelongsToChosenSection(in.gridState, in.loaded, in.chosenSection)) return RedrawAction::NotOffered;
+    if (!gridBelongsToChosenSection(in.gridLoaded, in.loaded, in.chosenSection)) return RedrawAction::NotOffered;
     if (cellNumericValue(in.maxText) < cellNumericValue(in.minText)) return RedrawAction::ResetMinimum;
     if (in.minText.empty() || in.maxText.empty()) return RedrawAction::Reread;
     if (in.chosenComponent != in.loaded.component) return RedrawAction::RereadKeepingLimits;

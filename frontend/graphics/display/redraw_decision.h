@@ -30,9 +30,9 @@ struct LoadedGridRecord {
     OutputComponentId component = OutputComponentId::None;
 };
 
-// The loaded grid can be drawn for the section now chosen: a grid is loaded (GridState 1) and it belongs
+// The loaded grid can be drawn for the section now chosen: a grid is loaded and it belongs
 // to that section kind.
-bool gridBelongsToChosenSection(int gridState, const LoadedGridRecord& loaded, SectionKind chosen);
+bool gridBelongsToChosenSection(bool gridLoaded, const LoadedGridRecord& loaded, SectionKind chosen);
 
 enum class RedrawAction {
     NotOffered,           // no grid of the chosen section is loaded: nothing happens
@@ -45,7 +45,7 @@ enum class RedrawAction {
 struct RedrawInputs {
     std::string_view minText;  // MIN. VALUE box
     std::string_view maxText;  // MAX. VALUE box
-    int gridState = 0;
+    bool gridLoaded = false;
     LoadedGridRecord loaded;
     SectionKind chosenSection = SectionKind::None;
     OutputComponentId chosenComponent = OutputComponentId::None;

@@ -23,10 +23,10 @@ struct ReadoutPoint {
 
 // Grid: a plot grid with plottedColumnCount() and plottedRowCount(), columnX(i), rowY(j) and valueAt(i, j)
 // 1-based, and the plot area PlotXMin .. PlotYMax. Nothing when the press is not the left button alone, no
-// grid is loaded (gridState 0), the point lies outside the plot area or on a plotted grid line.
+// grid is loaded (gridLoaded false), the point lies outside the plot area or on a plotted grid line.
 template <class Grid>
-std::optional<double> readoutValue(const Grid& g, int gridState, const ReadoutPoint& p) {
-    if (p.button != kLeftButtonOnly || gridState != 1) return std::nullopt;
+std::optional<double> readoutValue(const Grid& g, bool gridLoaded, const ReadoutPoint& p) {
+    if (p.button != kLeftButtonOnly || !gridLoaded) return std::nullopt;
     if (!(g.PlotXMin <= p.x && p.x <= g.PlotXMax && g.PlotYMin <= p.y && p.y <= g.PlotYMax)) return std::nullopt;
     int ix = 0;
     for (int i = 1; i < g.plottedColumnCount(); ++i) {

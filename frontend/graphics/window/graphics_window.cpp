@@ -310,7 +310,7 @@ void GraphicsWindow::preparePicture() {
 void GraphicsWindow::prepareContourSetting() {
     state_.SubdivisionFactor = graphics::kRefinementSteps;
     state_.ContourLineCount = graphics::kDefaultContourLineCount;
-    state_.ContourFrameOpen = 0;
+    state_.ContourFrameOpen = false;
     contourSettingButton_->setText(text(text::kOpenContourSetting));
     contourSettingFrame_->setTitle(text(text::kContourSettingFrame));
     contourSettingFrame_->hide();

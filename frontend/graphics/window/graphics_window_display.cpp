@@ -117,7 +117,7 @@ graphics::DisplayTicks GraphicsWindow::displayTicks() const {
 
 void GraphicsWindow::offerRedraw(bool wanted) {
     const bool drawable =
-        graphics::gridBelongsToChosenSection(loadedGrid_.gridState(), loadedGrid_.conversion(), chosenSection());
+        graphics::gridBelongsToChosenSection(loadedGrid_.isLoaded(), loadedGrid_.conversion(), chosenSection());
     enableGroup(GraphicsControl::Redraw, wanted && drawable);
 }
 
@@ -285,7 +285,7 @@ void GraphicsWindow::redraw() {
     const std::string minText = minimumBox_->text().toStdString();
     const std::string maxText = maximumBox_->text().toStdString();
     const graphics::RedrawAction action = graphics::decideRedraw(
-        {minText, maxText, loadedGrid_.gridState(), loadedGrid_.conversion(), chosenSection(), state_.OutputComponent});
+        {minText, maxText, loadedGrid_.isLoaded(), loadedGrid_.conversion(), chosenSection(), state_.OutputComponent});
     switch (action) {
         case graphics::RedrawAction::NotOffered:
             offerRedraw(false);
@@ -326,7 +326,7 @@ void GraphicsWindow::redraw() {
 void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
     const graphics::PlotGrid* plot = loadedGrid_.plot();
     if (!plot) return;
-    const std::optional<double> value = graphics::readoutValue(*plot, loadedGrid_.gridState(), {buttons, x, y});
+    const std::optional<double> value = graphics::readoutValue(*plot, loadedGrid_.isLoaded(), {buttons, x, y});
     if (!value) return;
     graphics::drawReadoutMark(*picture_, x, y, *value);
     refreshPicture();

@@ -20,10 +20,10 @@ struct GraphicsWindowState {
     OutputComponentId OutputComponent = OutputComponentId::None;
     int ContourLineCount = kDefaultContourLineCount;
     int SubdivisionFactor = kRefinementSteps;
-    int ContourFrameOpen = 0;
+    bool ContourFrameOpen = false;
 };
 
-// The value grid the window has loaded. A grid is loaded (GridState 1) from the end of a run (or of RE-DRAW's
+// The value grid the window has loaded. A grid is loaded from the end of a run (or of RE-DRAW's
 // re-read) until a position or section change, CLEAR FORM or a failed re-read drops it. The window's own
 // contour display keeps the plot grid it loaded and what the title of its pictures says; a stand-in display
 // (tests of the run) loads and draws the grid itself, so the window keeps no plot grid of it. The record of
@@ -31,8 +31,6 @@ struct GraphicsWindowState {
 // re-read from the option buttons or the list, which the user may have changed since); it outlives the grid.
 class LoadedGrid {
 public:
-    // 1 while a grid is loaded, 0 otherwise: the GridState the display rules take.
-    int gridState() const { return loaded_ ? 1 : 0; }
     bool isLoaded() const { return loaded_; }
     // The plot grid of the window's own display; null when none is loaded.
     const PlotGrid* plot() const { return plot_ ? &*plot_ : nullptr; }

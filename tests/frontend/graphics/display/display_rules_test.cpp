@@ -72,8 +72,8 @@ TEST(LimitKeyFilter, KeepsNumberCharactersAndControlCodes) {
 }
 
 TEST(ContourSetting, OpeningFocusesTheCountAndClosingRaisesItToFive) {
-    const ContourSettingToggle open = toggledContourSetting(0, 250);
-    EXPECT_EQ(open.frameOpen, 1);
+    const ContourSettingToggle open = toggledContourSetting(false, 250);
+    EXPECT_TRUE(open.frameOpen);
     EXPECT_TRUE(open.showFrame);
     EXPECT_FALSE(open.redrawEnabled);
     EXPECT_TRUE(open.focusCountBox);
@@ -91,8 +91,8 @@ TEST(ContourSetting, OpeningFocusesTheCountAndClosingRaisesItToFive) {
     };
     for (auto [count, shown] : cases) {
         EXPECT_EQ(boundedContourLineCount(count), shown) << count;
-        const ContourSettingToggle close = toggledContourSetting(1, count);
-        EXPECT_EQ(close.frameOpen, 0);
+        const ContourSettingToggle close = toggledContourSetting(true, count);
+        EXPECT_FALSE(close.frameOpen);
         EXPECT_FALSE(close.showFrame);
         EXPECT_EQ(close.boundedCount, shown) << count;
         EXPECT_TRUE(close.redrawEnabled);
@@ -106,7 +106,7 @@ TEST(RedrawDecision, ResetDrawOrReread) {
         const char* what;
         const char* minText;
         const char* maxText;
-        int gridState;
+        bool gridLoaded;
         SectionKind chosen;
         OutputComponentId component;
         RedrawAction action;
@@ -116,26 +116,28 @@ TEST(RedrawDecision, ResetDrawOrReread) {
     const auto X = OutputComponentId::EpsX;
     const auto Z = OutputComponentId::EpsZ;
     const Case cases[] = {
-        {"both limits", "-1.00E-04", "2.00E-04", 1, P, X, RedrawAction::Draw},
-        {"equal limits are drawn", "1E-4", "1E-4", 1, P, X, RedrawAction::Draw},
-        {"MAX below MIN", "2E-4", "1E-4", 1, P, X, RedrawAction::ResetMinimum},
-        {"empty MAX", "-1E-4", "", 1, P, X, RedrawAction::Reread},
-        {"an empty MAX is 0 in the comparison, below a positive MIN", "1E-4", "", 1, P, X, RedrawAction::ResetMinimum},
-        {"empty MIN", "", "1E-4", 1, P, X, RedrawAction::Reread},
-        {"an empty MIN against a negative MAX", "", "-1E-4", 1, P, X, RedrawAction::ResetMinimum},
-        {"a blank is not empty, it is 0", " ", "1E-4", 1, P, X, RedrawAction::Draw},
-        {"a blank against a negative MAX", " ", "-1E-4", 1, P, X, RedrawAction::ResetMinimum},
-        {"a letter is 0", "x", "1E-4", 1, P, X, RedrawAction::Draw},
-        {"another component: reread, keeping both limits", "-1E-4", "1E-4", 1, P, Z, RedrawAction::RereadKeepingLimits},
-        {"another component with an empty box", "-1E-4", "", 1, P, Z, RedrawAction::Reread},
-        {"another component with MAX below MIN", "1E-4", "-1E-4", 1, P, Z, RedrawAction::ResetMinimum},
-        {"X-Z chosen over an X-Y grid", "", "", 1, V, X, RedrawAction::NotOffered},
-        {"X-Z chosen over an X-Y grid, both limits", "-1E-4", "1E-4", 1, V, X, RedrawAction::NotOffered},
-        {"no section chosen", "-1E-4", "1E-4", 1, SectionKind::None, X, RedrawAction::NotOffered},
-        {"no grid loaded any more", "-1E-4", "1E-4", 0, P, X, RedrawAction::NotOffered},
+        {"both limits", "-1.00E-04", "2.00E-04", true, P, X, RedrawAction::Draw},
+        {"equal limits are drawn", "1E-4", "1E-4", true, P, X, RedrawAction::Draw},
+        {"MAX below MIN", "2E-4", "1E-4", true, P, X, RedrawAction::ResetMinimum},
+        {"empty MAX", "-1E-4", "", true, P, X, RedrawAction::Reread},
+        {"an empty MAX is 0 in the comparison, below a positive MIN", "1E-4", "", true, P, X,
+         RedrawAction::ResetMinimum},
+        {"empty MIN", "", "1E-4", true, P, X, RedrawAction::Reread},
+        {"an empty MIN against a negative MAX", "", "-1E-4", true, P, X, RedrawAction::ResetMinimum},
+        {"a blank is not empty, it is 0", " ", "1E-4", true, P, X, RedrawAction::Draw},
+        {"a blank against a negative MAX", " ", "-1E-4", true, P, X, RedrawAction::ResetMinimum},
+        {"a letter is 0", "x", "1E-4", true, P, X, RedrawAction::Draw},
+        {"another component: reread, keeping both limits", "-1E-4", "1E-4", true, P, Z,
+         RedrawAction::RereadKeepingLimits},
+        {"another component with an empty box", "-1E-4", "", true, P, Z, RedrawAction::Reread},
+        {"another component with MAX below MIN", "1E-4", "-1E-4", true, P, Z, RedrawAction::ResetMinimum},
+        {"X-Z chosen over an X-Y grid", "", "", true, V, X, RedrawAction::NotOffered},
+        {"X-Z chosen over an X-Y grid, both limits", "-1E-4", "1E-4", true, V, X, RedrawAction::NotOffered},
+        {"no section chosen", "-1E-4", "1E-4", true, SectionKind::None, X, RedrawAction::NotOffered},
+        {"no grid loaded any more", "-1E-4", "1E-4", false, P, X, RedrawAction::NotOffered},
     };
     for (const Case& c : cases) {
-        const RedrawInputs in{c.minText, c.maxText, c.gridState, planX, c.chosen, c.component};
+        const RedrawInputs in{c.minText, c.maxText, c.gridLoaded, planX, c.chosen, c.component};
         EXPECT_EQ(decideRedraw(in), c.action) << c.what;
     }
     EXPECT_EQ(decideRedraw({"", "", 1, {}, SectionKind::None, X}), RedrawAction::NotOffered) << "never loaded";

@@ -30,42 +30,43 @@ double exactValue(double x, double y) { return x + 100 * y + x * y / 10; }
 TEST(ValueReadout, BilinearInTheCellThatHoldsTheClick) {
     const SmallGrid g;
     for (auto [x, y] : {std::pair{2.5, -4.0}, {7.5, -0.5}, {0.001, -4.999}, {9.999, -0.001}, {5.0, -2.5}}) {
-        const auto v = readoutValue(g, 1, {kLeftButtonOnly, x, y});
+        const auto v = readoutValue(g, true, {kLeftButtonOnly, x, y});
         ASSERT_TRUE(v) << x << "," << y;
         EXPECT_NEAR(*v, exactValue(x, y), 1e-9) << x << "," << y;
     }
     // The middle of a cell is the mean of its corners; a cell whose corners agree shows that value.
-    EXPECT_NEAR(*readoutValue(g, 1, {1, 5.0, -2.5}),
+    EXPECT_NEAR(*readoutValue(g, true, {1, 5.0, -2.5}),
                 (exactValue(0, -5) + exactValue(10, -5) + exactValue(10, 0) + exactValue(0, 0)) / 4, 1e-12);
     SmallGrid flat;
     flat.constant = true;
     for (auto [x, y] : {std::pair{10.5, 0.5}, {19.9, 4.9}, {1.0, -4.0}})
-        EXPECT_EQ(*readoutValue(flat, 1, {1, x, y}), 7.0);
+        EXPECT_EQ(*readoutValue(flat, true, {1, x, y}), 7.0);
     // Near a node: almost the node's value.
-    EXPECT_NEAR(*readoutValue(g, 1, {1, 9.9999, -4.9999}), exactValue(10, -5), 0.02);
+    EXPECT_NEAR(*readoutValue(g, true, {1, 9.9999, -4.9999}), exactValue(10, -5), 0.02);
 }
 
 TEST(ValueReadout, NothingOffTheCellsOrForOtherButtons) {
     const SmallGrid g;
     struct Case {
         const char* what;
-        int gridState, button;
+        bool gridLoaded;
+        int button;
         double x, y;
     };
     const Case cases[] = {
-        {"right button", 1, 2, 5, -2.5},
-        {"left and right together", 1, 3, 5, -2.5},
-        {"middle button", 1, 4, 5, -2.5},
-        {"no grid loaded", 0, 1, 5, -2.5},
-        {"left of the plot area", 1, 1, -0.1, -2.5},
-        {"above the plot area", 1, 1, 5, 5.1},
-        {"on the frame", 1, 1, 0, -2.5},
-        {"on the frame's corner", 1, 1, 20, 5},
-        {"on an inner grid line", 1, 1, 10, -2.5},
-        {"on a horizontal grid line", 1, 1, 5, 0},
-        {"on a node", 1, 1, 10, 0},
+        {"right button", true, 2, 5, -2.5},
+        {"left and right together", true, 3, 5, -2.5},
+        {"middle button", true, 4, 5, -2.5},
+        {"no grid loaded", false, 1, 5, -2.5},
+        {"left of the plot area", true, 1, -0.1, -2.5},
+        {"above the plot area", true, 1, 5, 5.1},
+        {"on the frame", true, 1, 0, -2.5},
+        {"on the frame's corner", true, 1, 20, 5},
+        {"on an inner grid line", true, 1, 10, -2.5},
+        {"on a horizontal grid line", true, 1, 5, 0},
+        {"on a node", true, 1, 10, 0},
     };
-    for (const Case& c : cases) EXPECT_FALSE(readoutValue(g, c.gridState, {c.button, c.x, c.y})) << c.what;
+    for (const Case& c : cases) EXPECT_FALSE(readoutValue(g, c.gridLoaded, {c.button, c.x, c.y})) << c.what;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
 TEST_F(GraphicsWindowDisplayTest, ARunDrawsThePictureAndShowsItsRangesAndLimits) {
     GraphicsWindow& f = drawnPlan();
     EXPECT_EQ(usableButtons(f), kDrawn);
-    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.loadedGrid().isLoaded());
     EXPECT_EQ(f.loadedGrid().conversion().kind, SectionKind::Plan);
     EXPECT_EQ(f.loadedGrid().conversion().component, OutputComponentId::EpsX);
     EXPECT_EQ(f.horizontalMinimumLabel()->text(), "-35.00");
@@ -215,7 +215,7 @@ TEST_F(GraphicsWindowDisplayTest, ContourCountTextsAndTheFrameToggle) {
     f.contourSettingButton()->click();
     EXPECT_TRUE(f.contourSettingFrame()->isVisible());
     EXPECT_EQ(f.contourSettingButton()->text(), "<<");
-    EXPECT_EQ(f.state().ContourFrameOpen, 1);
+    EXPECT_TRUE(f.state().ContourFrameOpen);
     EXPECT_FALSE(f.redrawButton()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.contourCountBox());
 
@@ -479,7 +479,7 @@ TEST_F(GraphicsWindowDisplayTest, ClearFormLeavesTheStateOfNoComponentChosen) {
     for (QCheckBox* c : f.displayItemBoxes()) EXPECT_FALSE(c->isEnabled());
     EXPECT_EQ(f.contourCountBox()->text(), "20");
     EXPECT_EQ(f.state().ContourLineCount, 20);
-    EXPECT_EQ(f.loadedGrid().gridState(), 0);
+    EXPECT_FALSE(f.loadedGrid().isLoaded());
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
     EXPECT_EQ(boxes().shown.size(), 1u) << "only the display items' notice";
     // The next step is the choice of a component, which offers the sections again.
@@ -628,7 +628,7 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
                   f.picture().width() * f.picture().height())
             << componentChanged;
         EXPECT_EQ(usableButtons(f), "101100110") << componentChanged;
-        EXPECT_EQ(f.loadedGrid().gridState(), 0);
+        EXPECT_FALSE(f.loadedGrid().isLoaded());
         press(f, 12.3, -20.7, Qt::LeftButton);
         EXPECT_EQ(countPixels(f.picture(), kMark, f.picture().rect()), 0);
     }
@@ -667,7 +667,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawIsNotOfferedForAGridOfAnotherSection) {
     GraphicsWindow& f = drawnPlan();
     f.displayItemBoxes()[1]->click();  // contour lines: >> usable
     f.verticalSectionOption()->click();
-    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.loadedGrid().isLoaded());
     EXPECT_TRUE(f.minimumBox()->text().isEmpty());
     f.contourSettingButton()->click();
     f.contourSettingButton()->click();
@@ -692,7 +692,7 @@ TEST_F(GraphicsWindowDisplayTest, RedrawAfterAComponentChangeRereadsAndKeepsTheT
     EXPECT_TRUE(f.redrawButton()->isEnabled());
     // The picture is cleared, but the EPSx grid stays loaded: a click still reads it.
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
-    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.loadedGrid().isLoaded());
     press(f, 12.3, -20.7, Qt::LeftButton);
     EXPECT_GT(countPixels(f.picture(), kMark, f.picture().rect()), 10);
     typeKeys(*f.minimumBox(), "-6E-3");

@@ -193,7 +193,7 @@ TEST_F(GraphicsWindowSteps, ComponentChangedOverAPictureKeepsTheSectionAndEnable
     EXPECT_TRUE(f.minimumBox()->text().isEmpty());
     EXPECT_TRUE(f.redrawButton()->isEnabled());
     EXPECT_FALSE(f.contourSettingButton()->isEnabled());
-    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.loadedGrid().isLoaded());
     EXPECT_FALSE(f.displayItemBoxes()[4]->isChecked());
     EXPECT_EQ(f.picture().pixelColor(10, 10), QColor(Qt::black));
 }
@@ -215,7 +215,7 @@ TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_FALSE(f.displayItemBoxes()[0]->isEnabled());
     EXPECT_FALSE(f.savePictureButton()->isEnabled()) << "the surface is cleared: nothing to save";
     EXPECT_TRUE(f.clearFormButton()->isEnabled());
-    EXPECT_EQ(f.loadedGrid().gridState(), 1);
+    EXPECT_TRUE(f.loadedGrid().isLoaded());
     EXPECT_TRUE(f.displayItemBoxes()[3]->isChecked());
 
     // With the contour-setting frame open, typing sets the count back to 20 and leaves the frame open.
@@ -228,7 +228,7 @@ TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_EQ(f.state().ContourLineCount, 20);
     EXPECT_FALSE(f.contourSettingButton()->isEnabled());
     EXPECT_TRUE(f.contourSettingFrame()->isVisible());
-    EXPECT_EQ(f.loadedGrid().gridState(), 0);
+    EXPECT_FALSE(f.loadedGrid().isLoaded());
 }
 
 TEST_F(GraphicsWindowSteps, StartAnalysisDisablesTheButtonsEachSectionNames) {
