@@ -2,6 +2,7 @@
 
 #include "solver/app/first_seen_index.h"
 #include "solver/app/point_threads.h"
+#include "solver/input/memory_budget.h"
 #include "solver/kernel/solver_stop.h"
 #include "solver/results/coordinate_change.h"
 #include "solver/results/strains.h"
@@ -35,7 +36,10 @@ IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::siz
 }
 
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options) {
-    const int threads = threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads);
+    // As many of the threads the run asks for as the memory holds, with their stacks and kernels.
+    const RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT,
+                       threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads)};
+    const int threads = std::max(1, threadsThatFit(size, 0));
     std::vector<LayeredKernel> kernels;
     kernels.reserve(static_cast<std::size_t>(threads));
     for (int k = 0; k < threads; ++k) kernels.emplace_back(in.layers, in.NL, options.kernels);

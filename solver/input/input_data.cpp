@@ -198,10 +198,11 @@ private:
         return kGoOn;
     }
 
-    // Whether the run's tables, with `layers` layers in force, can be held beside the input text.
+    // Whether the run's tables, with `layers` layers in force, can be held beside the input text, on at
+    // least one of the threads its load loop asks for.
     bool fits(long long layers) const {
-        const RunSize size{layers, in_.NLREAD, in_.NLOAD, in_.NPOINT, mostKernels()};
-        return tablesFit(runTableBytes(size), held_);
+        const RunSize size{layers, in_.NLREAD, in_.NLOAD, in_.NPOINT, loopThreads(in_.NPOINT)};
+        return threadsThatFit(size, held_) > 0;
     }
 
     SolverBuild build_;
