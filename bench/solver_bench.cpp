@@ -41,6 +41,7 @@
 // the layers' transfer matrices as it stands, as on the literal path), beside the shared path as it runs.
 // Sections 2 to 4 print load-point pairs per second, and for each in-process run the number of
 // integrals whose quadrature did not reach its requested accuracy.
+#include "protocol/process_cores.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/whole_file.h"
 #include "solver/app/analysis_run.h"

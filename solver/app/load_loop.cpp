@@ -2,11 +2,14 @@
 
 #include "solver/app/first_seen_index.h"
 #include "solver/app/point_threads.h"
+#include "solver/input/memory_budget.h"
+#include "solver/kernel/solver_stop.h"
 #include "solver/results/coordinate_change.h"
 #include "solver/results/strains.h"
 #include "solver/results/surface_correction.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -33,7 +36,10 @@ IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::siz
 }
 
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options) {
-    const int threads = threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads);
+    // As many of the threads the run asks for as the memory holds, with their stacks and kernels.
+    const RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT,
+                       threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads)};
+    const int threads = std::max(1, threadsThatFit(size, 0));
     std::vector<LayeredKernel> kernels;
     kernels.reserve(static_cast<std::size_t>(threads));
     for (int k = 0; k < threads; ++k) kernels.emplace_back(in.layers, in.NL, options.kernels);
@@ -183,9 +189,12 @@ void takeKeptIntegrals(std::size_t load, const SolverInput& in, const PointGroup
 
 // Computes the integrals still due, the groups shared out among the kernels' threads depth by depth, so
 // that a kernel keeps the factors of one depth. Both parts of a group one after the other, so that they
-// share their Bessel functions. A failure does not stop the other groups; at the end the failure a loop
-// over the points would have met first is rethrown: of the horizontal parts before the vertical ones, in
-// point order. (A group whose integrals were kept did not fail for the earlier load, and would not now.)
+// share their Bessel functions. A numerical failure (SolverStop) does not stop the other groups: its
+// kernel keeps nothing of the failed call, and at the end the failure a loop over the points would have met
+// first is rethrown: of the horizontal parts before the vertical ones, in point order. (A group whose
+// integrals were kept did not fail for the earlier load, and would not now.) Any other failure (memory
+// running out) ends the loop at once: its kernel goes no further, the other threads take no new group, and
+// that failure is rethrown.
 void computeDueIntegrals(std::size_t load, const SolverInput& in, const PointGroups& groups, bool kept,
                          std::vector<LayeredKernel>& kernels, LoadIntegrals& li) {
     const std::size_t ngroup = groups.first.size();
@@ -199,24 +208,31 @@ void computeDueIntegrals(std::size_t load, const SolverInput& in, const PointGro
         kernel.shareRadii(sharedRadii, RadialBesselCache::kMostKeptValues / kernels.size(),
                           li.horizontal && li.vertical);
     std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
+    std::atomic<bool> stopped{false};
     forEachPoint(order.size(), static_cast<int>(kernels.size()), [&](int w, std::size_t k) {
+        if (stopped.load()) return;
         const std::size_t g = order[k];
         LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
-        if (li.horizontalDue[g]) {
-            try {
-                IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
-                li.horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
-            } catch (...) {
-                horizontalFailures[g] = std::current_exception();
+        try {
+            if (li.horizontalDue[g]) {
+                try {
+                    IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Horizontal);
+                    li.horizontalIntegrals[g] = kernel.horizontal().integrals(ctx);
+                } catch (const SolverStop&) {
+                    horizontalFailures[g] = std::current_exception();
+                }
             }
-        }
-        if (li.verticalDue[g]) {
-            try {
-                IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
-                li.verticalIntegrals[g] = kernel.vertical().integrals(ctx);
-            } catch (...) {
-                verticalFailures[g] = std::current_exception();
+            if (li.verticalDue[g]) {
+                try {
+                    IntegrationContext ctx = pairContext(in, load, groups.first[g], LoadPart::Vertical);
+                    li.verticalIntegrals[g] = kernel.vertical().integrals(ctx);
+                } catch (const SolverStop&) {
+                    verticalFailures[g] = std::current_exception();
+                }
             }
+        } catch (...) {
+            stopped.store(true);
+            throw;
         }
     });
     rethrowFirst(horizontalFailures);

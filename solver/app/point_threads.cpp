@@ -2,46 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <exception>
 #include <limits>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace torvi {
-
-namespace {
-constexpr int kMostThreads = 16;
-constexpr std::size_t kPointsPerThread = 8;  // fewer points are not worth a thread
-}  // namespace
-
-int requestedThreads(const char* value) {
-    if (value == nullptr) return 0;
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    const char* p = value;
-    while (blank(*p)) ++p;
-    long long count = 0;
-    const char* digits = p;
-    for (; *p >= '0' && *p <= '9'; ++p) count = std::min<long long>(count * 10 + (*p - '0'), kMostRequestedThreads);
-    if (p == digits) return 0;
-    while (blank(*p)) ++p;
-    if (*p != '\0') return 0;
-    return static_cast<int>(count);
-}
-
-int threadsFor(std::size_t npoint, int setting) {
-    setting = std::max(0, setting);
-    if (setting == 0) setting = requestedThreads(std::getenv(kThreadsVariable));
-    std::size_t threads = static_cast<std::size_t>(setting);
-    std::size_t byPoints = npoint;
-    if (setting == 0) {
-        threads = static_cast<std::size_t>(std::clamp(availableCores(), 1, kMostThreads));
-        byPoints = npoint / kPointsPerThread;
-    }
-    return static_cast<int>(std::max<std::size_t>(1, std::min(threads, byPoints)));
-}
 
 int workersForLightWork(std::size_t items, int workers) {
     return static_cast<int>(
@@ -57,10 +23,15 @@ void forEachPoint(std::size_t n, int workers, const std::function<void(int worke
     const std::size_t chunk = std::clamp<std::size_t>(n / (static_cast<std::size_t>(workers) * 8), 1, 64);
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> firstFailure{kNone};
-    std::mutex failureLock;
-    std::exception_ptr failure;
+    // Each worker's first failure, in room taken before any thread starts: recording a failure takes
+    // no lock and no memory (the exception thrown is only referred to), so it cannot fail itself.
+    struct Failure {
+        std::size_t index = kNone;
+        std::exception_ptr exception;
+    };
+    std::vector<Failure> failures(static_cast<std::size_t>(workers));
 
-    const auto run = [&](int worker) {
+    const auto run = [&](int worker) noexcept {
         for (;;) {
             const std::size_t begin = next.fetch_add(chunk);
             if (begin >= n || begin > firstFailure.load()) return;
@@ -69,29 +40,39 @@ void forEachPoint(std::size_t n, int workers, const std::function<void(int worke
                 try {
                     work(worker, j);
                 } catch (...) {
-                    const std::lock_guard<std::mutex> lock(failureLock);
-                    if (j < firstFailure.load()) {
-                        firstFailure.store(j);
-                        failure = std::current_exception();
-                    }
+                    failures[static_cast<std::size_t>(worker)] = Failure{j, std::current_exception()};
+                    std::size_t first = firstFailure.load();
+                    while (j < first && !firstFailure.compare_exchange_weak(first, j)) {}
                     return;
                 }
             }
         }
     };
 
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(workers - 1));
+    // The threads are joined however this function is left.
+    struct Threads {
+        std::vector<std::thread> started;
+        ~Threads() {
+            for (std::thread& t : started) t.join();
+        }
+    } threads;
+    threads.started.reserve(static_cast<std::size_t>(workers - 1));
     for (int w = 1; w < workers; ++w) {
         try {
-            threads.emplace_back(run, w);
-        } catch (const std::system_error&) {
-            break;  // no more threads to be had: the ones running share the work
+            threads.started.emplace_back(run, w);
+        } catch (...) {
+            // No thread to be had (no memory for its stack or its state, or no more threads allowed): the
+            // ones running share the work, with the same results.
+            break;
         }
     }
     run(0);
-    for (std::thread& t : threads) t.join();
-    if (failure) std::rethrow_exception(failure);
+    for (std::thread& t : threads.started) t.join();
+    threads.started.clear();
+    const Failure* first = nullptr;
+    for (const Failure& f : failures)
+        if (f.exception && (first == nullptr || f.index < first->index)) first = &f;
+    if (first != nullptr) std::rethrow_exception(first->exception);
 }
 
 }  // namespace torvi

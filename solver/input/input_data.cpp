@@ -212,10 +212,11 @@ private:
         return kGoOn;
     }
 
-    // Whether the run's tables, with `layers` layers in force, can be held beside the input text.
+    // Whether the run's tables, with `layers` layers in force, can be held beside the input text, on at
+    // least one of the threads its load loop asks for.
     bool fits(long long layers, long long layersAsRead, long long loads, long long points) const {
-        const RunSize size{layers, layersAsRead, loads, points, mostKernels()};
-        return tablesFit(runTableBytes(size), held_);
+        const RunSize size{layers, layersAsRead, loads, points, loopThreads(points)};
+        return threadsThatFit(size, held_) > 0;
     }
 
     SolverBuild build_;

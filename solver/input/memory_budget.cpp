@@ -1,11 +1,13 @@
 #include "solver/input/memory_budget.h"
 
+#include "solver/model/run_threads.h"
+
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <limits>
-#include <thread>
 
 namespace torvi {
 
@@ -27,7 +29,22 @@ constexpr double kPairBytes = 3 * kDouble;
 // Per layer in force and kernel: the copies of the layer's values, the slip compliance, the transfer
 // matrices of both load parts and the layer's cache of coefficients (about 1.1 kB measured, counted as 2 kB).
 constexpr double kKernelLayerBytes = 2048;
-// The program, its quadrature tables, the report buffers and the stacks of the threads.
+// Per kernel: its quadrature tables and the part of its caches that is touched (about 1 MB measured,
+// counted as 4 MB).
+constexpr double kKernelBytes = 4.0 * 1024 * 1024;
+// The address space a kernel's caches take for the longest walk over the abscissae (53697 of them): for
+// the current depth of both load parts (about 12.5 MB), and per layer in force that holds points (about
+// 6 MB). Only what is touched of it counts against the memory, all of it against a limit on the address
+// space.
+constexpr double kKernelReserveBytes = 13.0 * 1024 * 1024;
+constexpr double kKernelLayerReserveBytes = 6.0 * 1024 * 1024;
+// The Bessel functions all kernels keep together (RadialBesselCache::kMostKeptValues values of about
+// 45 bytes), and their hash tables.
+constexpr double kKeptBesselBytes = 16.0 * 1024 * 1024;
+// The address space the C library reserves for the heap of each thread that allocates (64 MB on 64-bit
+// systems); it counts against a limit on the address space only.
+constexpr double kThreadHeapBytes = 64.0 * 1024 * 1024;
+// The program, its quadrature tables, the report buffers and the stack of the calling thread.
 constexpr double kProgramBytes = 64.0 * 1024 * 1024;
 
 std::uint64_t saturated(double bytes) {
@@ -42,19 +59,50 @@ std::uint64_t softLimit(int resource) {
     return static_cast<std::uint64_t>(limit.rlim_cur);
 }
 
+// The stack of a thread the load loop starts: the C library's default thread stack size.
+double threadStackBytes() {
+    pthread_attr_t attr;
+    std::size_t size = 0;
+    if (::pthread_getattr_default_np(&attr) == 0) {
+        ::pthread_attr_getstacksize(&attr, &size);
+        ::pthread_attr_destroy(&attr);
+    }
+    return size > 0 ? static_cast<double>(size) : 8.0 * 1024 * 1024;
+}
+
 }  // namespace
 
-int mostKernels() {
-    constexpr int kMostThreads = 16;  // the load loop's own limit
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
-}
+int loopThreads(long long points) { return threadsFor(static_cast<std::size_t>(std::max(points, 0LL)), 0); }
 
 std::uint64_t runTableBytes(const RunSize& s) {
     const auto n = [](long long count) { return static_cast<double>(std::max(count, 0LL)); };
-    const double bytes = n(s.layersInForce) * (kLayerBytes + kKernelLayerBytes * std::max(s.kernels, 1)) +
+    const double kernels = std::max(s.kernels, 1);
+    // Under a limit on the address space, what is reserved counts too.
+    const bool addressSpace = softLimit(RLIMIT_AS) != std::numeric_limits<std::uint64_t>::max();
+    const double kernelBytes =
+        addressSpace ? kKernelReserveBytes + kKernelLayerReserveBytes * std::min(n(s.layersInForce), n(s.points))
+                     : kKernelBytes;
+    const double threadBytes = threadStackBytes() + (addressSpace ? kThreadHeapBytes : 0);
+    const double bytes = n(s.layersInForce) * (kLayerBytes + kKernelLayerBytes * kernels) +
                          n(s.layersAsRead) * kProfileBytes + n(s.loads) * kLoadBytes + n(s.points) * kPointBytes +
-                         n(s.loads) * n(s.points) * kPairBytes;
+                         n(s.loads) * n(s.points) * kPairBytes + kernels * kernelBytes + kKeptBesselBytes +
+                         (kernels - 1) * threadBytes;
     return saturated(bytes);
+}
+
+int threadsThatFit(RunSize size, std::uint64_t held) {
+    int fit = 0;
+    for (int low = 1, high = std::max(size.kernels, 1); low <= high;) {
+        const int mid = low + (high - low) / 2;
+        size.kernels = mid;
+        if (tablesFit(runTableBytes(size), held)) {
+            fit = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return fit;
 }
 
 std::uint64_t usableMemoryBytes() {

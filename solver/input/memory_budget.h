@@ -16,13 +16,21 @@ struct RunSize {
     int kernels = 1;              // one per thread of the load loop
 };
 
-// The most kernels a run makes: one per core the load loop may use.
-int mostKernels();
+// The threads the load loop of a run of that many points asks for (threadsFor with the run's default
+// setting: TORVI_THREADS or the cores).
+int loopThreads(long long points);
 
 // Bytes of every table of a run of that size: the layer tables and the layer profile, the load, point,
-// load-point and result tables, the load loop's per-point tables, and each kernel's per-layer work
-// tables. Saturates at the largest value instead of overflowing.
+// load-point and result tables, the load loop's per-point tables, and for each thread of the load loop
+// its kernel (its per-layer work tables and its caches) and, beside the calling thread, its stack and,
+// under a limit on the address space, the room the C library reserves for the heap of each thread; and
+// the Bessel functions the kernels keep together. Saturates at the largest value instead of overflowing.
 std::uint64_t runTableBytes(const RunSize& size);
+
+// The most threads, at most size.kernels, with which a run of that size fits in the usable memory beside
+// `held` bytes already held and the program itself; 0 when not even one fits. A run on fewer threads
+// gives the same results.
+int threadsThatFit(RunSize size, std::uint64_t held);
 
 // The memory a run may use: half of the machine's physical memory (the front-end waiting for the run,
 // the desktop and the system keep the rest, and nothing is pushed out to swap), or less under a limit

@@ -41,14 +41,10 @@ public:
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         if (next_ < count_ && entries_[next_].key == key) return &entries_[next_++].value;
         if (slots_.empty()) return nullptr;
-        for (std::size_t i = slotOf(key);; i = (i + 1) & mask_) {
-            const Slot& s = slots_[i];
-            if (s.generation != generation_) return nullptr;
-            if (entries_[s.index].key == key) {
-                next_ = s.index + 1;
-                return &entries_[s.index].value;
-            }
-        }
+        const Slot& s = slots_[probe(key)];
+        if (s.generation != generation_) return nullptr;
+        next_ = s.index + 1;
+        return &entries_[s.index].value;
     }
 
     void clear() {
@@ -74,21 +70,23 @@ private:
         std::uint32_t index = 0;       // into entries_
     };
 
-    // The look-up by hash, and the insertion of a new value.
+    // The look-up by hash, and the insertion of a new value. Whatever may fail to allocate (the room for
+    // the entries, a larger slot table) or throw (make) comes before anything changes, so a cache whose
+    // insertion threw is as it was before.
     template <class Make>
     Value& find(std::uint64_t key, Make& make) {
         if (slots_.empty()) {
             entries_.reserve(expected_);
             resize(6);
         }
-        std::size_t i = slotOf(key);
-        for (;; i = (i + 1) & mask_) {
-            const Slot& s = slots_[i];
-            if (s.generation != generation_) break;
-            if (entries_[s.index].key == key) {
-                next_ = s.index + 1;
-                return entries_[s.index].value;
-            }
+        std::size_t i = probe(key);
+        if (slots_[i].generation == generation_) {
+            next_ = slots_[i].index + 1;
+            return entries_[slots_[i].index].value;
+        }
+        if (2 * (count_ + 1) > slots_.size()) {
+            resize(bits_ + 1);
+            i = probe(key);
         }
         if (count_ < entries_.size()) {
             entries_[count_] = Entry{key, make()};
@@ -98,25 +96,34 @@ private:
         slots_[i] = Slot{generation_, static_cast<std::uint32_t>(count_)};
         ++count_;
         next_ = count_;
-        if (2 * count_ > slots_.size()) resize(bits_ + 1);
         return entries_[count_ - 1].value;
     }
 
-    std::size_t slotOf(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    // The slot of key: the one holding it, or the free slot where it would go.
+    std::size_t probe(std::uint64_t key) const {
+        std::size_t i = slotOf(key, bits_);
+        while (slots_[i].generation == generation_ && entries_[slots_[i].index].key != key) i = (i + 1) & mask_;
+        return i;
     }
 
-    // A slot table of 2^bits entries holding the values of the current generation.
+    static std::size_t slotOf(std::uint64_t key, unsigned bits) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+
+    // A slot table of 2^bits entries holding the values of the current generation, built beside the old
+    // one and put in its place only once it is complete.
     void resize(unsigned bits) {
-        bits_ = bits;
-        mask_ = (std::size_t{1} << bits) - 1;
-        slots_.assign(mask_ + 1, Slot{});
-        generation_ = 1;
+        const std::size_t mask = (std::size_t{1} << bits) - 1;
+        std::vector<Slot> slots(mask + 1);
         for (std::size_t k = 0; k < count_; ++k) {
-            std::size_t i = slotOf(entries_[k].key);
-            while (slots_[i].generation == generation_) i = (i + 1) & mask_;
-            slots_[i] = Slot{generation_, static_cast<std::uint32_t>(k)};
+            std::size_t i = slotOf(entries_[k].key, bits);
+            while (slots[i].generation == 1) i = (i + 1) & mask;
+            slots[i] = Slot{1, static_cast<std::uint32_t>(k)};
         }
+        slots_.swap(slots);
+        bits_ = bits;
+        mask_ = mask;
+        generation_ = 1;
     }
 
     std::vector<Slot> slots_;

@@ -45,23 +45,30 @@ public:
     // The radii whose values are kept from now on, the first kMostKeptRadii of them, at most
     // mostValues values for all of them; the values of the radii named before are forgotten. bothParts:
     // whether both load parts of a point will ask for the values of its radius, one after the other.
+    // What may fail to allocate is made first, beside the values kept so far: a cache whose keepRadii
+    // threw has no current radius and goes on with the radii named before.
     void keepRadii(const std::vector<double>& radii, std::size_t mostValues = kMostKeptValues, bool bothParts = true) {
-        bothParts_ = bothParts;
-        const std::size_t n = std::min(radii.size(), kMostKeptRadii);
-        mostValues_ = n == 0 ? 0 : std::min<std::size_t>(mostValues, kNone);
-        kept_.clear();
-        for (std::size_t k = 0; k < n; ++k) kept_.try_emplace(std::bit_cast<std::uint64_t>(radii[k]), k);
-        if (radii_.size() < n) radii_.resize(n);
-        for (Radius& radius : radii_) radius.clear();
-        entries_.clear();
-        J2_.clear();
-        if (entries_.capacity() < mostValues_) {
-            entries_ = decltype(entries_)();  // nothing to copy
-            entries_.reserve(mostValues_);
-        }
         r_ = 0;
         keptCurrent_ = nullptr;
         passingCurrent_ = false;
+        const std::size_t n = std::min(radii.size(), kMostKeptRadii);
+        const std::size_t most = n == 0 ? 0 : std::min<std::size_t>(mostValues, kNone);
+        std::unordered_map<std::uint64_t, std::size_t> kept;
+        kept.reserve(n);
+        for (std::size_t k = 0; k < n; ++k) kept.try_emplace(std::bit_cast<std::uint64_t>(radii[k]), k);
+        if (radii_.size() < n) radii_.resize(n);
+        if (entries_.capacity() < most) {
+            decltype(entries_) entries;
+            entries.reserve(most);
+            entries_.swap(entries);
+        }
+        // nothing below allocates
+        bothParts_ = bothParts;
+        mostValues_ = most;
+        kept_.swap(kept);
+        for (Radius& radius : radii_) radius.clear();
+        entries_.clear();
+        J2_.clear();
     }
 
     // J0(r m) and J1(r m), and J2(r m) too when withJ2 is true.
@@ -188,8 +195,14 @@ private:
         if (entries_.size() >= mostValues_) return kNone;
         const auto e = static_cast<std::uint32_t>(entries_.size());
         const Values v = make(r, m);
-        entries_.push_back(Entry{key, v.J0, v.J1, kNone});
+        // A larger hash table and room for J2 first: a value is kept whole or not at all. (entries_ has
+        // room for mostValues_ values.)
+        std::vector<std::uint32_t> grown;
+        const bool grow = 2 * (radius.count + 1) > radius.slots.size();
+        const unsigned bits = radius.slots.empty() ? kFirstSlotBits : radius.bits + (grow ? 1 : 0);
+        if (grow) grown = slotTable(radius, bits);
         if (keepsJ2_) J2_.push_back(v.J2);
+        entries_.push_back(Entry{key, v.J0, v.J1, kNone});
         if (radius.last == kNone) {
             radius.first = e;
         } else {
@@ -198,11 +211,13 @@ private:
         radius.last = e;
         radius.next = kNone;
         ++radius.count;
-        if (2 * radius.count > radius.slots.size()) {
-            rehash(radius, radius.slots.empty() ? kFirstSlotBits : radius.bits + 1);
-        } else {
-            radius.slots[i] = e;
+        if (grow) {
+            radius.slots.swap(grown);
+            radius.bits = bits;
+            const std::size_t mask = radius.slots.size() - 1;
+            for (i = slotOf(key, bits); radius.slots[i] != kNone; i = (i + 1) & mask) {}
         }
+        radius.slots[i] = e;
         return e;
     }
 
@@ -210,17 +225,17 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 
-    // The hash table of `radius` with 2^bits slots, filled from its values in the order in which they
-    // were kept (mostly the order in which they lie).
-    void rehash(Radius& radius, unsigned bits) {
-        radius.bits = bits;
-        radius.slots.assign(std::size_t{1} << bits, kNone);
-        const std::size_t mask = radius.slots.size() - 1;
+    // A hash table of 2^bits slots holding the values of `radius`, filled in the order in which they were
+    // kept (mostly the order in which they lie).
+    std::vector<std::uint32_t> slotTable(const Radius& radius, unsigned bits) const {
+        std::vector<std::uint32_t> slots(std::size_t{1} << bits, kNone);
+        const std::size_t mask = slots.size() - 1;
         for (std::uint32_t e = radius.first; e != kNone; e = entries_[e].after) {
             std::size_t i = slotOf(entries_[e].m, bits);
-            while (radius.slots[i] != kNone) i = (i + 1) & mask;
-            radius.slots[i] = e;
+            while (slots[i] != kNone) i = (i + 1) & mask;
+            slots[i] = e;
         }
+        return slots;
     }
 
     std::unordered_map<std::uint64_t, std::size_t> kept_;  // radius bits -> index into radii_

@@ -2,6 +2,8 @@
 // on one thread would report it.
 #include "solver/app/point_threads.h"
 
+#include "protocol/process_cores.h"
+
 #include <gtest/gtest.h>
 
 #include <sched.h>
