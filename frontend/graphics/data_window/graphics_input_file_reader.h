@@ -8,23 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/data_entry/input_checks.h"
-#include "frontend/data_entry/input_read_failure.h"
+#include "frontend/data_entry/input_file_reading.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 
 namespace torvi::graphics {
 
-struct GraphicsOpenOutcome {
-    enum class Kind {
-        Loaded,   // every check passed: problem holds what the window shows
-        Refused,  // a check failed: report the message pair, focus to QUIT; the window stays as it was
-        Failed    // the file could not be read as a graphics input file: report failure; no change
-    };
-    Kind kind = Kind::Failed;
-    GraphicsProblem problem;
-    data_entry::MessagePair refusal;
-    data_entry::ReadFailure failure;  // why the file could not be read (Failed)
-};
+// How OPEN FILE ended (Loaded, Refused, Failed); after a refusal QUIT takes the focus.
+using GraphicsOpenOutcome = data_entry::OpenOutcome<GraphicsProblem>;
 
 // Reads the bytes of a graphics input file as fields, in the order of the layout: line 1 as one text
 // field; the counts n and m as two whole numbers; three text fields (the empty line, the section label,
