@@ -123,8 +123,4 @@ OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fil
     return AnalysisFileReading(bytes, fileName).read();
 }
 
-OpenOutcome openAnalysisInputFile(const std::filesystem::path& file) {
-    return data_entry::openInputFile<AnalysisProblem>(file, readAnalysisInputFile);
-}
-
 }  // namespace torvi::analysis

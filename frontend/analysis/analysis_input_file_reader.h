@@ -31,8 +31,4 @@ using OpenOutcome = data_entry::OpenOutcome<AnalysisProblem>;
 // fileName becomes the input name (the name of the opened file, without its folder).
 OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName);
 
-// Reads the file from disk: Failed, without reading it whole, when it cannot be read or is larger than
-// data_entry::kMaxInputFileBytes.
-OpenOutcome openAnalysisInputFile(const std::filesystem::path& file);
-
 }  // namespace torvi::analysis

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <optional>
 
 #include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/result_viewer.h"
@@ -25,22 +26,13 @@ using analysis::WorkflowEvent;
 using data_entry::DataGrid;
 namespace entry_text = data_entry::text;
 
-namespace {
-
-data_entry::DataWindowSetUp analysisSetUp() {
-    data_entry::DataWindowSetUp setUp;
-    setUp.grids = {DataGrid::Layers, DataGrid::Loads, DataGrid::Points};
-    setUp.designRows = 1;
-    setUp.gridTextRole = QPalette::WindowText;
-    setUp.fileFilter = kAnalysisFileFilter;
-    return setUp;
-}
-
-}  // namespace
-
 AnalysisWindow::AnalysisWindow(AnalysisWindowContext context, QWidget* parent)
-    : DataWindow(analysisSetUp(), parent), context_(std::move(context)) {
-    setDesignClientSize(12000, 9000);
+    : DataWindow({.widthTwips = 12000,
+                  .heightTwips = 9000,
+                  .grids = {DataGrid::Layers, DataGrid::Loads, DataGrid::Points},
+                  .fileFilter = kAnalysisFileFilter},
+                 context, parent),
+      context_(std::move(context)) {
     addDesignedControls();
     setUpSharedControls();
     // The busy box shows over the grids while the solver runs.
@@ -130,17 +122,6 @@ void AnalysisWindow::applyAppearance() {
 
 void AnalysisWindow::load() {
     beginDataWindowLoad(*this, context_);
-    setCaptions();
-    busyBox_->hide();
-    setOptionValue(*newDataOption_, false);
-    setOptionValue(*importFromFileOption_, false);
-    setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString(), QString(), QString());
-    clearGridHeaders();
-    applyWorkflow(WorkflowEvent::WindowLoaded);
-}
-
-void AnalysisWindow::setCaptions() {
     setSharedCaptions();
     titleLabel_->setText(text(analysis::text::kAnalysisTitle));
     pointsLabel_->setText(text(analysis::text::kPoints));
@@ -152,6 +133,13 @@ void AnalysisWindow::setCaptions() {
     analyzeButton_->setText(text(analysis::text::kAnalyze));
     for (QLabel* l : {layersLabel_, loadsLabel_, pointsLabel_, inputFileLabel_, resultsFileLabel_, principalFileLabel_})
         fitCaptionToWidth(*l, 11.25);
+    busyBox_->hide();
+    setOptionValue(*newDataOption_, false);
+    setOptionValue(*importFromFileOption_, false);
+    setAllCounts(QStringLiteral("0"));
+    setNameBoxes(QString(), QString(), QString());
+    clearGridHeaders();
+    applyWorkflow(WorkflowEvent::WindowLoaded);
 }
 
 void AnalysisWindow::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
@@ -191,17 +179,7 @@ void AnalysisWindow::onClearForm() {
 }
 
 ControlGroups<WorkflowControl> AnalysisWindow::workflowControls() const {
-    return {{{newDataOption_, importFromFileOption_},
-             {openFileButton_},
-             {previousButton_},
-             {clearFormButton_},
-             {dataOkButton_},
-             {saveDataButton_},
-             {analyzeButton_},
-             {helpButton_, quitButton_},
-             {inputFileBox_, resultsFileBox_, principalFileBox_},
-             {layerCountScroll(), loadCountScroll(), pointCountScroll()},
-             {layerGrid(), loadGrid(), pointGrid()}}};
+    return workflowGroups<WorkflowControl>(analyzeButton_, {inputFileBox_, resultsFileBox_, principalFileBox_});
 }
 
 analysis::WorkflowState AnalysisWindow::workflowState() const {
@@ -215,19 +193,12 @@ void AnalysisWindow::applyWorkflow(WorkflowEvent event) {
 }
 
 void AnalysisWindow::applySharedStep(SharedStep step) {
-    switch (step) {
-        case SharedStep::OpenFileAnsweredNo:
-            return applyWorkflow(WorkflowEvent::OpenFileAnsweredNo);
-        case SharedStep::OpenFileAnsweredYes:
-            return applyWorkflow(WorkflowEvent::OpenFileAnsweredYes);
-        case SharedStep::SaveDeclined:
-            return applyWorkflow(WorkflowEvent::SaveDeclined);
-        case SharedStep::SaveFailed:
-            // Nothing was written; the window keeps its state so that SAVE DATA can be tried again.
-            return;
-        case SharedStep::SaveWritten:
-            return applyWorkflow(WorkflowEvent::SaveWritten);
-    }
+    // By SharedStep: OPEN FILE's question answered No, Yes; SAVE DATA declined, failed, written. A failed
+    // save keeps the window's state so that SAVE DATA can be tried again.
+    static constexpr std::optional<WorkflowEvent> kEvents[] = {
+        WorkflowEvent::OpenFileAnsweredNo, WorkflowEvent::OpenFileAnsweredYes, WorkflowEvent::SaveDeclined,
+        std::nullopt, WorkflowEvent::SaveWritten};
+    if (const std::optional<WorkflowEvent> event = kEvents[static_cast<std::size_t>(step)]) applyWorkflow(*event);
 }
 
 }  // namespace torvi

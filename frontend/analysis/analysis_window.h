@@ -60,33 +60,35 @@ public:
     // locked with ANALYZE enabled; this window is shown again and the viewer unloaded.
     void returnFromViewer(bool unlockInputs);
 
-protected:
-    const DataWindowContext& dataContext() const override { return context_; }
-    void applySharedStep(SharedStep step) override;
-    data_entry::InputFileOpening openChosenFile(const data_entry::ChosenInputFile& chosen) override;
-    WriteReport writeInputFile(const std::filesystem::path& file) const override;
-    void onNewData() override;
-    void onImportFromFile() override;
-    void onClearForm() override;
-    void onDataOk() override;
-
 private:
+    // Controls, load, NEW DATA, IMPORT FROM FILE, CLEAR FORM and the enabling workflow
+    // (analysis_window.cpp).
     void addDesignedControls();
     void setKeyboardOrder();
     void applyAppearance();
+    // The load sequence, with the captions in the window's language.
     void load();
-    void setCaptions();
-    void onAnalyze();
-
-    // Puts a problem read from a file into the counts, scroll bars, names and grids.
-    void fillFromProblem(const analysis::AnalysisProblem& problem);
+    void setNameBoxes(const QString& input, const QString& results, const QString& principal);
+    void onNewData() override;
+    void onImportFromFile() override;
+    void onClearForm() override;
+    // The controls of each group of the workflow.
+    ControlGroups<analysis::WorkflowControl> workflowControls() const;
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(analysis::WorkflowEvent event);
     // Puts the controls back into an enabling that workflowState read.
     void setWorkflowState(const analysis::WorkflowState& state);
-    // The controls of each group of the workflow.
-    ControlGroups<analysis::WorkflowControl> workflowControls() const;
-    void setNameBoxes(const QString& input, const QString& results, const QString& principal);
+    void applySharedStep(SharedStep step) override;
+
+    // DATA OK! and the analysis input file (analysis_window_input_file.cpp).
+    void onDataOk() override;
+    WriteReport writeInputFile(const std::filesystem::path& file) const override;
+    data_entry::InputFileOpening openChosenFile(const data_entry::ChosenInputFile& chosen) override;
+    // Puts a problem read from a file into the counts, scroll bars, names and grids.
+    void fillFromProblem(const analysis::AnalysisProblem& problem);
+
+    // ANALYZE (analysis_window_run.cpp).
+    void onAnalyze();
 
     // The window's own controls.
     QLabel* pointsLabel_;

@@ -32,12 +32,9 @@ analysis::AnalysisProblem AnalysisWindow::problemFromControls() const {
 }
 
 void AnalysisWindow::fillFromProblem(const analysis::AnalysisProblem& p) {
-    setCountCaption(DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
-    setCountCaption(DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
-    setCountCaption(DataGrid::Points, QString::fromStdString(p.pointCountCaption));
-    layerCountScroll()->setValue(static_cast<int>(p.layers.size()));
-    loadCountScroll()->setValue(static_cast<int>(p.loads.size()));
-    pointCountScroll()->setValue(static_cast<int>(p.points.size()));
+    showCount(DataGrid::Layers, p.layerCountCaption, p.layers.size());
+    showCount(DataGrid::Loads, p.loadCountCaption, p.loads.size());
+    showCount(DataGrid::Points, p.pointCountCaption, p.points.size());
     setNameBoxes(nameText(p.inputName), nameText(p.resultsName), nameText(p.principalName));
     setGridCells(*layerGrid(), p.layers, EmptyCells::Write);
     setGridCells(*loadGrid(), p.loads, EmptyCells::Write);
@@ -57,18 +54,13 @@ void AnalysisWindow::onDataOk() {
 }
 
 WriteReport AnalysisWindow::writeInputFile(const std::filesystem::path& file) const {
-    return analysis::saveAnalysisInputFile(file, problemFromControls(), unitSystem(),
-                                           [this](int k) { return text(k).toStdString(); });
+    return analysis::saveAnalysisInputFile(file, problemFromControls(), unitSystem(), fileTexts());
 }
 
 data_entry::InputFileOpening AnalysisWindow::openChosenFile(const data_entry::ChosenInputFile& chosen) {
-    analysis::OpenOutcome outcome = analysis::openAnalysisInputFile(chosen.path);
-    if (outcome.kind == analysis::OpenOutcome::Kind::Loaded) {
-        // The input name is the opened file's name without its folder.
-        outcome.problem.inputName = chosen.name;
-        fillFromProblem(outcome.problem);
-    }
-    return outcome;
+    // The input name is the opened file's name without its folder.
+    return openInto(chosen, analysis::readAnalysisInputFile, &analysis::AnalysisProblem::inputName,
+                    [this](const analysis::AnalysisProblem& p) { fillFromProblem(p); });
 }
 
 }  // namespace torvi

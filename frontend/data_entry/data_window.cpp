@@ -25,8 +25,10 @@ namespace torvi {
 using data_entry::DataGrid;
 namespace entry_text = data_entry::text;
 
-DataWindow::DataWindow(data_entry::DataWindowSetUp setUp, QWidget* parent)
-    : DesignedWindow(parent), setUp_(std::move(setUp)) {}
+DataWindow::DataWindow(data_entry::DataWindowSetUp setUp, const DataWindowContext& context, QWidget* parent)
+    : DesignedWindow(parent), setUp_(std::move(setUp)), context_(context) {
+    setDesignClientSize(setUp_.widthTwips, setUp_.heightTwips);
+}
 
 DataWindow::~DataWindow() = default;
 
@@ -123,6 +125,10 @@ std::string DataWindow::countCaption(DataGrid which) const { return countText(wh
 
 std::string DataWindow::inputName() const { return nameBytes(inputFileBox_->text()); }
 
+data_entry::TextSource DataWindow::fileTexts() const {
+    return [this](int k) { return text(k).toStdString(); };
+}
+
 void DataWindow::setCountCaption(DataGrid which, const QString& caption) {
     QLabel& box = countBox(which);
     if (setUp_.countChangeOnly && box.text() == caption) return;
@@ -132,6 +138,11 @@ void DataWindow::setCountCaption(DataGrid which, const QString& caption) {
 
 void DataWindow::setAllCounts(const QString& caption) {
     for (DataGrid g : grids()) setCountCaption(g, caption);
+}
+
+void DataWindow::showCount(DataGrid which, const std::string& caption, std::size_t rows) {
+    setCountCaption(which, QString::fromStdString(caption));
+    countScroll(which).setValue(static_cast<int>(rows));
 }
 
 void DataWindow::setAllCountScrolls(int value) {

@@ -20,9 +20,11 @@
 #include "frontend/data_entry/data_window_steps.h"
 #include "frontend/data_entry/grid_rules.h"
 #include "frontend/data_entry/input_file_reading.h"
+#include "frontend/data_entry/text_source.h"
 #include "frontend/shell/files/file_name_bytes.h"
 #include "frontend/shell/grid_editor/grid_cells.h"
 #include "frontend/shell/window_layer/data_window_context.h"
+#include "frontend/shell/window_layer/enabling_table.h"
 #include "frontend/shell/window_layer/window_base.h"
 #include "protocol/whole_file.h"
 
@@ -43,6 +45,8 @@ namespace data_entry {
 
 // How a window sets up the part it shares with the other data window.
 struct DataWindowSetUp {
+    double widthTwips = 0;  // the design's client size
+    double heightTwips = 0;
     std::vector<DataGrid> grids;  // the window's grids, in the order of the design
     int designRows = 1;           // the rows of each grid before its count first sets them
     // A count caption resizes, labels and enables its grid only when it changes (else at every setting).
@@ -89,10 +93,10 @@ public:
     GridCellEditor* cellEditor() const;
 
 protected:
-    explicit DataWindow(data_entry::DataWindowSetUp setUp, QWidget* parent = nullptr);
+    DataWindow(data_entry::DataWindowSetUp setUp, const DataWindowContext& context, QWidget* parent = nullptr);
 
     // What the window read of the windows before it.
-    virtual const DataWindowContext& dataContext() const = 0;
+    const DataWindowContext& dataContext() const { return context_; }
 
     // The steps of the shared handlers that each window takes its own way (its enabling table).
     enum class SharedStep { OpenFileAnsweredNo, OpenFileAnsweredYes, SaveDeclined, SaveFailed, SaveWritten };
@@ -125,6 +129,8 @@ protected:
     const std::vector<data_entry::DataGrid>& grids() const { return setUp_.grids; }
     void setCountCaption(data_entry::DataGrid which, const QString& caption);
     void setAllCounts(const QString& caption);
+    // A count read from a file: its caption, and its scroll bar at its number of rows.
+    void showCount(data_entry::DataGrid which, const std::string& caption, std::size_t rows);
     void setAllCountScrolls(int value);
     void enableCountScrolls();
     void setGridHeaders();
@@ -136,6 +142,46 @@ protected:
         return gridCells<N>(grid(which), rowsOfCountCaption(countText(which), grid(which)));
     }
     std::string inputName() const;
+    // The table's texts in the window's language, as the file writers take them.
+    data_entry::TextSource fileTexts() const;
+
+    // OPEN FILE's reading of the chosen file with read; a file that loaded is named by the chosen name
+    // (name, without its folder) and put into the controls with fill.
+    template <class Problem, class Fill>
+    data_entry::InputFileOpening openInto(const data_entry::ChosenInputFile& chosen,
+                                          data_entry::OpenOutcome<Problem> (*read)(std::string_view,
+                                                                                   const std::string&),
+                                          std::string Problem::*name, Fill fill) {
+        data_entry::OpenOutcome<Problem> outcome = data_entry::openInputFile(chosen.path, read);
+        if (outcome.kind == data_entry::InputFileOpening::Kind::Loaded) {
+            outcome.problem.*name = chosen.name;
+            fill(outcome.problem);
+        }
+        return outcome;
+    }
+
+    // The groups of the window's enabling table, whose controls come in this order: the options, OPEN
+    // FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, the way on (forward), HELP and QUIT, the name
+    // boxes, the scroll bars, the grids.
+    template <class Control>
+    ControlGroups<Control> workflowGroups(QWidget* forward, std::vector<QWidget*> names) const {
+        ControlGroups<Control> groups{{{newDataOption_, importFromFileOption_},
+                                       {openFileButton_},
+                                       {previousButton_},
+                                       {clearFormButton_},
+                                       {dataOkButton_},
+                                       {saveDataButton_},
+                                       {forward},
+                                       {helpButton_, quitButton_},
+                                       std::move(names),
+                                       {},
+                                       {}}};
+        for (data_entry::DataGrid g : grids()) {
+            groups[groups.size() - 2].push_back(countScrolls_[slot(g)]);
+            groups[groups.size() - 1].push_back(grids_[slot(g)]);
+        }
+        return groups;
+    }
 
     static std::size_t slot(data_entry::DataGrid which) { return static_cast<std::size_t>(which); }
 
@@ -171,6 +217,7 @@ private:
     void onHelp();
 
     data_entry::DataWindowSetUp setUp_;
+    DataWindowContext context_;
     GridEditorHolder* editors_ = nullptr;
 };
 

@@ -81,10 +81,12 @@ private:
     InputFileOpening ending_;
 };
 
-// Reads a file from disk with read (the bytes and the file's name without its folder): Failed, without
-// reading it whole, when it cannot be read or is larger than kMaxInputFileBytes.
-template <class Problem, class Read>
-OpenOutcome<Problem> openInputFile(const std::filesystem::path& file, Read read) {
+// OPEN FILE's reading of a file from disk by the reader of its kind (given the bytes and the file's name
+// without its folder): Failed, without reading it whole, when it cannot be read or is larger than
+// kMaxInputFileBytes.
+template <class Problem>
+OpenOutcome<Problem> openInputFile(const std::filesystem::path& file,
+                                   OpenOutcome<Problem> (*read)(std::string_view, const std::string&)) {
     const InputFileBytes bytes = readInputFileBytes(file);
     if (!bytes.bytes) {
         OpenOutcome<Problem> outcome;

@@ -26,24 +26,17 @@ using graphics::DataWorkflowControl;
 using graphics::DataWorkflowEvent;
 namespace entry_text = data_entry::text;
 
-namespace {
-
-data_entry::DataWindowSetUp graphicsSetUp() {
-    data_entry::DataWindowSetUp setUp;
-    setUp.grids = {DataGrid::Layers, DataGrid::Loads};
-    setUp.designRows = 2;  // the design's one data row, which the set-up removes
-    setUp.countChangeOnly = true;
-    setUp.headersNeedKnownUnit = true;
-    setUp.gridTextRole = QPalette::Text;
-    setUp.fileFilter = kGraphicsFileFilter;
-    return setUp;
-}
-
-}  // namespace
-
 GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent)
-    : DataWindow(graphicsSetUp(), parent), context_(std::move(context)) {
-    setDesignClientSize(10410, 8580);
+    : DataWindow({.widthTwips = 10410,
+                  .heightTwips = 8580,
+                  .grids = {DataGrid::Layers, DataGrid::Loads},
+                  .designRows = 2,  // the design's one data row, which the set-up removes
+                  .countChangeOnly = true,
+                  .headersNeedKnownUnit = true,
+                  .gridTextRole = QPalette::Text,
+                  .fileFilter = kGraphicsFileFilter},
+                 context, parent),
+      context_(std::move(context)) {
     addDesignedControls();
     setUpSharedControls();
     setKeyboardOrder();
@@ -106,7 +99,12 @@ void GraphicsDataWindow::applyAppearance() {
 
 void GraphicsDataWindow::load() {
     beginDataWindowLoad(*this, context_);
-    setCaptions();
+    setSharedCaptions();
+    titleLabel_->setText(text(graphics::text::kGraphicsTitle));
+    fileFrame_->setTitle(text(entry_text::kInputFile));
+    toGraphicsButton_->setText(text(graphics::text::kToGraphics));
+    fitCaptionToWidth(*layersLabel_, 11.25);
+    fitCaptionToWidth(*loadsLabel_, 11.25);
     setOptionValue(*newDataOption_, false);
     setOptionValue(*importFromFileOption_, false);
     applyWorkflow(DataWorkflowEvent::WindowLoaded);
@@ -116,15 +114,6 @@ void GraphicsDataWindow::load() {
     clearGridHeaders();
     layerGrid()->setEnabled(false);
     loadGrid()->setEnabled(false);
-}
-
-void GraphicsDataWindow::setCaptions() {
-    setSharedCaptions();
-    titleLabel_->setText(text(graphics::text::kGraphicsTitle));
-    fileFrame_->setTitle(text(entry_text::kInputFile));
-    toGraphicsButton_->setText(text(graphics::text::kToGraphics));
-    fitCaptionToWidth(*layersLabel_, 11.25);
-    fitCaptionToWidth(*loadsLabel_, 11.25);
 }
 
 void GraphicsDataWindow::onNewData() {
@@ -168,17 +157,7 @@ void GraphicsDataWindow::returnFromGraphics(bool unlockInputs) {
 }
 
 ControlGroups<DataWorkflowControl> GraphicsDataWindow::workflowControls() const {
-    return {{{newDataOption_, importFromFileOption_},
-             {openFileButton_},
-             {previousButton_},
-             {clearFormButton_},
-             {dataOkButton_},
-             {saveDataButton_},
-             {toGraphicsButton_},
-             {helpButton_, quitButton_},
-             {inputFileBox_},
-             {layerCountScroll(), loadCountScroll()},
-             {layerGrid(), loadGrid()}}};
+    return workflowGroups<DataWorkflowControl>(toGraphicsButton_, {inputFileBox_});
 }
 
 graphics::DataWorkflowState GraphicsDataWindow::workflowState() const {
@@ -190,18 +169,12 @@ void GraphicsDataWindow::applyWorkflow(DataWorkflowEvent event) {
 }
 
 void GraphicsDataWindow::applySharedStep(SharedStep step) {
-    switch (step) {
-        case SharedStep::OpenFileAnsweredNo:
-            return applyWorkflow(DataWorkflowEvent::OpenFileAnsweredNo);
-        case SharedStep::OpenFileAnsweredYes:
-            return applyWorkflow(DataWorkflowEvent::OpenFileAnsweredYes);
-        case SharedStep::SaveDeclined:
-        case SharedStep::SaveFailed:
-            // A new name or another try follows DATA OK!.
-            return applyWorkflow(DataWorkflowEvent::SaveNotWritten);
-        case SharedStep::SaveWritten:
-            return applyWorkflow(DataWorkflowEvent::SaveWritten);
-    }
+    // By SharedStep: OPEN FILE's question answered No, Yes; SAVE DATA declined, failed (a new name or
+    // another try follows DATA OK!), written.
+    static constexpr DataWorkflowEvent kEvents[] = {
+        DataWorkflowEvent::OpenFileAnsweredNo, DataWorkflowEvent::OpenFileAnsweredYes,
+        DataWorkflowEvent::SaveNotWritten, DataWorkflowEvent::SaveNotWritten, DataWorkflowEvent::SaveWritten};
+    applyWorkflow(kEvents[static_cast<std::size_t>(step)]);
 }
 
 }  // namespace torvi

@@ -43,30 +43,30 @@ public:
     // next), No keeps the data locked; this window is shown again in front.
     void returnFromGraphics(bool unlockInputs);
 
-protected:
-    const DataWindowContext& dataContext() const override { return context_; }
-    void applySharedStep(SharedStep step) override;
-    data_entry::InputFileOpening openChosenFile(const data_entry::ChosenInputFile& chosen) override;
-    WriteReport writeInputFile(const std::filesystem::path& file) const override;
-    void onNewData() override;
-    void onImportFromFile() override;
-    void onClearForm() override;
-    void onDataOk() override;
-
 private:
+    // Controls, load, NEW DATA, IMPORT FROM FILE, CLEAR FORM, TO GRAPHICS and the enabling workflow
+    // (graphics_data_window.cpp).
     void addDesignedControls();
     void setKeyboardOrder();
     void applyAppearance();
+    // The load sequence, with the captions in the window's language.
     void load();
-    void setCaptions();
+    void onNewData() override;
+    void onImportFromFile() override;
+    void onClearForm() override;
     void onToGraphics();
-
-    // Puts a problem read from a file into the counts, scroll bars, name box and grids.
-    void fillFromProblem(const graphics::GraphicsProblem& problem);
     // Applies a step of the enabling table to the controls and moves the focus as it says.
     void applyWorkflow(graphics::DataWorkflowEvent event);
+    void applySharedStep(SharedStep step) override;
     // The controls of each group of the workflow.
     ControlGroups<graphics::DataWorkflowControl> workflowControls() const;
+
+    // DATA OK! and the graphics input file (graphics_data_window_input_file.cpp).
+    void onDataOk() override;
+    // Puts a problem read from a file into the counts, scroll bars, name box and grids.
+    void fillFromProblem(const graphics::GraphicsProblem& problem);
+    data_entry::InputFileOpening openChosenFile(const data_entry::ChosenInputFile& chosen) override;
+    WriteReport writeInputFile(const std::filesystem::path& file) const override;
 
     // The window's own controls.
     QGroupBox* fileFrame_;

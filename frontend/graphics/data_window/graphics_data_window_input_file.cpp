@@ -32,10 +32,8 @@ graphics::GraphicsProblem GraphicsDataWindow::problemFromControls() const {
 graphics::GraphicsDataView GraphicsDataWindow::dataView() const { return problemFromControls(); }
 
 void GraphicsDataWindow::fillFromProblem(const graphics::GraphicsProblem& p) {
-    setCountCaption(DataGrid::Layers, QString::fromStdString(p.layerCountCaption));
-    setCountCaption(DataGrid::Loads, QString::fromStdString(p.loadCountCaption));
-    layerCountScroll()->setValue(static_cast<int>(p.layerRows.size()));
-    loadCountScroll()->setValue(static_cast<int>(p.loadRows.size()));
+    showCount(DataGrid::Layers, p.layerCountCaption, p.layerRows.size());
+    showCount(DataGrid::Loads, p.loadCountCaption, p.loadRows.size());
     inputFileBox_->setText(nameText(p.fileName));
     // A cell the file leaves empty keeps what the grid holds.
     setGridCells(*layerGrid(), p.layerRows, EmptyCells::Skip);
@@ -57,18 +55,13 @@ void GraphicsDataWindow::onDataOk() {
 }
 
 WriteReport GraphicsDataWindow::writeInputFile(const std::filesystem::path& file) const {
-    return graphics::saveGraphicsInputFile(file, problemFromControls(), unitSystem(),
-                                           [this](int k) { return text(k).toStdString(); });
+    return graphics::saveGraphicsInputFile(file, problemFromControls(), unitSystem(), fileTexts());
 }
 
 data_entry::InputFileOpening GraphicsDataWindow::openChosenFile(const data_entry::ChosenInputFile& chosen) {
-    graphics::GraphicsOpenOutcome outcome = graphics::openGraphicsInputFile(chosen.path);
-    if (outcome.kind == graphics::GraphicsOpenOutcome::Kind::Loaded) {
-        // The name box shows the opened file's name without its folder.
-        outcome.problem.fileName = chosen.name;
-        fillFromProblem(outcome.problem);
-    }
-    return outcome;
+    // The name box shows the opened file's name without its folder.
+    return openInto(chosen, graphics::readGraphicsInputFile, &graphics::GraphicsProblem::fileName,
+                    [this](const graphics::GraphicsProblem& p) { fillFromProblem(p); });
 }
 
 }  // namespace torvi

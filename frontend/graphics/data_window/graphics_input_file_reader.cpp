@@ -47,8 +47,4 @@ GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::str
     return GraphicsFileReading(bytes, fileName).read();
 }
 
-GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file) {
-    return data_entry::openInputFile<GraphicsProblem>(file, readGraphicsInputFile);
-}
-
 }  // namespace torvi::graphics

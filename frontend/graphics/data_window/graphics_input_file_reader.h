@@ -33,8 +33,4 @@ using GraphicsOpenOutcome = data_entry::OpenOutcome<GraphicsProblem>;
 // thickness and slip-rate cells stay empty. fileName becomes the problem's file name.
 GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName);
 
-// Reads the file from disk (Failed, without reading it whole, when it cannot be read or is larger than
-// data_entry::kMaxInputFileBytes); its name without folder becomes the file name.
-GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file);
-
 }  // namespace torvi::graphics
