@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
@@ -179,28 +177,6 @@ TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(enablingOf(f), kSaveWritten);
-}
-
-TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) {
-    std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
-    for (int base : {273, 100}) {
-        AnalysisWindow& f = open(base);
-        boxes_->shown.clear();
-        enterExample();
-        f.dataOkButton()->click();
-        boxes_->answer(MsgAnswer::Yes);
-        f.saveDataButton()->click();
-        ASSERT_EQ(boxes_->shown.size(), 2u);
-        const QString& message = boxes_->shown[1].text;
-        EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
-        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
-                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
-            << message.toStdString();
-        EXPECT_TRUE(message.endsWith("Untitled.eva: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
-            << message.toStdString();
-        EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
-        EXPECT_EQ(enablingOf(f), kDataOkPassed);  // SAVE DATA can be tried again
-    }
 }
 
 TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {

@@ -1,12 +1,10 @@
 // The graphics data window on screen (offscreen): its controls as designed, the enabling table after
 // every step, the grids following the counts and the unit system, DATA OK! with its refusals, SAVE DATA
-// with the overwrite question and a failed write, OPEN FILE with its answers and refusals, CLEAR FORM,
-// PREVIOUS, TO GRAPHICS and HELP.
+// with the overwrite question, OPEN FILE with its answers and refusals, CLEAR FORM, PREVIOUS, TO GRAPHICS
+// and HELP. A failed write is tested with the analysis window's (tests/frontend/app/data_windows_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
-#include <cerrno>
-#include <cstring>
 
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
@@ -325,28 +323,6 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.ven"), exampleFile());
     EXPECT_EQ(enablingOf(f), kSaveWritten);
-}
-
-TEST_F(GraphicsDataWindowSteps, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBackToDataOk) {
-    std::filesystem::create_directories(folder() / "Untitled.ven" / "inside");  // a folder in the file's place
-    for (int base : {273, 100}) {
-        GraphicsDataWindow& f = open(base);
-        boxes_->shown.clear();
-        enterExample();
-        f.dataOkButton()->click();
-        boxes_->answer(MsgAnswer::Yes);
-        f.saveDataButton()->click();
-        ASSERT_EQ(boxes_->shown.size(), 2u);
-        const QString& message = boxes_->shown[1].text;
-        EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
-        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
-                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
-            << message.toStdString();
-        EXPECT_TRUE(message.endsWith("Untitled.ven: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
-            << message.toStdString();
-        EXPECT_EQ(enablingOf(f), kSaveNotWritten);
-        EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.ven" / "inside"));
-    }
 }
 
 TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {

@@ -1,0 +1,61 @@
+// What both data windows do alike (DataWindow of frontend/data_entry), run as one table for the analysis
+// window and the graphics data window: SAVE DATA's failed write, reported in the window's language with
+// the file's name.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "tests/frontend/analysis/window_test_support.h"
+#include "tests/frontend/graphics/data_window/graphics_data_window_test_support.h"
+
+namespace torvi {
+namespace {
+
+// Each window's fixture with what differs between them: the name NEW DATA proposes, the folder put in
+// that file's place, and the enabling after the failed save.
+struct AnalysisWindowRoad : analysis::test_support::AnalysisWindowTest {
+    static constexpr const char* kFileName = "Untitled.eva";
+    static constexpr const char* kFolderInThePlace = "Untitled.eva";  // a folder cannot be replaced by the file
+    static constexpr const char* kAfterFailedSave = "00110101000";    // as after DATA OK!: SAVE DATA again
+};
+
+struct GraphicsDataWindowRoad : graphics::test_support::GraphicsDataWindowTest {
+    static constexpr const char* kFileName = "Untitled.ven";
+    static constexpr const char* kFolderInThePlace = "Untitled.ven/inside";  // a folder in the file's place
+    static constexpr const char* kAfterFailedSave = "00111001100";           // back to DATA OK!
+};
+
+template <class Road>
+class DataWindowSteps : public Road {};
+
+using Roads = ::testing::Types<AnalysisWindowRoad, GraphicsDataWindowRoad>;
+TYPED_TEST_SUITE(DataWindowSteps, Roads);
+
+TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAndLeavesTheWindowUsable) {
+    const std::filesystem::path inThePlace = this->folder() / TypeParam::kFolderInThePlace;
+    std::filesystem::create_directories(inThePlace);
+    for (int base : {273, 100}) {
+        auto& f = this->open(base);
+        this->boxes_->shown.clear();
+        this->enterExample();
+        f.dataOkButton()->click();
+        this->boxes_->answer(MsgAnswer::Yes);
+        f.saveDataButton()->click();
+        ASSERT_EQ(this->boxes_->shown.size(), 2u);
+        const QString& message = this->boxes_->shown[1].text;
+        EXPECT_EQ(this->boxes_->shown[1].style, MsgStyle::Exclamation);
+        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
+                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromLatin1(TypeParam::kFileName) + ": " +
+                                     QString::fromLocal8Bit(std::strerror(EISDIR))))
+            << message.toStdString();
+        EXPECT_TRUE(std::filesystem::is_directory(inThePlace));
+        EXPECT_EQ(test::enablingOf(f), TypeParam::kAfterFailedSave);
+    }
+}
+
+}  // namespace
+}  // namespace torvi
