@@ -337,16 +337,6 @@ TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
     EXPECT_EQ(f.loadCountScroll()->value(), 0);
 }
 
-TEST_F(AnalysisWindowSteps, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
-    AnalysisWindow& f = open(100);
-    f.helpButton()->click();
-    ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
-    EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith("/TORVI1.HLP"));
-    EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
-    f.previousButton()->click();
-    EXPECT_TRUE(previousPressed_);
-}
-
 // OPEN FILE: a saved file opened from the working folder, answered No and Yes; refusals.
 class AnalysisWindowOpenFileTest : public AnalysisWindowTest {
 protected:

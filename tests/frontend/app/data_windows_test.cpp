@@ -1,6 +1,6 @@
 // What both data windows do alike (DataWindow of frontend/data_entry), run as one table for the analysis
 // window and the graphics data window: SAVE DATA's failed write, reported in the window's language with
-// the file's name.
+// the file's name; HELP and PREVIOUS.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -54,6 +54,20 @@ TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAnd
             << message.toStdString();
         EXPECT_TRUE(std::filesystem::is_directory(inThePlace));
         EXPECT_EQ(test::enablingOf(f), TypeParam::kAfterFailedSave);
+    }
+}
+
+TYPED_TEST(DataWindowSteps, HelpOpensTheHelpFileOfTheLanguageAndPreviousLeaves) {
+    for (int base : {273, 100}) {
+        auto& f = this->open(base);
+        this->dialogs_->helpRequests.clear();
+        f.helpButton()->click();
+        ASSERT_EQ(this->dialogs_->helpRequests.size(), 1u);
+        EXPECT_TRUE(this->dialogs_->helpRequests[0].file.endsWith(base == 100 ? "/TORVI1.HLP" : "/TORVI2.HLP"));
+        EXPECT_EQ(this->dialogs_->helpRequests[0].command, 11u);
+        this->previousPressed_ = false;
+        f.previousButton()->click();
+        EXPECT_TRUE(this->previousPressed_);
     }
 }
 

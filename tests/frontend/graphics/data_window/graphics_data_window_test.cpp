@@ -1,7 +1,8 @@
 // The graphics data window on screen (offscreen): its controls as designed, the enabling table after
 // every step, the grids following the counts and the unit system, DATA OK! with its refusals, SAVE DATA
-// with the overwrite question, OPEN FILE with its answers and refusals, CLEAR FORM, PREVIOUS, TO GRAPHICS
-// and HELP. A failed write is tested with the analysis window's (tests/frontend/app/data_windows_test.cpp).
+// with the overwrite question, OPEN FILE with its answers and refusals, CLEAR FORM, PREVIOUS and TO
+// GRAPHICS. A failed write and HELP are tested with the analysis window's
+// (tests/frontend/app/data_windows_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -485,17 +486,6 @@ TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     EXPECT_EQ(enablingOf(f), kOpenedYes);
     EXPECT_EQ(f.layerCountBox()->text(), " 3");
     EXPECT_EQ(f.layerGrid()->textMatrix(1, 1), "3000");
-}
-
-TEST_F(GraphicsDataWindowSteps, HelpOpensTheHelpFileOfTheLanguage) {
-    for (int base : {273, 100}) {
-        GraphicsDataWindow& f = open(base);
-        dialogs_->helpRequests.clear();
-        f.helpButton()->click();
-        ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
-        EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith(base == 100 ? "/TORVI1.HLP" : "/TORVI2.HLP"));
-        EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
-    }
 }
 
 }  // namespace
