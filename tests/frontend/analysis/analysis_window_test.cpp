@@ -43,12 +43,7 @@ class AnalysisWindowSteps : public AnalysisWindowTest {};
 
 TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     AnalysisWindow& f = open();
-    struct Placed {
-        const char* name;
-        const char* in;  // the frame that holds it; "" for the window
-        TwipRect rect;
-    };
-    const Placed placed[] = {
+    const torvi::test::PlacedControl placed[] = {
         {"titleLabel", "", {0, 60, 11655, 495}},
         {"dataFrame", "", {300, 600, 2895, 1875}},
         {"newDataOption", "dataFrame", {120, 360, 2655, 375}},
@@ -86,14 +81,7 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
         {"helpButton", "", {9840, 8460, 975, 375}},
         {"quitButton", "", {10920, 8460, 915, 375}},
     };
-    for (const Placed& p : placed) {
-        QWidget* widget = f.control(QString::fromLatin1(p.name));
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
-        const QWidget* container = widget->parentWidget();
-        ASSERT_NE(container, nullptr) << p.name;
-        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
-    }
+    torvi::test::expectPlacedControls(f, placed);
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(isCloseCommandRemoved(f));
     EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR ANALYSIS ONLY");

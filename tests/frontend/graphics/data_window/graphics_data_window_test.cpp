@@ -54,12 +54,7 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
     GraphicsDataWindow& f = open();
     EXPECT_TRUE(torvi::test::controlsWithoutDisabledLook(f).isEmpty())
         << torvi::test::controlsWithoutDisabledLook(f).join(' ').toStdString();
-    struct Placed {
-        const char* name;
-        const char* in;
-        TwipRect rect;
-    };
-    const Placed placed[] = {
+    const torvi::test::PlacedControl placed[] = {
         {"titleLabel", "", {240, 120, 9375, 495}},
         {"dataFrame", "", {240, 600, 3255, 1815}},
         {"newDataOption", "dataFrame", {240, 360, 2175, 375}},
@@ -86,13 +81,7 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
         {"helpButton", "", {8280, 8040, 855, 375}},
         {"quitButton", "", {9360, 8040, 855, 375}},
     };
-    for (const Placed& p : placed) {
-        QWidget* widget = f.control(QString::fromLatin1(p.name));
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
-        const QWidget* container = widget->parentWidget();
-        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
-    }
+    torvi::test::expectPlacedControls(f, placed);
     EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
     EXPECT_TRUE(isCloseCommandRemoved(f));
     EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR GRAPHICS PRESENTATION");
