@@ -82,18 +82,10 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
         {"quitButton", "", {10920, 8460, 915, 375}},
     };
     torvi::test::expectPlacedControls(f, placed);
-    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(isCloseCommandRemoved(f));
     EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR ANALYSIS ONLY");
     EXPECT_EQ(f.control<QGroupBox>("filesFrame")->title(), "In/Output File");
     EXPECT_EQ(f.control<QLabel>("principalFileLabel")->text(), "PRINC. VAL.");
-    EXPECT_EQ(f.dataOkButton()->text(), "DATA OK!");
     EXPECT_FALSE(f.busyBox()->isVisible());
-    EXPECT_EQ(f.layerCountBox()->text(), "0");
-    EXPECT_EQ(f.layerGrid()->rows(), 1);
-    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
-    EXPECT_FALSE(f.newDataOption()->isChecked());
-    EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(enablingOf(f), kLoaded);
 }
 

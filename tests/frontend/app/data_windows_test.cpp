@@ -1,6 +1,6 @@
 // What both data windows do alike (DataWindow of frontend/data_entry), run as one table for the analysis
-// window and the graphics data window: SAVE DATA's failed write, reported in the window's language with
-// the file's name; HELP and PREVIOUS.
+// window and the graphics data window: the loaded window, SAVE DATA's failed write, reported in the window's language
+// with the file's name; HELP and PREVIOUS.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -32,6 +32,20 @@ class DataWindowSteps : public Road {};
 
 using Roads = ::testing::Types<AnalysisWindowRoad, GraphicsDataWindowRoad>;
 TYPED_TEST_SUITE(DataWindowSteps, Roads);
+
+TYPED_TEST(DataWindowSteps, TheLoadedWindowHasNoCloseCommandNoOptionChosenAndCountsAtZero) {
+    auto& f = this->open();
+    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
+    EXPECT_TRUE(isCloseCommandRemoved(f));
+    EXPECT_EQ(f.dataOkButton()->text(), "DATA OK!");
+    EXPECT_EQ(f.layerCountBox()->text(), "0");
+    EXPECT_EQ(f.loadCountBox()->text(), "0");
+    EXPECT_EQ(f.layerGrid()->rows(), 1);
+    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
+    EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "");
+    EXPECT_FALSE(f.newDataOption()->isChecked());
+    EXPECT_FALSE(f.importFromFileOption()->isChecked());
+}
 
 TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAndLeavesTheWindowUsable) {
     const std::filesystem::path inThePlace = this->folder() / TypeParam::kFolderInThePlace;
