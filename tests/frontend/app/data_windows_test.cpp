@@ -1,6 +1,6 @@
 // What both data windows do alike (DataWindow of frontend/data_entry), run as one table for the analysis
-// window and the graphics data window: the loaded window, SAVE DATA's failed write, reported in the window's language
-// with the file's name; HELP and PREVIOUS.
+// window and the graphics data window: the loaded window, SAVE DATA's overwrite question answered No and its failed
+// write, reported in the window's language with the file's name; HELP and PREVIOUS.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -19,12 +19,14 @@ struct AnalysisWindowRoad : analysis::test_support::AnalysisWindowTest {
     static constexpr const char* kFileName = "Untitled.eva";
     static constexpr const char* kFolderInThePlace = "Untitled.eva";  // a folder cannot be replaced by the file
     static constexpr const char* kAfterFailedSave = "00110101000";    // as after DATA OK!: SAVE DATA again
+    static constexpr const char* kAfterDeclinedSave = "00111001000";  // DATA OK! again
 };
 
 struct GraphicsDataWindowRoad : graphics::test_support::GraphicsDataWindowTest {
     static constexpr const char* kFileName = "Untitled.ven";
     static constexpr const char* kFolderInThePlace = "Untitled.ven/inside";  // a folder in the file's place
     static constexpr const char* kAfterFailedSave = "00111001100";           // back to DATA OK!
+    static constexpr const char* kAfterDeclinedSave = "00111001100";         // DATA OK! with the name box
 };
 
 template <class Road>
@@ -45,6 +47,24 @@ TYPED_TEST(DataWindowSteps, TheLoadedWindowHasNoCloseCommandNoOptionChosenAndCou
     EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "");
     EXPECT_FALSE(f.newDataOption()->isChecked());
     EXPECT_FALSE(f.importFromFileOption()->isChecked());
+}
+
+TYPED_TEST(DataWindowSteps, OverwriteQuestionAnsweredNoKeepsTheFileAndAsksForAnotherName) {
+    auto& f = this->open();
+    const std::string old = "old content that is longer than nothing\r\n";
+    this->writeBytes(TypeParam::kFileName, old);
+    this->enterExample();
+    f.dataOkButton()->click();
+    this->boxes_->answer(MsgAnswer::No);
+    f.saveDataButton()->click();
+    ASSERT_EQ(this->boxes_->shown.size(), 2u);
+    EXPECT_EQ(this->boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
+    EXPECT_EQ(this->boxes_->shown[0].style, MsgStyle::YesNo);
+    EXPECT_EQ(this->boxes_->shown[1].text, "CHANGE FILENAME!");
+    EXPECT_EQ(this->boxes_->shown[1].style, MsgStyle::Information);
+    EXPECT_EQ(this->readBytes(TypeParam::kFileName), old);
+    EXPECT_EQ(test::enablingOf(f), TypeParam::kAfterDeclinedSave);
+    EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 }
 
 TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAndLeavesTheWindowUsable) {
