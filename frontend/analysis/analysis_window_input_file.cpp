@@ -41,6 +41,12 @@ void AnalysisWindow::fillFromProblem(const analysis::AnalysisProblem& p) {
     setGridCells(*pointGrid(), p.points, EmptyCells::Write);
 }
 
+data_entry::InputFileOpening AnalysisWindow::openChosenFile(const data_entry::ChosenInputFile& chosen) {
+    // The input name is the opened file's name without its folder.
+    return openInto(chosen, analysis::readAnalysisInputFile, &analysis::AnalysisProblem::inputName,
+                    [this](const analysis::AnalysisProblem& p) { fillFromProblem(p); });
+}
+
 void AnalysisWindow::onDataOk() {
     const analysis::CheckOutcome outcome = analysis::checkAnalysisInput(problemFromControls());
     if (!outcome.passed()) {
@@ -55,12 +61,6 @@ void AnalysisWindow::onDataOk() {
 
 WriteReport AnalysisWindow::writeInputFile(const std::filesystem::path& file) const {
     return analysis::saveAnalysisInputFile(file, problemFromControls(), unitSystem(), fileTexts());
-}
-
-data_entry::InputFileOpening AnalysisWindow::openChosenFile(const data_entry::ChosenInputFile& chosen) {
-    // The input name is the opened file's name without its folder.
-    return openInto(chosen, analysis::readAnalysisInputFile, &analysis::AnalysisProblem::inputName,
-                    [this](const analysis::AnalysisProblem& p) { fillFromProblem(p); });
 }
 
 }  // namespace torvi
