@@ -15,7 +15,6 @@
 #include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "tests/frontend/analysis/example_problem.h"
-#include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
 
@@ -354,22 +353,6 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredYesEditsAndSavesTheSameBytes) {
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
     EXPECT_EQ(enablingOf(f), kSaveWritten);
-}
-
-TEST_F(AnalysisWindowOpenFileTest, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
-    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
-    // move inside the text: the key-sequence table on each grid, in both languages.
-    for (int languageBase : {273, 100}) {
-        SCOPED_TRACE(languageBase);
-        AnalysisWindow& f = open(languageBase);
-        f.importFromFileOption()->click();
-        dialogs_->chooseFile(Q(folder() / "road.eva"));
-        boxes_->answer(MsgAnswer::Yes);
-        f.openFileButton()->click();
-        ASSERT_EQ(enablingOf(f), kOpenedEdit);
-        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid(), f.pointGrid()}) torvi::test::expectGridTypingTable(*grid);
-        window_.reset();
-    }
 }
 
 TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {

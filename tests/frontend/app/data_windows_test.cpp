@@ -1,21 +1,32 @@
 // What both data windows do alike (DataWindow of frontend/data_entry), run as one table for the analysis
-// window and the graphics data window: the loaded window, SAVE DATA's overwrite question answered No and its failed
-// write, reported in the window's language with the file's name; HELP and PREVIOUS.
+// window and the graphics data window: the loaded window, SAVE DATA's overwrite question answered No and
+// its failed write (reported in the window's language with the file's name), OPEN FILE answered Yes with
+// typing into the grids, HELP and PREVIOUS.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "frontend/graphics/data_window/graphics_input_file_writer.h"
+#include "tests/frontend/analysis/example_problem.h"
 #include "tests/frontend/analysis/window_test_support.h"
 #include "tests/frontend/graphics/data_window/graphics_data_window_test_support.h"
+#include "tests/frontend/graphics/data_window/graphics_example.h"
+#include "tests/frontend/shell/grid_typing_table.h"
 
 namespace torvi {
 namespace {
 
 // Each window's fixture with what differs between them: the name NEW DATA proposes, the folder put in
-// that file's place, and the enabling after the failed save.
+// that file's place, the enabling after a step, the example problem's file and the window's grids.
 struct AnalysisWindowRoad : analysis::test_support::AnalysisWindowTest {
+    static constexpr const char* kExampleName = "road.eva";
+    static constexpr const char* kAfterOpenedYes = "00111001111";
+    static std::string exampleFile() { return analysis::test_support::expectedExampleFile(); }
+    static std::vector<FlexGrid*> gridsOf(const AnalysisWindow& f) {
+        return {f.layerGrid(), f.loadGrid(), f.pointGrid()};
+    }
     static constexpr const char* kFileName = "Untitled.eva";
     static constexpr const char* kFolderInThePlace = "Untitled.eva";  // a folder cannot be replaced by the file
     static constexpr const char* kAfterFailedSave = "00110101000";    // as after DATA OK!: SAVE DATA again
@@ -23,6 +34,13 @@ struct AnalysisWindowRoad : analysis::test_support::AnalysisWindowTest {
 };
 
 struct GraphicsDataWindowRoad : graphics::test_support::GraphicsDataWindowTest {
+    static constexpr const char* kExampleName = "pave.ven";
+    static constexpr const char* kAfterOpenedYes = "00111001111";
+    static std::string exampleFile() {
+        return graphics::graphicsInputFileBytes(graphics::test_support::exampleGraphicsProblem(), 3,
+                                                graphics::test_support::tableTexts(false));
+    }
+    static std::vector<FlexGrid*> gridsOf(const GraphicsDataWindow& f) { return {f.layerGrid(), f.loadGrid()}; }
     static constexpr const char* kFileName = "Untitled.ven";
     static constexpr const char* kFolderInThePlace = "Untitled.ven/inside";  // a folder in the file's place
     static constexpr const char* kAfterFailedSave = "00111001100";           // back to DATA OK!
@@ -102,6 +120,23 @@ TYPED_TEST(DataWindowSteps, HelpOpensTheHelpFileOfTheLanguageAndPreviousLeaves) 
         this->previousPressed_ = false;
         f.previousButton()->click();
         EXPECT_TRUE(this->previousPressed_);
+    }
+}
+
+TYPED_TEST(DataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
+    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
+    // move inside the text: the key-sequence table on each grid, in both languages.
+    this->writeBytes(TypeParam::kExampleName, TypeParam::exampleFile());
+    for (int languageBase : {273, 100}) {
+        SCOPED_TRACE(languageBase);
+        auto& f = this->open(languageBase);
+        f.importFromFileOption()->click();
+        this->dialogs_->chooseFile(test::Q(this->folder() / TypeParam::kExampleName));
+        this->boxes_->answer(MsgAnswer::Yes);
+        f.openFileButton()->click();
+        ASSERT_EQ(test::enablingOf(f), TypeParam::kAfterOpenedYes);
+        for (FlexGrid* grid : TypeParam::gridsOf(f)) test::expectGridTypingTable(*grid);
+        this->window_.reset();
     }
 }
 

@@ -13,7 +13,6 @@
 #include "frontend/shell/window_layer/close_command.h"
 #include "graphics_data_window_test_support.h"
 #include "graphics_example.h"
-#include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics {
@@ -328,20 +327,6 @@ TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     g.dataOkButton()->click();
     g.saveDataButton()->click();  // overwrite question: scripted Yes by default
     EXPECT_EQ(readBytes("pave.ven"), exampleFile(false, 3));
-}
-
-TEST_F(GraphicsDataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
-    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
-    // move inside the text: the key-sequence table on each grid, in both languages.
-    writeBytes("pave.ven", exampleFile());
-    for (int languageBase : {273, 100}) {
-        SCOPED_TRACE(languageBase);
-        GraphicsDataWindow& f = open(languageBase);
-        openFile("pave.ven", MsgAnswer::Yes);
-        ASSERT_EQ(enablingOf(f), kOpenedYes);
-        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid()}) torvi::test::expectGridTypingTable(*grid);
-        window_.reset();
-    }
 }
 
 TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
