@@ -37,14 +37,11 @@ AnalysisWindow::AnalysisWindow(AnalysisWindowContext context, QWidget* parent)
     setUpSharedControls();
     // The busy box shows over the grids while the solver runs.
     busyBox_->raise();
-    setKeyboardOrder();
+    setControlsKeyboardOrder();
     applyAppearance();
-    connectSharedSignals();
-    connect(analyzeButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onAnalyze(); }); });
+    connectSharedSignals(analyzeButton_, [this] { onAnalyze(); });
     load();
 }
-
-AnalysisWindow::~AnalysisWindow() = default;
 
 void AnalysisWindow::addDesignedControls() {
     constexpr std::size_t layers = 0, loads = 1, points = 2;
@@ -86,15 +83,13 @@ void AnalysisWindow::addDesignedControls() {
     quitButton_ = addControl<QPushButton>("quitButton", {10920, 8460, 915, 375});
 }
 
-void AnalysisWindow::setKeyboardOrder() {
+void AnalysisWindow::setControlsKeyboardOrder() {
     // The options, OPEN FILE, the scroll bars, the grids, the buttons from left to right, then the name
     // boxes from right to left.
-    QWidget* order[] = {newDataOption_,    importFromFileOption_, openFileButton_,  layerCountScroll(),
-                        loadCountScroll(), pointCountScroll(),    layerGrid(),      loadGrid(),
-                        pointGrid(),       previousButton_,       clearFormButton_, dataOkButton_,
-                        saveDataButton_,   analyzeButton_,        helpButton_,      quitButton_,
-                        principalFileBox_, resultsFileBox_,       inputFileBox_};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setKeyboardOrder({newDataOption_, importFromFileOption_, openFileButton_, layerCountScroll(), loadCountScroll(),
+                      pointCountScroll(), layerGrid(), loadGrid(), pointGrid(), previousButton_, clearFormButton_,
+                      dataOkButton_, saveDataButton_, analyzeButton_, helpButton_, quitButton_, principalFileBox_,
+                      resultsFileBox_, inputFileBox_});
 }
 
 void AnalysisWindow::applyAppearance() {

@@ -34,7 +34,6 @@ class AnalysisWindow : public DataWindow {
     Q_OBJECT
 public:
     explicit AnalysisWindow(AnalysisWindowContext context, QWidget* parent = nullptr);
-    ~AnalysisWindow() override;
 
     // The window's own controls; the shared ones are DataWindow's.
     QLabel* pointCountBox() const { return countBoxes_[slot(data_entry::DataGrid::Points)]; }
@@ -64,7 +63,7 @@ private:
     // Controls, load, NEW DATA, IMPORT FROM FILE, CLEAR FORM and the enabling workflow
     // (analysis_window.cpp).
     void addDesignedControls();
-    void setKeyboardOrder();
+    void setControlsKeyboardOrder();
     void applyAppearance();
     // The load sequence, with the captions in the window's language.
     void load();

@@ -67,7 +67,8 @@ void DataWindow::applySharedAppearance() {
         styleCommandButton(*b);
 }
 
-void DataWindow::connectSharedSignals() {
+void DataWindow::connectSharedSignals(QPushButton* forward, std::function<void()> onForward) {
+    connect(forward, &QPushButton::clicked, this, [this, onForward] { runGuarded(this, onForward); });
     connect(newDataOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) runGuarded(this, [&] { onNewData(); });
     });
@@ -86,6 +87,14 @@ void DataWindow::connectSharedSignals() {
     for (DataGrid g : grids()) {
         connect(&countScroll(g), &QScrollBar::valueChanged, this,
                 [this, g](int v) { runGuarded(this, [&] { onCountScrolled(g, v); }); });
+    }
+}
+
+void DataWindow::setKeyboardOrder(std::initializer_list<QWidget*> order) {
+    QWidget* before = nullptr;
+    for (QWidget* w : order) {
+        if (before) setTabOrder(before, w);
+        before = w;
     }
 }
 

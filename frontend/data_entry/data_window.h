@@ -14,6 +14,8 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -117,8 +119,11 @@ protected:
     void setUpSharedControls();
     // The window's font and the styles of the shared frames, options, counts, grids and buttons.
     void applySharedAppearance();
-    // The shared controls' signals to their handlers.
-    void connectSharedSignals();
+    // The shared controls' signals to their handlers, and the window's way on (ANALYZE, TO GRAPHICS) to
+    // onForward.
+    void connectSharedSignals(QPushButton* forward, std::function<void()> onForward);
+    // The keyboard order of the window's controls, first to last.
+    void setKeyboardOrder(std::initializer_list<QWidget*> order);
     // The shared controls' captions (the title and the name box's caption are the window's own).
     void setSharedCaptions();
 

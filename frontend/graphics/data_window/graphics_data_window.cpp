@@ -39,14 +39,11 @@ GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidge
       context_(std::move(context)) {
     addDesignedControls();
     setUpSharedControls();
-    setKeyboardOrder();
+    setControlsKeyboardOrder();
     applyAppearance();
-    connectSharedSignals();
-    connect(toGraphicsButton_, &QPushButton::clicked, this, [this] { runGuarded(this, [&] { onToGraphics(); }); });
+    connectSharedSignals(toGraphicsButton_, [this] { onToGraphics(); });
     load();
 }
-
-GraphicsDataWindow::~GraphicsDataWindow() = default;
 
 void GraphicsDataWindow::addDesignedControls() {
     constexpr std::size_t layers = 0, loads = 1;
@@ -77,12 +74,11 @@ void GraphicsDataWindow::addDesignedControls() {
     quitButton_ = addControl<QPushButton>("quitButton", {9360, 8040, 855, 375});
 }
 
-void GraphicsDataWindow::setKeyboardOrder() {
+void GraphicsDataWindow::setControlsKeyboardOrder() {
     // The options, OPEN FILE, the scroll bars, the name box, the grids, the buttons.
-    QWidget* order[] = {newDataOption_, importFromFileOption_, openFileButton_,   layerCountScroll(), loadCountScroll(),
-                        inputFileBox_,  layerGrid(),           loadGrid(),        previousButton_,    clearFormButton_,
-                        dataOkButton_,  saveDataButton_,       toGraphicsButton_, helpButton_,        quitButton_};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setKeyboardOrder({newDataOption_, importFromFileOption_, openFileButton_, layerCountScroll(), loadCountScroll(),
+                      inputFileBox_, layerGrid(), loadGrid(), previousButton_, clearFormButton_, dataOkButton_,
+                      saveDataButton_, toGraphicsButton_, helpButton_, quitButton_});
 }
 
 void GraphicsDataWindow::applyAppearance() {

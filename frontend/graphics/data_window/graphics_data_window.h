@@ -27,7 +27,6 @@ class GraphicsDataWindow : public DataWindow {
     Q_OBJECT
 public:
     explicit GraphicsDataWindow(GraphicsDataWindowContext context, QWidget* parent = nullptr);
-    ~GraphicsDataWindow() override;
 
     // The window's own control; the shared ones are DataWindow's.
     QPushButton* toGraphicsButton() const { return toGraphicsButton_; }
@@ -47,7 +46,7 @@ private:
     // Controls, load, NEW DATA, IMPORT FROM FILE, CLEAR FORM, TO GRAPHICS and the enabling workflow
     // (graphics_data_window.cpp).
     void addDesignedControls();
-    void setKeyboardOrder();
+    void setControlsKeyboardOrder();
     void applyAppearance();
     // The load sequence, with the captions in the window's language.
     void load();
