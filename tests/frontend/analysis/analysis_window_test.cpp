@@ -407,12 +407,6 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
         EXPECT_EQ(f.inputFileBox()->text(), "") << c.file;
         EXPECT_EQ(f.layerCountBox()->text(), "0") << c.file;
     }
-    // A cancelled dialog changes nothing and shows nothing.
-    boxes_->shown.clear();
-    dialogs_->cancelFile();
-    f.openFileButton()->click();
-    EXPECT_TRUE(boxes_->shown.empty());
-    EXPECT_EQ(enablingOf(f), kImport);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What both data windows do alike (DataWindow of frontend/data_entry), run as one table for the analysis
 // window and the graphics data window: the loaded window, SAVE DATA's overwrite question answered No and
-// its failed write (reported in the window's language with the file's name), OPEN FILE answered Yes with
-// typing into the grids, HELP and PREVIOUS.
+// its failed write (reported in the window's language with the file's name), OPEN FILE cancelled, and
+// answered Yes with typing into the grids, HELP and PREVIOUS.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -121,6 +121,15 @@ TYPED_TEST(DataWindowSteps, HelpOpensTheHelpFileOfTheLanguageAndPreviousLeaves) 
         f.previousButton()->click();
         EXPECT_TRUE(this->previousPressed_);
     }
+}
+
+TYPED_TEST(DataWindowSteps, OpenFileCancelledChangesNothingAndShowsNothing) {
+    auto& f = this->open();
+    f.importFromFileOption()->click();
+    this->dialogs_->cancelFile();
+    f.openFileButton()->click();
+    EXPECT_TRUE(this->boxes_->shown.empty());
+    EXPECT_EQ(test::enablingOf(f), "11110001000");  // as after IMPORT FROM FILE
 }
 
 TYPED_TEST(DataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {

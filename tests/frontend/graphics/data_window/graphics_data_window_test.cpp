@@ -378,11 +378,6 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
             EXPECT_EQ(QApplication::focusWidget(), f.quitButton()) << c.file;
         }
     }
-    boxes_->shown.clear();
-    dialogs_->cancelFile();
-    f.openFileButton()->click();
-    EXPECT_EQ(boxes_->shown.size(), 0u);
-    EXPECT_EQ(enablingOf(f), kImport);
 }
 
 TEST_F(GraphicsDataWindowSteps, AFileWhoseLastLineHasNoLineEndOpensWithItsLastValue) {
