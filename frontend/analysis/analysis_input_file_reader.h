@@ -9,22 +9,13 @@
 
 #include "frontend/analysis/analysis_input_checks.h"
 #include "frontend/analysis/analysis_problem.h"
-#include "frontend/data_entry/input_read_failure.h"
+#include "frontend/data_entry/input_file_reading.h"
 
 namespace torvi::analysis {
 
-struct OpenOutcome {
-    enum class Kind {
-        Loaded,   // every check passed: problem holds what the window shows
-        Refused,  // a check failed: report refusal (the message pair); the window stays as it was
-        Failed    // the file could not be read as an analysis input file: report failure; no change
-    };
-    Kind kind = Kind::Failed;
-    AnalysisProblem problem;
-    MessagePair refusal;
-    data_entry::ReadFailure failure;  // why the file could not be read (Failed)
-    bool focusToQuit = false;         // after a refusal: QUIT takes the focus (all but an empty result name)
-};
+// How OPEN FILE ended (Loaded, Refused, Failed); after a refusal QUIT takes the focus, but for an empty
+// result name.
+using OpenOutcome = data_entry::OpenOutcome<AnalysisProblem>;
 
 // Reads the bytes of an analysis input file. The fields are read in the order of the layout: the two
 // result names as whole lines, numbers as blank- or comma-separated fields that may run on over lines,
@@ -39,9 +30,5 @@ struct OpenOutcome {
 // layer number beyond the 16-bit range, a count above its limit (checked as soon as it is read).
 // fileName becomes the input name (the name of the opened file, without its folder).
 OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName);
-
-// Reads the file from disk: Failed, without reading it whole, when it cannot be read or is larger than
-// data_entry::kMaxInputFileBytes.
-OpenOutcome openAnalysisInputFile(const std::filesystem::path& file);
 
 }  // namespace torvi::analysis

@@ -8,23 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/data_entry/input_checks.h"
-#include "frontend/data_entry/input_read_failure.h"
+#include "frontend/data_entry/input_file_reading.h"
 #include "frontend/graphics/data_window/graphics_problem.h"
 
 namespace torvi::graphics {
 
-struct GraphicsOpenOutcome {
-    enum class Kind {
-        Loaded,   // every check passed: problem holds what the window shows
-        Refused,  // a check failed: report the message pair, focus to QUIT; the window stays as it was
-        Failed    // the file could not be read as a graphics input file: report failure; no change
-    };
-    Kind kind = Kind::Failed;
-    GraphicsProblem problem;
-    data_entry::MessagePair refusal;
-    data_entry::ReadFailure failure;  // why the file could not be read (Failed)
-};
+// How OPEN FILE ended (Loaded, Refused, Failed); after a refusal QUIT takes the focus.
+using GraphicsOpenOutcome = data_entry::OpenOutcome<GraphicsProblem>;
 
 // Reads the bytes of a graphics input file as fields, in the order of the layout: line 1 as one text
 // field; the counts n and m as two whole numbers; three text fields (the empty line, the section label,
@@ -42,9 +32,5 @@ struct GraphicsOpenOutcome {
 // The counts come back as count captions (" 3"), the values in the general text form; the subgrade's
 // thickness and slip-rate cells stay empty. fileName becomes the problem's file name.
 GraphicsOpenOutcome readGraphicsInputFile(std::string_view bytes, const std::string& fileName);
-
-// Reads the file from disk (Failed, without reading it whole, when it cannot be read or is larger than
-// data_entry::kMaxInputFileBytes); its name without folder becomes the file name.
-GraphicsOpenOutcome openGraphicsInputFile(const std::filesystem::path& file);
 
 }  // namespace torvi::graphics

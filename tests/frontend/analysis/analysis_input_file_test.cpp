@@ -411,7 +411,7 @@ TEST_F(ChosenFile, MustLieInTheWorkingFolderAndHoldSomething) {
     EXPECT_EQ(chosenFileRefusal(folder() / "work" / "none.eva", folder() / "work"), 172);
     EXPECT_EQ(chosenFileRefusal(folder() / "work" / "empty.eva", folder() / "work"), 172);
 
-    const OpenOutcome opened = openAnalysisInputFile(folder() / "work" / "a.eva");
+    const OpenOutcome opened = data_entry::openInputFile(folder() / "work" / "a.eva", readAnalysisInputFile);
     ASSERT_EQ(opened.kind, OpenOutcome::Kind::Loaded);
     EXPECT_EQ(opened.problem.inputName, "a.eva");
 }
@@ -419,7 +419,7 @@ TEST_F(ChosenFile, MustLieInTheWorkingFolderAndHoldSomething) {
 TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeReadSaysWhy) {
     // 2 MiB of empty lines: refused by its size. A folder in the file's place: the system's reason.
     writeBytes("huge.eva", std::string(2u << 20, '\n'));
-    const OpenOutcome huge = openAnalysisInputFile(folder() / "huge.eva");
+    const OpenOutcome huge = data_entry::openInputFile(folder() / "huge.eva", readAnalysisInputFile);
     EXPECT_EQ(huge.kind, OpenOutcome::Kind::Failed);
     EXPECT_EQ(huge.failure.problem, ReadProblem::TooLarge);
     EXPECT_EQ(huge.failure.size, 2u << 20);
@@ -442,11 +442,11 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     const std::string bytes = analysisInputFileBytes(largest, 1, fileLabels(true));
     EXPECT_LT(bytes.size(), kMaxInputFileBytes);
     writeBytes("largest.eva", bytes);
-    const OpenOutcome read = openAnalysisInputFile(folder() / "largest.eva");
+    const OpenOutcome read = data_entry::openInputFile(folder() / "largest.eva", readAnalysisInputFile);
     EXPECT_NE(read.kind, OpenOutcome::Kind::Failed) << readFailureText(read.failure, "largest.eva", Language::English);
 
     std::filesystem::create_directories(folder() / "folder.eva");
-    const OpenOutcome folderRead = openAnalysisInputFile(folder() / "folder.eva");
+    const OpenOutcome folderRead = data_entry::openInputFile(folder() / "folder.eva", readAnalysisInputFile);
     EXPECT_EQ(folderRead.kind, OpenOutcome::Kind::Failed);
     EXPECT_EQ(folderRead.failure.problem, ReadProblem::CannotRead);
     EXPECT_EQ(readFailureText(folderRead.failure, "folder.eva", Language::English),

@@ -9,15 +9,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
 #include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "tests/frontend/analysis/example_problem.h"
-#include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
 
@@ -35,7 +32,6 @@ constexpr const char* kLoaded = "10100001000";
 constexpr const char* kNewData = "10111001111";
 constexpr const char* kDataOkPassed = "00110101000";
 constexpr const char* kSaveWritten = "00110011000";
-constexpr const char* kOverwriteDeclined = "00111001000";
 constexpr const char* kImport = "11110001000";
 constexpr const char* kOpenedAnalyse = "00110011000";
 constexpr const char* kOpenedEdit = "00111001111";
@@ -45,12 +41,7 @@ class AnalysisWindowSteps : public AnalysisWindowTest {};
 
 TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
     AnalysisWindow& f = open();
-    struct Placed {
-        const char* name;
-        const char* in;  // the frame that holds it; "" for the window
-        TwipRect rect;
-    };
-    const Placed placed[] = {
+    const torvi::test::PlacedControl placed[] = {
         {"titleLabel", "", {0, 60, 11655, 495}},
         {"dataFrame", "", {300, 600, 2895, 1875}},
         {"newDataOption", "dataFrame", {120, 360, 2655, 375}},
@@ -88,26 +79,11 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
         {"helpButton", "", {9840, 8460, 975, 375}},
         {"quitButton", "", {10920, 8460, 915, 375}},
     };
-    for (const Placed& p : placed) {
-        QWidget* widget = f.control(QString::fromLatin1(p.name));
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
-        const QWidget* container = widget->parentWidget();
-        ASSERT_NE(container, nullptr) << p.name;
-        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
-    }
-    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(isCloseCommandRemoved(f));
+    torvi::test::expectPlacedControls(f, placed);
     EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR ANALYSIS ONLY");
     EXPECT_EQ(f.control<QGroupBox>("filesFrame")->title(), "In/Output File");
     EXPECT_EQ(f.control<QLabel>("principalFileLabel")->text(), "PRINC. VAL.");
-    EXPECT_EQ(f.dataOkButton()->text(), "DATA OK!");
     EXPECT_FALSE(f.busyBox()->isVisible());
-    EXPECT_EQ(f.layerCountBox()->text(), "0");
-    EXPECT_EQ(f.layerGrid()->rows(), 1);
-    EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "");
-    EXPECT_FALSE(f.newDataOption()->isChecked());
-    EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(enablingOf(f), kLoaded);
 }
 
@@ -162,16 +138,10 @@ TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     enterExample();
     f.dataOkButton()->click();
 
+    // No (tests/frontend/app/data_windows_test.cpp) keeps the file; DATA OK! again, then Yes replaces it.
     boxes_->answer(MsgAnswer::No);
     f.saveDataButton()->click();
-    ASSERT_EQ(boxes_->shown.size(), 2u);
-    EXPECT_EQ(boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
-    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
-    EXPECT_EQ(boxes_->shown[1].text, "CHANGE FILENAME!");
-    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
     EXPECT_EQ(readBytes("Untitled.eva"), "old content that is longer than nothing\r\n");
-    EXPECT_EQ(enablingOf(f), kOverwriteDeclined);
-    EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 
     f.dataOkButton()->click();
     EXPECT_EQ(enablingOf(f), kDataOkPassed);
@@ -179,28 +149,6 @@ TEST_F(AnalysisWindowSteps, OverwriteQuestionNoKeepsTheFileAndYesReplacesIt) {
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(enablingOf(f), kSaveWritten);
-}
-
-TEST_F(AnalysisWindowSteps, AFailedSaveIsReportedInTheLanguageAndLeavesTheWindowUsable) {
-    std::filesystem::create_directories(folder() / "Untitled.eva");  // a folder cannot be replaced by the file
-    for (int base : {273, 100}) {
-        AnalysisWindow& f = open(base);
-        boxes_->shown.clear();
-        enterExample();
-        f.dataOkButton()->click();
-        boxes_->answer(MsgAnswer::Yes);
-        f.saveDataButton()->click();
-        ASSERT_EQ(boxes_->shown.size(), 2u);
-        const QString& message = boxes_->shown[1].text;
-        EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
-        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
-                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
-            << message.toStdString();
-        EXPECT_TRUE(message.endsWith("Untitled.eva: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
-            << message.toStdString();
-        EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.eva"));
-        EXPECT_EQ(enablingOf(f), kDataOkPassed);  // SAVE DATA can be tried again
-    }
 }
 
 TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
@@ -361,16 +309,6 @@ TEST_F(AnalysisWindowSteps, ImportThenClearFormGoesBackToTheLoadState) {
     EXPECT_EQ(f.loadCountScroll()->value(), 0);
 }
 
-TEST_F(AnalysisWindowSteps, PreviousLeavesAndHelpOpensTheLanguagesHelpFile) {
-    AnalysisWindow& f = open(100);
-    f.helpButton()->click();
-    ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
-    EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith("/TORVI1.HLP"));
-    EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
-    f.previousButton()->click();
-    EXPECT_TRUE(previousPressed_);
-}
-
 // OPEN FILE: a saved file opened from the working folder, answered No and Yes; refusals.
 class AnalysisWindowOpenFileTest : public AnalysisWindowTest {
 protected:
@@ -415,22 +353,6 @@ TEST_F(AnalysisWindowOpenFileTest, AnsweredYesEditsAndSavesTheSameBytes) {
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("road.eva"), test_support::expectedExampleFile());
     EXPECT_EQ(enablingOf(f), kSaveWritten);
-}
-
-TEST_F(AnalysisWindowOpenFileTest, AnsweredYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
-    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
-    // move inside the text: the key-sequence table on each grid, in both languages.
-    for (int languageBase : {273, 100}) {
-        SCOPED_TRACE(languageBase);
-        AnalysisWindow& f = open(languageBase);
-        f.importFromFileOption()->click();
-        dialogs_->chooseFile(Q(folder() / "road.eva"));
-        boxes_->answer(MsgAnswer::Yes);
-        f.openFileButton()->click();
-        ASSERT_EQ(enablingOf(f), kOpenedEdit);
-        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid(), f.pointGrid()}) torvi::test::expectGridTypingTable(*grid);
-        window_.reset();
-    }
 }
 
 TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
@@ -485,12 +407,6 @@ TEST_F(AnalysisWindowOpenFileTest, RefusalsLeaveTheWindowAsItWas) {
         EXPECT_EQ(f.inputFileBox()->text(), "") << c.file;
         EXPECT_EQ(f.layerCountBox()->text(), "0") << c.file;
     }
-    // A cancelled dialog changes nothing and shows nothing.
-    boxes_->shown.clear();
-    dialogs_->cancelFile();
-    f.openFileButton()->click();
-    EXPECT_TRUE(boxes_->shown.empty());
-    EXPECT_EQ(enablingOf(f), kImport);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // workflow as a short text.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QSize>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "frontend/shell/dialogs/message_box.h"
@@ -16,6 +19,7 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
 #include "frontend/shell/window_layer/form_scaling.h"
+#include "frontend/shell/window_layer/window_base.h"
 #include "tests/frontend/shell/linked_program_folder.h"
 #include "tests/frontend/shell/scratch_folder.h"
 #include "tests/frontend/shell/widget_test_support.h"
@@ -30,6 +34,25 @@ std::string enablingOf(const Window& w) {
     std::string s;
     for (bool on : w.workflowState().enabled) s += on ? '1' : '0';
     return s;
+}
+
+// A control as the design places it: its name, the frame that holds it ("" for the window), its twips.
+struct PlacedControl {
+    const char* name;
+    const char* in;
+    TwipRect rect;
+};
+
+// Every control of placed is at its place, in its frame.
+inline void expectPlacedControls(const DesignedWindow& window, std::span<const PlacedControl> placed) {
+    for (const PlacedControl& p : placed) {
+        QWidget* widget = window.control(QString::fromLatin1(p.name));
+        ASSERT_NE(widget, nullptr) << p.name;
+        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
+        const QWidget* container = widget->parentWidget();
+        ASSERT_NE(container, nullptr) << p.name;
+        EXPECT_EQ(container == &window ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
+    }
 }
 
 // A scratch working folder with a data window on it; message boxes and dialogs are scripted.

@@ -1,12 +1,11 @@
 // The graphics data window on screen (offscreen): its controls as designed, the enabling table after
 // every step, the grids following the counts and the unit system, DATA OK! with its refusals, SAVE DATA
-// with the overwrite question and a failed write, OPEN FILE with its answers and refusals, CLEAR FORM,
-// PREVIOUS, TO GRAPHICS and HELP.
+// with the overwrite question, OPEN FILE with its answers and refusals, CLEAR FORM, PREVIOUS and TO
+// GRAPHICS. A failed write and HELP are tested with the analysis window's
+// (tests/frontend/app/data_windows_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
-#include <cerrno>
-#include <cstring>
 
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "frontend/shell/grid_editor/flex_edit_box.h"
@@ -14,7 +13,6 @@
 #include "frontend/shell/window_layer/close_command.h"
 #include "graphics_data_window_test_support.h"
 #include "graphics_example.h"
-#include "tests/frontend/shell/grid_typing_table.h"
 #include "tests/frontend/shell/widget_test_support.h"
 
 namespace torvi::graphics {
@@ -55,12 +53,7 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
     GraphicsDataWindow& f = open();
     EXPECT_TRUE(torvi::test::controlsWithoutDisabledLook(f).isEmpty())
         << torvi::test::controlsWithoutDisabledLook(f).join(' ').toStdString();
-    struct Placed {
-        const char* name;
-        const char* in;
-        TwipRect rect;
-    };
-    const Placed placed[] = {
+    const torvi::test::PlacedControl placed[] = {
         {"titleLabel", "", {240, 120, 9375, 495}},
         {"dataFrame", "", {240, 600, 3255, 1815}},
         {"newDataOption", "dataFrame", {240, 360, 2175, 375}},
@@ -87,30 +80,17 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
         {"helpButton", "", {8280, 8040, 855, 375}},
         {"quitButton", "", {9360, 8040, 855, 375}},
     };
-    for (const Placed& p : placed) {
-        QWidget* widget = f.control(QString::fromLatin1(p.name));
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(twipGeometry(*widget), p.rect) << p.name;
-        const QWidget* container = widget->parentWidget();
-        EXPECT_EQ(container == &f ? QString() : container->objectName(), QString::fromLatin1(p.in)) << p.name;
-    }
-    EXPECT_EQ(f.windowTitle(), "- TORVI Ver2.3 -");
-    EXPECT_TRUE(isCloseCommandRemoved(f));
+    torvi::test::expectPlacedControls(f, placed);
     EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), "INITIAL SETTING FOR GRAPHICS PRESENTATION");
     EXPECT_EQ(f.control<QGroupBox>("fileFrame")->title(), "INPUT FILE");
     EXPECT_EQ(f.control<QLabel>("loadsLabel")->text(), "LOADS");
     EXPECT_EQ(f.toGraphicsButton()->text(), "TO GRAPHICS");
-    EXPECT_EQ(f.layerCountBox()->text(), "0");
     EXPECT_EQ(f.loadCountBox()->text(), "0");
     EXPECT_EQ(f.inputFileBox()->text(), "");
-    EXPECT_EQ(f.layerGrid()->rows(), 1);
     EXPECT_EQ(f.layerGrid()->cols(), 5);
     EXPECT_EQ(f.loadGrid()->cols(), 7);
-    EXPECT_EQ(f.loadGrid()->textMatrix(0, 1), "");
     EXPECT_EQ(f.layerCountScroll()->value(), 0);
     EXPECT_EQ(f.layerCountScroll()->maximum(), 100);
-    EXPECT_FALSE(f.newDataOption()->isChecked());
-    EXPECT_FALSE(f.importFromFileOption()->isChecked());
     EXPECT_EQ(enablingOf(f), kLoaded);
     // A step not yet reached shows greyed text.
     EXPECT_NE(f.dataOkButton()->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
@@ -297,16 +277,10 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     writeBytes("Untitled.ven", old);
     enterExample();
     f.dataOkButton()->click();
+    // No (tests/frontend/app/data_windows_test.cpp) keeps the file and opens the name box.
     boxes_->answer(MsgAnswer::No);
     f.saveDataButton()->click();
-    ASSERT_EQ(boxes_->shown.size(), 2u);
-    EXPECT_EQ(boxes_->shown[0].text, "OVERWRITE EXISTING FILE?");
-    EXPECT_EQ(boxes_->shown[0].style, MsgStyle::YesNo);
-    EXPECT_EQ(boxes_->shown[1].text, "CHANGE FILENAME!");
-    EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Information);
-    EXPECT_EQ(readBytes("Untitled.ven"), old);
     EXPECT_EQ(enablingOf(f), kSaveNotWritten);
-    EXPECT_EQ(QApplication::focusWidget(), f.dataOkButton());
 
     // A new name typed into the opened name box goes through DATA OK! and is saved.
     f.inputFileBox()->setText(QStringLiteral("other"));
@@ -325,28 +299,6 @@ TEST_F(GraphicsDataWindowSteps, OverwriteNoKeepsTheOldFileAndOpensTheNameBoxYesR
     f.saveDataButton()->click();
     EXPECT_EQ(readBytes("Untitled.ven"), exampleFile());
     EXPECT_EQ(enablingOf(f), kSaveWritten);
-}
-
-TEST_F(GraphicsDataWindowSteps, AFailedWriteIsReportedInTheLanguageWithTheFileNameAndLeadsBackToDataOk) {
-    std::filesystem::create_directories(folder() / "Untitled.ven" / "inside");  // a folder in the file's place
-    for (int base : {273, 100}) {
-        GraphicsDataWindow& f = open(base);
-        boxes_->shown.clear();
-        enterExample();
-        f.dataOkButton()->click();
-        boxes_->answer(MsgAnswer::Yes);
-        f.saveDataButton()->click();
-        ASSERT_EQ(boxes_->shown.size(), 2u);
-        const QString& message = boxes_->shown[1].text;
-        EXPECT_EQ(boxes_->shown[1].style, MsgStyle::Exclamation);
-        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
-                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
-            << message.toStdString();
-        EXPECT_TRUE(message.endsWith("Untitled.ven: " + QString::fromLocal8Bit(std::strerror(EISDIR))))
-            << message.toStdString();
-        EXPECT_EQ(enablingOf(f), kSaveNotWritten);
-        EXPECT_TRUE(std::filesystem::is_directory(folder() / "Untitled.ven" / "inside"));
-    }
 }
 
 TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
@@ -375,20 +327,6 @@ TEST_F(GraphicsDataWindowSteps, OpenFileNoGoesOnToTheGraphicsAndYesEditsAgain) {
     g.dataOkButton()->click();
     g.saveDataButton()->click();  // overwrite question: scripted Yes by default
     EXPECT_EQ(readBytes("pave.ven"), exampleFile(false, 3));
-}
-
-TEST_F(GraphicsDataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues) {
-    // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
-    // move inside the text: the key-sequence table on each grid, in both languages.
-    writeBytes("pave.ven", exampleFile());
-    for (int languageBase : {273, 100}) {
-        SCOPED_TRACE(languageBase);
-        GraphicsDataWindow& f = open(languageBase);
-        openFile("pave.ven", MsgAnswer::Yes);
-        ASSERT_EQ(enablingOf(f), kOpenedYes);
-        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid()}) torvi::test::expectGridTypingTable(*grid);
-        window_.reset();
-    }
 }
 
 TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
@@ -440,11 +378,6 @@ TEST_F(GraphicsDataWindowSteps, OpenFileRefusalsLeaveTheWindowAsItWas) {
             EXPECT_EQ(QApplication::focusWidget(), f.quitButton()) << c.file;
         }
     }
-    boxes_->shown.clear();
-    dialogs_->cancelFile();
-    f.openFileButton()->click();
-    EXPECT_EQ(boxes_->shown.size(), 0u);
-    EXPECT_EQ(enablingOf(f), kImport);
 }
 
 TEST_F(GraphicsDataWindowSteps, AFileWhoseLastLineHasNoLineEndOpensWithItsLastValue) {
@@ -508,17 +441,6 @@ TEST_F(GraphicsDataWindowSteps, PreviousToGraphicsAndTheGraphicsWindowsReturn) {
     EXPECT_EQ(enablingOf(f), kOpenedYes);
     EXPECT_EQ(f.layerCountBox()->text(), " 3");
     EXPECT_EQ(f.layerGrid()->textMatrix(1, 1), "3000");
-}
-
-TEST_F(GraphicsDataWindowSteps, HelpOpensTheHelpFileOfTheLanguage) {
-    for (int base : {273, 100}) {
-        GraphicsDataWindow& f = open(base);
-        dialogs_->helpRequests.clear();
-        f.helpButton()->click();
-        ASSERT_EQ(dialogs_->helpRequests.size(), 1u);
-        EXPECT_TRUE(dialogs_->helpRequests[0].file.endsWith(base == 100 ? "/TORVI1.HLP" : "/TORVI2.HLP"));
-        EXPECT_EQ(dialogs_->helpRequests[0].command, 11u);
-    }
 }
 
 }  // namespace
