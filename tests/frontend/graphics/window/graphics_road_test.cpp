@@ -155,7 +155,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ASSERT_NE(shown, nullptr);
     GraphicsWindow& f = *shown;
     ASSERT_TRUE(f.isVisible());
-    EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
+    EXPECT_EQ(f.languageBase(), japanese ? kJapaneseBase : kEnglishBase);
 
     // X-Y at a depth of 5 cm.
     f.componentList()->setCurrentIndex(0);
