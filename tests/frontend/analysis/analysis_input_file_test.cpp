@@ -43,7 +43,7 @@ using test_support::fileLabels;
 using test_support::joinLines;
 
 TEST(InputFileWriter, ExampleByteForByte) {
-    const std::string bytes = analysisInputFileBytes(exampleProblem(), 3, fileLabels(false));
+    const std::string bytes = analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false));
     EXPECT_EQ(bytes, expectedExampleFile());
     const std::vector<std::string> lines = crlfLines(bytes);
     ASSERT_EQ(lines.size(), 19u);
@@ -55,8 +55,10 @@ TEST(InputFileWriter, ExampleByteForByte) {
 }
 
 TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
-    const std::vector<std::string> english = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
-    const std::vector<std::string> japanese = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(true)));
+    const std::vector<std::string> english =
+        crlfLines(analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false)));
+    const std::vector<std::string> japanese =
+        crlfLines(analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(true)));
     ASSERT_EQ(japanese.size(), english.size());
     const std::map<std::size_t, int> labelLines = {
         {0, entry_text::kOutputFilenameLabel},   {4, entry_text::kCountsLabel},
@@ -75,8 +77,9 @@ TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
 }
 
 TEST(InputFileWriter, UnitSystemsOneAndTwoDifferOnlyInTheTwoUnitHeaders) {
-    const std::vector<std::string> metric = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
-    for (int unitSystem : {1, 2}) {
+    const std::vector<std::string> metric =
+        crlfLines(analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false)));
+    for (int unitSystem : {data_entry::kUnitsKgf, data_entry::kUnitsKgfToMpa}) {
         const std::vector<std::string> kgf =
             crlfLines(analysisInputFileBytes(exampleProblem(), unitSystem, fileLabels(false)));
         ASSERT_EQ(kgf.size(), metric.size());
@@ -162,7 +165,8 @@ class InputFileOnDisk : public test_support::ScratchFolder {};
 
 TEST_F(InputFileOnDisk, SavingReplacesTheWholeFile) {
     writeBytes("Untitled.eva", std::string(5000, 'x') + "\r\nold line\r\n");
-    const WriteReport report = saveAnalysisInputFile(folder() / "Untitled.eva", exampleProblem(), 3, fileLabels(false));
+    const WriteReport report =
+        saveAnalysisInputFile(folder() / "Untitled.eva", exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false));
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);  // no temporary file left
@@ -171,13 +175,13 @@ TEST_F(InputFileOnDisk, SavingReplacesTheWholeFile) {
 TEST_F(InputFileOnDisk, AFailedWriteIsReportedAndChangesNothing) {
     std::filesystem::create_directory(folder() / "taken.eva");
     const WriteReport overFolder =
-        saveAnalysisInputFile(folder() / "taken.eva", exampleProblem(), 3, fileLabels(false));
+        saveAnalysisInputFile(folder() / "taken.eva", exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false));
     EXPECT_FALSE(overFolder.ok);
     EXPECT_NE(overFolder.error.find("taken.eva"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(folder() / "taken.eva"));
 
-    const WriteReport noFolder =
-        saveAnalysisInputFile(folder() / "missing" / "a.eva", exampleProblem(), 3, fileLabels(false));
+    const WriteReport noFolder = saveAnalysisInputFile(folder() / "missing" / "a.eva", exampleProblem(),
+                                                       data_entry::kUnitsKnMpa, fileLabels(false));
     EXPECT_FALSE(noFolder.ok);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);
 }
@@ -198,7 +202,7 @@ TEST(InputFileReader, ReadsBackWhatTheWriterWrites) {
                       {"2", "1", "1", "1e-11"}};
     problem.points[3][3] = "5";
     for (bool japanese : {false, true}) {
-        for (int unitSystem : {1, 3}) {
+        for (int unitSystem : {data_entry::kUnitsKgf, data_entry::kUnitsKnMpa}) {
             const std::string bytes = analysisInputFileBytes(problem, unitSystem, fileLabels(japanese));
             const OpenOutcome read = readAnalysisInputFile(bytes, "road.eva");
             ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded) << "refused with " << read.refusal.messageId;

@@ -18,6 +18,7 @@
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/run_files.h"
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
 #include "tests/frontend/analysis/analysis_test_support.h"
@@ -59,7 +60,7 @@ protected:
         AnalysisRunRequest r;
         r.workingFolder = folder();
         r.language = Language::Japanese;
-        r.unitSystem = 3;
+        r.unitSystem = data_entry::kUnitsKnMpa;
         r.inputName = "Untitled.eva";
         r.resultsName = "Untitled.bre";
         r.principalName = "Untitled.san";

@@ -44,7 +44,8 @@ const std::vector<std::string> kExampleEnglishMetric = {
 };
 
 TEST(GraphicsInputFileWriter, ExampleLayoutByteForByte) {
-    const std::string bytes = graphicsInputFileBytes(exampleGraphicsProblem(), 3, tableTexts(false));
+    const std::string bytes =
+        graphicsInputFileBytes(exampleGraphicsProblem(), data_entry::kUnitsKnMpa, tableTexts(false));
     EXPECT_EQ(crlfLines(bytes), kExampleEnglishMetric);
     EXPECT_EQ(kExampleEnglishMetric[5].size(), 63u);
     EXPECT_EQ(kExampleEnglishMetric[11].size(), 94u);

@@ -238,14 +238,14 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         start.kind = SectionKind::Plan;
         start.data = data;
         start.positionText = "5";
-        start.unitSystem = 1;
+        start.unitSystem = data_entry::kUnitsKgf;
         start.texts = windowTexts(false);
         start.workingFolder = folder();
         start.askLayer = [](int, LayerQuestion) { return true; };
         if (startSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) return 1;
         GridRunRequest run;
         run.workingFolder = folder();
-        run.unitSystem = 1;
+        run.unitSystem = data_entry::kUnitsKgf;
         run.runSolver = [this] {
             QDir::setCurrent(Q(folder()));
             const ProgramRun r = runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
@@ -255,7 +255,7 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         if (ran.outcome != GridRunOutcome::Finished) return 2;
         ConversionRequest conversion;
         conversion.workingFolder = folder();
-        conversion.unitSystem = 1;
+        conversion.unitSystem = data_entry::kUnitsKgf;
         conversion.grid = grid;
         const ConversionReport converted = convertGridResults(conversion);
         if (converted.outcome != ConversionOutcome::Uncompleted) return 3;
@@ -351,8 +351,9 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     problem.loads = {{"5000", "15", "0", "0", "0", "0"}};
     problem.points = {{"1", "-35", "-35", "5"}, {"1", "0", "0", "5"}, {"1", "12.5", "-2.5", "5"}};
     const std::size_t gridIndex[3] = {0, 12 * 25 + 12, 11 * 25 + 17};
-    ASSERT_TRUE(
-        writeFileSafely(pointFolder / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
+    ASSERT_TRUE(writeFileSafely(pointFolder / "p.eva",
+                                analysis::analysisInputFileBytes(problem, data_entry::kUnitsKgf, windowTexts(false)))
+                    .ok);
     ASSERT_TRUE(writeRunParameterFile(pointFolder, 2, 1, "p.eva").ok);
     QDir::setCurrent(Q(pointFolder));
     ASSERT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
