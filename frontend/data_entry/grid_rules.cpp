@@ -1,6 +1,7 @@
 #include "frontend/data_entry/grid_rules.h"
 
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 
 namespace torvi::data_entry {
 namespace {
@@ -27,7 +28,7 @@ int maxCount(DataGrid grid) {
 }
 
 std::vector<int> headerTextIds(DataGrid grid, int unitSystem) {
-    const bool metric = unitSystem == 3;
+    const bool metric = unitSystem == kUnitsKnMpa;
     switch (grid) {
         case DataGrid::Layers:
             return {metric ? text::kModulusMpa : text::kModulusKgf, text::kPoissonRatio, text::kThickness,

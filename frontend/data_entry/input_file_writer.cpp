@@ -1,6 +1,7 @@
 #include "frontend/data_entry/input_file_writer.h"
 
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 
 namespace torvi::data_entry {
@@ -23,8 +24,8 @@ std::string inputFileHeadBytes(const InputFileHead& head, int unitSystem, const 
     static const std::vector<LoadCells> kNoLoads;
     const std::vector<LayerCells>& layers = head.layers ? *head.layers : kNoLayers;
     const std::vector<LoadCells>& loads = head.loads ? *head.loads : kNoLoads;
-    const bool metric = unitSystem == 3;
-    const bool hasHeaders = unitSystem >= 1 && unitSystem <= 3;
+    const bool metric = unitSystem == kUnitsKnMpa;
+    const bool hasHeaders = unitSystem >= kUnitsKgf && unitSystem <= kUnitsKnMpa;
 
     std::string out;
     const auto line = [&out](const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "frontend/data_entry/input_file_writer.h"
 #include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/graphics/data_window/graphics_text_ids.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 
@@ -22,7 +23,7 @@ std::string valueText(const std::vector<Row>& rows, long long r, std::size_t c) 
 
 std::string graphicsInputFileBytes(const GraphicsProblem& problem, int unitSystem,
                                    const data_entry::TextSource& texts) {
-    const bool metric = unitSystem == 3;
+    const bool metric = unitSystem == data_entry::kUnitsKnMpa;
     const long long n = countFromCaption(problem.layerCountCaption);
     const long long m = countFromCaption(problem.loadCountCaption);
 

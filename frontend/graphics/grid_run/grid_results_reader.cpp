@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/graphics/grid_run/parallel_work.h"
 #include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/shell/files/version_line.h"
@@ -223,7 +224,7 @@ void findFirstFault(GridResultsFault& fault, const std::vector<PartReading>& rea
 
 int linesBeforeLayerRows(const GridResultsLayout& layout) {
     int lines = 5;
-    if (layout.language == data_entry::Language::English && layout.unitSystem == 1) ++lines;
+    if (layout.language == data_entry::Language::English && layout.unitSystem == data_entry::kUnitsKgf) ++lines;
     if (layout.hasVersionLine) ++lines;
     return lines;
 }

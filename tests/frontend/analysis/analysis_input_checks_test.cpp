@@ -6,11 +6,14 @@
 
 #include "example_problem.h"
 #include "frontend/analysis/analysis_input_checks.h"
+#include "frontend/analysis/analysis_text_ids.h"
+#include "frontend/data_entry/text_ids.h"
 
 namespace torvi::analysis {
 namespace {
 
 using test_support::exampleProblem;
+namespace entry_text = data_entry::text;
 
 struct CheckCase {
     const char* what;
@@ -31,84 +34,104 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
     const CheckCase cases[] = {
         {"the example", [](AnalysisProblem&) {}, 0},
         // 1. counts
-        {"layer count 0", [](AnalysisProblem& p) { p.layerCountCaption = "0"; }, 58},
-        {"empty load count", [](AnalysisProblem& p) { p.loadCountCaption = ""; }, 58},
-        {"point count abc counts as 0", [](AnalysisProblem& p) { p.pointCountCaption = "abc"; }, 58},
-        {"negative count", [](AnalysisProblem& p) { p.loadCountCaption = " -1"; }, 58},
-        {"count above the limit", [](AnalysisProblem& p) { p.layerCountCaption = " 101"; }, 58},
+        {"layer count 0", [](AnalysisProblem& p) { p.layerCountCaption = "0"; }, entry_text::kInitialSettingError},
+        {"empty load count", [](AnalysisProblem& p) { p.loadCountCaption = ""; }, entry_text::kInitialSettingError},
+        {"point count abc counts as 0", [](AnalysisProblem& p) { p.pointCountCaption = "abc"; },
+         entry_text::kInitialSettingError},
+        {"negative count", [](AnalysisProblem& p) { p.loadCountCaption = " -1"; }, entry_text::kInitialSettingError},
+        {"count above the limit", [](AnalysisProblem& p) { p.layerCountCaption = " 101"; },
+         entry_text::kInitialSettingError},
         {"count checked before the names",
          [](AnalysisProblem& p) {
              p.layerCountCaption = "0";
              p.resultsName = "";
          },
-         58},
+         entry_text::kInitialSettingError},
         // 2. names
-        {"empty results name", [](AnalysisProblem& p) { p.resultsName = ""; }, 63},
-        {"empty input name", [](AnalysisProblem& p) { p.inputName = ""; }, 63},
-        {"empty principal name", [](AnalysisProblem& p) { p.principalName = ""; }, 63},
-        {"name with a slash", [](AnalysisProblem& p) { p.resultsName = "../x.bre"; }, 63},
-        {"name with a backslash", [](AnalysisProblem& p) { p.inputName = "a\\b.eva"; }, 63},
-        {"name with a quotation mark", [](AnalysisProblem& p) { p.principalName = "a\"b.san"; }, 63},
+        {"empty results name", [](AnalysisProblem& p) { p.resultsName = ""; }, entry_text::kInOutputFileError},
+        {"empty input name", [](AnalysisProblem& p) { p.inputName = ""; }, entry_text::kInOutputFileError},
+        {"empty principal name", [](AnalysisProblem& p) { p.principalName = ""; }, entry_text::kInOutputFileError},
+        {"name with a slash", [](AnalysisProblem& p) { p.resultsName = "../x.bre"; }, entry_text::kInOutputFileError},
+        {"name with a backslash", [](AnalysisProblem& p) { p.inputName = "a\\b.eva"; }, entry_text::kInOutputFileError},
+        {"name with a quotation mark", [](AnalysisProblem& p) { p.principalName = "a\"b.san"; },
+         entry_text::kInOutputFileError},
         {"name of 50 bytes", [](AnalysisProblem& p) { p.inputName = std::string(46, 'a') + ".eva"; }, 0},
-        {"name of 51 bytes", [](AnalysisProblem& p) { p.inputName = std::string(47, 'a') + ".eva"; }, 63},
+        {"name of 51 bytes", [](AnalysisProblem& p) { p.inputName = std::string(47, 'a') + ".eva"; },
+         entry_text::kInOutputFileError},
         {"name whose normal form exceeds 50 bytes", [](AnalysisProblem& p) { p.resultsName = std::string(47, 'r'); },
-         63},
+         entry_text::kInOutputFileError},
         {"Japanese name of 49 bytes as stored",
          [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道.eva"; }, 0},
         {"Japanese name of 52 bytes as stored",
-         [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道道.eva"; }, 63},
-        {"input name with a tab", [](AnalysisProblem& p) { p.inputName = "road\t1.eva"; }, 63},
-        {"input name with a line feed", [](AnalysisProblem& p) { p.inputName = "road\n"; }, 63},
-        {"results name with a carriage return", [](AnalysisProblem& p) { p.resultsName = "road\r.bre"; }, 63},
-        {"principal name with a control character", [](AnalysisProblem& p) { p.principalName = "r\x01.san"; }, 63},
-        {"principal name with DEL", [](AnalysisProblem& p) { p.principalName = "r\x7f.san"; }, 63},
+         [](AnalysisProblem& p) { p.inputName = "道道道道道道道道道道道道道道道道.eva"; },
+         entry_text::kInOutputFileError},
+        {"input name with a tab", [](AnalysisProblem& p) { p.inputName = "road\t1.eva"; },
+         entry_text::kInOutputFileError},
+        {"input name with a line feed", [](AnalysisProblem& p) { p.inputName = "road\n"; },
+         entry_text::kInOutputFileError},
+        {"results name with a carriage return", [](AnalysisProblem& p) { p.resultsName = "road\r.bre"; },
+         entry_text::kInOutputFileError},
+        {"principal name with a control character", [](AnalysisProblem& p) { p.principalName = "r\x01.san"; },
+         entry_text::kInOutputFileError},
+        {"principal name with DEL", [](AnalysisProblem& p) { p.principalName = "r\x7f.san"; },
+         entry_text::kInOutputFileError},
         {"name with a blank and a tilde", [](AnalysisProblem& p) { p.inputName = "my road~1"; }, 0},
         {"names checked before the layers",
          [](AnalysisProblem& p) {
              p.resultsName = "";
              p.layers[0][0] = "0";
          },
-         63},
+         entry_text::kInOutputFileError},
         // 3. layers
-        {"empty slip rate above the bottom", [](AnalysisProblem& p) { p.layers[0][3] = ""; }, 59},
+        {"empty slip rate above the bottom", [](AnalysisProblem& p) { p.layers[0][3] = ""; },
+         entry_text::kLayerPropertiesError},
         {"bottom layer with empty thickness and slip", [](AnalysisProblem&) {}, 0},
-        {"empty bottom Poisson ratio", [](AnalysisProblem& p) { p.layers[1][1] = ""; }, 59},
-        {"modulus 0", [](AnalysisProblem& p) { p.layers[0][0] = "0"; }, 59},
-        {"modulus abc counts as 0", [](AnalysisProblem& p) { p.layers[0][0] = "abc"; }, 59},
-        {"bottom modulus negative", [](AnalysisProblem& p) { p.layers[1][0] = "-100"; }, 59},
+        {"empty bottom Poisson ratio", [](AnalysisProblem& p) { p.layers[1][1] = ""; },
+         entry_text::kLayerPropertiesError},
+        {"modulus 0", [](AnalysisProblem& p) { p.layers[0][0] = "0"; }, entry_text::kLayerPropertiesError},
+        {"modulus abc counts as 0", [](AnalysisProblem& p) { p.layers[0][0] = "abc"; },
+         entry_text::kLayerPropertiesError},
+        {"bottom modulus negative", [](AnalysisProblem& p) { p.layers[1][0] = "-100"; },
+         entry_text::kLayerPropertiesError},
         {"Poisson ratio 0.5",
          [](AnalysisProblem& p) {
              p.layers[0][1] = "0.5";
              p.layers[1][1] = "0.5";
          },
          0},
-        {"Poisson ratio 0.5000001", [](AnalysisProblem& p) { p.layers[0][1] = "0.5000001"; }, 59},
-        {"bottom Poisson ratio 0.5000001", [](AnalysisProblem& p) { p.layers[1][1] = "0.5000001"; }, 59},
-        {"Poisson ratio 0", [](AnalysisProblem& p) { p.layers[0][1] = "0"; }, 59},
-        {"thickness 0", [](AnalysisProblem& p) { p.layers[0][2] = "0"; }, 59},
+        {"Poisson ratio 0.5000001", [](AnalysisProblem& p) { p.layers[0][1] = "0.5000001"; },
+         entry_text::kLayerPropertiesError},
+        {"bottom Poisson ratio 0.5000001", [](AnalysisProblem& p) { p.layers[1][1] = "0.5000001"; },
+         entry_text::kLayerPropertiesError},
+        {"Poisson ratio 0", [](AnalysisProblem& p) { p.layers[0][1] = "0"; }, entry_text::kLayerPropertiesError},
+        {"thickness 0", [](AnalysisProblem& p) { p.layers[0][2] = "0"; }, entry_text::kLayerPropertiesError},
         {"slip rate 0.99", [](AnalysisProblem& p) { p.layers[0][3] = "0.99"; }, 0},
-        {"slip rate 0.9900001", [](AnalysisProblem& p) { p.layers[0][3] = "0.9900001"; }, 59},
-        {"slip rate negative", [](AnalysisProblem& p) { p.layers[0][3] = "-0.01"; }, 59},
+        {"slip rate 0.9900001", [](AnalysisProblem& p) { p.layers[0][3] = "0.9900001"; },
+         entry_text::kLayerPropertiesError},
+        {"slip rate negative", [](AnalysisProblem& p) { p.layers[0][3] = "-0.01"; }, entry_text::kLayerPropertiesError},
         {"slip rate abc counts as 0", [](AnalysisProblem& p) { p.layers[0][3] = "abc"; }, 0},
-        {"modulus beyond a double", [](AnalysisProblem& p) { p.layers[0][0] = "1e400"; }, 59},
-        {"thickness beyond a double", [](AnalysisProblem& p) { p.layers[0][2] = "1e309"; }, 59},
+        {"modulus beyond a double", [](AnalysisProblem& p) { p.layers[0][0] = "1e400"; },
+         entry_text::kLayerPropertiesError},
+        {"thickness beyond a double", [](AnalysisProblem& p) { p.layers[0][2] = "1e309"; },
+         entry_text::kLayerPropertiesError},
         {"layer tops beyond a double",
          [](AnalysisProblem& p) {
              p.layerCountCaption = " 3";
              p.layers = {{"3000", "0.35", "1.7e308", "0"}, {"3000", "0.35", "1.7e308", "0"}, {"100", "0.4", "", ""}};
          },
-         59},
-        {"grid shorter than its count", [](AnalysisProblem& p) { p.layers.pop_back(); }, 59},
+         entry_text::kLayerPropertiesError},
+        {"grid shorter than its count", [](AnalysisProblem& p) { p.layers.pop_back(); },
+         entry_text::kLayerPropertiesError},
         {"layers checked before the loads",
          [](AnalysisProblem& p) {
              p.layers[0][0] = "0";
              p.loads[0][1] = "0";
          },
-         59},
+         entry_text::kLayerPropertiesError},
         // 4. loads
-        {"empty angle", [](AnalysisProblem& p) { p.loads[0][5] = ""; }, 60},
-        {"radius 0", [](AnalysisProblem& p) { p.loads[0][1] = "0"; }, 60},
-        {"P 0 and Q 0", [](AnalysisProblem& p) { p.loads[0][0] = "0"; }, 60},
+        {"empty angle", [](AnalysisProblem& p) { p.loads[0][5] = ""; }, entry_text::kLoadError},
+        {"radius 0", [](AnalysisProblem& p) { p.loads[0][1] = "0"; }, entry_text::kLoadError},
+        {"P 0 and Q 0", [](AnalysisProblem& p) { p.loads[0][0] = "0"; }, entry_text::kLoadError},
         {"P 0 and Q -10",
          [](AnalysisProblem& p) {
              p.loads[0][0] = "0";
@@ -117,22 +140,23 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
          0},
         {"negative P, any X, Y and angle",
          [](AnalysisProblem& p) { p.loads[0] = {"-49", "15", "-3", "abc", "0", "720"}; }, 0},
-        {"load beyond a double", [](AnalysisProblem& p) { p.loads[0][2] = "1e999"; }, 60},
+        {"load beyond a double", [](AnalysisProblem& p) { p.loads[0][2] = "1e999"; }, entry_text::kLoadError},
         {"loads checked before the points",
          [](AnalysisProblem& p) {
              p.loads[0][1] = "0";
              p.points[0][3] = "-1";
          },
-         60},
+         entry_text::kLoadError},
         // 5. points
-        {"empty Z", [](AnalysisProblem& p) { p.points[0][3] = ""; }, 61},
-        {"empty layer cell", [](AnalysisProblem& p) { p.points[0][0] = ""; }, 61},
-        {"layer cell 2e", [](AnalysisProblem& p) { p.points[0][0] = "2e"; }, 61},
-        {"layer cell abc", [](AnalysisProblem& p) { p.points[0][0] = "abc"; }, 61},
-        {"negative layer number", [](AnalysisProblem& p) { p.points[0][0] = "-1"; }, 61},
-        {"Z -0.0001", [](AnalysisProblem& p) { p.points[0][3] = "-0.0001"; }, 61},
-        {"layer number beyond the integer range", [](AnalysisProblem& p) { p.points[0][0] = "1e10"; }, 61},
-        {"X beyond a double", [](AnalysisProblem& p) { p.points[0][1] = "1e400"; }, 61},
+        {"empty Z", [](AnalysisProblem& p) { p.points[0][3] = ""; }, text::kMeasurementPointError},
+        {"empty layer cell", [](AnalysisProblem& p) { p.points[0][0] = ""; }, text::kMeasurementPointError},
+        {"layer cell 2e", [](AnalysisProblem& p) { p.points[0][0] = "2e"; }, text::kMeasurementPointError},
+        {"layer cell abc", [](AnalysisProblem& p) { p.points[0][0] = "abc"; }, text::kMeasurementPointError},
+        {"negative layer number", [](AnalysisProblem& p) { p.points[0][0] = "-1"; }, text::kMeasurementPointError},
+        {"Z -0.0001", [](AnalysisProblem& p) { p.points[0][3] = "-0.0001"; }, text::kMeasurementPointError},
+        {"layer number beyond the integer range", [](AnalysisProblem& p) { p.points[0][0] = "1e10"; },
+         text::kMeasurementPointError},
+        {"X beyond a double", [](AnalysisProblem& p) { p.points[0][1] = "1e400"; }, text::kMeasurementPointError},
         {"X and Y anything",
          [](AnalysisProblem& p) {
              p.points[0][1] = "-1e6";
@@ -144,9 +168,9 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
          [](AnalysisProblem& p) {
              p.points[0] = {"0", "0", "0", "0"};
          },
-         61},
-        {"layer number above n", [](AnalysisProblem& p) { p.points[0][0] = "3"; }, 61},
-        {"layer cell 1.5 is layer 2", [](AnalysisProblem& p) { p.points[0][0] = "1.5"; }, 61},
+         text::kMeasurementPointError},
+        {"layer number above n", [](AnalysisProblem& p) { p.points[0][0] = "3"; }, text::kMeasurementPointError},
+        {"layer cell 1.5 is layer 2", [](AnalysisProblem& p) { p.points[0][0] = "1.5"; }, text::kMeasurementPointError},
         {"layer cell 1.5 is layer 2, Z in layer 2",
          [](AnalysisProblem& p) {
              p.points[0] = {"1.5", "0", "0", "12"};
@@ -157,7 +181,7 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
              p.pointCountCaption = " 2";
              p.points.push_back({"1", "0", "0", "11"});
          },
-         61},
+         text::kMeasurementPointError},
     };
     for (const CheckCase& c : cases) {
         AnalysisProblem problem = exampleProblem();
@@ -167,7 +191,7 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
             EXPECT_TRUE(outcome.passed()) << c.what << ": refused with " << outcome.refusal->messageId;
         } else {
             ASSERT_FALSE(outcome.passed()) << c.what;
-            EXPECT_EQ(*outcome.refusal, (MessagePair{c.messageId, 57})) << c.what;
+            EXPECT_EQ(*outcome.refusal, (MessagePair{c.messageId, entry_text::kAnalysisStopped})) << c.what;
         }
     }
 }
@@ -190,7 +214,7 @@ TEST(InputChecks, DepthRangesOfLayers) {
         const CheckOutcome outcome = checkAnalysisInput(threeLayers(c.layer, c.z));
         EXPECT_EQ(outcome.passed(), c.accepted) << "layer " << c.layer << " at Z " << c.z;
         if (!c.accepted && !outcome.passed()) {
-            EXPECT_EQ(outcome.refusal->messageId, 61);
+            EXPECT_EQ(outcome.refusal->messageId, text::kMeasurementPointError);
         }
     }
 }

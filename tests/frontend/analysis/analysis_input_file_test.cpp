@@ -13,8 +13,11 @@
 #include "example_problem.h"
 #include "frontend/analysis/analysis_input_file_reader.h"
 #include "frontend/analysis/analysis_input_file_writer.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/data_entry/file_choice.h"
 #include "frontend/data_entry/input_file_bytes.h"
+#include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "protocol/cp932.h"
 #include "tests/frontend/shell/comma_locale_support.h"
@@ -28,6 +31,7 @@ using data_entry::kMaxInputFileBytes;
 using data_entry::Language;
 using data_entry::readFailureText;
 using data_entry::ReadProblem;
+namespace entry_text = data_entry::text;
 
 using test_support::blanks;
 using test_support::cp932;
@@ -39,7 +43,7 @@ using test_support::fileLabels;
 using test_support::joinLines;
 
 TEST(InputFileWriter, ExampleByteForByte) {
-    const std::string bytes = analysisInputFileBytes(exampleProblem(), 3, fileLabels(false));
+    const std::string bytes = analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false));
     EXPECT_EQ(bytes, expectedExampleFile());
     const std::vector<std::string> lines = crlfLines(bytes);
     ASSERT_EQ(lines.size(), 19u);
@@ -51,11 +55,16 @@ TEST(InputFileWriter, ExampleByteForByte) {
 }
 
 TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
-    const std::vector<std::string> english = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
-    const std::vector<std::string> japanese = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(true)));
+    const std::vector<std::string> english =
+        crlfLines(analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false)));
+    const std::vector<std::string> japanese =
+        crlfLines(analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(true)));
     ASSERT_EQ(japanese.size(), english.size());
-    const std::map<std::size_t, int> labelLines = {{0, 66},  {4, 67},  {7, 68},  {8, 70},
-                                                   {12, 71}, {13, 73}, {16, 75}, {17, 74}};
+    const std::map<std::size_t, int> labelLines = {
+        {0, entry_text::kOutputFilenameLabel},   {4, entry_text::kCountsLabel},
+        {7, entry_text::kLayerPropertiesLabel},  {8, entry_text::kLayerHeaderMpa},
+        {12, entry_text::kLoadPointLabel},       {13, entry_text::kLoadHeaderKn},
+        {16, entry_text::kPointOfInterestLabel}, {17, entry_text::kPointHeader}};
     for (std::size_t i = 0; i < english.size(); ++i) {
         if (labelLines.count(i)) {
             EXPECT_EQ(japanese[i], cp932(fileLabel(labelLines.at(i), true))) << "line " << i + 1;
@@ -68,8 +77,9 @@ TEST(InputFileWriter, JapaneseDiffersOnlyInItsLabelLinesAndIsCodePage932) {
 }
 
 TEST(InputFileWriter, UnitSystemsOneAndTwoDifferOnlyInTheTwoUnitHeaders) {
-    const std::vector<std::string> metric = crlfLines(analysisInputFileBytes(exampleProblem(), 3, fileLabels(false)));
-    for (int unitSystem : {1, 2}) {
+    const std::vector<std::string> metric =
+        crlfLines(analysisInputFileBytes(exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false)));
+    for (int unitSystem : {data_entry::kUnitsKgf, data_entry::kUnitsKgfToMpa}) {
         const std::vector<std::string> kgf =
             crlfLines(analysisInputFileBytes(exampleProblem(), unitSystem, fileLabels(false)));
         ASSERT_EQ(kgf.size(), metric.size());
@@ -88,7 +98,8 @@ TEST(InputFileWriter, TenThousandPointsFillTheirCountField) {
     AnalysisProblem problem = exampleProblem();
     problem.pointCountCaption = " 10000";
     problem.points.assign(10000, {"1", "0", "0", "5"});
-    const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
+    const std::vector<std::string> lines =
+        crlfLines(analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false)));
     EXPECT_EQ(lines.size(), 15u + 2 + 1 + 10000);
     EXPECT_EQ(lines[5], blanks(2) + "2" + blanks(9) + "1" + blanks(6) + "10000");
 }
@@ -97,7 +108,8 @@ TEST(InputFileWriter, WritesCellValuesNotCellTexts) {
     AnalysisProblem problem = exampleProblem();
     problem.layers[0] = {"3e3", "0.350", " 10", "abc"};
     problem.points[0] = {"1.5", "0", "0", "12"};
-    const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
+    const std::vector<std::string> lines =
+        crlfLines(analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false)));
     EXPECT_EQ(lines[9], blanks(9) + "3000" + blanks(13) + "0.35" + blanks(15) + "10" + blanks(15) + "0");
     EXPECT_EQ(lines[18], blanks(4) + "2" + blanks(15) + "0" + blanks(12) + "0" + blanks(11) + "12");
 }
@@ -107,7 +119,8 @@ TEST(InputFileWriter, ANumberFillingItsFieldKeepsABlankBeforeIt) {
     problem.layers[0][1] = "0.3333333333333333";     // 17 characters once written: fills its field
     problem.loads[0][5] = "-1.23456789012345E+100";  // longer than its field of 19
     problem.layerCountCaption = " 2";
-    const std::vector<std::string> lines = crlfLines(analysisInputFileBytes(problem, 3, fileLabels(false)));
+    const std::vector<std::string> lines =
+        crlfLines(analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false)));
     EXPECT_EQ(lines[9], blanks(9) + "3000" + " 0.333333333333333" + blanks(15) + "10" + blanks(15) + "0");
     EXPECT_EQ(lines[14].substr(75), " -1.23456789012345E+100");
 
@@ -135,7 +148,7 @@ TEST(InputFileWriter, NumbersDoNotFollowTheLocale) {
     {
         const torvi::test::CommaDecimalLocale german;
         ASSERT_TRUE(german.active()) << "no locale with a decimal comma is installed (tools/setup-deps.sh)";
-        bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
+        bytes = analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false));
         read = readAnalysisInputFile(bytes, "x.eva");
         cell = cellNumericValue("1.5");
         text = generalNumberText(1234567.5);
@@ -152,7 +165,8 @@ class InputFileOnDisk : public test_support::ScratchFolder {};
 
 TEST_F(InputFileOnDisk, SavingReplacesTheWholeFile) {
     writeBytes("Untitled.eva", std::string(5000, 'x') + "\r\nold line\r\n");
-    const WriteReport report = saveAnalysisInputFile(folder() / "Untitled.eva", exampleProblem(), 3, fileLabels(false));
+    const WriteReport report =
+        saveAnalysisInputFile(folder() / "Untitled.eva", exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false));
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(readBytes("Untitled.eva"), expectedExampleFile());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);  // no temporary file left
@@ -161,13 +175,13 @@ TEST_F(InputFileOnDisk, SavingReplacesTheWholeFile) {
 TEST_F(InputFileOnDisk, AFailedWriteIsReportedAndChangesNothing) {
     std::filesystem::create_directory(folder() / "taken.eva");
     const WriteReport overFolder =
-        saveAnalysisInputFile(folder() / "taken.eva", exampleProblem(), 3, fileLabels(false));
+        saveAnalysisInputFile(folder() / "taken.eva", exampleProblem(), data_entry::kUnitsKnMpa, fileLabels(false));
     EXPECT_FALSE(overFolder.ok);
     EXPECT_NE(overFolder.error.find("taken.eva"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(folder() / "taken.eva"));
 
-    const WriteReport noFolder =
-        saveAnalysisInputFile(folder() / "missing" / "a.eva", exampleProblem(), 3, fileLabels(false));
+    const WriteReport noFolder = saveAnalysisInputFile(folder() / "missing" / "a.eva", exampleProblem(),
+                                                       data_entry::kUnitsKnMpa, fileLabels(false));
     EXPECT_FALSE(noFolder.ok);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);
 }
@@ -188,7 +202,7 @@ TEST(InputFileReader, ReadsBackWhatTheWriterWrites) {
                       {"2", "1", "1", "1e-11"}};
     problem.points[3][3] = "5";
     for (bool japanese : {false, true}) {
-        for (int unitSystem : {1, 3}) {
+        for (int unitSystem : {data_entry::kUnitsKgf, data_entry::kUnitsKnMpa}) {
             const std::string bytes = analysisInputFileBytes(problem, unitSystem, fileLabels(japanese));
             const OpenOutcome read = readAnalysisInputFile(bytes, "road.eva");
             ASSERT_EQ(read.kind, OpenOutcome::Kind::Loaded) << "refused with " << read.refusal.messageId;
@@ -247,33 +261,35 @@ TEST(InputFileReader, RefusesBadFilesWithTheirMessagesInOrder) {
     const std::string pointRow = blanks(15) + "0" + blanks(12) + "0" + blanks(12);
     const FileCase cases[] = {
         {"the example", 99, "", Kind::Loaded, 0, false},
-        {"results name road.BRE", 1, "road.BRE", Kind::Refused, 56, true},
-        {"results name without a dot", 1, "road", Kind::Refused, 56, true},
-        {"results name a.b.bre", 1, "a.b.bre", Kind::Refused, 56, true},
+        {"results name road.BRE", 1, "road.BRE", Kind::Refused, text::kOutputFileError, true},
+        {"results name without a dot", 1, "road", Kind::Refused, text::kOutputFileError, true},
+        {"results name a.b.bre", 1, "a.b.bre", Kind::Refused, text::kOutputFileError, true},
         {"results name road.bre", 1, "road.bre", Kind::Loaded, 0, false},
-        {"empty results name", 1, "", Kind::Refused, 56, false},
-        {"empty principal-values name", 2, "", Kind::Refused, 56, false},
-        {"principal-values name with .bre", 2, "x.bre", Kind::Refused, 56, true},
-        {"results name leading out of the folder", 1, "../up.bre", Kind::Refused, 56, true},
-        {"results name beyond 50 bytes", 1, std::string(48, 'r') + ".bre", Kind::Refused, 56, true},
-        {"results name with a tab", 1, "road\t1.bre", Kind::Refused, 56, true},
-        {"principal-values name with a lone CR", 2, "road\r1.san", Kind::Refused, 56, true},
-        {"name checked before the counts", 1, "road", Kind::Refused, 56, true},
-        {"count 0", 5, "  0         1          1", Kind::Refused, 58, true},
-        {"negative count", 5, "  2        -1          1", Kind::Refused, 58, true},
+        {"empty results name", 1, "", Kind::Refused, text::kOutputFileError, false},
+        {"empty principal-values name", 2, "", Kind::Refused, text::kOutputFileError, false},
+        {"principal-values name with .bre", 2, "x.bre", Kind::Refused, text::kOutputFileError, true},
+        {"results name leading out of the folder", 1, "../up.bre", Kind::Refused, text::kOutputFileError, true},
+        {"results name beyond 50 bytes", 1, std::string(48, 'r') + ".bre", Kind::Refused, text::kOutputFileError, true},
+        {"results name with a tab", 1, "road\t1.bre", Kind::Refused, text::kOutputFileError, true},
+        {"principal-values name with a lone CR", 2, "road\r1.san", Kind::Refused, text::kOutputFileError, true},
+        {"name checked before the counts", 1, "road", Kind::Refused, text::kOutputFileError, true},
+        {"count 0", 5, "  0         1          1", Kind::Refused, entry_text::kInitialSettingError, true},
+        {"negative count", 5, "  2        -1          1", Kind::Refused, entry_text::kInitialSettingError, true},
         {"slip rate 0.99", 9, layerRow + "0.99", Kind::Loaded, 0, false},
-        {"slip rate 0.995", 9, layerRow + "0.995", Kind::Refused, 59, true},
-        {"bottom modulus 0", 10, "0 0.4", Kind::Refused, 59, true},
-        {"value beyond a double", 9, layerRow + "1e999", Kind::Refused, 59, true},
-        {"radius 0", 14, "49 0 0 0 0 0", Kind::Refused, 60, true},
-        {"P and Q 0", 14, "0 15 0 0 0 0", Kind::Refused, 60, true},
-        {"load centre beyond a double", 14, "49 15 1e999 0 0 0", Kind::Refused, 60, true},
-        {"layer number 0", 18, "    0" + pointRow + "0", Kind::Refused, 61, true},
-        {"layer number above n", 18, "    3" + pointRow + "50", Kind::Refused, 61, true},
+        {"slip rate 0.995", 9, layerRow + "0.995", Kind::Refused, entry_text::kLayerPropertiesError, true},
+        {"bottom modulus 0", 10, "0 0.4", Kind::Refused, entry_text::kLayerPropertiesError, true},
+        {"value beyond a double", 9, layerRow + "1e999", Kind::Refused, entry_text::kLayerPropertiesError, true},
+        {"radius 0", 14, "49 0 0 0 0 0", Kind::Refused, entry_text::kLoadError, true},
+        {"P and Q 0", 14, "0 15 0 0 0 0", Kind::Refused, entry_text::kLoadError, true},
+        {"load centre beyond a double", 14, "49 15 1e999 0 0 0", Kind::Refused, entry_text::kLoadError, true},
+        {"layer number 0", 18, "    0" + pointRow + "0", Kind::Refused, text::kMeasurementPointError, true},
+        {"layer number above n", 18, "    3" + pointRow + "50", Kind::Refused, text::kMeasurementPointError, true},
         {"point just above the surface", 18, "    1" + pointRow + "-0.00000000005", Kind::Loaded, 0, false},
-        {"point above the surface", 18, "    1" + pointRow + "-0.001", Kind::Refused, 61, true},
-        {"point below its layer", 18, "    1" + pointRow + "10.5", Kind::Refused, 61, true},
-        {"point in the bottom layer beyond a double", 18, "    2" + pointRow + "1e999", Kind::Refused, 61, true},
+        {"point above the surface", 18, "    1" + pointRow + "-0.001", Kind::Refused, text::kMeasurementPointError,
+         true},
+        {"point below its layer", 18, "    1" + pointRow + "10.5", Kind::Refused, text::kMeasurementPointError, true},
+        {"point in the bottom layer beyond a double", 18, "    2" + pointRow + "1e999", Kind::Refused,
+         text::kMeasurementPointError, true},
     };
     for (const FileCase& c : cases) {
         std::vector<std::string> lines = crlfLines(expectedExampleFile());
@@ -281,7 +297,7 @@ TEST(InputFileReader, RefusesBadFilesWithTheirMessagesInOrder) {
         const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "x.eva");
         EXPECT_EQ(outcome.kind, c.kind) << c.what;
         if (c.kind == Kind::Refused && outcome.kind == Kind::Refused) {
-            EXPECT_EQ(outcome.refusal, (MessagePair{c.messageId, 57})) << c.what;
+            EXPECT_EQ(outcome.refusal, (MessagePair{c.messageId, entry_text::kAnalysisStopped})) << c.what;
             EXPECT_EQ(outcome.focusToQuit, c.focusToQuit) << c.what;
         }
     }
@@ -355,7 +371,7 @@ TEST(InputFileReader, TheEndOfTheFileEndsTheLastValue) {
     // without the line end after it: 1 lies above layer 2 and is refused, 13 and 135 load.
     AnalysisProblem problem = exampleProblem();
     problem.points = {{"2", "0", "0", "135"}};
-    const std::string bytes = analysisInputFileBytes(problem, 3, fileLabels(false));
+    const std::string bytes = analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false));
     const std::size_t lastValue = bytes.rfind("135");
     for (std::size_t size = 0; size <= bytes.size(); ++size) {
         const OpenOutcome outcome = readAnalysisInputFile(bytes.substr(0, size), "x.eva");
@@ -363,7 +379,7 @@ TEST(InputFileReader, TheEndOfTheFileEndsTheLastValue) {
             EXPECT_NE(outcome.kind, OpenOutcome::Kind::Loaded) << size;
         } else if (size == lastValue + 1) {
             EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Refused) << size;
-            EXPECT_EQ(outcome.refusal.messageId, 61) << size;
+            EXPECT_EQ(outcome.refusal.messageId, text::kMeasurementPointError) << size;
         } else {
             ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded) << size;
             EXPECT_EQ(outcome.problem.points[0][3], bytes.substr(lastValue, std::min<std::size_t>(size - lastValue, 3)))
@@ -379,7 +395,7 @@ TEST(InputFileReader, FirstBadLayerEndsTheReading) {
     lines.resize(11);
     const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "x.eva");
     EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Refused);
-    EXPECT_EQ(outcome.refusal.messageId, 59);
+    EXPECT_EQ(outcome.refusal.messageId, entry_text::kLayerPropertiesError);
 }
 
 TEST(InputFileReader, PointsAreCheckedOnlyAfterAllAreRead) {
@@ -406,10 +422,14 @@ TEST_F(ChosenFile, MustLieInTheWorkingFolderAndHoldSomething) {
     EXPECT_EQ(chosenFileRefusal(folder() / "work" / "a.eva", folder() / "work/"), 0);
     EXPECT_EQ(chosenFileRefusal(folder() / "link" / "a.eva", folder() / "work"), 0);
     EXPECT_EQ(chosenFileRefusal(folder() / "work" / "." / "a.eva", folder() / "other" / ".." / "work"), 0);
-    EXPECT_EQ(chosenFileRefusal(folder() / "other" / "a.eva", folder() / "work"), 171);
-    EXPECT_EQ(chosenFileRefusal(folder() / "other" / "a.eva", folder() / "Work"), 171);
-    EXPECT_EQ(chosenFileRefusal(folder() / "work" / "none.eva", folder() / "work"), 172);
-    EXPECT_EQ(chosenFileRefusal(folder() / "work" / "empty.eva", folder() / "work"), 172);
+    EXPECT_EQ(chosenFileRefusal(folder() / "other" / "a.eva", folder() / "work"),
+              entry_text::kUseDataFromDesignatedFolder);
+    EXPECT_EQ(chosenFileRefusal(folder() / "other" / "a.eva", folder() / "Work"),
+              entry_text::kUseDataFromDesignatedFolder);
+    EXPECT_EQ(chosenFileRefusal(folder() / "work" / "none.eva", folder() / "work"),
+              entry_text::kInputFileMissingOrEmpty);
+    EXPECT_EQ(chosenFileRefusal(folder() / "work" / "empty.eva", folder() / "work"),
+              entry_text::kInputFileMissingOrEmpty);
 
     const OpenOutcome opened = data_entry::openInputFile(folder() / "work" / "a.eva", readAnalysisInputFile);
     ASSERT_EQ(opened.kind, OpenOutcome::Kind::Loaded);
@@ -439,7 +459,7 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     largest.points.assign(10000, {"100", "-1.23456789012345E-300", "-1.23456789012345E-300", "1.23456789012345E-300"});
     largest.resultsName = std::string(46, 'r') + ".bre";
     largest.principalName = std::string(46, 'p') + ".san";
-    const std::string bytes = analysisInputFileBytes(largest, 1, fileLabels(true));
+    const std::string bytes = analysisInputFileBytes(largest, data_entry::kUnitsKgf, fileLabels(true));
     EXPECT_LT(bytes.size(), kMaxInputFileBytes);
     writeBytes("largest.eva", bytes);
     const OpenOutcome read = data_entry::openInputFile(folder() / "largest.eva", readAnalysisInputFile);

@@ -78,7 +78,7 @@ TEST_P(AnalysisRoad, TheExampleEnteredSavedAndAnalysedThroughTheWindows) {
     AnalysisWindow& f = *current_;
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(setting.isVisible());
-    EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
+    EXPECT_EQ(f.languageBase(), japanese ? kJapaneseBase : kEnglishBase);
 
     enterExample();
     f.dataOkButton()->click();

@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "frontend/analysis/analysis_run.h"
+#include "frontend/analysis/analysis_text_ids.h"
 #include "frontend/analysis/shell_post_processing.h"
 #include "frontend/data_entry/console_message.h"
 #include "frontend/data_entry/failure_texts.h"
 #include "frontend/data_entry/run_files.h"
+#include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 #include "protocol/run_parameter_file.h"
 #include "protocol/working_folder_lock.h"
 #include "tests/frontend/analysis/analysis_test_support.h"
@@ -57,7 +60,7 @@ protected:
         AnalysisRunRequest r;
         r.workingFolder = folder();
         r.language = Language::Japanese;
-        r.unitSystem = 3;
+        r.unitSystem = data_entry::kUnitsKnMpa;
         r.inputName = "Untitled.eva";
         r.resultsName = "Untitled.bre";
         r.principalName = "Untitled.san";
@@ -139,7 +142,7 @@ TEST_F(AnalysisRun, MissingInputFileStartsNothing) {
     writeBytes("Untitled.bre", "earlier results");
     const AnalysisRunReport report = runPointAnalysis(request(), services(true, true));
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::InputFileMissing);
-    EXPECT_EQ(report.messageId(), 172);
+    EXPECT_EQ(report.messageId(), data_entry::text::kInputFileMissingOrEmpty);
     EXPECT_EQ(solverRuns, 0);
     EXPECT_FALSE(exists("Initial_File"));
     EXPECT_EQ(readBytes("Untitled.bre"), "earlier results");
@@ -153,7 +156,7 @@ TEST_F(AnalysisRun, EmptyInputFilePassesAndARunWithoutResultsIsUncompleted) {
     const AnalysisRunReport report = runPointAnalysis(request(), services(false, false));
     EXPECT_EQ(solverRuns, 1);
     EXPECT_EQ(report.outcome, AnalysisRunOutcome::Uncompleted);
-    EXPECT_EQ(report.messageId(), 173);
+    EXPECT_EQ(report.messageId(), text::kAnalysisUncompleted);
     for (const char* stale : {"Untitled.bre", "Untitled.san", "Untitled_bre.csv", "Untitled_san.csv", "Initial_File"}) {
         EXPECT_FALSE(exists(stale)) << stale;
     }

@@ -88,7 +88,7 @@ TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
 }
 
 TEST_F(AnalysisWindowSteps, JapaneseCaptionsAndHeaders) {
-    AnalysisWindow& f = open(100, 1);
+    AnalysisWindow& f = open(kJapaneseBase, data_entry::kUnitsKgf);
     EXPECT_EQ(f.analyzeButton()->text(), QString::fromUtf8("解　析"));
     EXPECT_EQ(f.control<QGroupBox>("layersFrame")->title(), QString::fromUtf8("３．層　特　性"));
     f.newDataOption()->click();
@@ -183,7 +183,7 @@ TEST_F(AnalysisWindowSteps, DataOkRefusalsShowTheirPairAndChangeNothing) {
 }
 
 TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLanguage) {
-    AnalysisWindow& f = open(100);
+    AnalysisWindow& f = open(kJapaneseBase);
     std::filesystem::remove_all(folder());
     f.newDataOption()->click();
     ASSERT_EQ(boxes_->shown.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(AnalysisWindowSteps, AWorkingFolderGoneSinceItWasChosenIsReportedInTheLan
 }
 
 TEST_F(AnalysisWindowSteps, GridsFollowTheCountsAndTheUnitSystem) {
-    AnalysisWindow& f = open(273, 1);
+    AnalysisWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
     f.newDataOption()->click();
     EXPECT_EQ(f.layerGrid()->textMatrix(0, 1), "MODULUS(kgf/cm2)");
     EXPECT_EQ(f.loadGrid()->textMatrix(0, 5), "HORIZ. LOAD(kgf)");
@@ -269,7 +269,7 @@ TEST_F(AnalysisWindowSteps, TypingAfterTabIntoAGridLeavesItsHeadersAlone) {
 }
 
 TEST_F(AnalysisWindowSteps, DisabledStepsLookDisabledAndTheDataOptionsAreLightOrange) {
-    for (int base : {273, 100}) {
+    for (int base : {kEnglishBase, kJapaneseBase}) {
         AnalysisWindow& f = open(base);
         EXPECT_TRUE(test::controlsWithoutDisabledLook(f).isEmpty())
             << test::controlsWithoutDisabledLook(f).join(' ').toStdString();

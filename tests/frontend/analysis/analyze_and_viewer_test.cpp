@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include "frontend/analysis/analysis_input_file_writer.h"
+#include "frontend/data_entry/unit_system.h"
+#include "frontend/shell/texts/language_base.h"
 #include "protocol/run_parameter_file.h"
 #include "tests/frontend/analysis/example_problem.h"
 #include "tests/frontend/shell/live_run_support.h"
@@ -60,7 +62,7 @@ protected:
                                           alsoRuns + "exit 0\n");
         std::filesystem::permissions(solver_, std::filesystem::perms::owner_all);
     }
-    AnalysisWindow& openWithSolver(int languageBase = 273, int unitSystem = 3) {
+    AnalysisWindow& openWithSolver(int languageBase = kEnglishBase, int unitSystem = data_entry::kUnitsKnMpa) {
         AnalysisWindow& f = open(languageBase, unitSystem);
         const_cast<AnalysisWindowContext&>(f.context()).solverProgram = Q(solver_);
         return f;
@@ -194,7 +196,7 @@ TEST_F(AnalyzeAndView, FailedRunsAreReportedAndTheWindowStays) {
     // earlier run under the same names are gone before it starts.
     writeBytes("Untitled.bre", "stale results\r\n");
     solverCopies("canned/Untitled.san");
-    AnalysisWindow& f = openWithSolver(100);
+    AnalysisWindow& f = openWithSolver(kJapaneseBase);
     runExample(f);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8("解析が失敗しました！"));
@@ -214,8 +216,8 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
         int languageBase;
         const char* expected;
     } cases[] = {
-        {273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
-        {100, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
+        {kEnglishBase, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
+        {kJapaneseBase, "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
     };
     for (const auto& c : cases) {
         boxes_->shown.clear();
@@ -243,9 +245,12 @@ TEST_F(AnalyzeAndView, TheSavedFileAndTheRunParametersFollowLanguageAndUnitSyste
     const struct {
         int languageBase;
         int unitSystem;
-    } cases[] = {{273, 3}, {273, 1}, {100, 3}, {100, 2}};
+    } cases[] = {{kEnglishBase, data_entry::kUnitsKnMpa},
+                 {kEnglishBase, data_entry::kUnitsKgf},
+                 {kJapaneseBase, data_entry::kUnitsKnMpa},
+                 {kJapaneseBase, data_entry::kUnitsKgfToMpa}};
     for (const auto& c : cases) {
-        const bool japanese = c.languageBase == 100;
+        const bool japanese = c.languageBase == kJapaneseBase;
         std::filesystem::remove(folder() / "Untitled.eva");
         solverCopies("canned/*");
         AnalysisWindow& f = openWithSolver(c.languageBase, c.unitSystem);
@@ -306,8 +311,8 @@ TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
         int languageBase;
         const char* headline;
     } cases[] = {
-        {273, "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"},
-        {100, "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n"},
+        {kEnglishBase, "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"},
+        {kJapaneseBase, "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n"},
     };
     for (const auto& c : cases) {
         boxes_->shown.clear();
@@ -336,7 +341,7 @@ TEST_F(AnalyzeAndView, AWorkingFolderThatAnotherRunHoldsIsRefusedUntilItEnds) {
 TEST_F(AnalyzeAndView, AResultFileThatCannotBeCompletedIsReportedInTheLanguageOfTheRun) {
     // The solver leaves a folder where the CSV copy of the results file belongs.
     solverCopies("canned/*", "mkdir -p Untitled_bre.csv/keep\n");
-    AnalysisWindow& f = openWithSolver(100);
+    AnalysisWindow& f = openWithSolver(kJapaneseBase);
     runExample(f);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_TRUE(boxes_->shown[0].text.startsWith(

@@ -17,10 +17,12 @@
 
 #include "frontend/analysis/analysis_window.h"
 #include "frontend/analysis/result_viewer.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "tests/frontend/analysis/analysis_test_support.h"
@@ -37,7 +39,7 @@ using torvi::test::testApplication;  // the one offscreen QApplication of a widg
 // OPEN FILE, PREVIOUS, CLEAR FORM, DATA OK!, SAVE DATA, ANALYZE, HELP+QUIT, names, scroll bars, grids.
 class AnalysisWindowTest : public torvi::test::DataWindowTest<AnalysisWindow, AnalysisWindowContext> {
 protected:
-    AnalysisWindow& open(int languageBase = 273, int unitSystem = 3) {
+    AnalysisWindow& open(int languageBase = kEnglishBase, int unitSystem = data_entry::kUnitsKnMpa) {
         AnalysisWindowContext context = windowContext(languageBase);
         viewer_.emplace([this] { return new ResultViewer(w()); });
         context.resultViewer = &*viewer_;

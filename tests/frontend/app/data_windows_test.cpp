@@ -88,7 +88,7 @@ TYPED_TEST(DataWindowSteps, OverwriteQuestionAnsweredNoKeepsTheFileAndAsksForAno
 TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAndLeavesTheWindowUsable) {
     const std::filesystem::path inThePlace = this->folder() / TypeParam::kFolderInThePlace;
     std::filesystem::create_directories(inThePlace);
-    for (int base : {273, 100}) {
+    for (int base : {kEnglishBase, kJapaneseBase}) {
         auto& f = this->open(base);
         this->boxes_->shown.clear();
         this->enterExample();
@@ -98,8 +98,8 @@ TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAnd
         ASSERT_EQ(this->boxes_->shown.size(), 2u);
         const QString& message = this->boxes_->shown[1].text;
         EXPECT_EQ(this->boxes_->shown[1].style, MsgStyle::Exclamation);
-        EXPECT_TRUE(message.startsWith(base == 100 ? "入力ファイルを保存できませんでした。\n"
-                                                   : "THE INPUT FILE COULD NOT BE SAVED.\n"))
+        EXPECT_TRUE(message.startsWith(base == kJapaneseBase ? "入力ファイルを保存できませんでした。\n"
+                                                             : "THE INPUT FILE COULD NOT BE SAVED.\n"))
             << message.toStdString();
         EXPECT_TRUE(message.endsWith(QString::fromLatin1(TypeParam::kFileName) + ": " +
                                      QString::fromLocal8Bit(std::strerror(EISDIR))))
@@ -110,12 +110,13 @@ TYPED_TEST(DataWindowSteps, AFailedSaveIsReportedInTheLanguageWithTheFileNameAnd
 }
 
 TYPED_TEST(DataWindowSteps, HelpOpensTheHelpFileOfTheLanguageAndPreviousLeaves) {
-    for (int base : {273, 100}) {
+    for (int base : {kEnglishBase, kJapaneseBase}) {
         auto& f = this->open(base);
         this->dialogs_->helpRequests.clear();
         f.helpButton()->click();
         ASSERT_EQ(this->dialogs_->helpRequests.size(), 1u);
-        EXPECT_TRUE(this->dialogs_->helpRequests[0].file.endsWith(base == 100 ? "/TORVI1.HLP" : "/TORVI2.HLP"));
+        EXPECT_TRUE(
+            this->dialogs_->helpRequests[0].file.endsWith(base == kJapaneseBase ? "/TORVI1.HLP" : "/TORVI2.HLP"));
         EXPECT_EQ(this->dialogs_->helpRequests[0].command, 11u);
         this->previousPressed_ = false;
         f.previousButton()->click();
@@ -136,7 +137,7 @@ TYPED_TEST(DataWindowSteps, OpenFileYesTheGridsKeepWhatIsTypedOverTheFilesValues
     // Every way of opening a cell's box leaves typing to replace the file's value, and the caret keys
     // move inside the text: the key-sequence table on each grid, in both languages.
     this->writeBytes(TypeParam::kExampleName, TypeParam::exampleFile());
-    for (int languageBase : {273, 100}) {
+    for (int languageBase : {kEnglishBase, kJapaneseBase}) {
         SCOPED_TRACE(languageBase);
         auto& f = this->open(languageBase);
         f.importFromFileOption()->click();

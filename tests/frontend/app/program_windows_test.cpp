@@ -14,9 +14,11 @@
 #include <memory>
 
 #include "frontend/app/program_windows.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/texts/language_base.h"
 #include "tests/frontend/shell/linked_program_folder.h"
 #include "tests/frontend/shell/program_start_support.h"
 #include "tests/frontend/shell/scratch_folder.h"
@@ -94,9 +96,9 @@ TEST_F(ProgramWindowsTest, TheLaterWindowsReadTheChoicesOfTheEarlierOnes) {
     EXPECT_EQ(windows.chosenLanguageBase(), 0);
     EXPECT_EQ(windows.chosenUnitSystem(), 0);
     EXPECT_EQ(windows.shownWorkingFolder(), "");
-    toInitialSetting(2);
-    EXPECT_EQ(windows.chosenLanguageBase(), 273);
-    EXPECT_EQ(windows.chosenUnitSystem(), 2);
+    toInitialSetting(data_entry::kUnitsKgfToMpa);
+    EXPECT_EQ(windows.chosenLanguageBase(), kEnglishBase);
+    EXPECT_EQ(windows.chosenUnitSystem(), data_entry::kUnitsKgfToMpa);
     EXPECT_EQ(windows.shownWorkingFolder(), Q(folder()));
     EXPECT_EQ(windows.windowAfterSetting(NextWindow::None), nullptr);
     EXPECT_FALSE(windows.analysisWindow.isLoaded());
@@ -105,14 +107,14 @@ TEST_F(ProgramWindowsTest, TheLaterWindowsReadTheChoicesOfTheEarlierOnes) {
 
 TEST_F(ProgramWindowsTest, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt) {
     ProgramWindows& windows = *windows_;
-    InitialSettingWindow& setting = toInitialSetting(1);
+    InitialSettingWindow& setting = toInitialSetting(data_entry::kUnitsKgf);
     setting.graphicsOption()->click();
     setting.nextButton()->click();
     GraphicsDataWindow* f = windows.graphicsDataWindow.ifLoaded();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(setting.isVisible());
-    EXPECT_EQ(f->unitSystem(), 1);
+    EXPECT_EQ(f->unitSystem(), data_entry::kUnitsKgf);
     EXPECT_EQ(f->workingFolder(), Q(folder()));
     EXPECT_TRUE(boxes_->shown.empty());
 
@@ -159,13 +161,13 @@ TEST_F(ProgramWindowsTest, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt)
     setting.nextButton()->click();
     ASSERT_NE(windows.analysisWindow.ifLoaded(), nullptr);
     EXPECT_TRUE(windows.analysisWindow.ifLoaded()->isVisible());
-    EXPECT_EQ(windows.analysisWindow.ifLoaded()->unitSystem(), 1);
+    EXPECT_EQ(windows.analysisWindow.ifLoaded()->unitSystem(), data_entry::kUnitsKgf);
     EXPECT_EQ(windows.analysisWindow.ifLoaded()->workingFolder(), Q(folder()));
 }
 
 TEST_F(ProgramWindowsTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPreviousComesBack) {
     ProgramWindows& windows = *windows_;
-    InitialSettingWindow& setting = toInitialSetting(3);
+    InitialSettingWindow& setting = toInitialSetting(data_entry::kUnitsKnMpa);
     setting.graphicsOption()->click();
     const QString builtSettings = QStringLiteral(TORVI_PROGRAM_DIR "/torvi_px.ini");
     const QByteArray builtSettingsBefore = readWhole(builtSettings);
@@ -183,8 +185,8 @@ TEST_F(ProgramWindowsTest, ToGraphicsOpensTheWindowOverTheDataWindowAndPreviousC
     GraphicsWindow* graphicsWindow = windows.graphicsWindow.ifLoaded();
     ASSERT_NE(graphicsWindow, nullptr);
     EXPECT_TRUE(graphicsWindow->isVisible());
-    EXPECT_EQ(graphicsWindow->languageBase(), 273);
-    EXPECT_EQ(graphicsWindow->unitSystem(), 3);
+    EXPECT_EQ(graphicsWindow->languageBase(), kEnglishBase);
+    EXPECT_EQ(graphicsWindow->unitSystem(), data_entry::kUnitsKnMpa);
     EXPECT_EQ(graphicsWindow->workingFolder(), Q(folder()));
     EXPECT_EQ(graphicsWindow->context().graphicsData().layerCountCaption,
               graphicsDataWindow->dataView().layerCountCaption);

@@ -3,29 +3,37 @@
 #include <gtest/gtest.h>
 
 #include "frontend/data_entry/grid_rules.h"
+#include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 
 namespace torvi::data_entry {
 namespace {
 
 TEST(GridRules, HeadersFollowTheUnitSystem) {
-    for (int unitSystem : {1, 2}) {
-        EXPECT_EQ(headerTextIds(DataGrid::Layers, unitSystem), (std::vector<int>{37, 39, 40, 41}));
-        EXPECT_EQ(headerTextIds(DataGrid::Loads, unitSystem), (std::vector<int>{42, 44, 45, 46, 48, 50}));
+    using namespace text;
+    for (int unitSystem : {kUnitsKgf, kUnitsKgfToMpa}) {
+        EXPECT_EQ(headerTextIds(DataGrid::Layers, unitSystem),
+                  (std::vector<int>{kModulusKgf, kPoissonRatio, kThickness, kSlipRate}));
+        EXPECT_EQ(headerTextIds(DataGrid::Loads, unitSystem),
+                  (std::vector<int>{kVerticalLoadKgf, kRadius, kXAxis, kYAxis, kHorizontalLoadKgf, kAngleFromXAxis}));
     }
-    EXPECT_EQ(headerTextIds(DataGrid::Layers, 3), (std::vector<int>{38, 39, 40, 41}));
-    EXPECT_EQ(headerTextIds(DataGrid::Loads, 3), (std::vector<int>{43, 44, 45, 46, 49, 50}));
-    for (int unitSystem : {1, 2, 3}) {
-        EXPECT_EQ(headerTextIds(DataGrid::Points, unitSystem), (std::vector<int>{51, 45, 46, 47}));
+    EXPECT_EQ(headerTextIds(DataGrid::Layers, kUnitsKnMpa),
+              (std::vector<int>{kModulusMpa, kPoissonRatio, kThickness, kSlipRate}));
+    EXPECT_EQ(headerTextIds(DataGrid::Loads, kUnitsKnMpa),
+              (std::vector<int>{kVerticalLoadKn, kRadius, kXAxis, kYAxis, kHorizontalLoadKn, kAngleFromXAxis}));
+    for (int unitSystem : {kUnitsKgf, kUnitsKgfToMpa, kUnitsKnMpa}) {
+        EXPECT_EQ(headerTextIds(DataGrid::Points, unitSystem),
+                  (std::vector<int>{kLayerNumber, kXAxis, kYAxis, kZAxis}));
     }
     for (DataGrid grid : {DataGrid::Layers, DataGrid::Loads, DataGrid::Points}) {
-        EXPECT_EQ(static_cast<int>(headerTextIds(grid, 3).size()), dataColumnCount(grid));
+        EXPECT_EQ(static_cast<int>(headerTextIds(grid, kUnitsKnMpa).size()), dataColumnCount(grid));
     }
 }
 
 TEST(GridRules, RowLabelsAndLimits) {
     EXPECT_EQ(rowLabel("LAYER", 1), "LAYER 1");
     EXPECT_EQ(rowLabel("着目点", 10000), "着目点 10000");
-    EXPECT_EQ(rowLabelTextId(DataGrid::Loads), 53);
+    EXPECT_EQ(rowLabelTextId(DataGrid::Loads), text::kLoadRow);
     EXPECT_EQ(maxCount(DataGrid::Layers), 100);
     EXPECT_EQ(maxCount(DataGrid::Points), 10000);
 }

@@ -7,6 +7,7 @@
 
 #include "frontend/data_entry/text_source.h"
 #include "frontend/graphics/section/graphics_data_view.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "tests/frontend/shell/file_lines_support.h"
 #include "tests/frontend/shell/scratch_folder.h"
@@ -44,7 +45,7 @@ inline Load oneLoad(const std::string& x = "0", const std::string& y = "0", cons
 
 // Texts k of the graphics window in UTF-8, from the program's text table.
 inline data_entry::TextSource windowTexts(bool japanese) {
-    return [japanese](int k) { return uiText(japanese ? 100 : 273, k).toStdString(); };
+    return [japanese](int k) { return uiText(japanese ? kJapaneseBase : kEnglishBase, k).toStdString(); };
 }
 
 using torvi::test::crlfLines;

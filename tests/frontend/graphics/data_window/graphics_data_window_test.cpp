@@ -97,7 +97,7 @@ TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsA
 }
 
 TEST_F(GraphicsDataWindowSteps, JapaneseCaptionsRowLabelsAndHeaders) {
-    GraphicsDataWindow& f = open(100, 1);
+    GraphicsDataWindow& f = open(kJapaneseBase, data_entry::kUnitsKgf);
     EXPECT_EQ(f.toGraphicsButton()->text(), QString::fromUtf8("ｸﾞﾗﾌｨｯｸｽへ…"));
     EXPECT_EQ(f.control<QLabel>("titleLabel")->text(), QString::fromUtf8("初 期 設 定 （ｸﾞﾗﾌｨｯｸｽ用）"));
     f.newDataOption()->click();
@@ -108,7 +108,7 @@ TEST_F(GraphicsDataWindowSteps, JapaneseCaptionsRowLabelsAndHeaders) {
 }
 
 TEST_F(GraphicsDataWindowSteps, CountsResizeTheGridsKeepingTheirCellsAndHeadersFollowTheUnitSystem) {
-    GraphicsDataWindow& f = open(273, 3);
+    GraphicsDataWindow& f = open(kEnglishBase, data_entry::kUnitsKnMpa);
     f.newDataOption()->click();
     EXPECT_EQ(enablingOf(f), kNewDataFromLoad);
     EXPECT_EQ(f.inputFileBox()->text(), "Untitled.ven");
@@ -386,7 +386,7 @@ TEST_F(GraphicsDataWindowSteps, AFileWhoseLastLineHasNoLineEndOpensWithItsLastVa
     std::string file = exampleFile(true);
     file.replace(file.rfind("0\r\n"), 3, "135\r\n");
     writeBytes("edited.ven", file.substr(0, file.size() - 2));
-    GraphicsDataWindow& f = open(100);
+    GraphicsDataWindow& f = open(kJapaneseBase);
     openFile("edited.ven", MsgAnswer::No);
     ASSERT_EQ(boxes_->shown.size(), 1u);
     EXPECT_EQ(boxes_->shown[0].text.toStdString(), "入力ﾌｧｲﾙを更新しますか？");

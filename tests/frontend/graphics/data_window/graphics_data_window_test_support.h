@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/graphics/data_window/graphics_data_window.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "tests/frontend/shell/data_window_test_support.h"
 #include "tests/frontend/shell/scratch_folder.h"
@@ -33,7 +35,7 @@ using torvi::test::ScratchFolder;
 // SAVE DATA, TO GRAPHICS, HELP + QUIT, file name, scroll bars, grids.
 class GraphicsDataWindowTest : public torvi::test::DataWindowTest<GraphicsDataWindow, GraphicsDataWindowContext> {
 protected:
-    GraphicsDataWindow& open(int languageBase = 273, int unitSystem = 3) {
+    GraphicsDataWindow& open(int languageBase = kEnglishBase, int unitSystem = data_entry::kUnitsKnMpa) {
         GraphicsDataWindowContext context = windowContext(languageBase);
         context.graphicsWindow = [this] { return graphicsWindow_; };
         return showWindow(std::move(context), unitSystem);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/data_entry/text_ids.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/graphics/data_window/graphics_input_file_reader.h"
 #include "frontend/graphics/data_window/graphics_input_file_writer.h"
 #include "graphics_example.h"
@@ -19,6 +21,7 @@ namespace {
 
 using test_support::exampleGraphicsProblem;
 using test_support::tableTexts;
+namespace entry_text = data_entry::text;
 
 using torvi::test::blanks;
 using torvi::test::cp932;
@@ -41,7 +44,8 @@ const std::vector<std::string> kExampleEnglishMetric = {
 };
 
 TEST(GraphicsInputFileWriter, ExampleLayoutByteForByte) {
-    const std::string bytes = graphicsInputFileBytes(exampleGraphicsProblem(), 3, tableTexts(false));
+    const std::string bytes =
+        graphicsInputFileBytes(exampleGraphicsProblem(), data_entry::kUnitsKnMpa, tableTexts(false));
     EXPECT_EQ(crlfLines(bytes), kExampleEnglishMetric);
     EXPECT_EQ(kExampleEnglishMetric[5].size(), 63u);
     EXPECT_EQ(kExampleEnglishMetric[11].size(), 94u);
@@ -52,7 +56,8 @@ TEST(GraphicsInputFileWriter, TwoLayersAndOneLoadMakeElevenLines) {
     GraphicsProblem p = exampleGraphicsProblem();
     p.layerCountCaption = " 2";
     p.layerRows = {{"3000", "0.35", "15", "0"}, {"100", "0.45", "", ""}};
-    const std::vector<std::string> lines = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(false)));
+    const std::vector<std::string> lines =
+        crlfLines(graphicsInputFileBytes(p, data_entry::kUnitsKnMpa, tableTexts(false)));
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1], blanks(2) + "2" + blanks(9) + "1");
     EXPECT_EQ(lines[6], blanks(10) + "100" + blanks(13) + "0.45");
@@ -62,9 +67,11 @@ TEST(GraphicsInputFileWriter, TwoLayersAndOneLoadMakeElevenLines) {
 
 TEST(GraphicsInputFileWriter, LanguageAndUnitSystemChangeOnlyTheirLabelLines) {
     const GraphicsProblem p = exampleGraphicsProblem();
-    const std::vector<std::string> english = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(false)));
-    const std::vector<std::string> japanese = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(true)));
-    const std::vector<std::string> kgf = crlfLines(graphicsInputFileBytes(p, 1, tableTexts(false)));
+    const std::vector<std::string> english =
+        crlfLines(graphicsInputFileBytes(p, data_entry::kUnitsKnMpa, tableTexts(false)));
+    const std::vector<std::string> japanese =
+        crlfLines(graphicsInputFileBytes(p, data_entry::kUnitsKnMpa, tableTexts(true)));
+    const std::vector<std::string> kgf = crlfLines(graphicsInputFileBytes(p, data_entry::kUnitsKgf, tableTexts(false)));
     ASSERT_EQ(japanese.size(), english.size());
     ASSERT_EQ(kgf.size(), english.size());
     const std::vector<std::size_t> labelLines = {0, 3, 4, 9, 10};
@@ -86,12 +93,14 @@ TEST(GraphicsInputFileWriter, WritesNumericValuesAndSeparatesValuesThatFillTheir
     GraphicsProblem p = exampleGraphicsProblem();
     p.layerRows[0] = {"1234567890123.5", "0.333333333333333", "1.50", "3e-1"};  // 15 and 17 characters
     p.loadRows[0] = {"1,5", "15", "abc", "-123456789012.25", "2.5D+1", "45"};
-    const std::vector<std::string> lines = crlfLines(graphicsInputFileBytes(p, 3, tableTexts(false)));
+    const std::vector<std::string> lines =
+        crlfLines(graphicsInputFileBytes(p, data_entry::kUnitsKnMpa, tableTexts(false)));
     EXPECT_EQ(lines[5], "1234567890123.5 0.333333333333333" + blanks(14) + "1.5" + blanks(13) + "0.3");
     EXPECT_EQ(lines[11], blanks(9) + "1" + blanks(15) + "15" + blanks(16) + "0" + " -123456789012.25" + blanks(13) +
                              "25" + blanks(17) + "45");
 
-    const GraphicsOpenOutcome back = readGraphicsInputFile(graphicsInputFileBytes(p, 3, tableTexts(false)), "p.ven");
+    const GraphicsOpenOutcome back =
+        readGraphicsInputFile(graphicsInputFileBytes(p, data_entry::kUnitsKnMpa, tableTexts(false)), "p.ven");
     ASSERT_EQ(back.kind, GraphicsOpenOutcome::Kind::Loaded);
     EXPECT_EQ(back.problem.layerRows[0][0], "1234567890123.5");
     EXPECT_EQ(back.problem.layerRows[0][1], "0.333333333333333");
@@ -108,7 +117,7 @@ TEST(GraphicsInputFileWriter, NumbersDoNotFollowTheLocale) {
     {
         const torvi::test::CommaDecimalLocale german;
         ASSERT_TRUE(german.active()) << "no locale with a decimal comma is installed (tools/setup-deps.sh)";
-        bytes = graphicsInputFileBytes(p, 3, tableTexts(false));
+        bytes = graphicsInputFileBytes(p, data_entry::kUnitsKnMpa, tableTexts(false));
         back = readGraphicsInputFile(bytes, "p.ven");
     }
     EXPECT_EQ(crlfLines(bytes)[11], blanks(6) + "49.5" + blanks(12) + "15.25" + blanks(11) + "1234.5" + blanks(12) +
@@ -157,20 +166,25 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
     };
     const Case cases[] = {
         {"a good file", fileOf("2 1", layers, loads), Kind::Loaded, 0, nullptr},
-        {"0 layers, with bad rows", fileOf("0 1", {"0 0 0 0"}, {"0 0 0 0 0 0"}), Kind::Refused, 58, nullptr},
-        {"0 loads", fileOf("2 0", layers, {}), Kind::Refused, 58, nullptr},
-        {"a negative count", fileOf("-2 1", layers, loads), Kind::Refused, 58, nullptr},
+        {"0 layers, with bad rows", fileOf("0 1", {"0 0 0 0"}, {"0 0 0 0 0 0"}), Kind::Refused,
+         entry_text::kInitialSettingError, nullptr},
+        {"0 loads", fileOf("2 0", layers, {}), Kind::Refused, entry_text::kInitialSettingError, nullptr},
+        {"a negative count", fileOf("-2 1", layers, loads), Kind::Refused, entry_text::kInitialSettingError, nullptr},
         {"0 layers on a file that ends after the counts", "x\r\n0 1\r\n", Kind::Failed, 0,
          "LINE 3 (LABEL LINE): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
         {"mu 0.5 and s 0.99", fileOf("2 1", {"3000 0.5 15 0.99", "100 0.5"}, loads), Kind::Loaded, 0, nullptr},
-        {"s 0.991", fileOf("2 1", {"3000 0.35 15 0.991", "100 0.45"}, loads), Kind::Refused, 59, nullptr},
-        {"subgrade mu 0", fileOf("2 1", {"3000 0.35 15 0", "100 0"}, loads), Kind::Refused, 59, nullptr},
-        {"bad layer before bad load", fileOf("2 1", {"0 0.35 15 0", "100 0.45"}, {"0 15 0 0 0 0"}), Kind::Refused, 59,
-         nullptr},
-        {"modulus beyond a double", fileOf("2 1", {"1e999 0.35 15 0", "100 0.45"}, loads), Kind::Refused, 59, nullptr},
-        {"P and Q both 0", fileOf("2 1", layers, {"0 15 0 0 0 0"}), Kind::Refused, 60, nullptr},
+        {"s 0.991", fileOf("2 1", {"3000 0.35 15 0.991", "100 0.45"}, loads), Kind::Refused,
+         entry_text::kLayerPropertiesError, nullptr},
+        {"subgrade mu 0", fileOf("2 1", {"3000 0.35 15 0", "100 0"}, loads), Kind::Refused,
+         entry_text::kLayerPropertiesError, nullptr},
+        {"bad layer before bad load", fileOf("2 1", {"0 0.35 15 0", "100 0.45"}, {"0 15 0 0 0 0"}), Kind::Refused,
+         entry_text::kLayerPropertiesError, nullptr},
+        {"modulus beyond a double", fileOf("2 1", {"1e999 0.35 15 0", "100 0.45"}, loads), Kind::Refused,
+         entry_text::kLayerPropertiesError, nullptr},
+        {"P and Q both 0", fileOf("2 1", layers, {"0 15 0 0 0 0"}), Kind::Refused, entry_text::kLoadError, nullptr},
         {"P 0 and Q 10", fileOf("2 1", layers, {"0 15 0 0 10 0"}), Kind::Loaded, 0, nullptr},
-        {"X beyond a double", fileOf("2 1", layers, {"49 15 -1D999 0 0 0"}), Kind::Refused, 60, nullptr},
+        {"X beyond a double", fileOf("2 1", layers, {"49 15 -1D999 0 0 0"}), Kind::Refused, entry_text::kLoadError,
+         nullptr},
         {"the last load line missing", fileOf("2 2", layers, loads), Kind::Failed, 0,
          "LINE 12 (LOAD 2): THE FILE ENDS BEFORE ITS DATA ARE COMPLETE."},
         {"the last load line missing, the line before it without its line end",
@@ -268,7 +282,7 @@ TEST(GraphicsInputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefus
         const GraphicsOpenOutcome read = readGraphicsInputFile(withModulus(modulus), "f.ven");
         ASSERT_EQ(read.kind, GraphicsOpenOutcome::Kind::Loaded) << modulus;
         EXPECT_EQ(read.problem.layerRows[0][0], shown);
-        const std::string saved = graphicsInputFileBytes(read.problem, 3, tableTexts(false));
+        const std::string saved = graphicsInputFileBytes(read.problem, data_entry::kUnitsKnMpa, tableTexts(false));
         EXPECT_EQ(saved.find("Infinity"), std::string::npos) << saved;
         EXPECT_NE(saved.find(shown), std::string::npos) << saved;
     }

@@ -13,6 +13,7 @@
 
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/app/program_windows.h"
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/graphics/contour/color_scale.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/grid_editor/flex_grid.h"
@@ -69,7 +70,9 @@ protected:
             z << p.z;
             problem.points.push_back({p.z < 15 ? "1" : "2", x.str(), y.str(), z.str()});
         }
-        EXPECT_TRUE(writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
+        EXPECT_TRUE(writeFileSafely(at / "p.eva", analysis::analysisInputFileBytes(problem, data_entry::kUnitsKgf,
+                                                                                   windowTexts(false)))
+                        .ok);
         EXPECT_TRUE(writeRunParameterFile(at, 2, 1, "p.eva").ok);
         const QString back = QDir::currentPath();
         QDir::setCurrent(Q(at));
@@ -155,7 +158,7 @@ TEST_P(GraphicsRoad, FromTheStartUpWindowToDrawnSectionsAndBack) {
     ASSERT_NE(shown, nullptr);
     GraphicsWindow& f = *shown;
     ASSERT_TRUE(f.isVisible());
-    EXPECT_EQ(f.languageBase(), japanese ? 100 : 273);
+    EXPECT_EQ(f.languageBase(), japanese ? kJapaneseBase : kEnglishBase);
 
     // X-Y at a depth of 5 cm.
     f.componentList()->setCurrentIndex(0);

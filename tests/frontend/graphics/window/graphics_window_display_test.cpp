@@ -67,7 +67,7 @@ protected:
     }
     // A plan section at Z = 5 (X and Y from -35 to 35), drawn.
     GraphicsWindow& drawnPlan(int component = 0) {
-        GraphicsWindow& f = open(273, 1);
+        GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
         runSection(true, "5", component);
         EXPECT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
         return f;
@@ -432,7 +432,7 @@ TEST_F(GraphicsWindowDisplayTest, EqualLimitsAreDrawn) {
 }
 
 TEST_F(GraphicsWindowDisplayTest, AfterARedrawOfAVerticalSectionItsStartAndTheToggleStayDisabled) {
-    GraphicsWindow& f = open(273, 1);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
     ownDisplay = true;
     runSection(false, "0");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
@@ -580,7 +580,7 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
 // A drawing that fails (here an allocation, as when memory runs out) is reported; the half-made picture is
 // never shown, and the window stays usable: the grid is still loaded and can be drawn again.
 TEST_F(GraphicsWindowDisplayTest, ADrawingThatFailsIsReportedAndLeavesTheWindowUsable) {
-    GraphicsWindow& f = open(273, 1);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
     f.drawingCheckpoint = [] { throw std::bad_alloc(); };
     runSection(true, "5");  // the first drawing after a run
     ASSERT_EQ(boxes().shown.size(), 1u);
@@ -638,7 +638,7 @@ TEST_F(GraphicsWindowDisplayTest, ARereadThatFailsClearsThePicture) {
 // and the warning icon, and a drawing that fails.
 TEST_F(GraphicsWindowDisplayTest, JapaneseMessagesOfTheDisplay) {
     ScopedScriptedDialogs dialogs;
-    GraphicsWindow& f = open(100, 1);
+    GraphicsWindow& f = open(kJapaneseBase, data_entry::kUnitsKgf);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
 

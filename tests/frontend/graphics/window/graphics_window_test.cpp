@@ -103,7 +103,7 @@ TEST_F(GraphicsWindowSteps, TypeAheadChoosesAComponentByItsFirstLetters) {
         {"epsz15", OutputComponentId::EpsZ, "εz15", ""},
     };
     for (const Case& c : japanese) {
-        GraphicsWindow& f = open(100);
+        GraphicsWindow& f = open(kJapaneseBase);
         QLineEdit* edit = f.componentList()->lineEdit();
         edit->setFocus(Qt::OtherFocusReason);
         for (const char* p = c.typed; *p; ++p) torvi::test::typeChar(QChar(*p));
@@ -314,7 +314,7 @@ TEST_F(GraphicsWindowSteps, JapaneseWindowShowsItsCaptionsAndCapacityMessage) {
     std::vector<Load> seventeen;
     for (int i = 0; i < 17; ++i) seventeen.push_back(oneLoad(std::to_string(i * 100), "0", "10"));
     data = layered({"15"}, seventeen);
-    GraphicsWindow& f = open(100);
+    GraphicsWindow& f = open(kJapaneseBase);
     EXPECT_EQ(f.planStartButton()->text(), "解 析 開 始");
     EXPECT_EQ(f.componentList()->itemText(0), "εｘ");
     runSection(true, "1");
@@ -336,13 +336,13 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
     const GraphicsDataView good = layered({"15"}, {oneLoad()});
     const GraphicsDataView far = layered({"15"}, {oneLoad(), oneLoad("9.3e14")});
     const Case cases[] = {
-        {"Z 99000.5", 273, true, "99000.5", good,
+        {"Z 99000.5", kEnglishBase, true, "99000.5", good,
          "POSITION ERROR! TYPE THE POSITION AS A NUMBER FROM -99000 TO 99000 (cm)"},
-        {"Y -1e999, Japanese", 100, false, "-1e999", good,
+        {"Y -1e999, Japanese", kJapaneseBase, false, "-1e999", good,
          "位置ｴﾗｰ！ 位置は -99000 から 99000 までの数値(cm)で入力して下さい"},
-        {"a load at 9.3e14 cm", 273, true, "5", far,
+        {"a load at 9.3e14 cm", kEnglishBase, true, "5", far,
          "LOAD POSITION ERROR! EVERY LOAD (CENTRE AND RADIUS) MUST LIE WITHIN 99000 cm OF THE ORIGIN IN X AND Y"},
-        {"a load at 9.3e14 cm, Japanese", 100, false, "0", far,
+        {"a load at 9.3e14 cm, Japanese", kJapaneseBase, false, "0", far,
          "載荷位置ｴﾗｰ！ 載荷点（中心と半径）は X・Y とも原点から 99000cm 以内にして下さい"},
     };
     for (const Case& c : cases) {
@@ -353,8 +353,8 @@ TEST_F(GraphicsWindowSteps, PositionsAndLoadsBeyondTheGridsReachAreRefusedInTheL
         ASSERT_EQ(boxes().shown.size(), 2u) << c.what;
         EXPECT_EQ(boxes().shown[0].text, c.message) << c.what;
         EXPECT_EQ(boxes().shown[0].style, MsgStyle::Exclamation) << c.what;
-        EXPECT_EQ(boxes().shown[1].text,
-                  c.base == 100 ? "解析中止 - 入力ﾃﾞｰﾀを確認して下さい！" : "ANALYSIS STOPPED - CHECK INPUT DATA")
+        EXPECT_EQ(boxes().shown[1].text, c.base == kJapaneseBase ? "解析中止 - 入力ﾃﾞｰﾀを確認して下さい！"
+                                                                 : "ANALYSIS STOPPED - CHECK INPUT DATA")
             << c.what;
         EXPECT_EQ(boxes().shown[1].style, MsgStyle::Critical) << c.what;
         EXPECT_FALSE(exists("TORVI_PX.EVA")) << c.what;
@@ -394,13 +394,13 @@ TEST_F(GraphicsWindowSteps, AGridFileThatCannotBeWrittenIsReportedAndNothingStar
 
 TEST_F(GraphicsWindowSteps, HelpOpensTheHelpFileOfTheLanguageWithTheGraphicsWindowSection) {
     ScopedScriptedDialogs dialogs;
-    for (int base : {273, 100}) {
+    for (int base : {kEnglishBase, kJapaneseBase}) {
         dialogs->helpRequests.clear();
         open(base).helpButton()->click();
         ASSERT_EQ(dialogs->helpRequests.size(), 1u);
         EXPECT_EQ(dialogs->helpRequests[0].command, 11u);
         const QString file = dialogs->helpRequests[0].file;
-        EXPECT_TRUE(file.endsWith(base == 100 ? "TORVI1.HLP" : "TORVI2.HLP"));
+        EXPECT_TRUE(file.endsWith(base == kJapaneseBase ? "TORVI1.HLP" : "TORVI2.HLP"));
         QFile help(file);
         ASSERT_TRUE(help.open(QIODevice::ReadOnly));
         EXPECT_TRUE(help.readAll().contains("id=\"graphicswindow\""));

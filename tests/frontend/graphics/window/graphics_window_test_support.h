@@ -14,11 +14,13 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "frontend/data_entry/unit_system.h"
 #include "frontend/graphics/run_test_support.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/files/program_folder.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "tests/frontend/shell/data_window_test_support.h"
 #include "tests/frontend/shell/linked_program_folder.h"
@@ -89,7 +91,8 @@ protected:
     }
 
     // Opens the window; solver: the grid solver's path (empty: the stand-in).
-    GraphicsWindow& open(int languageBase = 273, int unitSystem = 1, QString solver = QString()) {
+    GraphicsWindow& open(int languageBase = kEnglishBase, int unitSystem = data_entry::kUnitsKgf,
+                         QString solver = QString()) {
         GraphicsWindowContext context;
         context.languageBase = [languageBase] { return languageBase; };
         context.unitSystem = [unitSystem] { return unitSystem; };

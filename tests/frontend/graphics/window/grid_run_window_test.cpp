@@ -13,6 +13,7 @@
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/graphics/grid_run/grid_run.h"
 #include "frontend/graphics/section/section_start.h"
+#include "frontend/graphics/window/graphics_window_text_ids.h"
 #include "frontend/shell/files/solver_process.h"
 #include "frontend/shell/files/version_line.h"
 #include "graphics_window_test_support.h"
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
-    GraphicsWindow& f = open(273, 1);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
     runSection(true, "5");
     EXPECT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     for (const char* name : {"TORVI_PX.EVA", "TORVI_PX.BRE", "TORVI_PX.CSV"}) EXPECT_TRUE(exists(name)) << name;
@@ -65,7 +66,7 @@ TEST_F(GridRunWindow, APlanRunLeavesItsFilesAndHandsTheCsvGridOver) {
 TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
     ::setenv("STAND_IN_MODE", "wait", 1);
     ownDisplay = true;
-    GraphicsWindow& f = open(273, 1);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
     torvi::test::PaintCount paints(f);
     int paintsBefore = -1;
     bool busyShown = false;
@@ -101,7 +102,7 @@ TEST_F(GridRunWindow, TheWindowPaintsDuringTheRunAndDropsInputMadeDuringIt) {
 }
 
 TEST_F(GridRunWindow, EnterInAPositionBoxStartsThatSection) {
-    GraphicsWindow& f = open(273, 1);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf);
     chooseComponent(0);
     for (const bool plan : {true, false}) {
         (plan ? f.planSectionOption() : f.verticalSectionOption())->click();
@@ -121,7 +122,7 @@ TEST_F(GridRunWindow, OneVersionLineAfterARunAndTwoRedraws) {
     for (bool plan : {true, false}) {
         std::filesystem::remove(folder() / "TORVI_PX.BRE");
         handOvers.clear();
-        GraphicsWindow& f = open(273, 3);
+        GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKnMpa);
         runSection(plan, "5");
         ASSERT_EQ(handOvers.size(), 1u) << plan;
         chooseComponent(1);
@@ -163,7 +164,7 @@ TEST_F(GridRunWindow, ASolverThatWritesNothingEndsUncompletedAndShowsNoOldResult
 // row and where it lies, and no CSV grid file is written.
 TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
     ::setenv("STAND_IN_MODE", "shifted", 1);
-    GraphicsWindow& f = open(273, 3);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKnMpa);
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     const QString text = boxes().shown[0].text;
@@ -179,7 +180,7 @@ TEST_F(GridRunWindow, ResultsShiftedByOneRowEndUncompletedWithTheReason) {
 
 TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
     const QString missing = Q(folder() / "no-such-solver");
-    GraphicsWindow& f = open(273, 1, missing);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf, missing);
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_TRUE(boxes().shown[0].text.startsWith("THE GRID SOLVER COULD NOT BE STARTED."));
@@ -191,7 +192,7 @@ TEST_F(GridRunWindow, AMissingSolverIsNamedAndTheWindowStaysUsable) {
 
     // Japanese: the message in the window's language, and a language number of 1 for the next run.
     boxes().shown.clear();
-    open(100, 2, missing);
+    open(kJapaneseBase, data_entry::kUnitsKgfToMpa, missing);
     runSection(true, "5");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_TRUE(boxes().shown[0].text.startsWith("解析プログラムを起動できませんでした。"));
@@ -206,11 +207,14 @@ TEST_F(GridRunWindow, AFailedRunGivesTheGridSolversReasonInTheLanguageOfTheWindo
         int languageBase;
         const char* expected;
     } cases[] = {
-        {layered({"1e9"}, {oneLoad()}), 273, "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
-        {layered({"1e9"}, {oneLoad()}), 100,
+        {layered({"1e9"}, {oneLoad()}), kEnglishBase,
+         "ANALYSIS UNCOMPLETED\n\nNO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!"},
+        {layered({"1e9"}, {oneLoad()}), kJapaneseBase,
          "解析が失敗しました！\n\nメモリが足りない -> 計算規模を小さくしてください!"},
-        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 273, "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
-        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), 100, "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
+        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), kEnglishBase,
+         "ANALYSIS UNCOMPLETED\n\nERROR: DATA OF LOAD-  1!"},
+        {layered({"15"}, {oneLoad("0", "0", "1e-300")}), kJapaneseBase,
+         "解析が失敗しました！\n\nエラー！　  1の載荷点!"},
     };
     for (const auto& c : cases) {
         boxes().shown.clear();
@@ -234,14 +238,14 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         start.kind = SectionKind::Plan;
         start.data = data;
         start.positionText = "5";
-        start.unitSystem = 1;
+        start.unitSystem = data_entry::kUnitsKgf;
         start.texts = windowTexts(false);
         start.workingFolder = folder();
         start.askLayer = [](int, LayerQuestion) { return true; };
         if (startSectionAnalysis(grid, start).outcome != SectionStartOutcome::Ready) return 1;
         GridRunRequest run;
         run.workingFolder = folder();
-        run.unitSystem = 1;
+        run.unitSystem = data_entry::kUnitsKgf;
         run.runSolver = [this] {
             QDir::setCurrent(Q(folder()));
             const ProgramRun r = runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22"));
@@ -251,14 +255,15 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
         if (ran.outcome != GridRunOutcome::Finished) return 2;
         ConversionRequest conversion;
         conversion.workingFolder = folder();
-        conversion.unitSystem = 1;
+        conversion.unitSystem = data_entry::kUnitsKgf;
         conversion.grid = grid;
         const ConversionReport converted = convertGridResults(conversion);
         if (converted.outcome != ConversionOutcome::Uncompleted) return 3;
-        for (int base : {273, 100}) {
-            const std::string shown =
-                uncompletedRunText(uiText(base, 173).toStdString(), ran.solverMessage, converted.reason);
-            const std::string expectedStart = uiText(base, 173).toStdString() + "\n\nTORVI: cannot write ";
+        for (int base : {kEnglishBase, kJapaneseBase}) {
+            const std::string shown = uncompletedRunText(uiText(base, text::kAnalysisUncompleted).toStdString(),
+                                                         ran.solverMessage, converted.reason);
+            const std::string expectedStart =
+                uiText(base, text::kAnalysisUncompleted).toStdString() + "\n\nTORVI: cannot write ";
             if (shown.rfind(expectedStart, 0) != 0 || !shown.ends_with(std::strerror(ENOSPC))) {
                 std::fprintf(stderr, "%s\n", shown.c_str());
                 return 4;
@@ -271,7 +276,7 @@ TEST_F(GridRunWindow, AFullWorkingFolderGivesTheGridSolversReason) {
 }
 
 TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIsWritten) {
-    for (const int languageBase : {273, 100}) {
+    for (const int languageBase : {kEnglishBase, kJapaneseBase}) {
         boxes().shown.clear();
         GraphicsWindow& f = open(languageBase, 1);
         {
@@ -281,7 +286,7 @@ TEST_F(GridRunWindow, AWorkingFolderThatAnotherRunHoldsIsRefusedBeforeAnythingIs
             ASSERT_EQ(boxes().shown.size(), 1u);
             EXPECT_EQ(
                 boxes().shown[0].text,
-                QString::fromUtf8(languageBase == 273
+                QString::fromUtf8(languageBase == kEnglishBase
                                       ? "ANOTHER RUN IS USING THE WORKING FOLDER. START THIS ONE WHEN IT HAS ENDED.\n"
                                       : "別の解析がこの作業フォルダを使用中です。終了してから実行して下さい。\n") +
                     Q(folder()));
@@ -321,7 +326,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     data = dataView({{"30000", "0.35", "15", "0"}, {"1000", "0.4", "", ""}}, {{"5000", "15", "0", "0", "0", "0"}});
     const QString gridSolver = QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX22");
     writeBytes("TORVI_PX-k1lLed.TMP", "the results of a run that was killed");
-    GraphicsWindow& f = open(273, 1, gridSolver);
+    GraphicsWindow& f = open(kEnglishBase, data_entry::kUnitsKgf, gridSolver);
     runSection(true, "5");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     EXPECT_FALSE(exists("TORVI_PX-k1lLed.TMP"));
@@ -346,8 +351,9 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
     problem.loads = {{"5000", "15", "0", "0", "0", "0"}};
     problem.points = {{"1", "-35", "-35", "5"}, {"1", "0", "0", "5"}, {"1", "12.5", "-2.5", "5"}};
     const std::size_t gridIndex[3] = {0, 12 * 25 + 12, 11 * 25 + 17};
-    ASSERT_TRUE(
-        writeFileSafely(pointFolder / "p.eva", analysis::analysisInputFileBytes(problem, 1, windowTexts(false))).ok);
+    ASSERT_TRUE(writeFileSafely(pointFolder / "p.eva",
+                                analysis::analysisInputFileBytes(problem, data_entry::kUnitsKgf, windowTexts(false)))
+                    .ok);
     ASSERT_TRUE(writeRunParameterFile(pointFolder, 2, 1, "p.eva").ok);
     QDir::setCurrent(Q(pointFolder));
     ASSERT_TRUE(runProgramFileAndWait(QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12")).started);
@@ -368,7 +374,7 @@ TEST_F(GridRunWindow, RealGridSolverAgreesWithThePointSolver) {
 
     // The vertical section of the same problem: 7 depths per layer, the interface 15 twice.
     handOvers.clear();
-    open(273, 1, gridSolver);
+    open(kEnglishBase, data_entry::kUnitsKgf, gridSolver);
     runSection(false, "0");
     ASSERT_TRUE(boxes().shown.empty()) << boxes().shown.front().text.toStdString();
     const std::vector<std::string> vertical = lines("TORVI_PX.CSV");

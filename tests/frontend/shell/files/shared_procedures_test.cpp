@@ -29,9 +29,9 @@ TEST(programTitle, ModesAndUnknownMode) {
 }
 
 TEST(LanguageBase, FromTheTwoOptions) {
-    EXPECT_EQ(languageBaseOf(true, false), 100);
-    EXPECT_EQ(languageBaseOf(false, true), 273);
-    EXPECT_EQ(languageBaseOf(true, true), 100);  // Japanese is tested first
+    EXPECT_EQ(languageBaseOf(true, false), kJapaneseBase);
+    EXPECT_EQ(languageBaseOf(false, true), kEnglishBase);
+    EXPECT_EQ(languageBaseOf(true, true), kJapaneseBase);  // Japanese is tested first
     EXPECT_EQ(languageBaseOf(false, false), 0);
 }
 

@@ -1,7 +1,11 @@
 // The user-interface text table: ids, alignment of the two languages, exact texts.
 #include "frontend/shell/texts/ui_text_table.h"
+#include "frontend/analysis/analysis_text_ids.h"
+#include "frontend/data_entry/text_ids.h"
+#include "frontend/graphics/window/graphics_window_text_ids.h"
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/texts/fixed_texts.h"
+#include "frontend/shell/texts/language_base.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -9,16 +13,20 @@
 namespace torvi {
 namespace {
 
+namespace analysis_text = analysis::text;
+namespace entry_text = data_entry::text;
+namespace graphics_text = graphics::text;
+
 TEST(UiTextTable, RowsAndIds) {
     for (int k = 1; k <= kUiTextCount; ++k) {
         EXPECT_EQ(kUiTextRows[k - 1].k, k);
-        EXPECT_EQ(loadText(100 + k), QString::fromUtf8(kUiTextRows[k - 1].japanese));
-        EXPECT_EQ(loadText(273 + k), QString::fromUtf8(kUiTextRows[k - 1].english));
-        EXPECT_FALSE(loadText(100 + k).isEmpty()) << k;
-        EXPECT_FALSE(loadText(273 + k).isEmpty()) << k;
+        EXPECT_EQ(loadText(kJapaneseBase + k), QString::fromUtf8(kUiTextRows[k - 1].japanese));
+        EXPECT_EQ(loadText(kEnglishBase + k), QString::fromUtf8(kUiTextRows[k - 1].english));
+        EXPECT_FALSE(loadText(kJapaneseBase + k).isEmpty()) << k;
+        EXPECT_FALSE(loadText(kEnglishBase + k).isEmpty()) << k;
     }
-    EXPECT_TRUE(loadText(100).isEmpty());
-    EXPECT_TRUE(loadText(447).isEmpty());
+    EXPECT_TRUE(loadText(kJapaneseBase).isEmpty());
+    EXPECT_TRUE(loadText(kEnglishBase + kUiTextCount + 1).isEmpty());
     EXPECT_TRUE(loadText(0).isEmpty());
 }
 
@@ -31,24 +39,25 @@ TEST(UiTextTable, SpotValues) {
     EXPECT_EQ(loadText(428), "VERSION INFO");
     EXPECT_EQ(loadText(354), "UPDATE INPUT DATA?");
     EXPECT_EQ(loadText(181), QString::fromUtf8("入力ﾌｧｲﾙを更新しますか？"));  // k 81 differs by language
-    EXPECT_EQ(uiText(273, 57), "ANALYSIS STOPPED - CHECK INPUT DATA");
-    EXPECT_EQ(uiText(100, 55), QString::fromUtf8("入力フィアルを選んで下さい"));  // spelled as it stands
-    EXPECT_EQ(uiText(273, 122), "- TORVI Ver2.2 -");
-    EXPECT_EQ(uiText(273, 126), "BITMAP FILE(*.bmp)|*.bmp");
-    EXPECT_EQ(uiText(273, 173), "ANALYSIS UNCOMPLETED");
-    EXPECT_EQ(uiText(100, 83), QString::fromUtf8("εｘ"));
+    EXPECT_EQ(uiText(kEnglishBase, entry_text::kAnalysisStopped), "ANALYSIS STOPPED - CHECK INPUT DATA");
+    EXPECT_EQ(uiText(kJapaneseBase, entry_text::kSelectInputFile),
+              QString::fromUtf8("入力フィアルを選んで下さい"));  // spelled as it stands
+    EXPECT_EQ(uiText(kEnglishBase, 122), "- TORVI Ver2.2 -");
+    EXPECT_EQ(uiText(kEnglishBase, graphics_text::kBitmapFilter), "BITMAP FILE(*.bmp)|*.bmp");
+    EXPECT_EQ(uiText(kEnglishBase, analysis_text::kAnalysisUncompleted), "ANALYSIS UNCOMPLETED");
+    EXPECT_EQ(uiText(kJapaneseBase, graphics_text::kEpsX), QString::fromUtf8("εｘ"));
 }
 
 TEST(UiTextTable, EdgeBlanksAndIdeographicSpaces) {
-    EXPECT_EQ(uiText(273, 125), "POINTS SHOULD NOT BE EXCEEDED ");
-    EXPECT_TRUE(uiText(100, 72).endsWith(QLatin1Char(' ')));
-    EXPECT_FALSE(uiText(273, 72).endsWith(QLatin1Char(' ')));
-    EXPECT_TRUE(uiText(273, 70).startsWith(QLatin1Char(' ')));
-    EXPECT_TRUE(uiText(100, 70).startsWith(QLatin1Char(' ')));
-    EXPECT_EQ(uiText(273, 9), "INPUT: kN, MPa, cm        | OUTPUT: MPa, cm");
-    EXPECT_EQ(uiText(273, 67), QString::fromUtf8("LAYERS  \u3000LOADS     POINTS"));
-    EXPECT_EQ(uiText(100, 9).count(QChar(0x3000)), 6);
-    EXPECT_EQ(uiText(273, 69).count(QChar(0x3000)), 5);
+    EXPECT_EQ(uiText(kEnglishBase, 125), "POINTS SHOULD NOT BE EXCEEDED ");
+    EXPECT_TRUE(uiText(kJapaneseBase, entry_text::kLoadHeaderKgf).endsWith(QLatin1Char(' ')));
+    EXPECT_FALSE(uiText(kEnglishBase, entry_text::kLoadHeaderKgf).endsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(uiText(kEnglishBase, entry_text::kLayerHeaderMpa).startsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(uiText(kJapaneseBase, entry_text::kLayerHeaderMpa).startsWith(QLatin1Char(' ')));
+    EXPECT_EQ(uiText(kEnglishBase, 9), "INPUT: kN, MPa, cm        | OUTPUT: MPa, cm");
+    EXPECT_EQ(uiText(kEnglishBase, entry_text::kCountsLabel), QString::fromUtf8("LAYERS  \u3000LOADS     POINTS"));
+    EXPECT_EQ(uiText(kJapaneseBase, 9).count(QChar(0x3000)), 6);
+    EXPECT_EQ(uiText(kEnglishBase, entry_text::kLayerHeaderKgf).count(QChar(0x3000)), 5);
     // No text begins or ends with a blank except the four above.
     int edged = 0;
     for (int id = kFirstUiTextId; id <= kLastUiTextId; ++id) {
@@ -65,7 +74,7 @@ TEST(UiTextTable, EveryTextHasACodePage932Form) {
         EXPECT_EQ(fromCp932(*bytes), loadText(id)) << "id " << id;
     }
     // Half-width katakana take one byte each.
-    EXPECT_EQ(toCp932(uiText(100, 10))->size(), 4);  // "ﾍﾙﾌﾟ"
+    EXPECT_EQ(toCp932(uiText(kJapaneseBase, graphics_text::kHelp))->size(), 4);  // "ﾍﾙﾌﾟ"
 }
 
 TEST(FixedTexts, UpdateHistoryLayout) {

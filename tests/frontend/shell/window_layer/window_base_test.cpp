@@ -1,8 +1,10 @@
 // The window layer: designed controls, screen scaling, windows without Close, message boxes,
 // option groups, type-ahead and guarded handlers.
 #include "frontend/shell/window_layer/window_base.h"
+#include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/shell_error.h"
+#include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/close_command.h"
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/window_layer/design_colors.h"
@@ -117,7 +119,7 @@ TEST_F(WindowBaseTest, CaptionAndLanguageBase) {
     w.applyWindowCaption();
     EXPECT_EQ(w.windowTitle(), "- TORVI Ver2.3 -");
     w.computeLanguageBase(false, true);
-    EXPECT_EQ(w.languageBase(), 273);
+    EXPECT_EQ(w.languageBase(), kEnglishBase);
     EXPECT_EQ(w.text(11), "QUIT");
     w.computeLanguageBase(true, false);
     EXPECT_EQ(w.text(11), QString::fromUtf8("終\u3000了"));
@@ -261,7 +263,7 @@ TEST_F(WindowBaseTest, MessageBoxesAndInputErrorReport) {
     EXPECT_EQ(msgBox(nullptr, "UPDATE INPUT DATA?", MsgStyle::YesNo), MsgAnswer::No);
     EXPECT_EQ(boxes->shown.back().title, "TORVI Ver2.3");
 
-    reportInputErrorK(nullptr, 273, 59);
+    reportInputErrorK(nullptr, kEnglishBase, data_entry::text::kLayerPropertiesError);
     ASSERT_EQ(boxes->shown.size(), 3u);
     EXPECT_EQ(boxes->shown[1].text, "LAYER PROPERTIES ERROR!");
     EXPECT_EQ(boxes->shown[1].style, MsgStyle::Exclamation);
@@ -270,7 +272,7 @@ TEST_F(WindowBaseTest, MessageBoxesAndInputErrorReport) {
     EXPECT_EQ(boxes->shown[2].title, "TORVI Ver2.3");
     EXPECT_EQ(boxes->unscripted, 2);
 
-    reportInputError(nullptr, 100, "x");
+    reportInputError(nullptr, kJapaneseBase, "x");
     EXPECT_EQ(boxes->shown.back().text, QString::fromUtf8("解析中止 - 入力ﾃﾞｰﾀを確認して下さい！"));
 }
 
