@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/fastest_seconds.h"
 #include "frontend/graphics/contour/cell_fill.h"
 #include "frontend/graphics/contour/contour_lines.h"
 #include "frontend/graphics/contour/contour_plot.h"
@@ -49,16 +50,7 @@ namespace {
 using namespace torvi::graphics;
 using Clock = std::chrono::steady_clock;
 
-// Seconds of the fastest of `runs` calls.
-double fastestSeconds(int runs, const std::function<void()>& f) {
-    double best = 1e300;
-    for (int k = 0; k < runs; ++k) {
-        const auto start = Clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
+using torvi::bench::fastestSeconds;
 
 // A strain-like field under two wheels: sharp bumps of both signs over a slow slope.
 double strainField(double x, double y) {

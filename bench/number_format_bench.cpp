@@ -23,13 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/fastest_seconds.h"
 #include "frontend/graphics/grid_run/short_decimal.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "solver/report/field_format.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kCoordinates = 3;
 constexpr int kResults = 15;
@@ -38,16 +37,7 @@ constexpr int kCoordinateWidth = 9;
 constexpr int kCoordinateDecimals = 2;
 constexpr int kRowWidth = kCoordinates * (kCoordinateWidth + 1) + kResults * torvi::kScientificWidth;
 
-// Seconds of the fastest of `runs` calls.
-double fastestSeconds(int runs, const std::function<void()>& f) {
-    double best = 1e300;
-    for (int k = 0; k < runs; ++k) {
-        const auto start = Clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
+using torvi::bench::fastestSeconds;
 
 std::vector<double> rowValues(std::size_t rows) {
     std::mt19937_64 random(20240601);
