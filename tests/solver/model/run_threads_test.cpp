@@ -1,6 +1,6 @@
-// Sharing the points of a load part among threads: every point once, and a failure reported as a loop
-// on one thread would report it.
-#include "solver/app/point_threads.h"
+// The thread count of a load loop: the run's setting, TORVI_THREADS, the points and the cores (the loops
+// themselves and the parsing of TORVI_THREADS: tests/protocol/work_threads_test.cpp).
+#include "solver/model/run_threads.h"
 
 #include "protocol/process_cores.h"
 
@@ -8,10 +8,8 @@
 
 #include <sched.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,41 +33,7 @@ struct ThreadVariable {
     }
 };
 
-TEST(PointThreads, EveryPointIsWorkedOnceByAWorkerOfItsOwn) {
-    for (const int workers : {1, 3, 8}) {
-        for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
-            std::vector<std::atomic<int>> visits(n);
-            std::vector<int> workerOf(n, -1);
-            forEachPoint(n, workers, [&](int w, std::size_t j) {
-                ++visits[j];
-                workerOf[j] = w;
-            });
-            for (std::size_t j = 0; j < n; ++j) {
-                EXPECT_EQ(visits[j].load(), 1) << "point " << j << " with " << workers << " workers";
-                EXPECT_TRUE(workerOf[j] >= 0 && workerOf[j] < workers);
-            }
-        }
-    }
-}
-
-TEST(PointThreads, TheFailureOfTheFirstFailingPointIsRethrown) {
-    for (const int workers : {1, 4}) {
-        constexpr std::size_t n = 2000;
-        std::vector<std::atomic<int>> visits(n);
-        try {
-            forEachPoint(n, workers, [&](int, std::size_t j) {
-                ++visits[j];
-                if (j == 1500 || j == 700 || j == 1999) throw std::runtime_error("point " + std::to_string(j));
-            });
-            ADD_FAILURE() << "no failure reported";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "point 700") << workers << " workers";
-        }
-        for (std::size_t j = 0; j <= 700; ++j) EXPECT_EQ(visits[j].load(), 1) << "point " << j;
-    }
-}
-
-TEST(PointThreads, ThreadCountFollowsTheSettingAndThePoints) {
+TEST(RunThreads, ThreadCountFollowsTheSettingAndThePoints) {
     ThreadVariable restore;
     EXPECT_EQ(threadsFor(100000, 1), 1);
     EXPECT_EQ(threadsFor(100000, 4), 4);
@@ -79,17 +43,7 @@ TEST(PointThreads, ThreadCountFollowsTheSettingAndThePoints) {
     EXPECT_EQ(threadsFor(4, 0), 1);  // too few points to share
 }
 
-TEST(PointThreads, TheEnvironmentVariableAsksForAThreadCount) {
-    struct Case {
-        const char* value;
-        int threads;  // 0: not a count
-    };
-    for (const Case c : {Case{"1", 1}, Case{"3", 3}, Case{" 8 ", 8}, Case{"012", 12}, Case{"99999999999999999999", 256},
-                         Case{"0", 0}, Case{"", 0}, Case{" ", 0}, Case{"-2", 0}, Case{"+2", 0}, Case{"2.5", 0},
-                         Case{"3x", 0}, Case{"x3", 0}, Case{"four", 0}})
-        EXPECT_EQ(requestedThreads(c.value), c.threads) << "[" << c.value << "]";
-    EXPECT_EQ(requestedThreads(nullptr), 0);
-
+TEST(RunThreads, TheEnvironmentVariableAsksForAThreadCount) {
     ThreadVariable restore;
     const int chosen = threadsFor(100000, 0);
     ::setenv(kThreadsVariable, "3", 1);
@@ -105,7 +59,7 @@ TEST(PointThreads, TheEnvironmentVariableAsksForAThreadCount) {
 }
 
 // A thread limited to some CPUs (as a process under taskset) chooses one thread per CPU it may use.
-TEST(PointThreads, TheChoiceFollowsTheCpusTheProcessMayRunOn) {
+TEST(RunThreads, TheChoiceFollowsTheCpusTheProcessMayRunOn) {
     ThreadVariable restore;
     cpu_set_t mine;
     CPU_ZERO(&mine);
