@@ -2,6 +2,8 @@
 // failure reported as a loop on one thread would report it.
 #include "protocol/work_threads.h"
 
+#include "tests/protocol/thread_variable.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,7 +12,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -20,21 +21,6 @@
 
 namespace torvi {
 namespace {
-
-// Restores TORVI_THREADS; starts with the variable unset.
-struct ThreadVariable {
-    std::optional<std::string> variable;
-    ThreadVariable() {
-        if (const char* v = std::getenv(kThreadsVariable)) variable = v;
-        ::unsetenv(kThreadsVariable);
-    }
-    ~ThreadVariable() {
-        if (variable)
-            ::setenv(kThreadsVariable, variable->c_str(), 1);
-        else
-            ::unsetenv(kThreadsVariable);
-    }
-};
 
 TEST(WorkThreads, TheEnvironmentVariableAsksForAThreadCount) {
     struct Case {

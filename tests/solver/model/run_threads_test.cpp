@@ -2,6 +2,8 @@
 // themselves and the parsing of TORVI_THREADS: tests/protocol/work_threads_test.cpp).
 #include "solver/model/run_threads.h"
 
+#include "tests/protocol/thread_variable.h"
+
 #include "protocol/process_cores.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <sched.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,21 +18,6 @@
 using namespace torvi;
 
 namespace {
-
-// Restores TORVI_THREADS; starts with the variable unset.
-struct ThreadVariable {
-    std::optional<std::string> variable;
-    ThreadVariable() {
-        if (const char* v = std::getenv(kThreadsVariable)) variable = v;
-        ::unsetenv(kThreadsVariable);
-    }
-    ~ThreadVariable() {
-        if (variable)
-            ::setenv(kThreadsVariable, variable->c_str(), 1);
-        else
-            ::unsetenv(kThreadsVariable);
-    }
-};
 
 TEST(RunThreads, ThreadCountFollowsTheSettingAndThePoints) {
     ThreadVariable restore;

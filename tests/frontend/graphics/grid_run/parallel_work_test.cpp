@@ -2,19 +2,17 @@
 // a test sets.
 #include "frontend/graphics/grid_run/parallel_work.h"
 
+#include "tests/protocol/thread_variable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 namespace torvi::graphics {
 namespace {
 
 TEST(ParallelWork, RowThreadsFollowTheSettingTheVariableAndTheCores) {
-    std::optional<std::string> variable;
-    if (const char* v = std::getenv(kThreadsVariable)) variable = v;
-    ::unsetenv(kThreadsVariable);
+    const ThreadVariable restore;
     for (const std::size_t rows : {std::size_t{0}, std::size_t{5}, std::size_t{100000}})
         for (const std::size_t perThread : {std::size_t{1}, std::size_t{1000}})
             EXPECT_EQ(rowThreads(rows, perThread), workThreads(rows, perThread, 0)) << rows << " " << perThread;
@@ -26,10 +24,6 @@ TEST(ParallelWork, RowThreadsFollowTheSettingTheVariableAndTheCores) {
     EXPECT_EQ(rowThreads(4, 1000), 4);
     setRowThreads(0);
     EXPECT_EQ(rowThreads(100000, 1000), 3);
-    if (variable)
-        ::setenv(kThreadsVariable, variable->c_str(), 1);
-    else
-        ::unsetenv(kThreadsVariable);
 }
 
 }  // namespace
