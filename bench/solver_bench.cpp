@@ -45,12 +45,12 @@
 #include "protocol/run_parameter_file.h"
 #include "protocol/whole_file.h"
 #include "solver/app/analysis_run.h"
-#include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/bessel_argument_log.h"
 #include "solver/kernel/kernel_path.h"
 #include "solver/kernel/tolerance_tally.h"
+#include "solver/model/run_threads.h"
 
 #include <math.h>  // j0, j1, jn of the C library
 #include <sys/wait.h>

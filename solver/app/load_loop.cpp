@@ -1,9 +1,9 @@
 #include "solver/app/load_loop.h"
 
 #include "solver/app/first_seen_index.h"
-#include "solver/app/point_threads.h"
 #include "solver/input/memory_budget.h"
 #include "solver/kernel/solver_stop.h"
+#include "solver/model/run_threads.h"
 #include "solver/results/coordinate_change.h"
 #include "solver/results/strains.h"
 #include "solver/results/surface_correction.h"
@@ -64,7 +64,7 @@ PointGroups groupPoints(const SolverInput& in, std::size_t load, int workers) {
     // numbered in the order of their first points.
     std::vector<Key> pointKeys(npoint);
     std::vector<double> pointRadii(npoint);
-    forEachPoint(npoint, workersForLightWork(npoint, workers), [&](int, std::size_t j) {
+    forEachIndex(npoint, workersForLightWork(npoint, workers), [&](int, std::size_t j) {
         const IntegrationContext ctx = pairContext(in, load, j, LoadPart::Vertical);
         pointKeys[j] = Key{ctx.LAYP, std::bit_cast<std::uint64_t>(ctx.ZA), std::bit_cast<std::uint64_t>(ctx.RA)};
         pointRadii[j] = ctx.RA;
@@ -168,7 +168,7 @@ void takeKeptIntegrals(std::size_t load, const SolverInput& in, const PointGroup
     const std::size_t ngroup = groups.first.size();
     li.horizontalKeys.resize(li.horizontal ? ngroup : 0);
     li.verticalKeys.resize(li.vertical ? ngroup : 0);
-    forEachPoint(ngroup, workersForLightWork(ngroup, workers), [&](int, std::size_t g) {
+    forEachIndex(ngroup, workersForLightWork(ngroup, workers), [&](int, std::size_t g) {
         if (li.horizontal) {
             li.horizontalKeys[g] =
                 RunIntegralCache::keyOf(pairContext(in, load, groups.first[g], LoadPart::Horizontal));
@@ -209,7 +209,7 @@ void computeDueIntegrals(std::size_t load, const SolverInput& in, const PointGro
                           li.horizontal && li.vertical);
     std::vector<std::exception_ptr> horizontalFailures(ngroup), verticalFailures(ngroup);
     std::atomic<bool> stopped{false};
-    forEachPoint(order.size(), static_cast<int>(kernels.size()), [&](int w, std::size_t k) {
+    forEachIndex(order.size(), static_cast<int>(kernels.size()), [&](int w, std::size_t k) {
         if (stopped.load()) return;
         const std::size_t g = order[k];
         LayeredKernel& kernel = kernels[static_cast<std::size_t>(w)];
@@ -284,7 +284,7 @@ void computeLoad(std::size_t load, const SolverInput& in, std::vector<LayeredKer
     // integrals of its group, for its own direction; their cylindrical sum; the Cartesian row with its
     // strains and the surface correction; and the running total over the loads.
     const SurfaceLoad surface{L.P[load], L.Q[load], L.A[load], L.ANG[load]};
-    forEachPoint(npoint, workersForLightWork(npoint, workers), [&](int w, std::size_t j) {
+    forEachIndex(npoint, workersForLightWork(npoint, workers), [&](int w, std::size_t j) {
         t.HRES[j] = CylRow{};
         t.VRES[j] = CylRow{};
         if (loaded) {

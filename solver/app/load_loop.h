@@ -48,7 +48,7 @@ std::vector<double> radiiSharedBy(const PointGroups& groups, const std::vector<s
 // depth.
 std::vector<std::size_t> depthOrder(const SolverInput& in, const PointGroups& groups);
 
-// The kernels of a run, one per thread of its load loop (point_threads.h, with the run's thread
+// The kernels of a run, one per thread of its load loop (threadsFor, with the run's thread
 // setting), each built with the run's kernel options, once, so that each keeps its layer solutions from
 // point to point.
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options);

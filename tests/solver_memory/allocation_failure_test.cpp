@@ -9,6 +9,8 @@
 #include "solver/kernel/bessel.h"
 #include "solver/kernel/radial_bessel_cache.h"
 
+#include "protocol/work_threads.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -205,6 +207,42 @@ TEST(AllocationFailure, AFailureOnAWorkerThreadEndsTheLoopWithBadAlloc) {
         });
         EXPECT_GT(failures, 10) << threads;
     }
+}
+
+TEST(AllocationFailure, ALoopWhoseThreadCannotStartLeavesItsWorkToTheOthers) {
+    // Every allocation of a loop of the shared threads failing in turn (the start of each thread among
+    // them): every index and every row is worked once, or the loop ends with std::bad_alloc, never the
+    // process; where a thread could not start the loop still ends with every item worked.
+    constexpr std::size_t n = 600;
+    std::vector<std::atomic<int>> worked(n);
+    int incomplete = 0, goneOn = 0;
+    const auto loop = [&](const std::function<void()>& run) {
+        return everyAllocationFailing([&] {
+            for (std::atomic<int>& w : worked) w = 0;
+            try {
+                run();
+            } catch (const std::bad_alloc&) {
+                return;
+            }
+            for (const std::atomic<int>& w : worked) incomplete += w.load() != 1;
+            goneOn += failed.load();
+        });
+    };
+    const long indexAllocations = loop([&] { forEachIndex(n, 6, [&](int, std::size_t j) { ++worked[j]; }); });
+    long rowAllocations = 0;
+    forEachRowRange(2, 2, [&](int part, std::size_t, std::size_t) {
+        if (part != 1) return;
+        // The kept threads are in use by this call: the calls below start threads of their own.
+        rowAllocations = loop([&] {
+            forEachRowRange(n, 6, [&](int, std::size_t begin, std::size_t end) {
+                for (std::size_t j = begin; j < end; ++j) ++worked[j];
+            });
+        });
+    });
+    EXPECT_GT(indexAllocations, 5);
+    EXPECT_GT(rowAllocations, 5);
+    EXPECT_EQ(incomplete, 0);
+    EXPECT_GE(goneOn, 10);
 }
 
 }  // namespace

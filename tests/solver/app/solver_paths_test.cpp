@@ -13,9 +13,9 @@
 #include "tests/solver/solver_run_support.h"
 
 #include "solver/app/analysis_run.h"
-#include "solver/app/point_threads.h"
 #include "solver/input/input_data.h"
 #include "solver/kernel/kernel_path.h"
+#include "solver/model/run_threads.h"
 
 #include <gtest/gtest.h>
 
