@@ -18,8 +18,11 @@
 #include "frontend/shell/window_layer/design_fonts.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/window_layer/window_navigation.h"
+#include "frontend/shell/windows/initial_setting_text_ids.h"
 
 namespace torvi {
+
+using namespace initial_setting::text;
 
 namespace {
 
@@ -127,19 +130,19 @@ void InitialSettingWindow::load() {
 }
 
 void InitialSettingWindow::setCaptions() {
-    titleLabel_->setText(text(3));
-    folderFrame_->setTitle(text(4));
-    searchButton_->setText(text(5));
-    unitFrame_->setTitle(text(6));
-    unitOptions_[0]->setText(text(7));
-    unitOptions_[1]->setText(text(8));
-    unitOptions_[2]->setText(text(9));
-    objectiveFrame_->setTitle(text(165));
-    analysisOption_->setText(text(160));
-    graphicsOption_->setText(text(161));
-    helpButton_->setText(text(10));
-    quitButton_->setText(text(11));
-    nextButton_->setText(text(12));
+    titleLabel_->setText(text(kTitle));
+    folderFrame_->setTitle(text(kFolderFrame));
+    searchButton_->setText(text(kSearch));
+    unitFrame_->setTitle(text(kUnitsFrame));
+    unitOptions_[0]->setText(text(kUnitsKgf));
+    unitOptions_[1]->setText(text(kUnitsKgfToMpa));
+    unitOptions_[2]->setText(text(kUnitsKnMpa));
+    objectiveFrame_->setTitle(text(kObjectiveFrame));
+    analysisOption_->setText(text(kAnalysisOnly));
+    graphicsOption_->setText(text(kGraphics));
+    helpButton_->setText(text(kHelp));
+    quitButton_->setText(text(kQuit));
+    nextButton_->setText(text(kNext));
 }
 
 int InitialSettingWindow::unitSystem() const {
@@ -158,7 +161,7 @@ int InitialSettingWindow::objective() const {
 }
 
 void InitialSettingWindow::onSearch() {
-    const std::optional<QString> chosen = askForFolder(this, text(13));
+    const std::optional<QString> chosen = askForFolder(this, text(kSelectFolder));
     if (chosen && !chosen->isEmpty()) workingFolderLabel_->setText(shownFolder(*chosen));
     if (!workingFolderLabel_->text().isEmpty()) {
         for (QRadioButton* o : unitOptions_) o->setEnabled(true);

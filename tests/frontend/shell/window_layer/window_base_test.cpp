@@ -12,6 +12,7 @@
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/window_layer/window_navigation.h"
+#include "frontend/shell/windows/initial_setting_text_ids.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 #include <QtTest/qtestspontaneevent.h>
@@ -120,9 +121,9 @@ TEST_F(WindowBaseTest, CaptionAndLanguageBase) {
     EXPECT_EQ(w.windowTitle(), "- TORVI Ver2.3 -");
     w.computeLanguageBase(false, true);
     EXPECT_EQ(w.languageBase(), kEnglishBase);
-    EXPECT_EQ(w.text(11), "QUIT");
+    EXPECT_EQ(w.text(initial_setting::text::kQuit), "QUIT");
     w.computeLanguageBase(true, false);
-    EXPECT_EQ(w.text(11), QString::fromUtf8("終\u3000了"));
+    EXPECT_EQ(w.text(initial_setting::text::kQuit), QString::fromUtf8("終\u3000了"));
 }
 
 TEST_F(WindowBaseTest, ScaleFormControlsAtFactorOneChangesNothing) {
