@@ -3,6 +3,12 @@
 # makes the German locale (decimal comma) available for the tests that check that no number in a file
 # follows the locale.
 set -euo pipefail
+# apt-get, dpkg and locale-gen need the system folders: a shell started by plain `su` or with a short PATH
+# (PATH=/usr/bin:/bin) has none of the sbin folders, where locale-gen, ldconfig and start-stop-daemon lie.
+for dir in /usr/local/sbin /usr/sbin /sbin; do
+  case ":$PATH:" in *":$dir:"*) ;; *) PATH="$PATH:$dir" ;; esac
+done
+export PATH
 # qt6-qpa-plugins: the platform plugins (xcb, offscreen); qt6-translations-l10n: Qt's own texts in
 # Japanese; fonts-vlgothic: the fixed-pitch Japanese Gothic of the result viewer; locales: the data
 # from which de_DE.UTF-8 is generated; clang-format: the formatting check of the test command.
