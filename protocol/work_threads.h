@@ -1,6 +1,7 @@
 // Work shared among threads, for the solvers and the front-end alike: one thread count for every loop,
-// and two shapes of loop over the same threads. Every item is worked by the same code whichever thread
-// takes it, so results do not depend on the number of threads.
+// and two shapes of loop: forEachIndex on threads started for each call, forEachRowRange on threads kept
+// between calls. Every item is worked by the same code whichever thread takes it, so results do not
+// depend on the number of threads.
 #pragma once
 
 #include <cstddef>
