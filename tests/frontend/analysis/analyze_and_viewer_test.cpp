@@ -4,7 +4,12 @@
 // during a run, and a working folder that another run holds.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QPlainTextEdit>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "frontend/analysis/analysis_input_file_writer.h"
 #include "frontend/data_entry/unit_system.h"
@@ -234,6 +239,54 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
         EXPECT_EQ(boxes_->shown[0].text, QString::fromUtf8(c.expected));
         EXPECT_EQ(f.resultViewer(), nullptr);
         EXPECT_FALSE(exists("TORVI_PX-k1lLed.TMP"));  // removed by the run that held the folder next
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AnalyzeAndView, ASolverEndedFromOutsideLeavesNoResultsAndTheWindowSaysUncompleted) {
+    // A layer mistyped as 1e8 cm (a million sublayers) runs for minutes; the user ends the point solver
+    // of the program folder (kill, or a system monitor's End or Kill). The stand-in notes its process
+    // number and becomes the solver in the same process.
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        boxes_->shown.clear();
+        std::filesystem::remove(folder() / "Untitled.eva");
+        std::filesystem::remove(folder() / "solver_pid");
+        std::filesystem::remove(folder() / "seen_Initial_File");
+        writeBytes("bin/fake_solver",
+                   "#!/bin/sh\necho $$ > solver_pid\ncp Initial_File seen_Initial_File\n"
+                   "exec " TORVI_PROGRAM_DIR "/TORVI_PX12\n");
+        std::filesystem::permissions(solver_, std::filesystem::perms::owner_all);
+        AnalysisWindow& f = openWithSolver();
+        bool ended = false;
+        test::DuringStandInRun during(
+            folder() / "seen_Initial_File", folder() / "release",
+            [&] {
+                const pid_t pid = std::stoi(readBytes("solver_pid"));
+                const auto program = [pid] {
+                    std::string name;
+                    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
+                    return name;
+                };
+                for (int i = 0; i < 400 && program() != "TORVI_PX12"; ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                ended = program() == "TORVI_PX12" && ::kill(pid, signal) == 0;
+            },
+            [] {});
+        enterExample();
+        f.layerGrid()->setTextMatrix(1, 3, QStringLiteral("1e8"));
+        f.dataOkButton()->click();
+        f.saveDataButton()->click();
+        f.analyzeButton()->click();
+        EXPECT_TRUE(ended) << signal;
+        ASSERT_EQ(boxes_->shown.size(), 1u) << signal;
+        EXPECT_EQ(boxes_->shown[0].text, "ANALYSIS UNCOMPLETED");
+        EXPECT_EQ(f.resultViewer(), nullptr);
+        EXPECT_EQ(enablingOf(f), kAfterRun);
+        EXPECT_FALSE(exists("Untitled.bre"));
+        EXPECT_FALSE(exists("Untitled.san"));
+        EXPECT_FALSE(exists("Initial_File"));
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
