@@ -47,6 +47,14 @@ std::string runFileNameRefusal(std::string_view name) {
 
 bool isAcceptableRunFileName(std::string_view name) { return runFileNameRefusal(name).empty(); }
 
+bool holdsControlCharacter(std::string_view name) {
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return true;
+    }
+    return false;
+}
+
 std::string freeFormNameItem(std::string_view name) {
     // A blank, a tab, a comma or a slash ends an unquoted item; a leading quotation mark opens a quoted one.
     const bool quoted =

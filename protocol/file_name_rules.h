@@ -19,6 +19,12 @@ std::string runFileNameRefusal(std::string_view name);
 // True when runFileNameRefusal has nothing against the name.
 bool isAcceptableRunFileName(std::string_view name);
 
+// True when the name holds a control character (a byte below 0x20, or 0x7F): a NUL would cut the name
+// where the file is opened, and a tab, a line feed or a carriage return would make a name that no line
+// of a file can hold. Neither a byte of a multi-byte UTF-8 character nor the second byte of a code page
+// 932 character lies in these ranges, so the bytes are looked at one by one.
+bool holdsControlCharacter(std::string_view name);
+
 // The name as one free-form text item: in double quotation marks (a quotation mark inside doubled) when
 // a free-form read would not take it whole as it stands (it holds a blank, a tab, a comma or a slash, or
 // begins with a quotation mark, which would open a quoted item); as it is otherwise.

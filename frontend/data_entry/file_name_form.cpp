@@ -18,16 +18,6 @@ bool isNormalFileName(std::string_view name, std::string_view extension) {
     return dot != std::string_view::npos && name.substr(dot) == extension;
 }
 
-bool holdsControlCharacter(std::string_view name) {
-    // Neither a byte of a multi-byte UTF-8 character nor the second byte of a code page 932 character
-    // lies in these ranges, so the bytes can be looked at one by one.
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) return true;
-    }
-    return false;
-}
-
 bool isAcceptableWindowFileName(std::string_view name) {
     return isAcceptableRunFileName(name) && !holdsControlCharacter(name);
 }

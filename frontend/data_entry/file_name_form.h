@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "protocol/file_name_rules.h"  // isAcceptableRunFileName: the names a run's files may have
+#include "protocol/file_name_rules.h"  // isAcceptableRunFileName, holdsControlCharacter: the names a run's files may have
 
 namespace torvi::data_entry {
 
@@ -26,7 +26,8 @@ bool isNormalFileName(std::string_view name, std::string_view extension);
 // cannot see in a name box).
 bool isAcceptableWindowFileName(std::string_view name);
 
-// True when the name holds a control character (a byte below 0x20, or 0x7F).
-bool holdsControlCharacter(std::string_view name);
+// True when the name holds a control character (a byte below 0x20, or 0x7F); the solvers refuse such
+// result-file names too.
+using torvi::holdsControlCharacter;
 
 }  // namespace torvi::data_entry

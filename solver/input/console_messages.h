@@ -14,8 +14,8 @@
 namespace torvi {
 
 enum class MessageId {
-    ResultsFileName,     // results file name missing (or holding a path)
-    PrincipalFileName,   // principal-values file name missing (or holding a path)
+    ResultsFileName,     // results file name missing (or holding a path or a control character)
+    PrincipalFileName,   // principal-values file name missing (or holding a path or a control character)
     Counts,              // counts of layers, loads or points
     Memory,              // tables too large for the memory
     LayerProperties,     // layers above the bottom layer: E, MU, H

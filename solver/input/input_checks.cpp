@@ -1,12 +1,18 @@
 #include "solver/input/input_checks.h"
 
 #include <cmath>
+#include <string_view>
+
+#include "protocol/file_name_rules.h"
 
 namespace torvi {
 
 CheckResult checkOutputName(const std::string& name, MessageId id) {
-    if (name.find_first_not_of(' ') == std::string::npos) return Refusal{id};
-    if (name.find_first_of("/\\") != std::string::npos) return Refusal{id};
+    // The blanks after the last other byte pad the line to its width: the name ends before them.
+    const std::size_t end = name.find_last_not_of(' ');
+    if (end == std::string::npos) return Refusal{id};
+    const std::string_view used(name.data(), end + 1);
+    if (used.find_first_of("/\\") != std::string_view::npos || holdsControlCharacter(used)) return Refusal{id};
     return std::nullopt;
 }
 

@@ -23,8 +23,10 @@ struct Refusal {
 };
 using CheckResult = std::optional<Refusal>;
 
-// An output name read whole: refused when blank, or when it holds a path separator ("/" or "\"),
-// since result files are written in the working folder only.
+// An output name read whole: refused when blank, when it holds a path separator ("/" or "\"), since
+// result files are written in the working folder only, or when it holds a control character (a byte
+// below 0x20, or 0x7F: a NUL would cut the name where the file is opened). The blanks that pad the
+// line to its width are no part of the name.
 CheckResult checkOutputName(const std::string& name, MessageId id);
 
 // The counts record.

@@ -266,11 +266,15 @@ void slowScientific(double value, std::uint64_t& digits, int& exponent) {
 // Any scientific field, by the exact method where it applies, else the general conversion.
 [[gnu::noinline]] char* generalScientific(char* out, double value) {
     if (!std::isfinite(value)) return writeNonFinite(out, value, kScientificWidth);
-    if (value == 0.0) return std::copy_n("  0.0000E+00", kScientificWidth, out);  // zero, of either sign
+    constexpr std::string_view zero = "  0.0000E+00";
+    if (value == 0.0) return std::copy_n(zero.data(), kScientificWidth, out);  // zero, of either sign
     // Correctly rounded decimal digits "ddddd" and exponent of the double itself.
     std::uint64_t digits = 0;
     int exponent = 0;
     if (!fastScientific<true>(std::fabs(value), digits, exponent)) slowScientific(value, digits, exponent);
+    // A magnitude that rounds below 1.0000E-99 has no two-digit exponent, and the field shows nothing
+    // closer to zero than zero itself: such a value (the round-off of a zero, say) is written as zero.
+    if (exponent < -99) return std::copy_n(zero.data(), kScientificWidth, out);
 
     // Written from the right: the exponent, the mantissa, the sign, then blanks.
     char* const end = out + kScientificWidth;
@@ -416,12 +420,9 @@ namespace {
     return decimals > 0 && whole >= 1 && whole <= kMaxPower && std::fabs(value) < kPowersOfTen[whole] - 1.0;
 }
 
-// Scientific: every value of this range rounds to an exponent of -99 to 99; zero is written
-// 0.0000E+00. The comparisons fail for NaN.
-[[gnu::always_inline]] inline bool scientificSurelyHolds(double value) {
-    const double magnitude = std::fabs(value);
-    return (magnitude >= 1e-99 && magnitude < 9.9999e99) || value == 0.0;
-}
+// Scientific: every value of this range rounds to an exponent of -99 to 99, or is written as zero
+// (0.0000E+00) when it is zero or rounds below 1.0000E-99. The comparison fails for NaN.
+[[gnu::always_inline]] inline bool scientificSurelyHolds(double value) { return std::fabs(value) < 9.9999e99; }
 
 [[gnu::noinline]] bool fixedWrittenHolds(double value, int width, int decimals) {
     if (!std::isfinite(value)) return false;

@@ -2,7 +2,8 @@
 //   fixed       Fw.d   right-aligned, d decimals, a zero before the point when there is room
 //   integer     Iw     right-aligned decimal digits
 //   scientific  12 columns, one non-zero digit before the point, 4 decimals, "E+dd"; a three-digit
-//               exponent drops the letter E ("1.0000+100")
+//               exponent drops the letter E ("1.0000+100"); zero, and a value that rounds below
+//               1.0000E-99, is written "0.0000E+00"
 // A value that does not fit fills its whole field with asterisks. Formatting never uses the locale.
 #pragma once
 
@@ -46,7 +47,8 @@ void writeFields(char* row, const FieldSlot* slots, std::size_t slotCount, const
 
 // Whether a field shows the value as a number that reads back as that value (to the field's digits):
 // not asterisks, not the name of a value that is not finite, and in a scientific field an exponent of
-// two digits (a three-digit exponent drops the letter E, and no reader takes such a field back).
+// two digits (a three-digit exponent drops the letter E, and no reader takes such a field back). A value
+// too small for a two-digit exponent is held: it is written, and read back, as zero.
 bool fixedFieldHolds(double value, int width, int decimals);
 bool integerFieldHolds(double value, int width);  // the value rounded as writeFields rounds it
 bool scientificFieldHolds(double value);

@@ -68,8 +68,7 @@ const Case kCases[] = {
      },
      "\n ERROR: RESULTS AT MEASUREMENT POINT-      2 OF LOAD-  2 CANNOT BE PRINTED!\n\n",
      "\n ERROR: RESULTS AT MEASUREMENT POINT-      2 OF LOAD-  2 CANNOT BE PRINTED!\n\n"},
-    // Three-digit exponents: stresses of 1e112 MPa, and the contact pressure of 1.4e-302 MPa that a
-    // point on the surface under the load takes as its vertical stress.
+    // A three-digit exponent: stresses of 1e112 MPa.
     {"a load of 1e120 kN seen from 30 m away",
      [](EvaText& e) {
          e.loads = {"   1e120   15   0   0   0   0"};
@@ -77,13 +76,14 @@ const Case kCases[] = {
      },
      "\n ERROR: RESULTS AT MEASUREMENT POINT-      1 OF LOAD-  1 CANNOT BE PRINTED!\n\n",
      "\n ERROR: RESULTS AT MEASUREMENT POINT-      1 OF LOAD-  1 CANNOT BE PRINTED!\n\n"},
+    // Values too small for a two-digit exponent are written as zero: the contact pressure of
+    // 1.4e-302 MPa that a point on the surface under the load takes as its vertical stress.
     {"a load of 1e-300 kN over a point on the surface",
      [](EvaText& e) {
          e.loads = {"   1e-300   15   0   0   0   0"};
          e.points = {"    1    0   0   0"};
      },
-     "\n ERROR: RESULTS AT MEASUREMENT POINT-      1 OF LOAD-  1 CANNOT BE PRINTED!\n\n",
-     "\n ERROR: RESULTS AT MEASUREMENT POINT-      1 OF LOAD-  1 CANNOT BE PRINTED!\n\n"},
+     "", ""},
     // Stresses near 1e53 MPa and strains near 1e49 print, their strain energy does not.
     {"a load of 1e60 kN seen from 30 m away",
      [](EvaText& e) {
@@ -92,6 +92,19 @@ const Case kCases[] = {
      },
      "\n ERROR: PRINCIPAL VALUES AT MEASUREMENT POINT-      1 CANNOT BE PRINTED!\n\n", ""},
 };
+
+// Whether every scientific field of the result rows (210 bytes: X, Y, Z, then 15 fields of 12) has
+// a two-digit exponent after its E, and so reads back.
+bool resultFieldsReadBack(const std::string& results) {
+    int rows = 0;
+    for (const std::string& line : test::reportLines(results)) {
+        if (line.size() != 210) continue;  // the header lines are shorter
+        ++rows;
+        for (std::size_t k = 0; k < 15; ++k)
+            if (line[30 + 12 * k + 8] != 'E') return false;
+    }
+    return rows > 0;
+}
 
 // Runs one program on the input; a refused run leaves the folder as it was.
 void expectRun(const EvaText& eva, const std::string& program, int language, const std::string& console) {
@@ -104,6 +117,7 @@ void expectRun(const EvaText& eva, const std::string& program, int language, con
         EXPECT_EQ(run.status, kAccepted) << run.out;
         const std::string results = readFile(folder.path() / "Untitled.bre");
         EXPECT_EQ(results.find('*'), std::string::npos);
+        EXPECT_TRUE(resultFieldsReadBack(results)) << results;
         return;
     }
     EXPECT_EQ(run.status, 1);
@@ -191,8 +205,10 @@ const LanguageCase kLanguageCases[] = {
          e.points = {"    1    0   0   5", "    1    -100000   0   5"};
      },
      0, "", "", true, MessageId::PointTooFar, 2},
-    // Strains near 1e-300 under the stiff layer need three-digit exponents.
-    {"a modulus of 1e300 MPa", 3, [](EvaText& e) { e.layers[0] = "   1e300   0.35   10   0"; }, 0, "", "", true,
+    // Strains near 1e-300 in the stiff layer are written as zero; strains near 1e300 in the soft
+    // layer need three-digit exponents.
+    {"a modulus of 1e300 MPa", 3, [](EvaText& e) { e.layers[0] = "   1e300   0.35   10   0"; }, 0, "", ""},
+    {"a modulus of 1e-300 MPa", 3, [](EvaText& e) { e.layers[0] = "   1e-300   0.35   10   0"; }, 0, "", "", true,
      MessageId::LoadResults, 1},
 };
 
@@ -283,6 +299,66 @@ TEST(ReportLimits, TheSameProblemRunsOrIsRefusedAlikeInBothLanguages) {
     }
 }
 
+// A point on the axis of a purely horizontal load under ten layers: its middle principal stress is
+// the round-off of an exact zero, 6.9e-102 MPa, too small for a two-digit exponent. It is written as
+// zero, and the run gives its reports in both languages and every unit system. Unit systems 1 and 2
+// read kgf and kgf/cm2: their moduli and load are those of unit system 3 divided by the factors of
+// the conversion, each the double that converts to the very same MPa and MN, so that every unit
+// system computes the same problem to the last bit.
+TEST(ReportLimits, TheRoundOffOfAZeroIsWrittenAsZero) {
+    const char* const megapascals[] = {"27297", "18193",  "20099.97", "14293.26", "6461",
+                                       "5067",  "3281.6", "64.7",     "1279",     "5649.89"};
+    const char* const kgfPerCm2[] = {
+        "278256.88073394494", "185453.61875637103", "204892.6605504587", "145700.91743119265", "65861.36595310907",
+        "51651.376146788985", "33451.58002038736",  "659.5310907237513", "13037.716615698266", "57593.170234454636"};
+    const char* const rest[] = {"0.278 68 0",      "0.412 39.3 0", "0.335 18.52 0",    "0.29 25.34 0",
+                                "0.23 78.9 0.731", "0.34 3 0",     "0.334 75.57 0.35", "0.153 40.96 0.2",
+                                "0.45 67.4 0.18",  "0.41"};
+    for (const int units : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "unit system " << units);
+        EvaText eva;
+        eva.counts = "  10         1          1";
+        eva.layers.clear();
+        for (std::size_t i = 0; i < 10; ++i)
+            eva.layers.push_back(std::string(units == 3 ? megapascals[i] : kgfPerCm2[i]) + " " + rest[i]);
+        eva.loads = {std::string("   0   19   -36.7   0   ") + (units == 3 ? "10" : "1019.3679918450562") + "   270"};
+        eva.points = {"    9   -36.7   0   400.66"};
+        std::vector<double> firstValues;
+        for (const int language : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << "language " << language);
+            eva.grid = false;
+            const LanguageRun run = runInLanguage(eva, "TORVI_PX12", language, units);
+            ASSERT_EQ(run.run.status, kAccepted) << run.run.out;
+            EXPECT_EQ(run.run.out, "");
+            EXPECT_TRUE(resultFieldsReadBack(run.results)) << run.results;
+            // The principal rows: the middle principal stress is written as zero; every scientific field
+            // of the point block has its E.
+            std::vector<std::string> principalRows;
+            for (const std::string& line : test::reportLines(run.principal)) {
+                std::vector<std::size_t> fields;  // where the scientific fields of the line start
+                if (line.size() == 59 && line[5] != ' ') {
+                    principalRows.push_back(line);
+                    fields = {7, 20};
+                } else if (line.size() == 101) {
+                    fields = {7, 20, 62};
+                }
+                for (const std::size_t at : fields) EXPECT_EQ(line[at + 8], 'E') << line;
+            }
+            ASSERT_EQ(principalRows.size(), 3u);
+            EXPECT_EQ(principalRows[1].substr(7, 12), "  0.0000E+00") << run.principal;
+            const auto blocks = test::pointBlocks(run.principal);
+            ASSERT_EQ(blocks.size(), 1u);
+            if (firstValues.empty()) firstValues = blockValues(blocks[0]);
+            EXPECT_EQ(blockValues(blocks[0]), firstValues);
+            // The grid solver writes the same results file.
+            eva.grid = true;
+            const LanguageRun grid = runInLanguage(eva, "TORVI_PX22", language, units);
+            EXPECT_EQ(grid.run.status, kAccepted) << grid.run.out;
+            EXPECT_EQ(grid.results, run.results);
+        }
+    }
+}
+
 // The messages in Japanese, as the console shows them.
 TEST(ReportLimits, JapaneseMessages) {
     const MessageTable japanese(1, SolverBuild::Point);
@@ -296,7 +372,8 @@ TEST(ReportLimits, JapaneseMessages) {
 }
 
 // Sums of printable results can still leave the exponent range; a value that is not finite in one
-// load's row is refused even where that row is never printed, naming the load.
+// load's row is refused even where that row is never printed, naming the load. A value too small for
+// a two-digit exponent is written as zero and refuses nothing.
 TEST(ReportLimits, RowsOfLoadsAndTheirSums) {
     const ReportTexts texts = reportTexts(2);
     const ReportWriter writer(texts, 3);
@@ -311,6 +388,7 @@ TEST(ReportLimits, RowsOfLoadsAndTheirSums) {
     EXPECT_EQ(checkTotalRows(writer, rows), (Refusal{MessageId::TotalResults, 2}));
     rows[0][14] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(checkLoadRows(writer, rows, 0, false), (Refusal{MessageId::LoadResults, 1, 1}));
-    rows[0][14] = 1e-120;  // EPSyz
-    EXPECT_EQ(checkTotalRows(writer, rows), (Refusal{MessageId::TotalResults, 1}));
+    rows[0][14] = 1e-120;  // EPSyz: point 1 is written, point 2 is not
+    EXPECT_EQ(checkLoadRows(writer, rows, 0, true), (Refusal{MessageId::LoadResults, 2, 1}));
+    EXPECT_EQ(checkTotalRows(writer, rows), (Refusal{MessageId::TotalResults, 2}));
 }

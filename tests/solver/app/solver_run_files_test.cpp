@@ -119,6 +119,56 @@ TEST(SolverRunFiles, OutputNamesThatWouldDestroyAFileAreRefused) {
     }
 }
 
+// A result-file name that holds a control character (a NUL would cut the name where the file is
+// opened) is refused by both solvers with the message of its line, and nothing is written; the blanks
+// that pad the line are no part of the name, and a code page 932 name is taken as it is.
+TEST(SolverRunFiles, ResultNamesWithControlCharactersAreRefused) {
+    struct Case {
+        const char* what;
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a NUL", std::string("pa\0x.bre", 8), false},
+        {"a tab", "pa\tx.bre", false},
+        {"a carriage return inside", "pa\rx.bre", false},
+        {"a DEL", "pa\x7Fx.bre", false},
+        {"a unit separator after blanks", "pax.bre   \x1F", false},
+        {"a plain name and its padding blanks", "pax.bre   ", true},
+        {"a code page 932 name", "\x83\x65\x83\x58\x83\x67\x8C\x8B\x89\xCA.bre", true},  // テスト結果.bre
+    };
+    struct Line {
+        const char* fixture;
+        const char* input;
+        int line;
+        const char* program;
+        const char* message;
+    };
+    const Line lines[] = {{"one-point-kgf", "one.eva", 2, "TORVI_PX12", " ERROR: XYZ-FILE IS MISSING!"},
+                          {"one-point-kgf", "one.eva", 3, "TORVI_PX12", " ERROR: EIGEN-FILE IS MISSING!"},
+                          {"one-point-grid", "TORVI_PX.EVA", 2, "TORVI_PX22", " ERROR: XYZ-FILE IS MISSING!"}};
+    for (const Line& l : lines) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << l.program << ", line " << l.line << ": " << c.what);
+            RunFolder f(l.fixture);
+            f.replaceLine(l.input, l.line, c.name);
+            const auto before = f.names();
+            const RunResult r = f.run(l.program);
+            EXPECT_EQ(r.err, "");
+            if (!c.accepted) {
+                EXPECT_EQ(r.exitStatus, 1);
+                EXPECT_EQ(r.out, std::string("\n") + l.message + "\n\n");
+                EXPECT_EQ(f.names(), before);
+                continue;
+            }
+            EXPECT_EQ(r.exitStatus, 0) << r.out;
+            const std::string written = c.name.substr(0, c.name.find(' '));
+            EXPECT_TRUE(f.exists(written));
+            EXPECT_EQ(f.names().size(), before.size() + (l.program == std::string("TORVI_PX12") ? 2 : 1));
+        }
+    }
+}
+
 TEST(SolverRunFiles, LanguageThreeStopsBeforeAnyOutput) {
     RunFolder f("two-loads-first");
     f.initialFile(3, 3, "first.eva");

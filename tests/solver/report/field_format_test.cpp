@@ -17,8 +17,9 @@ using namespace torvi;
 
 namespace {
 
-// The fields as std::to_chars gives them, the plain way the formatter once worked; the formatter's own
-// decimal rounding must give the very same characters for every double.
+// The fields as std::to_chars gives them, the plain way the formatter once worked (with a value that
+// rounds below 1.0000E-99 written as zero); the formatter's own decimal rounding must give the very
+// same characters for every double.
 std::string referenceRightAligned(std::string_view text, int width) {
     if (static_cast<int>(text.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
     return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);
@@ -52,6 +53,7 @@ std::string referenceScientific(double value) {
     const std::string text(buf, res.ptr);
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(text.c_str() + e + 1);
+    if (exponent < -99) return "  0.0000E+00";
     const int magnitude = std::abs(exponent);
     if (magnitude > 999) return std::string(12, '*');
     std::string field = text.substr(0, e);
@@ -113,12 +115,17 @@ TEST(FieldFormat, ScientificFields) {
     };
     const Case cases[] = {
         {1e100, "  1.0000+100"},
-        {1e-320, "  9.9999-321"},  // a subnormal double, printed from its exact value
         {-0.00025, " -2.5000E-04"},
         {0.0012340, "  1.2340E-03"},
         {0.0, "  0.0000E+00"},
         {-0.0, "  0.0000E+00"},  // a negative zero prints like any other zero
-        {-1.5e-200, " -1.5000-200"},
+        // Below 1.0000E-99, of either sign, a value is written as zero: a subnormal, a value with a
+        // three-digit exponent, and the double 9.99995e-100, which lies below the half and rounds
+        // down, while the next double up rounds up into 1.0000E-99.
+        {1e-320, "  0.0000E+00"},
+        {-1.5e-200, "  0.0000E+00"},
+        {9.99995e-100, "  0.0000E+00"},
+        {-9.999950000000002e-100, " -1.0000E-99"},
         {9.99996, "  1.0000E+01"},  // rounding carries into the exponent
         {1.7976931348623157e308, "  1.7977+308"},
         {-123456.0, " -1.2346E+05"},
@@ -329,15 +336,15 @@ TEST(FieldFormat, AFieldHoldsAValueExactlyWhenItsTextReadsBack) {
         {999.5, Kind::Integer, 3, 0, false},
         {-99.0, Kind::Integer, 3, 0, true},
         {nan, Kind::Integer, 3, 0, false},
-        // Results: a two-digit exponent, or zero.
+        // Results: a two-digit exponent, or zero (also for a value too small for two digits).
         {9.99994e99, Kind::Scientific, 12, 0, true},
         {9.99995e99, Kind::Scientific, 12, 0, false},
         {-1e100, Kind::Scientific, 12, 0, false},
         {1e-99, Kind::Scientific, 12, 0, true},
         {9.999951e-100, Kind::Scientific, 12, 0, true},
-        {9.99995e-100, Kind::Scientific, 12, 0, false},
-        {-3.1135e-300, Kind::Scientific, 12, 0, false},
-        {1e-320, Kind::Scientific, 12, 0, false},
+        {9.99995e-100, Kind::Scientific, 12, 0, true},
+        {-3.1135e-300, Kind::Scientific, 12, 0, true},
+        {1e-320, Kind::Scientific, 12, 0, true},
         {0.0, Kind::Scientific, 12, 0, true},
         {-0.0, Kind::Scientific, 12, 0, true},
         {nan, Kind::Scientific, 12, 0, false},

@@ -185,3 +185,75 @@ TEST(ReportWriter, PointCoordinatesThatDoNotFitTheirColumns) {
         EXPECT_EQ(w.coordinatesHeld(c.x, c.y, c.z, true), c.principal) << c.x << " " << c.y << " " << c.z;
     }
 }
+
+// A value too small for a scientific field's two-digit exponent, once rounded to the field's five
+// digits, is written as the field writes zero, and the row holds it: in the result rows (one load and
+// totals) and in every scientific field of a point block (principal stresses and strains, strain
+// energy, maximum shears with their strains and normal stresses), in both languages. The direction
+// cosines (fixed, 4 decimals) write such a value as they write any value below half their last digit.
+TEST(ReportWriter, ValuesTooSmallForATwoDigitExponentAreWrittenAsZero) {
+    struct Case {
+        double value;
+        const char* scientific;  // a scientific field
+        const char* cosine;      // a direction cosine
+    };
+    const Case cases[] = {
+        {1e-100, "  0.0000E+00", " 0.0000"},
+        {-1e-100, "  0.0000E+00", "-0.0000"},
+        {9.99995e-100, "  0.0000E+00", " 0.0000"},            // below the half: 9.9999E-100
+        {9.999950000000002e-100, "  1.0000E-99", " 0.0000"},  // the next double rounds up
+        {5e-324, "  0.0000E+00", " 0.0000"},
+        {0.0, "  0.0000E+00", " 0.0000"},
+        {-0.0, "  0.0000E+00", " 0.0000"},
+    };
+    for (int language : {1, 2}) {
+        const ReportTexts texts = reportTexts(language);
+        const ReportWriter w(texts, 3);  // MPa: the stresses are written as they are
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "language " << language << ", " << std::hexfloat << c.value);
+            // Stresses and strains of a result row: the 4th to the 15th scientific field.
+            CartRow row{};
+            for (std::size_t k = 3; k < row.size(); ++k) row[k] = c.value;
+            for (const bool totals : {false, true}) {
+                std::string out;
+                w.resultRow(out, 0, 0, 0, row, totals);
+                const auto ls = lines(out);
+                ASSERT_EQ(ls.size(), 1u);
+                for (std::size_t k = 3; k < row.size(); ++k)
+                    EXPECT_EQ(ls[0].substr(30 + 12 * k, 12), c.scientific) << k;
+                EXPECT_TRUE(w.resultsHeld(row, totals));
+            }
+            // Every value of a point block.
+            PrincipalValues p;
+            for (auto& values : p.PVAL) values.fill(c.value);
+            for (auto& directions : p.PDIR)
+                for (auto& d : directions) d.fill(c.value);
+            p.SENERGY = c.value;
+            std::string out;
+            w.pointBlock(out, 0, 0, 0, p);
+            int principalRows = 0, shearRows = 0, energyLines = 0;
+            for (const std::string& l : lines(out)) {
+                const auto expectFields = [&](std::initializer_list<std::size_t> at, std::size_t width,
+                                              const char* text) {
+                    for (const std::size_t i : at) EXPECT_EQ(l.substr(i, width), text) << l;
+                };
+                if (l.size() == 59 && l[5] != ' ') {  // a principal row
+                    ++principalRows;
+                    expectFields({7, 20}, 12, c.scientific);
+                    expectFields({34, 43, 52}, 7, c.cosine);
+                } else if (l.size() == 101) {  // a maximum-shear row
+                    ++shearRows;
+                    expectFields({7, 20, 62}, 12, c.scientific);
+                    expectFields({34, 43, 52, 76, 85, 94}, 7, c.cosine);
+                } else if (l.size() == (language == 2 ? 31u : 32u)) {  // the strain energy
+                    ++energyLines;
+                    EXPECT_EQ(l.substr(l.size() - 12), c.scientific);
+                }
+            }
+            EXPECT_EQ(principalRows, 3);
+            EXPECT_EQ(shearRows, 3);
+            EXPECT_EQ(energyLines, 1);
+            EXPECT_TRUE(w.principalValuesHeld(p));
+        }
+    }
+}
