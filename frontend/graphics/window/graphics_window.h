@@ -195,8 +195,6 @@ private:
     void toggleContourSetting();
     void onLimitChanged(bool minimum);
     void onLimitEnter(bool minimum);
-    // A contour-line count below 5 raised to 5, the count box showing it.
-    void boundContourLineCount();
     void showLoadedRanges(const graphics::PlotGrid& grid);
     // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
     // loaded, so RE-DRAW can try again).

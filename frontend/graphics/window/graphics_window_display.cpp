@@ -175,13 +175,6 @@ void GraphicsWindow::onLimitEnter(bool minimum) {
     (minimum ? minimumBox_ : maximumBox_)->setText(fromUtf8(graphics::limitBoxText(stored)));
 }
 
-void GraphicsWindow::boundContourLineCount() {
-    if (const std::optional<int> bounded = graphics::boundedContourLineCount(state_.ContourLineCount)) {
-        state_.ContourLineCount = *bounded;
-        contourCountBox_->setText(QString::number(*bounded));
-    }
-}
-
 bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     graphics::CsvGridLoad load;
     try {
@@ -238,7 +231,6 @@ void GraphicsWindow::showLoadedRanges(const graphics::PlotGrid& grid) {
 void GraphicsWindow::drawContourPlot() {
     try {
         if (const graphics::PlotGrid* plot = loadedGrid_.plot()) {
-            boundContourLineCount();
             graphics::ContourPlotRequest request;
             const graphics::DisplayTicks ticks = displayTicks();
             request.items.colorFill = ticks[graphics::kColorFillItem];
@@ -248,6 +240,8 @@ void GraphicsWindow::drawContourPlot() {
             request.items.values = ticks[graphics::kValuesItem];
             request.scaleMin = limits_.ScaleMin;
             request.scaleMax = limits_.ScaleMax;
+            // The count as its box holds it: only closing the contour setting raises it to 5, so a drawing
+            // made with the setting open draws 2 to 4 levels as typed, and none for a count below 2.
             request.contourLineCount = state_.ContourLineCount;
             request.title = loadedGrid_.title();
             // Thousands of contour levels take seconds: the window then shows it is busy and paints on
