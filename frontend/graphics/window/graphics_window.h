@@ -177,7 +177,8 @@ private:
 
     // Shows the persistent image on the drawing surface.
     void refreshPicture();
-    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
+    // Clears the drawing surface and withdraws SAVE PICTURE, until a drawing (or RE-DRAW's reset of the
+    // minimum) offers it again.
     void clearPicture();
 
     void onComponentChosen(int index);

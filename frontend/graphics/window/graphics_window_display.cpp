@@ -286,7 +286,8 @@ void GraphicsWindow::redraw() {
             return;
         case graphics::RedrawAction::ResetMinimum:
             // Nothing is drawn and nothing said: MIN. VALUE shows the loaded minimum again (its change
-            // stores it as the limit), MAX. VALUE keeps what was typed.
+            // stores it as the limit), MAX. VALUE keeps what was typed, and the picture's controls are usable
+            // as after a drawing (SAVE PICTURE saves what the picture box shows, drawn or not).
             minimumBox_->setText(fromUtf8(graphics::limitBoxText(limits_.LoadedScaleMin)));
             applyStep(GraphicsEvent::MinimumReset);
             return;

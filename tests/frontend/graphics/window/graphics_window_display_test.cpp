@@ -601,19 +601,27 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureNamesTheBitmapSo) {
     }
 }
 
-// SAVE PICTURE is offered only while a drawn picture is shown, never over a cleared one.
-TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
+// SAVE PICTURE is offered by a drawing and by RE-DRAW's reset of the minimum, and withdrawn whenever the
+// picture is cleared; offered over a cleared picture, it saves what the picture box shows.
+TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedByADrawingAndByTheMinimumReset) {
+    ScopedScriptedDialogs dialogs;
     GraphicsWindow& f = drawnPlan();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());
     chooseComponent(1);  // the picture is cleared, RE-DRAW will draw the new component
     EXPECT_FALSE(f.savePictureButton()->isEnabled());
-    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no picture
+    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no drawing
     EXPECT_FALSE(f.savePictureButton()->isEnabled());
     f.minimumBox()->setText("1");
     f.maximumBox()->setText("-1");
-    f.redrawButton()->click();  // MAX. VALUE below MIN. VALUE: still nothing drawn
-    EXPECT_FALSE(f.savePictureButton()->isEnabled());
-    EXPECT_TRUE(f.clearFormButton()->isEnabled());
+    f.redrawButton()->click();  // MAX. VALUE below MIN. VALUE: nothing drawn, the window usable
+    EXPECT_EQ(usableButtons(f).substr(2), "1101110");
+    const QImage shown = f.picture();
+    EXPECT_GT(countPixels(shown, kMark, shown.rect()), 10);
+    dialogs->chooseFile(Q(folder() / "plot"));
+    f.savePictureButton()->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    const QImage saved(Q(folder() / "plot.bmp"), "BMP");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown) << "the black surface with its mark";
     f.maximumBox()->clear();
     f.redrawButton()->click();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());
