@@ -28,6 +28,7 @@
 #include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/graphics/window/graphics_window_text_ids.h"
+#include "frontend/graphics/window/save_picture_dialog.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/dialog_backend.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -45,9 +46,6 @@ using graphics::SectionKind;
 namespace text = graphics::text;
 
 namespace {
-
-// The save dialog's flags: no question before a file is replaced.
-constexpr std::int32_t kSavePictureFlags = OpenFlag::FileAndPathMustExist;
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -332,15 +330,7 @@ void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
 // reason in the window's language.
 void GraphicsWindow::savePicture() {
     CommonDialog dlg;
-    dlg.dialogTitle = text(text::kSelectFile);
-    dlg.cancelError = true;
-    dlg.owner = this;
-    dlg.flags = kSavePictureFlags;
-    dlg.defaultExtension = graphics::kBitmapExtension;
-    dlg.initialFolder = workingFolder();
-    dlg.filter = text(text::kBitmapFilter);
-    dlg.filterIndex = 1;
-    dlg.fileName = QStringLiteral("*.bmp");
+    graphics::setUpSavePictureDialog(dlg, languageBase(), workingFolder(), this);
     try {
         dlg.showSave();
     } catch (const ShellError& e) {
