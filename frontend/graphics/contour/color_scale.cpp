@@ -13,9 +13,24 @@ int channelOf(double numerator, double denominator) {
     return static_cast<int>(std::min(c, 255.0));
 }
 
+// Limits from this magnitude on are scaled down by kLargeLimitScale (to below 2^960, so that three times a
+// limit and 255 times their difference stay finite).
+constexpr double kLargeLimit = 0x1p1000;
+constexpr double kLargeLimitScale = 0x1p-64;
+
 }  // namespace
 
+double colorScaleFactor(double low, double high) {
+    if (!std::isfinite(low) || !std::isfinite(high)) return 1.0;
+    return std::max(std::abs(low), std::abs(high)) >= kLargeLimit ? kLargeLimitScale : 1.0;
+}
+
 ColorValue colorSet(double v, double a, double b) {
+    if (const double factor = colorScaleFactor(a, b); factor != 1.0) {
+        v *= factor;
+        a *= factor;
+        b *= factor;
+    }
     const double q1 = 0.25 * (3.0 * a + b);
     const double middle = 0.5 * (a + b);
     const double q3 = 0.25 * (a + 3.0 * b);

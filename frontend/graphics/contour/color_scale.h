@@ -11,6 +11,14 @@ namespace torvi::graphics {
 // high), middle = 0.5 (low + high), q3 = 0.25 (low + 3 high), one channel moves at a time: green rises
 // from low to q1, blue falls to middle, red rises to q3, green falls to high. A value below both limits,
 // above both, or not a number is black. With equal or reversed limits every value between them is blue.
+// Any finite limits give the whole scale: see colorScaleFactor.
 ColorValue colorSet(double value, double low, double high);
+
+// Finite limits of a magnitude from 2^1000 (about 1e301) on would carry the scale's sums and differences
+// (3 low + high, (value - low) x 255, high - low) past the largest double, to infinity. For such limits the
+// scale works on the value and the limits multiplied by this factor, a power of two: it leaves every ratio
+// the colours are made of as it is and keeps every sum finite. 1 for all other limits, which are taken as
+// they are.
+double colorScaleFactor(double low, double high);
 
 }  // namespace torvi::graphics

@@ -130,7 +130,17 @@ std::vector<double> contourLevels(double zmin, double zmax, int nc) {
     std::vector<double> z;
     if (nc < 2) return z;
     z.reserve(static_cast<std::size_t>(nc));
-    for (int k = 1; k <= nc; ++k) z.push_back(zmin + ((zmax - zmin) / (nc - 1)) * (k - 1));
+    if (std::isfinite(zmax - zmin) || !std::isfinite(zmin) || !std::isfinite(zmax)) {
+        for (int k = 1; k <= nc; ++k) z.push_back(zmin + ((zmax - zmin) / (nc - 1)) * (k - 1));
+        return z;
+    }
+    // Finite limits whose difference passes the largest double (-1e308 and 1e308): each limit is weighted
+    // by the level's place instead, which keeps every level finite, the first at zmin, the last at zmax and
+    // the levels in order.
+    for (int k = 1; k <= nc; ++k) {
+        const double share = static_cast<double>(k - 1) / (nc - 1);
+        z.push_back(zmin * (1.0 - share) + zmax * share);
+    }
     return z;
 }
 

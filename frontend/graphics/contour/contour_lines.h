@@ -35,7 +35,8 @@ struct ContourSegment {
     ColorValue color;
 };
 
-// The levels z(1..nc): zmin + ((zmax - zmin) / (nc - 1)) (k - 1); empty for nc below 2.
+// The levels z(1..nc): zmin + ((zmax - zmin) / (nc - 1)) (k - 1); empty for nc below 2. For finite limits
+// whose difference passes the largest double, zmin (1 - s) + zmax s with s = (k - 1) / (nc - 1).
 std::vector<double> contourLevels(double zmin, double zmax, int nc);
 
 // Segments found before drawContourLines draws them (about 1.3 MB).

@@ -17,6 +17,17 @@ void setLabelFont(PictureBox& p) {
     p.fontSize = 10;
 }
 
+// The limits the bar's colours are worked out between: the colour scale's limits on its own footing
+// (colorScaleFactor), so that the line from one end of the bar to the other stays finite for any finite
+// limits (-1e308 and 1e308 would make its slope infinite). The colours are those of the limits themselves.
+struct BarLimits {
+    double min, max;
+};
+BarLimits barLimits(double zmin, double zmax) {
+    const double factor = colorScaleFactor(zmin, zmax);
+    return {zmin * factor, zmax * factor};
+}
+
 // The value shown at user position t of the bar.
 std::optional<double> barValue(const LegendGeometry& g, SectionKind kind, double t, double zmin, double zmax) {
     if (kind == SectionKind::Plan) return linearMap(t, g.barTop, zmax, g.barBottom, zmin);
@@ -26,7 +37,10 @@ std::optional<double> barValue(const LegendGeometry& g, SectionKind kind, double
 }  // namespace
 
 LegendLabels legendLabelTexts(double zmin, double zmax) {
-    return {valueLabelText(zmax), valueLabelText(0.5 * (zmin + zmax)), valueLabelText(zmin)};
+    double middle = 0.5 * (zmin + zmax);
+    // Limits whose sum passes the largest double (1e308 and 1.5e308, say) are halved first.
+    if (!std::isfinite(middle) && std::isfinite(zmin) && std::isfinite(zmax)) middle = 0.5 * zmin + 0.5 * zmax;
+    return {valueLabelText(zmax), valueLabelText(middle), valueLabelText(zmin)};
 }
 
 void drawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area, SectionKind kind, double zmin,
@@ -36,16 +50,17 @@ void drawLegend(PictureBox& p, const PictureScale& initial, const PlotArea& area
     const std::optional<LegendGeometry> g = legendPlacement(initial, area, kind, p.textHeight(sample));
     if (!g) return;
 
-    const double low = std::min(zmin, zmax), high = std::max(zmin, zmax);
+    const BarLimits bar = barLimits(zmin, zmax);
+    const double low = std::min(bar.min, bar.max), high = std::max(bar.min, bar.max);
     const auto [firstRow, lastRow] = PictureBox::pixelSpan(p.deviceY(g->barTop), p.deviceY(g->barBottom));
     const long long x0 = PictureBox::pixelOf(p.deviceX(g->barLeft));
     const long long x1 = PictureBox::pixelOf(p.deviceX(g->barLeft + g->barWidth));
     const long long from = std::max<long long>(firstRow, 0);
     const long long to = std::min<long long>(lastRow, p.heightPixels() - 1);
     for (long long row = from; row <= to; ++row) {
-        const std::optional<double> z = barValue(*g, kind, p.userY(static_cast<double>(row) + 0.5), zmin, zmax);
-        const double shown = z ? std::clamp(*z, low, high) : zmin;
-        p.pixelRun(row, x0, x1, colorSet(shown, zmin, zmax));
+        const std::optional<double> z = barValue(*g, kind, p.userY(static_cast<double>(row) + 0.5), bar.min, bar.max);
+        const double shown = z ? std::clamp(*z, low, high) : bar.min;
+        p.pixelRun(row, x0, x1, colorSet(shown, bar.min, bar.max));
     }
 
     setLabelFont(p);
@@ -67,9 +82,10 @@ void drawLegendBarLiteral(PictureBox& p, const PictureScale& initial, const Plot
     if (!g) return;
     const double lower = std::min(g->barTop, g->barBottom), upper = std::max(g->barTop, g->barBottom);
     if (!(upper - lower < 1e9)) return;
+    const BarLimits bar = barLimits(zmin, zmax);
     for (double t = lower; t <= upper; t += 0.01) {
-        const std::optional<double> z = barValue(*g, kind, t, zmin, zmax);
-        p.drawLine(g->barLeft, t, g->barLeft + g->barWidth, t, colorSet(z.value_or(zmin), zmin, zmax));
+        const std::optional<double> z = barValue(*g, kind, t, bar.min, bar.max);
+        p.drawLine(g->barLeft, t, g->barLeft + g->barWidth, t, colorSet(z.value_or(bar.min), bar.min, bar.max));
     }
 }
 

@@ -1,8 +1,9 @@
 // The contour setting: the >> / << button opens and closes the frame that holds the number of contour
-// lines (Enter in the count box closes it too). A count below 5 becomes 5 when the frame is closed and when
-// RE-DRAW draws, and the count box then shows it, so that box and drawing agree. No upper bound is applied:
-// the count holds what its box says, up to 32767 (the frame's hint "(5 - 200)" is text only). While the
-// frame is open the box takes any text.
+// lines (Enter in the count box closes it too). A count below 5 becomes 5 when the frame is closed, and the
+// count box then shows it. While the frame is open the box takes any text and the count is left as typed:
+// RE-DRAW (offered by a change of a limit or of a display item) draws it as it stands, 2 to 4 levels as
+// typed and no line for a count below 2. No upper bound is applied: the count holds what its box says, up to
+// 32767 (the frame's hint "(5 - 200)" is text only).
 #pragma once
 
 #include <optional>

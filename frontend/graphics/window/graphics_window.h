@@ -177,7 +177,8 @@ private:
 
     // Shows the persistent image on the drawing surface.
     void refreshPicture();
-    // Clears the drawing surface; SAVE PICTURE is usable only while a drawn picture is shown.
+    // Clears the drawing surface and withdraws SAVE PICTURE, until a drawing (or RE-DRAW's reset of the
+    // minimum) offers it again.
     void clearPicture();
 
     void onComponentChosen(int index);
@@ -195,8 +196,6 @@ private:
     void toggleContourSetting();
     void onLimitChanged(bool minimum);
     void onLimitEnter(bool minimum);
-    // A contour-line count below 5 raised to 5, the count box showing it.
-    void boundContourLineCount();
     void showLoadedRanges(const graphics::PlotGrid& grid);
     // A drawing that failed: reported, the picture cleared, the window usable again (the grid stays
     // loaded, so RE-DRAW can try again).

@@ -28,6 +28,7 @@
 #include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/window/graphics_window.h"
 #include "frontend/graphics/window/graphics_window_text_ids.h"
+#include "frontend/graphics/window/save_picture_dialog.h"
 #include "frontend/shell/dialogs/common_dialog.h"
 #include "frontend/shell/dialogs/dialog_backend.h"
 #include "frontend/shell/dialogs/message_box.h"
@@ -45,9 +46,6 @@ using graphics::SectionKind;
 namespace text = graphics::text;
 
 namespace {
-
-// The save dialog's flags: no question before a file is replaced.
-constexpr std::int32_t kSavePictureFlags = OpenFlag::FileAndPathMustExist;
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -175,13 +173,6 @@ void GraphicsWindow::onLimitEnter(bool minimum) {
     (minimum ? minimumBox_ : maximumBox_)->setText(fromUtf8(graphics::limitBoxText(stored)));
 }
 
-void GraphicsWindow::boundContourLineCount() {
-    if (const std::optional<int> bounded = graphics::boundedContourLineCount(state_.ContourLineCount)) {
-        state_.ContourLineCount = *bounded;
-        contourCountBox_->setText(QString::number(*bounded));
-    }
-}
-
 bool GraphicsWindow::loadCsvGrid(const CsvGridHandOver& handOver) {
     graphics::CsvGridLoad load;
     try {
@@ -238,7 +229,6 @@ void GraphicsWindow::showLoadedRanges(const graphics::PlotGrid& grid) {
 void GraphicsWindow::drawContourPlot() {
     try {
         if (const graphics::PlotGrid* plot = loadedGrid_.plot()) {
-            boundContourLineCount();
             graphics::ContourPlotRequest request;
             const graphics::DisplayTicks ticks = displayTicks();
             request.items.colorFill = ticks[graphics::kColorFillItem];
@@ -248,6 +238,8 @@ void GraphicsWindow::drawContourPlot() {
             request.items.values = ticks[graphics::kValuesItem];
             request.scaleMin = limits_.ScaleMin;
             request.scaleMax = limits_.ScaleMax;
+            // The count as its box holds it: only closing the contour setting raises it to 5, so a drawing
+            // made with the setting open draws 2 to 4 levels as typed, and none for a count below 2.
             request.contourLineCount = state_.ContourLineCount;
             request.title = loadedGrid_.title();
             // Thousands of contour levels take seconds: the window then shows it is busy and paints on
@@ -292,7 +284,8 @@ void GraphicsWindow::redraw() {
             return;
         case graphics::RedrawAction::ResetMinimum:
             // Nothing is drawn and nothing said: MIN. VALUE shows the loaded minimum again (its change
-            // stores it as the limit), MAX. VALUE keeps what was typed.
+            // stores it as the limit), MAX. VALUE keeps what was typed, and the picture's controls are usable
+            // as after a drawing (SAVE PICTURE saves what the picture box shows, drawn or not).
             minimumBox_->setText(fromUtf8(graphics::limitBoxText(limits_.LoadedScaleMin)));
             applyStep(GraphicsEvent::MinimumReset);
             return;
@@ -337,15 +330,7 @@ void GraphicsWindow::pictureMouseDown(int buttons, double x, double y) {
 // reason in the window's language.
 void GraphicsWindow::savePicture() {
     CommonDialog dlg;
-    dlg.dialogTitle = text(text::kSelectFile);
-    dlg.cancelError = true;
-    dlg.owner = this;
-    dlg.flags = kSavePictureFlags;
-    dlg.defaultExtension = graphics::kBitmapExtension;
-    dlg.initialFolder = workingFolder();
-    dlg.filter = text(text::kBitmapFilter);
-    dlg.filterIndex = 1;
-    dlg.fileName = QStringLiteral("*.bmp");
+    graphics::setUpSavePictureDialog(dlg, languageBase(), workingFolder(), this);
     try {
         dlg.showSave();
     } catch (const ShellError& e) {

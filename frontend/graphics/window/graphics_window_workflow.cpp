@@ -25,8 +25,9 @@ const Row kRows[] = {
     // RE-DRAW and >> follow the display-item rule after a failed drawing.
     {GraphicsEvent::DrawingFailed, {U, U, U, U, U, 1, 1, U, U, U, 1, 1, 1}, std::nullopt},
     {GraphicsEvent::RedrawPressed, {U, U, U, 0, U, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
-    // SAVE PICTURE stays as it was: it is offered only over a drawn picture.
-    {GraphicsEvent::MinimumReset, {U, U, U, U, U, 1, 1, U, 0, U, 1, 1, 1}, std::nullopt},
+    // SAVE PICTURE is offered as after a drawing, also when no drawn picture is shown (it saves what the
+    // picture box shows).
+    {GraphicsEvent::MinimumReset, {U, U, U, U, U, 1, 1, U, 0, 1, 1, 1, 1}, std::nullopt},
 };
 
 }  // namespace

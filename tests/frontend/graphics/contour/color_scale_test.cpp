@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace torvi::graphics {
 namespace {
@@ -41,6 +43,30 @@ TEST(colorSet, EqualAndReversedLimitsColourOnlyTheRangeBetweenThemBlue) {
     expectColors(2, 2, {{2, rgb(0, 0, 255)}, {1.9, rgb(0, 0, 0)}, {2.1, rgb(0, 0, 0)}});
     expectColors(
         4, 0, {{0, rgb(0, 0, 255)}, {2, rgb(0, 0, 255)}, {4, rgb(0, 0, 255)}, {-1, rgb(0, 0, 0)}, {5, rgb(0, 0, 0)}});
+}
+
+// Any finite limits give the whole scale, also those whose sums and differences pass the largest double:
+// the colour at a place between the limits is the colour at that place between 0 and 4 (within a step of
+// rounding).
+TEST(colorSet, LimitsAsLargeAsADoubleHoldsGiveTheWholeScale) {
+    const double largest = std::numeric_limits<double>::max();
+    const std::pair<double, double> limits[] = {{-1e308, 1e308}, {-largest, largest}, {1e308, largest}, {-largest, 0}};
+    for (auto [low, high] : limits) {
+        for (int eighth = 0; eighth <= 8; ++eighth) {
+            const double share = eighth / 8.0;
+            const double value = low * (1 - share) + high * share;
+            const ColorValue got = colorSet(value, low, high), want = colorSet(4 * share, 0, 4);
+            EXPECT_LE(std::abs(redOf(got) - redOf(want)) + std::abs(greenOf(got) - greenOf(want)) +
+                          std::abs(blueOf(got) - blueOf(want)),
+                      1)
+                << low << ".." << high << " at " << eighth << "/8: (" << redOf(got) << ", " << greenOf(got) << ", "
+                << blueOf(got) << ")";
+        }
+        EXPECT_EQ(colorSet(-INFINITY, low, high), rgb(0, 0, 0));
+        EXPECT_EQ(colorSet(INFINITY, low, high), rgb(0, 0, 0));
+    }
+    expectColors(largest, largest, {{largest, rgb(0, 0, 255)}, {1e308, rgb(0, 0, 0)}});
+    expectColors(largest, -largest, {{0, rgb(0, 0, 255)}, {-largest, rgb(0, 0, 255)}, {-INFINITY, rgb(0, 0, 0)}});
 }
 
 TEST(colorSet, AValueThatIsNotANumberIsBlack) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace torvi::graphics {
 namespace {
 
@@ -71,6 +75,17 @@ TEST(Conrec, LevelsRunFromTheFirstLimitToTheLast) {
     EXPECT_EQ(contourLevels(1, 0, 3), (std::vector<double>{1, 0.5, 0}));
     EXPECT_EQ(contourLevels(2, 2, 3), (std::vector<double>{2, 2, 2}));
     EXPECT_TRUE(contourLevels(0, 1, 1).empty());
+    // Limits whose difference passes the largest double still give finite levels in order, from the first
+    // limit to the last.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(contourLevels(-1e308, 1e308, 5), (std::vector<double>{-1e308, -5e307, 0, 5e307, 1e308}));
+    EXPECT_EQ(contourLevels(-largest, largest, 3), (std::vector<double>{-largest, 0, largest}));
+    EXPECT_EQ(contourLevels(largest, -largest, 3), (std::vector<double>{largest, 0, -largest}));
+    const std::vector<double> many = contourLevels(-largest, largest, 32767);
+    EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+    EXPECT_TRUE(std::all_of(many.begin(), many.end(), [](double z) { return std::isfinite(z); }));
+    EXPECT_EQ(many.front(), -largest);
+    EXPECT_EQ(many.back(), largest);
     // Falling levels find the same segments as rising ones, in the order of their own levels.
     const PlotGrid g = oneCell(0, 1, 1, 0);
     const std::vector<ContourSegment> falling = contourSegments(g, 1, 0, 3, true);

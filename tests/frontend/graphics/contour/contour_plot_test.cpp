@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "frontend/graphics/contour/contour_lines.h"
 #include "frontend/graphics/contour/csv_grid_loader.h"
@@ -50,13 +53,15 @@ struct Rendered {
     ColorValue at(int px, int py) const { return picture.pixelColor(px, py); }
 };
 
-Rendered render(const PlotGrid& g, DisplayItems items, int contourLines = 20) {
+// Drawn between the limits given, or else between the data's extremes.
+Rendered render(const PlotGrid& g, DisplayItems items, int contourLines = 20,
+                std::optional<std::pair<double, double>> limits = std::nullopt) {
     torvi::test::testApplication();
     Rendered r;
     ContourPlotRequest request;
     request.items = items;
-    request.scaleMin = g.DataMin;
-    request.scaleMax = g.DataMax;
+    request.scaleMin = limits ? limits->first : g.DataMin;
+    request.scaleMax = limits ? limits->second : g.DataMax;
     request.contourLineCount = contourLines;
     request.title = {OutputComponentId::EpsX, "10", std::int16_t{2}};
     EXPECT_TRUE(renderContourPlot(r.picture, g, request));
@@ -137,6 +142,46 @@ TEST(ContourPlotPixels, TheLegendIsRedAtItsTopAndBlueAtItsBottom) {
         EXPECT_TRUE(nearColor(r.at(x, (top + bottom) / 2), kGreen, 8));
         EXPECT_TRUE(nearColor(r.at(x, top - 12), kBlack));  // the bar's own height, nothing above
     }
+}
+
+// Any finite limits give the whole colour scale: limits whose span passes the largest double draw the
+// legend bar as limits of the same proportions do (its colours are made of ratios), and their middle level
+// is a contour line.
+TEST(ContourPlotPixels, LimitsAsLargeAsADoubleHoldsDrawTheWholeColourScale) {
+    const double largest = std::numeric_limits<double>::max();
+    for (const PlotGrid& g :
+         {planGrid([](double x, double) { return x; }), verticalGrid([](double x, double) { return x; })}) {
+        const Rendered ordinary = render(g, itemsOf(false, false, true, false, false), 20, std::pair{-1.0, 1.0});
+        for (auto [low, high] : {std::pair{-1e308, 1e308}, std::pair{-largest, largest}}) {
+            Rendered r = render(g, itemsOf(false, false, true, false, false), 20, std::pair{low, high});
+            r.picture.fontSize = 10;
+            r.picture.fontBold = r.picture.fontItalic = true;
+            const auto legend =
+                legendPlacement(r.picture.initialScale(), plotAreaOf(g), g.sectionKind(), r.picture.textHeight("0"));
+            ASSERT_TRUE(legend);
+            const auto [top, bottom] =
+                PictureBox::pixelSpan(r.picture.deviceY(legend->barTop), r.picture.deviceY(legend->barBottom));
+            const auto [left, right] = PictureBox::pixelSpan(r.picture.deviceX(legend->barLeft),
+                                                             r.picture.deviceX(legend->barLeft + legend->barWidth));
+            ASSERT_GT(bottom - top, 100);
+            int unlike = 0;
+            for (int y = static_cast<int>(top); y <= bottom; ++y) {
+                for (int x = static_cast<int>(left); x <= right; ++x) {
+                    ASSERT_NE(r.at(x, y), kBlack) << low << ": (" << x << ", " << y << ")";
+                    unlike += !nearColor(r.at(x, y), ordinary.at(x, y), 1);
+                }
+            }
+            EXPECT_EQ(unlike, 0) << low << ".." << high;
+            const int x = r.x(legend->barLeft + 0.5 * legend->barWidth);
+            EXPECT_TRUE(nearColor(r.at(x, static_cast<int>(top)), kRed, 8)) << low;
+            EXPECT_TRUE(nearColor(r.at(x, static_cast<int>(bottom)), kBlue, 8)) << low;
+            EXPECT_TRUE(nearColor(r.at(x, static_cast<int>(top + bottom) / 2), kGreen, 8)) << low;
+        }
+    }
+    // Three levels, the middle one 0: on f = x its line stands at x = 0, green.
+    const PlotGrid g = planGrid([](double x, double) { return x; });
+    const Rendered lines = render(g, itemsOf(false, true, false, false, false), 3, std::pair{-largest, largest});
+    EXPECT_TRUE(nearColor(lines.at(lines.x(0), lines.y(20)), kGreen));
 }
 
 // Non-black pixels in a rectangle of the picture.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "frontend/graphics/contour/csv_grid_loader.h"
 #include "frontend/graphics/contour/legend.h"
 #include "frontend/graphics/contour/number_formats.h"
@@ -100,6 +102,22 @@ TEST(PlotGeometry, LegendLabelsShowTheMaximumTheMiddleAndTheMinimum) {
     EXPECT_EQ(equal.max, "2.00E-4");
     EXPECT_EQ(equal.middle, "2.00E-4");
     EXPECT_EQ(equal.min, "2.00E-4");
+    // Limits whose sum passes the largest double keep their middle.
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        double min, max;
+        const char *maxText, *middleText, *minText;
+    } large[] = {{-1e308, 1e308, "1.00E308", "0.00E0", "-1.00E308"},
+                 {-largest, largest, "1.80E308", "0.00E0", "-1.80E308"},
+                 {largest, largest, "1.80E308", "1.80E308", "1.80E308"},
+                 {1e308, 1.5e308, "1.50E308", "1.25E308", "1.00E308"},
+                 {-largest, -1e308, "-1.00E308", "-1.40E308", "-1.80E308"}};
+    for (const auto& c : large) {
+        const LegendLabels l = legendLabelTexts(c.min, c.max);
+        EXPECT_EQ(l.max, c.maxText) << c.min << ".." << c.max;
+        EXPECT_EQ(l.middle, c.middleText) << c.min << ".." << c.max;
+        EXPECT_EQ(l.min, c.minText) << c.min << ".." << c.max;
+    }
 }
 
 TEST(PlotGeometry, ComputedNodesOfAPlanAndOfAVerticalSection) {

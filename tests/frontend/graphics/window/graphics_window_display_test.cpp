@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <tuple>
 
 #include "frontend/graphics/contour/contour_plot.h"
@@ -44,16 +45,16 @@ int countPixels(const QImage& image, QRgb colour, QRect within) {
 
 const QRgb kMark = qRgb(250, 250, 250);
 
-// The window's loaded grid drawn at once, with its display items, limits and count, into a picture of
-// the same size.
-QImage renderedAgain(const GraphicsWindow& f) {
+// The window's loaded grid drawn at once, with its display items, limits and count (or the count given, or
+// without the contour lines when lines is false), into a picture of the same size.
+QImage renderedAgain(const GraphicsWindow& f, std::optional<int> count = std::nullopt, bool lines = true) {
     PictureBox picture(f.picture().width(), f.picture().height());
     ContourPlotRequest request;
     const auto ticked = [&](int i) { return f.displayItemBoxes()[static_cast<std::size_t>(i)]->isChecked(); };
-    request.items = {ticked(0), ticked(1), ticked(2), ticked(3), ticked(4)};
+    request.items = {ticked(0), ticked(1) && lines, ticked(2), ticked(3), ticked(4)};
     request.scaleMin = f.scaleLimits().ScaleMin;
     request.scaleMax = f.scaleLimits().ScaleMax;
-    request.contourLineCount = f.state().ContourLineCount;
+    request.contourLineCount = count.value_or(f.state().ContourLineCount);
     request.title = f.loadedGrid().title();
     renderContourPlot(picture, *f.loadedGrid().plot(), request);
     return picture.image();
@@ -283,6 +284,57 @@ TEST_F(GraphicsWindowDisplayTest, ACountAboveTwoHundredIsDrawnAsItStands) {
     EXPECT_NE(f.picture(), twoHundred);
     const QImage twoHundredFifty = f.picture();
     EXPECT_EQ(renderedAgain(f), twoHundredFifty) << "the levels of the count, as the plot draws them";
+    EXPECT_TRUE(boxes().shown.empty());
+}
+
+// With the contour setting open, RE-DRAW (offered by a change of a limit or of a display item) draws the
+// count as it stands and leaves its box as typed: 2 to 4 levels, no line for 1, 0 or a negative count.
+// Closing the setting raises a count below 5 to 5.
+TEST_F(GraphicsWindowDisplayTest, WithTheSettingOpenRedrawDrawsTheCountAsTyped) {
+    GraphicsWindow& f = drawnPlan();
+    f.displayItemBoxes()[0]->click();  // the lines in their levels' colours
+    f.displayItemBoxes()[1]->click();
+    f.contourSettingButton()->click();  // open, and left open
+    const QImage noLines = renderedAgain(f, std::nullopt, false);
+    const QImage fiveLevels = renderedAgain(f, 5);
+    ASSERT_NE(fiveLevels, noLines);
+
+    const struct {
+        const char* typed;
+        int count;
+        bool offeredByLimit;  // RE-DRAW offered by a limit change, else by a display item
+    } cases[] = {{"4", 4, true}, {"2", 2, false}, {"1", 1, true}, {"0", 0, false}, {"-3", -3, true}};
+    for (const auto& c : cases) {
+        f.contourCountBox()->setText(QString::fromUtf8(c.typed));
+        if (c.offeredByLimit) {
+            f.maximumBox()->setText(f.maximumBox()->text() + " ");  // the same limit, typed again
+        } else {
+            f.displayItemBoxes()[3]->click();  // ANALYTICAL POINTS ticked and unticked again
+            f.displayItemBoxes()[3]->click();
+        }
+        ASSERT_TRUE(f.redrawButton()->isEnabled()) << c.typed;
+        f.redrawButton()->click();
+        EXPECT_TRUE(f.contourSettingFrame()->isVisible()) << c.typed;
+        EXPECT_EQ(f.contourCountBox()->text(), c.typed);
+        EXPECT_EQ(f.state().ContourLineCount, c.count);
+        if (c.count >= 2) {
+            EXPECT_EQ(f.picture(), renderedAgain(f, c.count)) << c.typed << ": the levels of the count";
+            EXPECT_NE(f.picture(), fiveLevels) << c.typed;
+        } else {
+            EXPECT_EQ(f.picture(), noLines) << c.typed << ": no line";
+        }
+        EXPECT_EQ(usableButtons(f), kDrawn) << c.typed;
+    }
+
+    // Closed (Enter in the box, >> being withdrawn by the drawing), the count below 5 becomes 5, and RE-DRAW
+    // draws five levels.
+    f.contourCountBox()->setFocus(Qt::OtherFocusReason);
+    pressEnter(*f.contourCountBox());
+    EXPECT_FALSE(f.contourSettingFrame()->isVisible());
+    EXPECT_EQ(f.contourCountBox()->text(), "5");
+    EXPECT_EQ(f.state().ContourLineCount, 5);
+    f.redrawButton()->click();
+    EXPECT_EQ(f.picture(), fiveLevels);
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -549,19 +601,27 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureNamesTheBitmapSo) {
     }
 }
 
-// SAVE PICTURE is offered only while a drawn picture is shown, never over a cleared one.
-TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedOnlyOverADrawnPicture) {
+// SAVE PICTURE is offered by a drawing and by RE-DRAW's reset of the minimum, and withdrawn whenever the
+// picture is cleared; offered over a cleared picture, it saves what the picture box shows.
+TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedByADrawingAndByTheMinimumReset) {
+    ScopedScriptedDialogs dialogs;
     GraphicsWindow& f = drawnPlan();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());
     chooseComponent(1);  // the picture is cleared, RE-DRAW will draw the new component
     EXPECT_FALSE(f.savePictureButton()->isEnabled());
-    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no picture
+    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no drawing
     EXPECT_FALSE(f.savePictureButton()->isEnabled());
     f.minimumBox()->setText("1");
     f.maximumBox()->setText("-1");
-    f.redrawButton()->click();  // MAX. VALUE below MIN. VALUE: still nothing drawn
-    EXPECT_FALSE(f.savePictureButton()->isEnabled());
-    EXPECT_TRUE(f.clearFormButton()->isEnabled());
+    f.redrawButton()->click();  // MAX. VALUE below MIN. VALUE: nothing drawn, the window usable
+    EXPECT_EQ(usableButtons(f).substr(2), "1101110");
+    const QImage shown = f.picture();
+    EXPECT_GT(countPixels(shown, kMark, shown.rect()), 10);
+    dialogs->chooseFile(Q(folder() / "plot"));
+    f.savePictureButton()->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    const QImage saved(Q(folder() / "plot.bmp"), "BMP");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown) << "the black surface with its mark";
     f.maximumBox()->clear();
     f.redrawButton()->click();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());

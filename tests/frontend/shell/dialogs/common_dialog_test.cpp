@@ -7,17 +7,15 @@
 #include "frontend/shell/dialogs/scripted_dialogs.h"
 #include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/texts/fixed_texts.h"
+#include "tests/frontend/shell/file_dialog_driver.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
 #include <vector>
 
 namespace torvi {
@@ -35,15 +33,16 @@ void setUpOpenFile(CommonDialog& dlg, const QString& folder) {
     dlg.filterIndex = 1;
 }
 
-// The SAVE PICTURE set-up of the graphics window.
-void setUpSavePicture(CommonDialog& dlg, const QString& folder) {
-    dlg.dialogTitle = "Select Input File";
+// A save dialog without a default extension, asking nothing before a file is replaced (the graphics
+// window's SAVE PICTURE, which adds one, is tested with its own set-up in the graphics tests).
+void setUpSave(CommonDialog& dlg, const QString& folder) {
+    dlg.dialogTitle = "Save";
     dlg.cancelError = true;
     dlg.flags = OpenFlag::FileAndPathMustExist;
     dlg.initialFolder = folder;
-    dlg.filter = "BITMAP FILE(*.bmp)|*.bmp";
+    dlg.filter = "TEXT FILE(*.txt)|*.txt";
     dlg.filterIndex = 1;
-    dlg.fileName = "*.bmp";
+    dlg.fileName = "*.txt";
 }
 
 // Runs f and returns the ShellError it throws (number -1 when none).
@@ -98,19 +97,19 @@ TEST_F(CommonDialogTest, OpenFileRecordAndChoice) {
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.filePath("sub")).canonicalPath());
 }
 
-TEST_F(CommonDialogTest, SavePictureRecordLeavesCurrentDirectory) {
-    QDir(dir.path()).mkdir("pics");
-    dialogs->chooseFile(dir.filePath("pics/plot"));
+TEST_F(CommonDialogTest, SaveRecordLeavesCurrentDirectory) {
+    QDir(dir.path()).mkdir("notes");
+    dialogs->chooseFile(dir.filePath("notes/plot"));
     CommonDialog dlg;
-    setUpSavePicture(dlg, dir.path());
+    setUpSave(dlg, dir.path());
     dlg.showSave();
 
     const FileDialogRecord& r = dialogs->fileRequests.at(0);
     EXPECT_TRUE(r.save);
     EXPECT_EQ(r.flags, 0x4u);  // no overwrite question
-    EXPECT_EQ(r.fileBuffer, "*.bmp" + QString(255, kNul));
+    EXPECT_EQ(r.fileBuffer, "*.txt" + QString(255, kNul));
     EXPECT_TRUE(r.defaultExt.isNull());  // no extension is added
-    EXPECT_EQ(dlg.fileName, dir.filePath("pics/plot"));
+    EXPECT_EQ(dlg.fileName, dir.filePath("notes/plot"));
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
@@ -133,7 +132,7 @@ TEST_F(CommonDialogTest, CancelAndFailureReports) {
     {  // Cancelled save dialog.
         dialogs->cancelFile();
         CommonDialog dlg;
-        setUpSavePicture(dlg, dir.path());
+        setUpSave(dlg, dir.path());
         EXPECT_EQ(thrown([&] { dlg.showSave(); }).number(), 20001);
         EXPECT_EQ(dlg.filterIndex, 0);
     }
@@ -262,42 +261,6 @@ protected:
         setDialogBackend(previous);
         QDir::setCurrent(cwd);
     }
-    // The dialog's name box, and a name typed into it (as the user types: whether the box has the focus
-    // does not matter).
-    static QLineEdit* nameBox(QFileDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-    static void typeFileName(QFileDialog& d, const QString& name) {
-        QLineEdit* box = nameBox(d);
-        ASSERT_NE(box, nullptr);
-        box->setText(name);
-    }
-    // The dialog as the user meets it: its window active and the focus in its name box. Whether that has
-    // happened when a test first sees the dialog depends on the platform's timing, and it matters: with
-    // the focus in the box, QFileDialog::selectFile leaves the box's text as it is.
-    static void focusNameBox(QFileDialog& d) {
-        d.activateWindow();
-        for (int i = 0; i < 100 && !nameBox(d)->hasFocus(); ++i) {
-            QApplication::processEvents();
-            nameBox(d)->setFocus(Qt::ActiveWindowFocusReason);
-        }
-        EXPECT_TRUE(nameBox(d)->hasFocus());
-    }
-    // Calls act on the modal file dialog once it is open; rejects any dialog still open later, so
-    // that a failed test cannot hang.
-    static void whenDialogOpens(std::function<void(QFileDialog&)> act) {
-        auto* poll = new QTimer(&test::testApplication());
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                poll->deleteLater();
-                poll->stop();
-                focusNameBox(*d);
-                act(*d);
-            }
-        });
-        poll->start(10);
-        QTimer::singleShot(10000, &test::testApplication(), [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-        });
-    }
     std::shared_ptr<DialogBackend> previous;
     QTemporaryDir dir;
     QString cwd;
@@ -318,9 +281,9 @@ TEST_F(QtDialogTest, OpenDialogReturnsChoiceAndMovesCurrentDirectory) {
         f.write("x");
     }
     QString shownFolder;
-    whenDialogOpens([&](QFileDialog& d) {
+    test::whenFileDialogOpens([&](QFileDialog& d) {
         shownFolder = d.directory().absolutePath();
-        typeFileName(d, file);
+        test::typeFileName(d, file);
         static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
     });
     CommonDialog dlg;
@@ -334,60 +297,32 @@ TEST_F(QtDialogTest, OpenDialogReturnsChoiceAndMovesCurrentDirectory) {
 }
 
 TEST_F(QtDialogTest, CancelledOpenDialogRaisesCancel) {
-    whenDialogOpens([](QFileDialog& d) { d.reject(); });
+    test::whenFileDialogOpens([](QFileDialog& d) { d.reject(); });
     CommonDialog dlg;
     setUpOpenFile(dlg, dir.path());
     EXPECT_EQ(thrown([&] { dlg.showOpen(); }).number(), 20001);
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
+// A name typed without extension comes back as typed, and a file of that name is replaced without a question.
 TEST_F(QtDialogTest, SaveDialogAsksNothingAndAddsNoExtension) {
-    const QString existing = dir.filePath("plot.bmp");
+    const QString existing = dir.filePath("picture");
     {
         QFile f(existing);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     bool confirmOff = false;
-    whenDialogOpens([&](QFileDialog& d) {
+    test::whenFileDialogOpens([&](QFileDialog& d) {
         confirmOff = d.testOption(QFileDialog::DontConfirmOverwrite) && d.defaultSuffix().isEmpty();
-        typeFileName(d, "picture");
+        test::typeFileName(d, "picture");
         static_cast<QDialog&>(d).accept();  // QFileDialog::accept checks and takes the choice
     });
     CommonDialog dlg;
-    setUpSavePicture(dlg, dir.path());
+    setUpSave(dlg, dir.path());
     dlg.showSave();
     EXPECT_TRUE(confirmOff);
     EXPECT_EQ(dlg.fileName, dir.filePath("picture"));
     EXPECT_EQ(QDir::currentPath(), cwd);
-}
-
-// The offered "*.bmp", or any name with a wildcard, accepted as it stands names no file: the dialog lists
-// the files that match and stays open; the name typed next is the choice.
-TEST_F(QtDialogTest, AWildcardNameListsTheFilesThatMatchAndChoosesNothing) {
-    std::vector<QString> offered;
-    std::vector<QStringList> listed;
-    std::vector<bool> stillOpen;
-    whenDialogOpens([&](QFileDialog& d) {
-        auto* model = d.findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        offered.push_back(nameBox(d)->text());
-        for (const char* typed : {"", "*.txt; *.eva", "pic?.bmp"}) {
-            if (*typed) typeFileName(d, typed);
-            static_cast<QDialog&>(d).accept();
-            listed.push_back(model->nameFilters());
-            stillOpen.push_back(d.isVisible() && d.result() != QDialog::Accepted);
-        }
-        typeFileName(d, "plot");
-        static_cast<QDialog&>(d).accept();
-    });
-    CommonDialog dlg;
-    setUpSavePicture(dlg, dir.path());
-    dlg.showSave();
-    EXPECT_EQ(offered, std::vector<QString>{"*.bmp"});
-    EXPECT_EQ(listed, (std::vector<QStringList>{{"*.bmp"}, {"*.txt", "*.eva"}, {"pic?.bmp"}}));
-    EXPECT_EQ(stillOpen, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(dlg.fileName, dir.filePath("plot"));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "nothing written";
 }
 
 TEST_F(QtDialogTest, HelpViewerShowsFileAndMissingFileFails) {
