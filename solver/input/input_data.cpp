@@ -45,8 +45,8 @@ public:
         : build_(build),
           name_(parameters.inputName),
           messages_(parameters.language, build),
-          reader_(content),
-          held_(2 * content.size()),
+          reader_(FreeFormReader::over(content)),
+          held_(content.size()),
           console_(console),
           errors_(errors),
           in_(input) {
@@ -223,7 +223,7 @@ private:
     std::string name_;
     MessageTable messages_;
     FreeFormReader reader_;
-    std::uint64_t held_;  // the input text, as read and as the reader keeps it
+    std::uint64_t held_;  // the input text, which the reader reads where it lies
     std::ostream& console_;
     std::ostream& errors_;
     SolverInput& in_;
@@ -257,7 +257,7 @@ InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostr
     // An input file larger than the memory is refused before its text is read.
     std::error_code ec;
     const std::uintmax_t length = std::filesystem::file_size(folder / parameters->inputName, ec);
-    if (!ec && !tablesFit(0, 2 * static_cast<std::uint64_t>(length)))
+    if (!ec && !tablesFit(0, static_cast<std::uint64_t>(length)))
         return InputOutcome{refuseForMemory(build, parameters->language, console), {}};
     std::optional<std::string> content;
     try {
