@@ -34,8 +34,8 @@ long long layersHoldingPoints(const SolverInput& in);
 // setting: TORVI_THREADS or the cores).
 int loopThreads(long long points);
 
-// What a kernel's caches take for one load part under a limit on the address space, where what is
-// reserved counts, touched or not: room for the values of the longest walk over the quadrature's
+// What a kernel's caches take for one load part under a limit on the address space or the data segment,
+// where what is reserved counts, touched or not: room for the values of the longest walk over the quadrature's
 // abscissae and a hash table, for the current depth and for each layer that holds points
 // (solver/kernel/shared_path_caches.h).
 struct PartCacheBytes {
@@ -49,10 +49,10 @@ extern const PartCacheBytes kHorizontalCacheBytes;
 // load-point and result tables, the load loop's per-point tables, and for each thread of the load loop
 // its kernel (its per-layer work tables and its caches) and, beside the calling thread, its stack and,
 // under a limit on the address space, the room the C library reserves for the heap of each thread; and
-// the Bessel functions the kernels keep together. Under a limit on the address space a kernel's caches
-// count with all the room they reserve (kVerticalCacheBytes, kHorizontalCacheBytes, for the parts the
-// loads have and the layers that hold points); otherwise with what they touch. Saturates at the largest
-// value instead of overflowing.
+// the Bessel functions the kernels keep together. Under a limit on the address space or the data segment
+// a kernel's caches count with all the room they reserve (kVerticalCacheBytes, kHorizontalCacheBytes, for
+// the parts the loads have and the layers that hold points); otherwise with what they touch. Saturates at
+// the largest value instead of overflowing.
 std::uint64_t runTableBytes(const RunSize& size);
 
 // The most threads, at most size.kernels, with which a run of that size fits in the usable memory beside
