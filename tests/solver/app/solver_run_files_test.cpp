@@ -251,9 +251,9 @@ TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
 
 TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunThatFitsCompletesAndOneThatDoesNotGetsTheMessage) {
     // Both solvers on 400 points in the top layer over a layer of 200 m (202 layers in force, one of them
-    // holding points) and 4 loads, on one and on sixteen threads. On one thread the run peaks at 37 MB
-    // of address space (VmPeak): under 24 MB it cannot run, and ends with the memory message and no file;
-    // under 200 MB it completes with the files of a run without limit, on as many of the threads as fit.
+    // holding points) and 4 loads, on one and on sixteen threads. On one thread the run peaks at 36 MiB
+    // of address space (VmPeak): under 24 MiB it cannot run, and ends with the memory message and no file;
+    // under 200 MiB it completes with the files of a run without limit, on as many of the threads as fit.
     // Never a signal, and no temporary file is left behind.
     const std::string message = " NO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!\n\n";
     std::string records =
