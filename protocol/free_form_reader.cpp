@@ -1,10 +1,10 @@
 #include "protocol/free_form_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <system_error>
-
-#include "protocol/line_split.h"
 
 namespace torvi {
 
@@ -165,17 +165,28 @@ bool parseInteger(std::string_view field, int& value) {
     return true;
 }
 
-FreeFormReader::FreeFormReader(std::string content) : content_(std::move(content)) {
-    for (const std::string_view line : splitLines(content_)) {
-        lines_.push_back({static_cast<std::size_t>(line.data() - content_.data()), line.size()});
-    }
-}
+FreeFormReader::FreeFormReader(std::string content) : kept_(std::move(content)), content_(kept_) {}
 
 bool FreeFormReader::nextLine(std::string_view& line) {
-    if (next_ >= lines_.size()) return false;
-    const Line& l = lines_[next_++];
-    line = std::string_view(content_).substr(l.begin, l.length);
+    const std::size_t n = content_.size();
+    if (next_ >= n) return false;
+    const char* begin = content_.data();
+    const void* found = std::memchr(begin + next_, '\n', n - next_);
+    const std::size_t end = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : n;
+    // A CR before the LF belongs to the line end, and so does one at the very end of the content.
+    std::size_t stop = end;
+    if (stop > next_ && content_[stop - 1] == '\r') --stop;
+    line = content_.substr(next_, stop - next_);
+    next_ = found != nullptr ? end + 1 : n;
+    ++taken_;
     return true;
+}
+
+std::size_t FreeFormReader::linesLeft() const {
+    const std::string_view rest = content_.substr(next_);
+    std::size_t lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n'));
+    if (!rest.empty() && rest.back() != '\n') ++lines;  // a last line without its line end
+    return lines;
 }
 
 namespace {

@@ -3,14 +3,15 @@
 // A read starts at the beginning of the next line and takes values separated by blanks, tabs, a comma
 // (with or without blanks around it) or the end of a line; empty lines are passed over while a value
 // is still wanted; a slash ends the read at once; once the read has all its values the rest of its
-// last line is skipped. Lines end in LF or CR LF (splitLines, LoneCr::InLine).
+// last line is skipped. Lines end in LF or CR LF, a lone CR being part of its line (the lines of
+// splitLines with LoneCr::InLine); they are found one by one as the reads take them, so that the reader
+// needs no memory beside the content, however many lines the file holds.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "protocol/shared_limits.h"
 
@@ -46,8 +47,14 @@ bool parseInteger(std::string_view field, int& value);
 
 class FreeFormReader {
 public:
-    // The whole content of a file, as bytes.
+    // The whole content of a file, as bytes, kept by the reader.
     explicit FreeFormReader(std::string content);
+    // A reader of content that the caller keeps, unchanged, as long as the reader reads it: no copy is made.
+    static FreeFormReader over(std::string_view content) { return FreeFormReader(Viewing{}, content); }
+
+    // The reader may view the content it keeps: it is neither copied nor moved.
+    FreeFormReader(const FreeFormReader&) = delete;
+    FreeFormReader& operator=(const FreeFormReader&) = delete;
 
     // One free-form read of the given items.
     ReadStatus read(std::initializer_list<ReadItem> items);
@@ -57,19 +64,21 @@ public:
     ReadStatus readWholeLine(std::string& line);
 
     // Number of lines taken so far (the 1-based number of the last line a read took).
-    std::size_t lineNumber() const { return next_; }
+    std::size_t lineNumber() const { return taken_; }
     // Number of lines not yet taken: a bound on the reads still to succeed, as each takes a line of its own.
-    std::size_t linesLeft() const { return lines_.size() - next_; }
+    // Counted through the rest of the content on each call.
+    std::size_t linesLeft() const;
 
 private:
-    struct Line {
-        std::size_t begin, length;
-    };
+    struct Viewing {};
+    FreeFormReader(Viewing, std::string_view content) : content_(content) {}
+    // The next line without its line end (LF, and a CR before it).
     bool nextLine(std::string_view& line);
 
-    std::string content_;
-    std::vector<Line> lines_;  // line ends (LF, and a CR before it) not included
-    std::size_t next_ = 0;     // index of the next line to read
+    std::string kept_;          // the content, when the reader keeps it
+    std::string_view content_;  // the content read: kept_, or the caller's
+    std::size_t next_ = 0;      // offset of the next line's first byte
+    std::size_t taken_ = 0;     // lines taken so far
 };
 
 // Pads with blanks or cuts to kNameWidth bytes.

@@ -217,25 +217,37 @@ WriteReport writeFileSafely(const std::filesystem::path& target, std::string_vie
 
 namespace {
 
-// Reads the whole file; opened tells whether the failure, if any, came after the file was opened. A
-// regular file is read into one buffer of its size; whatever it holds beyond that size is read on.
-// With regularOnly the file is opened without waiting (a FIFO would hold a plain open until a writer
-// comes) and anything but a regular file (a FIFO, a device, a folder) is left unread: notRegular says so.
-int readWhole(const std::filesystem::path& file, std::string& content, bool& opened, bool regularOnly = false,
-              bool* notRegular = nullptr) {
+// Opens a file for reading only. With regularOnly it is opened without waiting (a FIFO would hold a plain
+// open until a writer comes) and anything but a regular file (a FIFO, a device, a folder) is closed again
+// unread: notRegular says so. Returns 0 with fd and st filled, or the error number; opened tells whether
+// the failure, if any, came after the file was opened.
+int openForReading(const std::filesystem::path& file, bool regularOnly, bool* notRegular, int& fd, struct stat& st,
+                   bool& opened) {
     opened = false;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
     if (fd < 0) return errno;
     opened = true;
-    struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted) st = {};
     if (regularOnly && (!statted || !S_ISREG(st.st_mode))) {
         const int error = statted ? EINVAL : errno;
         ::close(fd);
+        fd = -1;
         if (notRegular) *notRegular = statted;
         return error;
     }
-    std::size_t expected = statted && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    return 0;
+}
+
+// Reads the whole file; opened tells whether the failure, if any, came after the file was opened. A
+// regular file is read into one buffer of its size; whatever it holds beyond that size is read on.
+// With regularOnly, anything but a regular file is left unread (openForReading).
+int readWhole(const std::filesystem::path& file, std::string& content, bool& opened, bool regularOnly = false,
+              bool* notRegular = nullptr) {
+    int fd = -1;
+    struct stat st {};
+    if (const int error = openForReading(file, regularOnly, notRegular, fd, st, opened)) return error;
+    std::size_t expected = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
     std::size_t filled = content.size();
     for (;;) {
         if (filled == content.size()) {
@@ -271,6 +283,16 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
+namespace {
+
+// The reason a run's input file cannot be read, in words.
+std::string readFailure(int error, bool opened, bool notRegular) {
+    if (notRegular) return "is not a regular file";
+    return std::string(opened ? "cannot be read: " : "cannot be opened for reading: ") + std::strerror(error);
+}
+
+}  // namespace
+
 std::optional<std::string> readInputFile(const std::filesystem::path& folder, const std::string& name,
                                          InputFileFailure& failure) {
     failure = {name, ""};
@@ -281,13 +303,50 @@ std::optional<std::string> readInputFile(const std::filesystem::path& folder, co
     std::string content;
     bool opened = false;
     if (const int error = readWhole(folder / std::filesystem::path(name), content, opened, true, &failure.notRegular)) {
-        failure.what =
-            failure.notRegular
-                ? std::string("is not a regular file")
-                : std::string(opened ? "cannot be read: " : "cannot be opened for reading: ") + std::strerror(error);
+        failure.what = readFailure(error, opened, failure.notRegular);
         return std::nullopt;
     }
     return content;
+}
+
+InputFileBeginning::~InputFileBeginning() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool InputFileBeginning::open(const std::filesystem::path& folder, const std::string& name, InputFileFailure& failure) {
+    failure = {name, ""};
+    if (name.empty()) {
+        failure.what = "no file name given";
+        return false;
+    }
+    struct stat st {};
+    bool opened = false;
+    if (const int error =
+            openForReading(folder / std::filesystem::path(name), true, &failure.notRegular, fd_, st, opened)) {
+        failure.what = readFailure(error, opened, failure.notRegular);
+        return false;
+    }
+    return true;
+}
+
+bool InputFileBeginning::readOn(std::size_t more, InputFileFailure& failure) {
+    std::size_t filled = bytes_.size();
+    const std::size_t wanted = filled + more;
+    bytes_.resize(wanted);
+    while (!complete_ && filled < wanted) {
+        const ssize_t n = ::read(fd_, bytes_.data() + filled, wanted - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            bytes_.resize(filled);
+            failure.what = readFailure(error, true, false);
+            return false;
+        }
+        if (n == 0) complete_ = true;
+        filled += static_cast<std::size_t>(n);
+    }
+    bytes_.resize(filled);
+    return true;
 }
 
 }  // namespace torvi

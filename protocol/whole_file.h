@@ -103,4 +103,28 @@ struct InputFileFailure {
 std::optional<std::string> readInputFile(const std::filesystem::path& folder, const std::string& name,
                                          InputFileFailure& failure);
 
+// The beginning of an input file, read only as far as its reader asks, for a file of which the reader
+// needs the first lines alone: opened as readInputFile opens it, then read on piece by piece.
+class InputFileBeginning {
+public:
+    InputFileBeginning() = default;
+    InputFileBeginning(const InputFileBeginning&) = delete;
+    InputFileBeginning& operator=(const InputFileBeginning&) = delete;
+    ~InputFileBeginning();
+
+    // Opens folder/name; false, with `failure` filled as readInputFile fills it, when it cannot be read.
+    bool open(const std::filesystem::path& folder, const std::string& name, InputFileFailure& failure);
+    // Reads on `more` bytes, fewer only at the end of the file; false, with `failure` filled, when the
+    // read fails.
+    bool readOn(std::size_t more, InputFileFailure& failure);
+
+    const std::string& bytes() const { return bytes_; }  // what is read so far, from the file's start
+    bool complete() const { return complete_; }          // the end of the file is reached
+
+private:
+    int fd_ = -1;
+    std::string bytes_;
+    bool complete_ = false;
+};
+
 }  // namespace torvi

@@ -168,7 +168,7 @@ private:
         std::vector<LayeredKernel> kernels = makeRunKernels(in_, options_);
         // With several loads, the integrals of a group computed for one load serve the loads after it,
         // kept in at most half the memory the run's tables leave.
-        const RunSize size{in_.NL, in_.NLREAD, in_.NLOAD, in_.NPOINT, static_cast<int>(kernels.size())};
+        const RunSize size = runSizeOf(in_, static_cast<int>(kernels.size()));
         RunIntegralCache kept(static_cast<std::size_t>(
             std::min<std::uint64_t>(RunIntegralCache::kMostBytes, spareMemoryBytes(size) / 2)));
         const auto nload = static_cast<std::size_t>(in_.NLOAD);

@@ -37,8 +37,7 @@ IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::siz
 
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options) {
     // As many of the threads the run asks for as the memory holds, with their stacks and kernels.
-    const RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT,
-                       threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads)};
+    const RunSize size = runSizeOf(in, threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads));
     const int threads = std::max(1, threadsThatFit(size, 0));
     std::vector<LayeredKernel> kernels;
     kernels.reserve(static_cast<std::size_t>(threads));

@@ -45,8 +45,8 @@ public:
         : build_(build),
           name_(parameters.inputName),
           messages_(parameters.language, build),
-          reader_(content),
-          held_(2 * content.size()),
+          reader_(FreeFormReader::over(content)),
+          held_(content.size()),
           console_(console),
           errors_(errors),
           in_(input) {
@@ -111,9 +111,11 @@ private:
         in_.NLREAD = in_.NL;
         // Counts that promise more records than the rest of the file holds are weighed, and given
         // room, by what it holds: such a file ends early, with the message of the record it lacks.
+        // The layers that will hold points and the load parts are not known yet: only what any run of
+        // these counts needs is weighed here.
         const std::size_t recordsLeft = reader_.linesLeft();
         const auto held = [&](int count) { return std::min<long long>(count, static_cast<long long>(recordsLeft)); };
-        if (!fits(held(in_.NL), held(in_.NL), held(in_.NLOAD), held(in_.NPOINT)))
+        if (!fits(RunSize{held(in_.NL), held(in_.NL), held(in_.NLOAD), held(in_.NPOINT)}))
             return refuse(Refusal{MessageId::Memory});
         try {
             createRecordTables(in_, recordsLeft);
@@ -198,10 +200,16 @@ private:
                 return refuse(r);
         }
         computeLocalDepths(in_);
+        // Before the layers are split, the layers as read that hold points stand for the layers in force
+        // that will hold them (at least as many); once they are split the run is weighed as it will be.
         const long long nl = layersInForce(in_);
-        if (nl > INT_MAX || !fits(nl, in_.NLREAD, in_.NLOAD, in_.NPOINT)) return refuse(Refusal{MessageId::Memory});
+        if (nl > INT_MAX) return refuse(Refusal{MessageId::Memory});
+        RunSize size = runSizeOf(in_, 1);
+        size.layersInForce = nl;
+        if (!fits(size)) return refuse(Refusal{MessageId::Memory});
         try {
             splitLayers(in_);
+            if (!fits(runSizeOf(in_, 1))) return refuse(Refusal{MessageId::Memory});
             createLoadPointTables(in_);
         } catch (const std::bad_alloc&) {
             return refuse(Refusal{MessageId::Memory});
@@ -212,10 +220,10 @@ private:
         return kGoOn;
     }
 
-    // Whether the run's tables, with `layers` layers in force, can be held beside the input text, on at
-    // least one of the threads its load loop asks for.
-    bool fits(long long layers, long long layersAsRead, long long loads, long long points) const {
-        const RunSize size{layers, layersAsRead, loads, points, loopThreads(points)};
+    // Whether the run's tables can be held beside the input text, on at least one of the threads its
+    // load loop asks for (size.kernels is set here).
+    bool fits(RunSize size) const {
+        size.kernels = loopThreads(size.points);
         return threadsThatFit(size, held_) > 0;
     }
 
@@ -223,7 +231,7 @@ private:
     std::string name_;
     MessageTable messages_;
     FreeFormReader reader_;
-    std::uint64_t held_;  // the input text, as read and as the reader keeps it
+    std::uint64_t held_;  // the input text, which the reader reads where it lies
     std::ostream& console_;
     std::ostream& errors_;
     SolverInput& in_;
@@ -257,7 +265,7 @@ InputOutcome readSolverInput(SolverBuild build, std::ostream& console, std::ostr
     // An input file larger than the memory is refused before its text is read.
     std::error_code ec;
     const std::uintmax_t length = std::filesystem::file_size(folder / parameters->inputName, ec);
-    if (!ec && !tablesFit(0, 2 * static_cast<std::uint64_t>(length)))
+    if (!ec && !tablesFit(0, static_cast<std::uint64_t>(length)))
         return InputOutcome{refuseForMemory(build, parameters->language, console), {}};
     std::optional<std::string> content;
     try {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace torvi {
 
@@ -29,23 +31,41 @@ constexpr double kPairBytes = 3 * kDouble;
 // Per layer in force and kernel: the copies of the layer's values, the slip compliance, the transfer
 // matrices of both load parts and the layer's cache of coefficients (about 1.1 kB measured, counted as 2 kB).
 constexpr double kKernelLayerBytes = 2048;
-// Per kernel: its quadrature tables and the part of its caches that is touched (about 1 MB measured,
-// counted as 4 MB).
+// Per kernel, of what it touches: its quadrature tables and the part of its caches that is touched
+// (about 1 MB measured, counted as 4 MB).
 constexpr double kKernelBytes = 4.0 * 1024 * 1024;
-// The address space a kernel's caches take for the longest walk over the abscissae (53697 of them): for
-// the current depth of both load parts (about 12.5 MB), and per layer in force that holds points (about
-// 6 MB). Only what is touched of it counts against the memory, all of it against a limit on the address
-// space.
-constexpr double kKernelReserveBytes = 13.0 * 1024 * 1024;
-constexpr double kKernelLayerReserveBytes = 6.0 * 1024 * 1024;
-// The Bessel functions all kernels keep together (RadialBesselCache::kMostKeptValues values of about
-// 45 bytes), and their hash tables.
+// Per kernel under a limit on the address space, beside the caches of its load parts: its quadrature
+// and work tables (about 0.3 MB), the Bessel functions of the radius it passes through (up to 65536
+// values of 32 bytes, beside the half as many they are copied from while they grow, and their hash
+// table: at most 4.5 MB, about 0.5 MB measured) and the smaller hash table a cache is rebuilt from,
+// counted as 4 MB.
+constexpr double kKernelReserveBytes = 4.0 * 1024 * 1024;
+// The Bessel functions all kernels keep together (RadialBesselCache::kMostKeptValues values of 32 bytes
+// and their J2, 10 MB), and their hash tables.
 constexpr double kKeptBesselBytes = 16.0 * 1024 * 1024;
 // The address space the C library reserves for the heap of each thread that allocates (64 MB on 64-bit
 // systems); it counts against a limit on the address space only.
 constexpr double kThreadHeapBytes = 64.0 * 1024 * 1024;
-// The program, its quadrature tables, the report buffers and the stack of the calling thread.
-constexpr double kProgramBytes = 64.0 * 1024 * 1024;
+// The program, its libraries and their data, the report buffers and the stack of the calling thread:
+// a run refused at its counts peaks at about 6.3 MB of address space (VmPeak), counted as 10 MB.
+constexpr double kProgramBytes = 10.0 * 1024 * 1024;
+
+// The longest walk over the quadrature's abscissae, the values a cache of the shared path has room for
+// (OscillatoryDEQuadrature::mostAbscissae of the response tables).
+constexpr double kMostAbscissae = 53697;
+// The room a cache of the shared path takes: for that many values of `valueBytes`, each with its 8-byte
+// key, and its hash table of 8-byte slots, which grows with the values it holds (twice as many slots at
+// least): counted at 2^16 slots, enough for walks of 32767 abscissae (the longest measured take 6520).
+constexpr double cacheBytes(double valueBytes) { return kMostAbscissae * (8 + valueBytes) + (1 << 16) * 8.0; }
+
+}  // namespace
+
+// The vertical part keeps per depth 10 factors and 2 damping factors, per layer 4 coefficients and J1;
+// the horizontal part per depth 10 factors and 4 damping factors, per layer 6 coefficients and J1.
+const PartCacheBytes kVerticalCacheBytes{cacheBytes(12 * kDouble), cacheBytes(5 * kDouble)};
+const PartCacheBytes kHorizontalCacheBytes{cacheBytes(14 * kDouble), cacheBytes(7 * kDouble)};
+
+namespace {
 
 std::uint64_t saturated(double bytes) {
     constexpr auto most = std::numeric_limits<std::uint64_t>::max();
@@ -72,16 +92,47 @@ double threadStackBytes() {
 
 }  // namespace
 
+long long layersHoldingPoints(const SolverInput& in) {
+    std::vector<char> holds(static_cast<std::size_t>(std::max(in.NL, 0)), 0);
+    long long count = 0;
+    for (const int layer : in.points.LAY) {
+        if (layer < 1 || layer > in.NL) continue;
+        char& held = holds[static_cast<std::size_t>(layer - 1)];
+        count += held == 0;
+        held = 1;
+    }
+    return count;
+}
+
+RunSize runSizeOf(const SolverInput& in, int kernels) {
+    RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT, kernels};
+    size.layersHoldingPoints = layersHoldingPoints(in);
+    for (std::size_t i = 0; i < in.loads.P.size() && i < in.loads.Q.size(); ++i) {
+        size.horizontalPart = size.horizontalPart || in.loads.Q[i] != 0.0;
+        size.verticalPart = size.verticalPart || in.loads.P[i] != 0.0;
+    }
+    return size;
+}
+
 int loopThreads(long long points) { return threadsFor(static_cast<std::size_t>(std::max(points, 0LL)), 0); }
 
 std::uint64_t runTableBytes(const RunSize& s) {
     const auto n = [](long long count) { return static_cast<double>(std::max(count, 0LL)); };
     const double kernels = std::max(s.kernels, 1);
-    // Under a limit on the address space, what is reserved counts too.
-    const bool addressSpace = softLimit(RLIMIT_AS) != std::numeric_limits<std::uint64_t>::max();
-    const double kernelBytes =
-        addressSpace ? kKernelReserveBytes + kKernelLayerReserveBytes * std::min(n(s.layersInForce), n(s.points))
-                     : kKernelBytes;
+    // Under a limit on the address space, what is reserved counts too; so does what is reserved for
+    // writing under a limit on the data segment (the kernels' caches, not the heap a thread's allocations
+    // may grow into).
+    constexpr auto unlimited = std::numeric_limits<std::uint64_t>::max();
+    const bool addressSpace = softLimit(RLIMIT_AS) != unlimited;
+    const bool reserved = addressSpace || softLimit(RLIMIT_DATA) != unlimited;
+    double kernelBytes = kKernelBytes;
+    if (reserved) {
+        const double layers = std::min(n(s.layersHoldingPoints), n(s.layersInForce));
+        kernelBytes = kKernelReserveBytes;
+        for (const auto& [present, part] :
+             {std::pair{s.verticalPart, kVerticalCacheBytes}, std::pair{s.horizontalPart, kHorizontalCacheBytes}})
+            if (present) kernelBytes += part.depth + part.layer * layers;
+    }
     const double threadBytes = threadStackBytes() + (addressSpace ? kThreadHeapBytes : 0);
     const double bytes = n(s.layersInForce) * (kLayerBytes + kKernelLayerBytes * kernels) +
                          n(s.layersAsRead) * kProfileBytes + n(s.loads) * kLoadBytes + n(s.points) * kPointBytes +

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "solver/model/solver_tables.h"
+
 namespace torvi {
 
 // The counts that size a run's tables.
@@ -14,17 +16,43 @@ struct RunSize {
     long long loads = 0;          // NLOAD
     long long points = 0;         // NPOINT
     int kernels = 1;              // one per thread of the load loop
+    // What a kernel's caches are kept for: the layers in force that hold points, and the load parts the
+    // loads have (a horizontal or a vertical part that is not zero). Before the points and the loads are
+    // read they are not known: none, the least a run can need.
+    long long layersHoldingPoints = 0;
+    bool horizontalPart = false;
+    bool verticalPart = false;
 };
+
+// The size of a run whose input is read, on `kernels` threads.
+RunSize runSizeOf(const SolverInput& in, int kernels);
+
+// The number of layers in force that hold at least one point (LAY of the points).
+long long layersHoldingPoints(const SolverInput& in);
 
 // The threads the load loop of a run of that many points asks for (threadsFor with the run's default
 // setting: TORVI_THREADS or the cores).
 int loopThreads(long long points);
 
+// What a kernel's caches take for one load part under a limit on the address space or the data segment,
+// where what is reserved counts, touched or not: room for the values of the longest walk over the quadrature's
+// abscissae and a hash table, for the current depth and for each layer that holds points
+// (solver/kernel/shared_path_caches.h).
+struct PartCacheBytes {
+    double depth;
+    double layer;
+};
+extern const PartCacheBytes kVerticalCacheBytes;
+extern const PartCacheBytes kHorizontalCacheBytes;
+
 // Bytes of every table of a run of that size: the layer tables and the layer profile, the load, point,
 // load-point and result tables, the load loop's per-point tables, and for each thread of the load loop
 // its kernel (its per-layer work tables and its caches) and, beside the calling thread, its stack and,
 // under a limit on the address space, the room the C library reserves for the heap of each thread; and
-// the Bessel functions the kernels keep together. Saturates at the largest value instead of overflowing.
+// the Bessel functions the kernels keep together. Under a limit on the address space or the data segment
+// a kernel's caches count with all the room they reserve (kVerticalCacheBytes, kHorizontalCacheBytes, for
+// the parts the loads have and the layers that hold points); otherwise with what they touch. Saturates at
+// the largest value instead of overflowing.
 std::uint64_t runTableBytes(const RunSize& size);
 
 // The most threads, at most size.kernels, with which a run of that size fits in the usable memory beside

@@ -65,6 +65,12 @@ private:
         std::uint64_t key;  // bits of m
         Value value;
     };
+
+public:
+    // The room one value takes (its hash slot aside).
+    static constexpr std::size_t kEntryBytes = sizeof(Entry);
+
+private:
     struct Slot {
         std::uint32_t generation = 0;  // 0: never used
         std::uint32_t index = 0;       // into entries_

@@ -89,6 +89,11 @@ public:
 
     KernelPath path() const { return path_; }
 
+    // Shared path: the room its caches take for their values (caches_), for the current depth and for
+    // each layer in which a point is computed.
+    std::size_t depthCacheBytes() const { return caches_.depthRoomBytes(); }
+    std::size_t layerCacheBytes() const { return caches_.layerRoomBytes(); }
+
 private:
     LayerTable layers_;
     int NL_;

@@ -35,7 +35,7 @@ public:
     // as many values as each cache can hold; room for them is taken when the first value is kept, and
     // only the part that is used is touched.
     SharedPathCaches(int NL, const std::array<int, NExponents>& exponents, std::size_t mostAbscissae)
-        : exponents_(exponents), loadCache_(static_cast<std::size_t>(NL)) {
+        : exponents_(exponents), mostAbscissae_(mostAbscissae), loadCache_(static_cast<std::size_t>(NL)) {
         depthCache_.reserve(mostAbscissae);
         for (auto& cache : loadCache_) cache.reserve(mostAbscissae);
     }
@@ -77,6 +77,11 @@ public:
     // Whether the integrals of the current point are damped (it lies near the top of its layer).
     bool damped() const { return damped_; }
 
+    // The room taken for the values (their hash tables aside) of the current depth, and of each layer
+    // in which a point is computed; taken once, with the first value, and kept.
+    std::size_t depthRoomBytes() const { return mostAbscissae_ * AbscissaCache<DepthFactors>::kEntryBytes; }
+    std::size_t layerRoomBytes() const { return mostAbscissae_ * AbscissaCache<LoadFactors>::kEntryBytes; }
+
 private:
     struct LoadFactors {
         Coefficients c{};
@@ -93,6 +98,7 @@ private:
     };
 
     std::array<int, NExponents> exponents_;
+    std::size_t mostAbscissae_;
     LoadKey loadKey_;
     DepthKey depthKey_;
     bool damped_ = false;

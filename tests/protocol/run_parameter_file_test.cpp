@@ -2,6 +2,11 @@
 // reader takes out of it, and a name the rules refuse is refused by both.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +110,42 @@ TEST(RunParameterFile, RefusedNamesAreRefusedByBothSides) {
     InputFileFailure failure;
     EXPECT_FALSE(parseRunParameters("L\r\n 2 \r\n\r\nU\r\n 3 \r\n\r\nINPUT FILENAME\r\n\"\"\r\n", failure));
     EXPECT_EQ(failure.what, "the file name is empty");
+}
+
+// Initial_File is read in pieces only as far as its six reads need. Wherever a piece ends (inside the
+// long first line, between the CR and the LF of a line end, inside the name), the file reads as its
+// whole content reads: the same values, or the same failure.
+TEST(RunParameterFile, ReadInPiecesAsTheWholeContentReads) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "torvi-run-parameters-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::vector<std::size_t> pads = {0, 20000};
+    for (const std::size_t piecesEnd : {4096, 8192, 16384})  // where the first three pieces end
+        for (std::size_t pad = piecesEnd - 120; pad < piecesEnd; ++pad) pads.push_back(pad);
+    for (const std::string eol : {"\r\n", "\n"}) {
+        for (const std::size_t pad : pads) {
+            const std::string head = "LANGUAGE PREFERENCE" + std::string(pad, '.') + eol + " 2 " + eol + eol + "UNITS" +
+                                     eol + " 3 " + eol + eol + "INPUT FILENAME" + eol;
+            for (const std::string& content : {head + "\"my road.eva\"" + eol, head + "road.eva", head}) {
+                SCOPED_TRACE(std::to_string(pad) + (eol.size() == 2 ? " CR LF " : " LF ") +
+                             content.substr(head.size()));
+                std::filesystem::remove(folder / kRunParameterFile);  // a new file: no flush of a truncated one
+                std::ofstream(folder / kRunParameterFile, std::ios::binary) << content;
+                InputFileFailure wholeFailure, piecesFailure;
+                const std::optional<RunParameters> whole = parseRunParameters(content, wholeFailure);
+                const std::optional<RunParameters> pieces = readRunParameters(folder, piecesFailure);
+                ASSERT_EQ(pieces.has_value(), whole.has_value());
+                if (whole) {
+                    EXPECT_EQ(pieces->language, whole->language);
+                    EXPECT_EQ(pieces->unitSystem, whole->unitSystem);
+                    EXPECT_EQ(pieces->inputName, whole->inputName);
+                } else {
+                    EXPECT_EQ(piecesFailure.what, wholeFailure.what);
+                }
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

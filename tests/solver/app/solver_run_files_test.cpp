@@ -299,14 +299,16 @@ TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
     }
 }
 
-TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunCompletesOrGivesTheMemoryMessage) {
-    // Both solvers on 400 points and 4 loads, under a few limits of the address space and on one and on
-    // sixteen threads: every run ends with the files of a run without limit, or with the memory message and
-    // no file; never with a signal, and no temporary file is left behind.
+TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunThatFitsCompletesAndOneThatDoesNotGetsTheMessage) {
+    // Both solvers on 400 points in the top layer over a layer of 200 m (202 layers in force, one of them
+    // holding points) and 4 loads, on one and on sixteen threads. On one thread the run peaks at 36 MiB
+    // of address space (VmPeak): under 24 MiB it cannot run, and ends with the memory message and no file;
+    // under 200 MiB it completes with the files of a run without limit, on as many of the threads as fit.
+    // Never a signal, and no temporary file is left behind.
     const std::string message = " NO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!\n\n";
     std::string records =
         "LAYERS  LOADS  POINTS\r\n  3  4  400\r\n\r\nLAYER PROPERTIES\r\nMODULUS MU THICKNESS SLIP\r\n"
-        "3000 0.35 15 0\r\n300 0.4 25 0.3\r\n80 0.45\r\n\r\nLOAD POINT\r\nP A X Y Q ANG\r\n";
+        "3000 0.35 15 0\r\n300 0.4 20000 0.3\r\n80 0.45\r\n\r\nLOAD POINT\r\nP A X Y Q ANG\r\n";
     for (int i = 0; i < 4; ++i) records += "49 15 " + std::to_string(30 * i) + " 0 " + (i % 2 ? "10" : "0") + " 0\r\n";
     records += "\r\nPOINT OF INTEREST\r\nLAYER X Y Z\r\n";
     for (int j = 0; j < 400; ++j)
@@ -327,8 +329,7 @@ TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunCompletesOrGivesTheMemoryMessag
         prepared(unlimited);
         const RunResult expected = unlimited.run(program, [] { ::setenv("TORVI_THREADS", "1", 1); });
         ASSERT_EQ(expected.exitStatus, 0) << program << expected.out << expected.err;
-        int completed = 0, refused = 0;
-        for (const int megabytes : {60, 90, 140, 250})
+        for (const auto& [megabytes, fits] : {std::pair{24, false}, std::pair{200, true}})
             for (const char* threads : {"1", "16"}) {
                 RunFolder f("one-point-kgf");
                 prepared(f);
@@ -339,18 +340,15 @@ TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunCompletesOrGivesTheMemoryMessag
                 });
                 const std::string what = program + " at " + std::to_string(megabytes) + " MB on " + threads;
                 ASSERT_EQ(r.signal, 0) << what << r.err;
-                if (r.exitStatus == 0) {
-                    ++completed;
+                if (fits) {
+                    EXPECT_EQ(r.exitStatus, 0) << what << r.out << r.err;
                     for (const std::string& name : outputs) EXPECT_EQ(f.read(name), unlimited.read(name)) << what;
                 } else {
-                    ++refused;
                     EXPECT_EQ(r.exitStatus, 1) << what << r.out << r.err;
                     EXPECT_EQ(r.out, message) << what;
                     for (const std::string& name : outputs) EXPECT_FALSE(f.exists(name)) << what;
                 }
                 for (const auto& name : f.names()) EXPECT_EQ(name.find("TORVI_PX-"), std::string::npos) << what;
             }
-        EXPECT_GT(completed, 0) << program;
-        EXPECT_GT(refused, 0) << program;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "protocol/line_split.h"
 #include "solver/input/input_data.h"
 #include "tests/solver/input/input_test_support.h"
 
@@ -96,6 +97,27 @@ TEST(InputFreeFormReader, WholeLineReadKeepsEverythingUpToFiftyBytes) {
     ASSERT_EQ(reader.readWholeLine(line), ReadStatus::Ok);
     EXPECT_EQ(line, std::string(50, ' '));
     EXPECT_EQ(reader.readWholeLine(line), ReadStatus::EndOfFile);
+}
+
+// The reader finds its lines as the reads take them, with the line ends of splitLines (a lone CR is
+// part of its line, a last line needs no line end), and counts the lines left without a table of them.
+TEST(InputFreeFormReader, LinesAreFoundAndCountedAsTheReadsTakeThem) {
+    for (const std::string_view content :
+         {"", "a", "a\r\nb\nc", "a\r\n\r\n", "\n\n", "a\rb\r\nc\r", "\r\r\n", "x\r", "\r", " 1 \n\n 2"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(content)));
+        const std::vector<std::string_view> lines = splitLines(content);
+        FreeFormReader reader = FreeFormReader::over(content);
+        std::string line;
+        for (std::size_t taken = 0; taken < lines.size(); ++taken) {
+            EXPECT_EQ(reader.lineNumber(), taken);
+            EXPECT_EQ(reader.linesLeft(), lines.size() - taken);
+            ASSERT_EQ(reader.readWholeLine(line), ReadStatus::Ok);
+            EXPECT_EQ(line, fitToNameWidth(lines[taken]));
+        }
+        EXPECT_EQ(reader.linesLeft(), 0u);
+        EXPECT_EQ(reader.readWholeLine(line), ReadStatus::EndOfFile);
+        EXPECT_EQ(reader.lineNumber(), lines.size());
+    }
 }
 
 TEST(InputFreeFormReader, NumberGrammar) {

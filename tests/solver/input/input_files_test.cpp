@@ -227,3 +227,33 @@ TEST(InputFiles, InputsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "\n エラー! 入力ファイルが通常のファイルではない!\n\n");
 }
+
+// The reading takes little memory beside the input text, under an address-space limit of 256 MB:
+// Initial_File is read only as far as its six reads go (one of 1 GiB, its eight lines followed by zero
+// bytes, runs as the eight lines alone do), and the lines of the input file are found as the reads take
+// them (a file of 16 MiB of empty lines costs its text, not a table of 16 million lines).
+TEST(InputFiles, ReadingTakesLittleMemoryBesideTheInputText) {
+    const auto limitMemory = [] {
+        const rlimit limit{rlim_t{256} << 20, rlim_t{256} << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        endIfStuck();
+    };
+    ScratchFolder plain, longer;
+    for (const ScratchFolder* folder : {&plain, &longer}) {
+        writeRunParameters(folder->path());
+        writeFile(folder->path() / "x.eva", EvaText().text());
+    }
+    fs::resize_file(longer.path() / "Initial_File", std::uintmax_t{1} << 30);  // sparse
+    ASSERT_EQ(runSolver("TORVI_PX12", plain.path()).status, 0);
+    const ProgramRun run = runSolver("TORVI_PX12", longer.path(), limitMemory);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(readFile(longer.path() / "Untitled.bre"), readFile(plain.path() / "Untitled.bre"));
+
+    ScratchFolder emptyLines;
+    writeRunParameters(emptyLines.path());
+    writeFile(emptyLines.path() / "x.eva", std::string(std::size_t{16} << 20, '\n'));
+    const ProgramRun lines = runSolver("TORVI_PX12", emptyLines.path(), limitMemory);
+    EXPECT_EQ(lines.status, 2) << lines.out;
+    EXPECT_EQ(lines.err,
+              "TORVI_PX12: \"x.eva\": the file ends after 16777216 lines, before the output file name title\n");
+}
