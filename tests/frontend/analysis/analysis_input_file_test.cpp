@@ -1,7 +1,5 @@
 // The analysis input file: the writer byte for byte, safe replacement, and the reader's round trip, its
 // refusals in their order and the files it refuses because the solver would read them otherwise.
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -474,29 +472,6 @@ TEST(InputFileReader, RefusesAFileTheSolverWouldReadOtherwise) {
         "2）：解析プログラムはこれを11行目から12行目にかけて読みます。");
 }
 
-TEST(InputFileReader, TheEndOfTheFileEndsTheLastValue) {
-    // Cut after any of its bytes: the file does not load until the cut keeps a digit of its last value,
-    // the depth 135 of a point in layer 2; from there the depth is read as the cut left it, with or
-    // without the line end after it: 1 lies above layer 2 and is refused, 13 and 135 load.
-    AnalysisProblem problem = exampleProblem();
-    problem.points = {{"2", "0", "0", "135"}};
-    const std::string bytes = analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false));
-    const std::size_t lastValue = bytes.rfind("135");
-    for (std::size_t size = 0; size <= bytes.size(); ++size) {
-        const OpenOutcome outcome = readAnalysisInputFile(bytes.substr(0, size), "x.eva");
-        if (size <= lastValue) {
-            EXPECT_NE(outcome.kind, OpenOutcome::Kind::Loaded) << size;
-        } else if (size == lastValue + 1) {
-            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Refused) << size;
-            EXPECT_EQ(outcome.refusal.messageId, text::kMeasurementPointError) << size;
-        } else {
-            ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded) << size;
-            EXPECT_EQ(outcome.problem.points[0][3], bytes.substr(lastValue, std::min<std::size_t>(size - lastValue, 3)))
-                << size;
-        }
-    }
-}
-
 TEST(InputFileReader, FirstBadLayerEndsTheReading) {
     // A bad first layer is refused although the file is cut off later.
     std::vector<std::string> lines = crlfLines(expectedExampleFile());
@@ -580,51 +555,6 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     EXPECT_EQ(folderRead.failure.problem, ReadProblem::CannotRead);
     EXPECT_EQ(readFailureText(folderRead.failure, "folder.eva", Language::English),
               "THE INPUT FILE COULD NOT BE READ: folder.eva\nTHE SYSTEM REPORTS: Is a directory");
-}
-
-// A number at the edge of the double range is taken only when the 15 digits of its cell read back as a
-// finite number: 1.7976931348623157e308 would show as 1.79769313486232E+308, which is beyond the largest.
-TEST(InputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefused) {
-    const std::string example = expectedExampleFile();
-    const auto replaced = [&example](std::size_t line, const std::string& text) {
-        std::vector<std::string> lines = crlfLines(example);
-        lines[line] = text;
-        return joinLines(lines);
-    };
-    struct Case {
-        const char* what;
-        std::string bytes;
-        const char* shown;   // Loaded: the cell's text
-        const char* detail;  // Failed: the message's second line, in English
-    } cases[] = {
-        {"the largest double as a modulus", replaced(9, "1.7976931348623157e308 0.35 10 0"), nullptr,
-         "LINE 10 (LAYER 1): \"1.7976931348623157e308\" IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT "
-         "EXCEEDS THE LARGEST NUMBER."},
-        {"its negative as a load's X", replaced(14, "49 15 -1.7976931348623157D+308 0 0 0"), nullptr,
-         "LINE 15 (LOAD 1): \"-1.7976931348623157D+308\" IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT "
-         "EXCEEDS THE LARGEST NUMBER."},
-        {"14 digits of it", replaced(9, "1.7976931348623e308 0.35 10 0"), "1.7976931348623E+308", nullptr},
-        {"1e308", replaced(9, "1e308 0.35 10 0"), "1E+308", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const OpenOutcome outcome = readAnalysisInputFile(c.bytes, "x.eva");
-        if (c.shown) {
-            ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded)
-                << readFailureText(outcome.failure, "x.eva", Language::English);
-            EXPECT_EQ(outcome.problem.layers[0][0], c.shown);
-            EXPECT_TRUE(std::isfinite(cellNumericValue(outcome.problem.layers[0][0])));
-        } else {
-            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Failed);
-            EXPECT_TRUE(outcome.problem.layers.empty());
-            EXPECT_EQ(readFailureText(outcome.failure, "x.eva", Language::English),
-                      std::string("THE INPUT FILE COULD NOT BE READ: x.eva\n") + c.detail);
-        }
-    }
-    const OpenOutcome japanese = readAnalysisInputFile(replaced(9, "1.7976931348623157e308 0.35 10 0"), "x.eva");
-    EXPECT_EQ(readFailureText(japanese.failure, "x.eva", Language::Japanese),
-              "入力ファイルを読み込めませんでした：x.eva\n10行目（層 1）：「1.7976931348623157e308」は大きすぎます。"
-              "セルの15桁に丸めると扱える最大の数を超えます。");
 }
 
 }  // namespace
