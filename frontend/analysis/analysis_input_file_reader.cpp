@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/analysis/analysis_text_ids.h"
+#include "frontend/analysis/solver_reading_check.h"
 #include "frontend/data_entry/file_name_form.h"
 #include "frontend/data_entry/text_ids.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
@@ -30,13 +31,15 @@ struct PointRead {
 // the loads and three label lines; the points.
 class AnalysisFileReading {
 public:
-    AnalysisFileReading(std::string_view bytes, const std::string& fileName) : steps_(bytes) {
+    AnalysisFileReading(std::string_view bytes, const std::string& fileName) : bytes_(bytes), steps_(bytes) {
         problem_.inputName = fileName;
+        steps_.fields().keepFields();
     }
 
     OpenOutcome read() {
         const bool completed = readHead() && acceptResultNames() && acceptCounts() && readLayers() &&
-                               steps_.readLoadRows(counts_[1], problem_.loads) && steps_.skipLabels(3) && readPoints();
+                               steps_.readLoadRows(counts_[1], problem_.loads) && steps_.skipLabels(3) &&
+                               readPoints() && readAsTheSolverDoes();
         return steps_.outcome(completed, std::move(problem_));
     }
 
@@ -111,6 +114,14 @@ private:
         return true;
     }
 
+    // A file the window has read whole and accepted must be read alike by the solver that ANALYZE runs on
+    // it; otherwise it is refused where the two readings part.
+    bool readAsTheSolverDoes() {
+        const std::optional<data_entry::ReadFailure> difference = solverReadingDifference(bytes_, steps_.fields());
+        return !difference || steps_.failedRead(*difference);
+    }
+
+    std::string_view bytes_;
     data_entry::InputFileReading steps_;
     AnalysisProblem problem_;
     int counts_[3] = {0, 0, 0};  // layers, loads, points

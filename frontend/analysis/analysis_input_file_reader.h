@@ -28,6 +28,8 @@ using OpenOutcome = data_entry::OpenOutcome<AnalysisProblem>;
 // A read failure gives Failed with its reason and line: the file ends early (also a value read from a
 // last line without its line end), a field that is not a number, a fraction in a count, a count or a
 // layer number beyond the 16-bit range, a count above its limit (checked as soon as it is read).
+// A file read whole and accepted is then held against the solver's reading of it (solver_reading_check):
+// where the solver would take a record from other lines or read other values, Failed with that record.
 // fileName becomes the input name (the name of the opened file, without its folder).
 OpenOutcome readAnalysisInputFile(std::string_view bytes, const std::string& fileName);
 

@@ -25,6 +25,7 @@ std::optional<std::string_view> InputFieldReader::wholeLine() {
     if (line_ >= lines_.size()) return endsEarly(false);
     const std::string_view text = lines_[line_].substr(column_);
     lastItemLine_ = line_ + 1;
+    keep(lastItemLine_, text, 0.0);
     nextLine();
     return text;
 }
@@ -80,6 +81,7 @@ std::optional<double> InputFieldReader::number() {
     const char* cellEnd = writeGeneralNumber(cell, *value);
     if (std::isfinite(*value) && !std::isfinite(cellNumericValue(std::string_view(cell, cellEnd - cell))))
         return fail(ReadProblem::RoundsPastLargest, line, lastField_);
+    keep(line, lastField_, *value);
     return value;
 }
 
@@ -107,6 +109,14 @@ std::nullopt_t InputFieldReader::failLastField(ReadProblem problem, std::uintmax
     fail(problem, lastFieldLine_, lastField_);
     failure_.limit = limit;
     return std::nullopt;
+}
+
+std::string_view InputFieldReader::lineText(std::size_t number) const {
+    return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view{};
+}
+
+void InputFieldReader::keep(std::size_t line, std::string_view text, double value) {
+    if (keepFields_) taken_.push_back({line, text, value, part_, index_});
 }
 
 void InputFieldReader::nextLine() {

@@ -15,6 +15,16 @@
 
 namespace torvi::data_entry {
 
+// A field as the reader took it, kept when asked (InputFieldReader::keepFields): where it stands, what it
+// belongs to and what it holds.
+struct FieldTaken {
+    std::size_t line = 0;   // 1-based line of the file
+    std::string_view text;  // the field as the file holds it; a whole line: the rest of its line
+    double value = 0.0;     // a number field's value
+    FilePart part = FilePart::Labels;
+    int index = 0;
+};
+
 class InputFieldReader {
 public:
     explicit InputFieldReader(std::string_view bytes);
@@ -45,6 +55,13 @@ public:
     // fraction is unreadable, with it true the value is rounded (halfway to even).
     std::optional<int> wholeNumber(bool roundFraction);
 
+    // Keeps every whole line and number field taken from now on (fieldsTaken), in the order taken; label
+    // fields are not kept.
+    void keepFields() { keepFields_ = true; }
+    const std::vector<FieldTaken>& fieldsTaken() const { return taken_; }
+    // Line number (1-based) without its line end; empty past the last line.
+    std::string_view lineText(std::size_t number) const;
+
     // Why the last read failed (meaningful after a read returned nothing).
     const ReadFailure& failure() const { return failure_; }
 
@@ -53,6 +70,7 @@ public:
 
 private:
     void nextLine();
+    void keep(std::size_t line, std::string_view text, double value);
     std::nullopt_t fail(ReadProblem problem, std::size_t line, std::string_view field = {});
     // The file ended where an item was wanted: the failure names the line where that item belongs.
     std::nullopt_t endsEarly(bool numberItem);
@@ -67,6 +85,8 @@ private:
     bool recordStarted_ = false;    // a number of the record named by reading() has been read
     std::string_view lastField_;
     ReadFailure failure_;
+    bool keepFields_ = false;
+    std::vector<FieldTaken> taken_;
 };
 
 }  // namespace torvi::data_entry

@@ -71,6 +71,11 @@ bool InputFileReading::failedRead() {
     return false;
 }
 
+bool InputFileReading::failedRead(const ReadFailure& failure) {
+    ending_.failure = failure;
+    return false;
+}
+
 bool InputFileReading::refuse(int messageId, bool focusToQuit) {
     ending_.kind = InputFileOpening::Kind::Refused;
     ending_.refusal = MessagePair{messageId, text::kAnalysisStopped};

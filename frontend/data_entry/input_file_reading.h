@@ -61,6 +61,8 @@ public:
 
     // Ends the reading as a failed read of the last field.
     bool failedRead();
+    // Ends the reading as a failed read for the reason given.
+    bool failedRead(const ReadFailure& failure);
     // Ends the reading with a refusal: messageId with "ANALYSIS STOPPED".
     bool refuse(int messageId, bool focusToQuit = true);
 

@@ -86,6 +86,27 @@ std::string whatWasWrong(const ReadFailure& f, bool japanese) {
                             : quoted +
                                   " IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT EXCEEDS THE LARGEST "
                                   "NUMBER.";
+        case ReadProblem::SolverOtherLines: {
+            const std::string first = std::to_string(f.solverLine);
+            const std::string last = std::to_string(f.solverLastLine);
+            if (f.solverLastLine == f.solverLine) {
+                return japanese ? "解析プログラムはこれを" + first + "行目から読みます。"
+                                : "THE SOLVER WOULD TAKE IT FROM LINE " + first + ".";
+            }
+            return japanese ? "解析プログラムはこれを" + first + "行目から" + last + "行目にかけて読みます。"
+                            : "THE SOLVER WOULD TAKE IT FROM LINES " + first + " TO " + last + ".";
+        }
+        case ReadProblem::SolverEndsEarly:
+            return japanese ? "解析プログラムはこれを読み終える前にファイルの終わりに達します。"
+                            : "THE SOLVER WOULD REACH THE END OF THE FILE BEFORE IT HAS READ IT.";
+        case ReadProblem::SolverNotANumber:
+            return japanese ? quoted + "は解析プログラムでは数値として読めません。"
+                            : quoted + " IS NOT A NUMBER TO THE SOLVER.";
+        case ReadProblem::SolverNotAWholeNumber:
+            return japanese ? quoted + "は解析プログラムでは整数として読めません。"
+                            : quoted + " IS NOT A WHOLE NUMBER TO THE SOLVER.";
+        case ReadProblem::SolverOtherValues:
+            return japanese ? "解析プログラムはここから別の値を読みます。" : "THE SOLVER WOULD READ OTHER VALUES HERE.";
     }
     return {};
 }

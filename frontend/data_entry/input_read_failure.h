@@ -1,6 +1,7 @@
-// Why OPEN FILE could not read an input file (the analysis and the graphics input file alike), where in
-// the file it happened, and the message that tells the user so in the window's language. A failed read
-// loads nothing: the window stays as it was.
+// Why OPEN FILE could not read an input file (the analysis and the graphics input file alike), or why it
+// refuses an analysis input file that the solver would read otherwise, where in the file it happened, and
+// the message that tells the user so in the window's language. A failed read loads nothing: the window
+// stays as it was.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +12,21 @@
 namespace torvi::data_entry {
 
 enum class ReadProblem {
-    CannotRead,        // the system would not open or read the file (systemError)
-    TooLarge,          // larger than any input file the windows can hold (size, limit)
-    EndsEarly,         // the file ends before its counts' data are complete
-    NotANumber,        // field is not a number as a whole
-    NotAWholeNumber,   // field, a count, has a fraction
-    OutOfRange,        // field, a count or a layer number, lies outside -32768 .. 32767
-    CountOverLimit,    // field, a count, is above what the window holds (limit)
-    RoundsPastLargest  // field, a number, rounds past the largest double in the 15 digits of its cell
+    CannotRead,         // the system would not open or read the file (systemError)
+    TooLarge,           // larger than any input file the windows can hold (size, limit)
+    EndsEarly,          // the file ends before its counts' data are complete
+    NotANumber,         // field is not a number as a whole
+    NotAWholeNumber,    // field, a count, has a fraction
+    OutOfRange,         // field, a count or a layer number, lies outside -32768 .. 32767
+    CountOverLimit,     // field, a count, is above what the window holds (limit)
+    RoundsPastLargest,  // field, a number, rounds past the largest double in the 15 digits of its cell
+    // The solver would read the file otherwise than the window (the analysis input file): at line, the
+    // window takes the item of part and index, and the solver...
+    SolverOtherLines,       // ... takes it from lines solverLine to solverLastLine
+    SolverEndsEarly,        // ... meets the end of the file before it has it whole
+    SolverNotANumber,       // ... cannot read field as a number
+    SolverNotAWholeNumber,  // ... cannot read field as a whole number (a count, a layer number)
+    SolverOtherValues       // ... takes it from the same lines with other values
 };
 
 // What the failed field belongs to.
@@ -41,6 +49,7 @@ struct ReadFailure {
     std::uintmax_t size = 0;   // TooLarge: the file's size in bytes; 0 when the system does not give it
     std::uintmax_t limit = 0;  // TooLarge: the largest size read; CountOverLimit: the count's limit
     int systemError = 0;       // CannotRead: the system's error number
+    std::size_t solverLine = 0, solverLastLine = 0;  // SolverOtherLines: the lines the solver takes
 };
 
 // The message as UTF-8: a headline naming the file (fileName: bytes as the file system gives them),

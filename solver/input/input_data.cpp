@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "protocol/analysis_input_records.h"
 #include "protocol/free_form_reader.h"
 #include "solver/input/console_messages.h"
 #include "solver/input/input_checks.h"
@@ -37,8 +38,10 @@ int refuseNotRegular(SolverBuild build, int language, MessageId id, std::ostream
     return kRefused;
 }
 
-// One reading of an analysis input file; each step returns kGoOn or the exit status of the run.
-class AnalysisInputReading {
+// One reading of an analysis input file: the records in the solvers' order (readAnalysisRecords), each
+// checked and converted as soon as it is read; then the layers are settled. run() returns kGoOn or the
+// exit status of the run.
+class AnalysisInputReading : public AnalysisRecordSink {
 public:
     AnalysisInputReading(SolverBuild build, const RunParameters& parameters, const std::string& content,
                          std::ostream& console, std::ostream& errors, SolverInput& input)
@@ -56,17 +59,40 @@ public:
     }
 
     int run() {
-        int status = kGoOn;
-        for (auto step : {&AnalysisInputReading::readNames, &AnalysisInputReading::readCounts,
-                          &AnalysisInputReading::readLayers, &AnalysisInputReading::readLoads,
-                          &AnalysisInputReading::readPoints, &AnalysisInputReading::settleLayers}) {
-            status = (this->*step)();
-            if (status != kGoOn) break;
-        }
-        return status;
+        const OutputNames names =
+            build_ == SolverBuild::Grid ? OutputNames::ResultsOnly : OutputNames::ResultsAndPrincipal;
+        if (!readAnalysisRecords(reader_, names, *this)) return status_;
+        return settleLayers();
     }
 
+    bool take(const AnalysisRecord& record) override {
+        status_ = takeRecord(record);
+        return status_ == kGoOn;
+    }
+
+    void endsBeforeLabel(const char* what) override { status_ = fileEnds(what); }
+
 private:
+    int takeRecord(const AnalysisRecord& record) {
+        switch (record.kind) {
+            case AnalysisRecordKind::ResultsName:
+                return takeName(record, in_.resultsName, "results file name", MessageId::ResultsFileName);
+            case AnalysisRecordKind::PrincipalName:
+                return takeName(record, in_.principalName, "principal-values file name", MessageId::PrincipalFileName);
+            case AnalysisRecordKind::Counts:
+                return takeCounts(record);
+            case AnalysisRecordKind::Layer:
+                return takeLayer(record);
+            case AnalysisRecordKind::BottomLayer:
+                return takeBottomLayer(record);
+            case AnalysisRecordKind::Load:
+                return takeLoad(record);
+            case AnalysisRecordKind::Point:
+                return takePoint(record);
+        }
+        return kGoOn;
+    }
+
     int refuse(const CheckResult& refusal) {
         console_ << messages_.format(refusal->id, refusal->number);
         console_.flush();
@@ -78,36 +104,24 @@ private:
         return kFileFailure;
     }
 
-    // A label or whole-line read: only the end of the file can stop it.
-    int expect(ReadStatus status, const char* what) {
-        if (status == ReadStatus::EndOfFile)
-            return fileFailure("the file ends after " + std::to_string(reader_.lineNumber()) + " lines, before the " +
-                               what);
+    // A label or whole-line read met the end of the file.
+    int fileEnds(const char* what) {
+        return fileFailure("the file ends after " + std::to_string(reader_.lineNumber()) + " lines, before the " +
+                           what);
+    }
+
+    int takeName(const AnalysisRecord& record, std::string& name, const char* what, MessageId id) {
+        if (record.status == ReadStatus::EndOfFile) return fileEnds(what);
+        name = record.name;
+        if (auto r = checkOutputName(name, id)) return refuse(r);
         return kGoOn;
     }
 
-    int readLabels(int count, const char* what) {
-        for (int n = 0; n < count; ++n)
-            if (int s = expect(reader_.readLabel(), what); s != kGoOn) return s;
-        return kGoOn;
-    }
-
-    int readNames() {
-        if (int s = readLabels(1, "output file name title"); s != kGoOn) return s;
-        if (int s = expect(reader_.readWholeLine(in_.resultsName), "results file name"); s != kGoOn) return s;
-        if (auto r = checkOutputName(in_.resultsName, MessageId::ResultsFileName)) return refuse(r);
-        if (build_ == SolverBuild::Grid) return kGoOn;  // one output name only
-        if (int s = expect(reader_.readWholeLine(in_.principalName), "principal-values file name"); s != kGoOn)
-            return s;
-        if (auto r = checkOutputName(in_.principalName, MessageId::PrincipalFileName)) return refuse(r);
-        return kGoOn;
-    }
-
-    int readCounts() {
-        if (int s = readLabels(1, "counts title"); s != kGoOn) return s;
-        const ReadStatus status =
-            reader_.read({ReadItem::of(in_.NL), ReadItem::of(in_.NLOAD), ReadItem::of(in_.NPOINT)});
-        if (auto r = checkCounts(status, in_.NL, in_.NLOAD, in_.NPOINT)) return refuse(r);
+    int takeCounts(const AnalysisRecord& record) {
+        in_.NL = record.whole[0];
+        in_.NLOAD = record.whole[1];
+        in_.NPOINT = record.whole[2];
+        if (auto r = checkCounts(record.status, in_.NL, in_.NLOAD, in_.NPOINT)) return refuse(r);
         in_.NLREAD = in_.NL;
         // Counts that promise more records than the rest of the file holds are weighed, and given
         // room, by what it holds: such a file ends early, with the message of the record it lacks.
@@ -127,22 +141,19 @@ private:
         return kGoOn;
     }
 
-    int readLayers() {
-        if (int s = readLabels(2, "layer title"); s != kGoOn) return s;
-        const int unit = in_.unitSystem;
-        for (int i = 1; i < in_.NL; ++i) {
-            double E = 0, MU = 0, H = 0, SLIP = 0;
-            const ReadStatus status =
-                reader_.read({ReadItem::of(E), ReadItem::of(MU), ReadItem::of(H), ReadItem::of(SLIP)});
-            if (auto r = checkLayer(status, i, E, MU, H, SLIP)) return refuse(r);
-            appendLayer(modulusToMPa(E, unit), MU, SLIP);
-            in_.layers.H.push_back(lengthToMetres(H));
-            in_.profile.H.push_back(lengthToMetres(H));
-        }
-        double E = 0, MU = 0;
-        const ReadStatus status = reader_.read({ReadItem::of(E), ReadItem::of(MU)});
-        if (auto r = checkBottomLayer(status, in_.NL, E, MU)) return refuse(r);
-        appendLayer(modulusToMPa(E, unit), MU, 0.0);  // the bottom layer has no thickness and no interface
+    int takeLayer(const AnalysisRecord& record) {
+        const double E = record.real[0], MU = record.real[1], H = record.real[2], SLIP = record.real[3];
+        if (auto r = checkLayer(record.status, record.number, E, MU, H, SLIP)) return refuse(r);
+        appendLayer(modulusToMPa(E, in_.unitSystem), MU, SLIP);
+        in_.layers.H.push_back(lengthToMetres(H));
+        in_.profile.H.push_back(lengthToMetres(H));
+        return kGoOn;
+    }
+
+    int takeBottomLayer(const AnalysisRecord& record) {
+        const double E = record.real[0], MU = record.real[1];
+        if (auto r = checkBottomLayer(record.status, record.number, E, MU)) return refuse(r);
+        appendLayer(modulusToMPa(E, in_.unitSystem), MU, 0.0);  // the bottom layer has no thickness and no interface
         return kGoOn;
     }
 
@@ -152,42 +163,32 @@ private:
         for (auto* t : {&in_.layers.SLIP, &in_.profile.SLIP}) t->push_back(SLIP);
     }
 
-    int readLoads() {
-        if (int s = readLabels(2, "load title"); s != kGoOn) return s;
-        for (int i = 1; i <= in_.NLOAD; ++i) {
-            LoadRecord load;
-            const ReadStatus status =
-                reader_.read({ReadItem::of(load.P), ReadItem::of(load.A), ReadItem::of(load.X), ReadItem::of(load.Y),
-                              ReadItem::of(load.Q), ReadItem::of(load.ANG)});
-            const double radiusAsRead = load.A;
-            convertLoad(load, in_.unitSystem);
-            if (auto r = checkLoad(status, i, radiusAsRead, load)) return refuse(r);
-            in_.loads.P.push_back(load.P);
-            in_.loads.A.push_back(load.A);
-            in_.loads.X.push_back(load.X);
-            in_.loads.Y.push_back(load.Y);
-            in_.loads.Q.push_back(load.Q);
-            in_.loads.ANG.push_back(load.ANG);
-            if (i == 1 || in_.RMAX <= load.A) in_.RMAX = load.A;
-        }
+    int takeLoad(const AnalysisRecord& record) {
+        const double* v = record.real;
+        LoadRecord load{v[0], v[1], v[2], v[3], v[4], v[5]};
+        const double radiusAsRead = load.A;
+        convertLoad(load, in_.unitSystem);
+        if (auto r = checkLoad(record.status, record.number, radiusAsRead, load)) return refuse(r);
+        in_.loads.P.push_back(load.P);
+        in_.loads.A.push_back(load.A);
+        in_.loads.X.push_back(load.X);
+        in_.loads.Y.push_back(load.Y);
+        in_.loads.Q.push_back(load.Q);
+        in_.loads.ANG.push_back(load.ANG);
+        if (record.number == 1 || in_.RMAX <= load.A) in_.RMAX = load.A;
         return kGoOn;
     }
 
-    int readPoints() {
-        if (int s = readLabels(2, "point title"); s != kGoOn) return s;
-        for (int j = 1; j <= in_.NPOINT; ++j) {
-            int layer = 0;
-            double X = 0, Y = 0, Z = 0;
-            const ReadStatus status =
-                reader_.read({ReadItem::of(layer), ReadItem::of(X), ReadItem::of(Y), ReadItem::of(Z)});
-            if (auto r = checkPointRecord(status, j)) return refuse(r);
-            in_.points.LAY.push_back(layer);
-            in_.points.layerAsRead.push_back(layer);
-            in_.points.X.push_back(lengthToMetres(X));
-            in_.points.Y.push_back(lengthToMetres(Y));
-            in_.points.Z.push_back(lengthToMetres(Z));
-            in_.points.ZLOC.push_back(lengthToMetres(Z));
-        }
+    int takePoint(const AnalysisRecord& record) {
+        if (auto r = checkPointRecord(record.status, record.number)) return refuse(r);
+        const int layer = record.whole[0];
+        const double X = record.real[0], Y = record.real[1], Z = record.real[2];
+        in_.points.LAY.push_back(layer);
+        in_.points.layerAsRead.push_back(layer);
+        in_.points.X.push_back(lengthToMetres(X));
+        in_.points.Y.push_back(lengthToMetres(Y));
+        in_.points.Z.push_back(lengthToMetres(Z));
+        in_.points.ZLOC.push_back(lengthToMetres(Z));
         return kGoOn;
     }
 
@@ -227,6 +228,7 @@ private:
         return threadsThatFit(size, held_) > 0;
     }
 
+    int status_ = kGoOn;
     SolverBuild build_;
     std::string name_;
     MessageTable messages_;

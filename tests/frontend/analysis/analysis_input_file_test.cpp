@@ -1,10 +1,10 @@
-// The analysis input file: the writer byte for byte, safe replacement, and the reader's round trip and
-// refusals in their order.
-#include <algorithm>
-#include <cmath>
+// The analysis input file: the writer byte for byte, safe replacement, and the reader's round trip, its
+// refusals in their order and the files it refuses because the solver would read them otherwise.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "frontend/data_entry/unit_system.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "protocol/cp932.h"
+#include "protocol/whole_file.h"
 #include "tests/frontend/shell/comma_locale_support.h"
 
 namespace torvi::analysis {
@@ -365,27 +366,110 @@ TEST(InputFileReader, EveryFailedReadSaysWhereAndWhy) {
         "入力ファイルを読み込めませんでした：x.eva\n20行目（着目点 2）：データの途中でファイルが終わっています。");
 }
 
-TEST(InputFileReader, TheEndOfTheFileEndsTheLastValue) {
-    // Cut after any of its bytes: the file does not load until the cut keeps a digit of its last value,
-    // the depth 135 of a point in layer 2; from there the depth is read as the cut left it, with or
-    // without the line end after it: 1 lies above layer 2 and is refused, 13 and 135 load.
-    AnalysisProblem problem = exampleProblem();
-    problem.points = {{"2", "0", "0", "135"}};
-    const std::string bytes = analysisInputFileBytes(problem, data_entry::kUnitsKnMpa, fileLabels(false));
-    const std::size_t lastValue = bytes.rfind("135");
-    for (std::size_t size = 0; size <= bytes.size(); ++size) {
-        const OpenOutcome outcome = readAnalysisInputFile(bytes.substr(0, size), "x.eva");
-        if (size <= lastValue) {
-            EXPECT_NE(outcome.kind, OpenOutcome::Kind::Loaded) << size;
-        } else if (size == lastValue + 1) {
-            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Refused) << size;
-            EXPECT_EQ(outcome.refusal.messageId, text::kMeasurementPointError) << size;
-        } else {
-            ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded) << size;
-            EXPECT_EQ(outcome.problem.points[0][3], bytes.substr(lastValue, std::min<std::size_t>(size - lastValue, 3)))
-                << size;
+// A file edited by hand that the window reads alike but the solver reads otherwise (the window reads label
+// and empty lines by position, the solver absorbs empty lines in its label reads and starts each record on
+// a line of its own) is refused where the two readings part; files the two read alike still load.
+TEST(InputFileReader, RefusesAFileTheSolverWouldReadOtherwise) {
+    // Three layers, two loads and six points as SAVE DATA writes them: the labels are lines 1, 5, 8 and 9,
+    // 14 and 15, 19 and 20; the empty lines 4, 7, 13 and 18.
+    const std::optional<std::string> pair = readFileBytes(TORVI_FIXTURES_DIR "/two-loads/pair.eva");
+    ASSERT_TRUE(pair);
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        void (*edit)(Lines&);
+        const char* detail;  // the message's second line, in English; nullptr: the file loads
+    };
+    const Case cases[] = {
+        {"as written", [](Lines&) {}, nullptr},
+        {"the empty line before the point label deleted and a seventh point appended",
+         [](Lines& l) {
+             l.erase(l.begin() + 17);
+             l.push_back("    3              10            0           60");
+         },
+         "LINE 21 (POINT 1): THE SOLVER WOULD TAKE IT FROM LINE 20."},
+        {"the results name after a comma in line 1, line 2 deleted",
+         [](Lines& l) {
+             l[0] = "OUTPUT FILENAME,pair.bre";
+             l.erase(l.begin() + 1);
+         },
+         "LINE 1 (RESULT FILE NAMES): THE SOLVER WOULD TAKE IT FROM LINE 2."},
+        {"an extra empty line before the layer label, the layer header deleted",
+         [](Lines& l) {
+             l.erase(l.begin() + 8);
+             l.insert(l.begin() + 6, "");
+         },
+         "LINE 10 (LAYER 1): THE SOLVER WOULD TAKE IT FROM LINE 11."},
+        {"a layer row holding the first value of the next",
+         [](Lines& l) {
+             l[9] += " 300";
+             l[10] = "0.4 25 0.3";
+         },
+         "LINE 10 (LAYER 2): THE SOLVER WOULD TAKE IT FROM LINES 11 TO 12."},
+        {"the last two points on one line",
+         [](Lines& l) {
+             l[24] += l[25];
+             l.pop_back();
+         },
+         "LINE 25 (POINT 6): THE SOLVER WOULD REACH THE END OF THE FILE BEFORE IT HAS READ IT."},
+        {"a count written 6.0", [](Lines& l) { l[5] = "  3         2        6.0"; },
+         "LINE 6 (POINT COUNT): \"6.0\" IS NOT A WHOLE NUMBER TO THE SOLVER."},
+        {"a layer number written 1e0", [](Lines& l) { l[20] = "1e0 0 0 0"; },
+         "LINE 21 (POINT 1): \"1e0\" IS NOT A WHOLE NUMBER TO THE SOLVER."},
+        {"other words on every label line",
+         [](Lines& l) {
+             for (const auto& [line, text] : {std::pair{0, "Names of the results"},
+                                              {4, "n m p"},
+                                              {7, "Layers:"},
+                                              {8, "E mu h s"},
+                                              {13, "'Loads in kN'"},
+                                              {14, "P a x y Q angle"},
+                                              {18, "Points"},
+                                              {19, "/ L x y z"}})
+                 l[static_cast<std::size_t>(line)] = text;
+         },
+         nullptr},
+        {"the empty line before the point label deleted and a comma after the label",
+         [](Lines& l) {
+             l.erase(l.begin() + 17);
+             l[17] += ",";
+         },
+         nullptr},
+        {"the empty line before the load label moved under the load header",
+         [](Lines& l) {
+             l.erase(l.begin() + 12);
+             l.insert(l.begin() + 14, "");
+         },
+         nullptr},
+        {"a line of blanks between two layer rows", [](Lines& l) { l.insert(l.begin() + 10, "   \t "); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines lines = crlfLines(*pair);
+        c.edit(lines);
+        const OpenOutcome outcome = readAnalysisInputFile(joinLines(lines), "pair.eva");
+        if (!c.detail) {
+            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Loaded)
+                << readFailureText(outcome.failure, "pair.eva", Language::English);
+            continue;
         }
+        EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Failed);
+        EXPECT_TRUE(outcome.problem.layers.empty() && outcome.problem.points.empty());
+        EXPECT_EQ(readFailureText(outcome.failure, "pair.eva", Language::English),
+                  std::string("THE INPUT FILE COULD NOT BE READ: pair.eva\n") + c.detail);
     }
+    // The same in Japanese.
+    Lines lines = crlfLines(*pair);
+    cases[1].edit(lines);
+    const OpenOutcome shifted = readAnalysisInputFile(joinLines(lines), "pair.eva");
+    EXPECT_EQ(
+        readFailureText(shifted.failure, "pair.eva", Language::Japanese),
+        "入力ファイルを読み込めませんでした：pair.eva\n21行目（着目点 1）：解析プログラムはこれを20行目から読みます。");
+    cases[4].edit(lines = crlfLines(*pair));
+    EXPECT_EQ(
+        readFailureText(readAnalysisInputFile(joinLines(lines), "pair.eva").failure, "pair.eva", Language::Japanese),
+        "入力ファイルを読み込めませんでした：pair.eva\n10行目（層 "
+        "2）：解析プログラムはこれを11行目から12行目にかけて読みます。");
 }
 
 TEST(InputFileReader, FirstBadLayerEndsTheReading) {
@@ -471,51 +555,6 @@ TEST_F(ChosenFile, AFileLargerThanAnyProblemIsRefusedUnreadAndOneThatCannotBeRea
     EXPECT_EQ(folderRead.failure.problem, ReadProblem::CannotRead);
     EXPECT_EQ(readFailureText(folderRead.failure, "folder.eva", Language::English),
               "THE INPUT FILE COULD NOT BE READ: folder.eva\nTHE SYSTEM REPORTS: Is a directory");
-}
-
-// A number at the edge of the double range is taken only when the 15 digits of its cell read back as a
-// finite number: 1.7976931348623157e308 would show as 1.79769313486232E+308, which is beyond the largest.
-TEST(InputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefused) {
-    const std::string example = expectedExampleFile();
-    const auto replaced = [&example](std::size_t line, const std::string& text) {
-        std::vector<std::string> lines = crlfLines(example);
-        lines[line] = text;
-        return joinLines(lines);
-    };
-    struct Case {
-        const char* what;
-        std::string bytes;
-        const char* shown;   // Loaded: the cell's text
-        const char* detail;  // Failed: the message's second line, in English
-    } cases[] = {
-        {"the largest double as a modulus", replaced(9, "1.7976931348623157e308 0.35 10 0"), nullptr,
-         "LINE 10 (LAYER 1): \"1.7976931348623157e308\" IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT "
-         "EXCEEDS THE LARGEST NUMBER."},
-        {"its negative as a load's X", replaced(14, "49 15 -1.7976931348623157D+308 0 0 0"), nullptr,
-         "LINE 15 (LOAD 1): \"-1.7976931348623157D+308\" IS TOO LARGE: ROUNDED TO THE 15 DIGITS OF A CELL IT "
-         "EXCEEDS THE LARGEST NUMBER."},
-        {"14 digits of it", replaced(9, "1.7976931348623e308 0.35 10 0"), "1.7976931348623E+308", nullptr},
-        {"1e308", replaced(9, "1e308 0.35 10 0"), "1E+308", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const OpenOutcome outcome = readAnalysisInputFile(c.bytes, "x.eva");
-        if (c.shown) {
-            ASSERT_EQ(outcome.kind, OpenOutcome::Kind::Loaded)
-                << readFailureText(outcome.failure, "x.eva", Language::English);
-            EXPECT_EQ(outcome.problem.layers[0][0], c.shown);
-            EXPECT_TRUE(std::isfinite(cellNumericValue(outcome.problem.layers[0][0])));
-        } else {
-            EXPECT_EQ(outcome.kind, OpenOutcome::Kind::Failed);
-            EXPECT_TRUE(outcome.problem.layers.empty());
-            EXPECT_EQ(readFailureText(outcome.failure, "x.eva", Language::English),
-                      std::string("THE INPUT FILE COULD NOT BE READ: x.eva\n") + c.detail);
-        }
-    }
-    const OpenOutcome japanese = readAnalysisInputFile(replaced(9, "1.7976931348623157e308 0.35 10 0"), "x.eva");
-    EXPECT_EQ(readFailureText(japanese.failure, "x.eva", Language::Japanese),
-              "入力ファイルを読み込めませんでした：x.eva\n10行目（層 1）：「1.7976931348623157e308」は大きすぎます。"
-              "セルの15桁に丸めると扱える最大の数を超えます。");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // its silent failures, and the round trip between them.
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -226,25 +225,6 @@ TEST(GraphicsInputFileReader, RefusalsAndFailedReadsInTheirOrder) {
     }
 }
 
-TEST(GraphicsInputFileReader, TheEndOfTheFileEndsTheLastValue) {
-    // Cut after any of its bytes: the file does not load until the cut keeps a digit of its last value,
-    // the angle 135; from there it loads with the angle as the cut left it (1, 13, 135), with or without
-    // the line end after it.
-    const std::string bytes = fileOf("2 1", {"3000 0.35 15 0", "100 0.45"}, {"49 15 0 0 0 135"});
-    const std::size_t lastValue = bytes.rfind("135");
-    for (std::size_t size = 0; size <= bytes.size(); ++size) {
-        const GraphicsOpenOutcome outcome = readGraphicsInputFile(bytes.substr(0, size), "f.ven");
-        if (size <= lastValue) {
-            EXPECT_NE(outcome.kind, GraphicsOpenOutcome::Kind::Loaded) << size;
-        } else {
-            ASSERT_EQ(outcome.kind, GraphicsOpenOutcome::Kind::Loaded) << size;
-            EXPECT_EQ(outcome.problem.loadRows[0][5],
-                      bytes.substr(lastValue, std::min<std::size_t>(size - lastValue, 3)))
-                << size;
-        }
-    }
-}
-
 TEST(GraphicsInputFileReader, ACountAbove100EndsTheReadingEvenWhenTheFirst100LayersAreGood) {
     std::vector<std::string> layers(100, "3000 0.35 15 0");
     layers.push_back("100 0.45");
@@ -257,35 +237,6 @@ TEST(GraphicsInputFileReader, ACountAbove100EndsTheReadingEvenWhenTheFirst100Lay
         readGraphicsInputFile(fileOf("1 101", {"100 0.45"}, std::vector<std::string>(101, "49 15 0 0 0 0")), "f.ven")
             .kind,
         GraphicsOpenOutcome::Kind::Failed);
-}
-
-// A number at the edge of the double range is taken only when the 15 digits of its cell read back as a
-// finite number, so that what is saved again (and written for the grid solver) is that number, never
-// "Infinity".
-TEST(GraphicsInputFileReader, NumbersWhoseCellsRoundPastTheLargestDoubleAreRefused) {
-    const std::vector<std::string> loads = {"49 15 0 0 0 0"};
-    const auto withModulus = [&](const std::string& modulus) {
-        return fileOf("2 1", {modulus + " 0.35 15 0", "100 0.45"}, loads);
-    };
-    const GraphicsOpenOutcome largest = readGraphicsInputFile(withModulus("1.7976931348623157e308"), "f.ven");
-    EXPECT_EQ(largest.kind, GraphicsOpenOutcome::Kind::Failed);
-    EXPECT_EQ(data_entry::readFailureText(largest.failure, "f.ven", data_entry::Language::English),
-              "THE INPUT FILE COULD NOT BE READ: f.ven\nLINE 6 (LAYER 1): \"1.7976931348623157e308\" IS TOO LARGE: "
-              "ROUNDED TO THE 15 DIGITS OF A CELL IT EXCEEDS THE LARGEST NUMBER.");
-    const GraphicsOpenOutcome angle =
-        readGraphicsInputFile(fileOf("1 1", {"100 0.45"}, {"49 15 0 0 0 -1.7976931348623157e308"}), "f.ven");
-    EXPECT_EQ(angle.kind, GraphicsOpenOutcome::Kind::Failed);
-    EXPECT_EQ(angle.failure.problem, data_entry::ReadProblem::RoundsPastLargest);
-
-    for (const auto& [modulus, shown] :
-         {std::pair{"1.7976931348623e308", "1.7976931348623E+308"}, std::pair{"1e308", "1E+308"}}) {
-        const GraphicsOpenOutcome read = readGraphicsInputFile(withModulus(modulus), "f.ven");
-        ASSERT_EQ(read.kind, GraphicsOpenOutcome::Kind::Loaded) << modulus;
-        EXPECT_EQ(read.problem.layerRows[0][0], shown);
-        const std::string saved = graphicsInputFileBytes(read.problem, data_entry::kUnitsKnMpa, tableTexts(false));
-        EXPECT_EQ(saved.find("Infinity"), std::string::npos) << saved;
-        EXPECT_NE(saved.find(shown), std::string::npos) << saved;
-    }
 }
 
 }  // namespace

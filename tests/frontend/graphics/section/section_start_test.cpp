@@ -1,12 +1,17 @@
 // START ANALYSIS up to the solver run: the grid file "TORVI_PX.EVA" against golden files, the position
 // box's texts, and every way the run stops before it (a position, loads or layers beyond the grid's
 // reach, layer undecided, too many points, beyond the plot capacity, a refused point, a file that cannot
-// be written).
+// be written), and the file read as the grid solver reads it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frontend/graphics/run_test_support.h"
+#include "frontend/graphics/section/section_points.h"
 #include "frontend/graphics/section/section_reach.h"
 #include "frontend/graphics/section/section_start.h"
+#include "protocol/analysis_input_records.h"
 
 namespace torvi::graphics {
 namespace {
@@ -100,6 +105,71 @@ TEST_F(SectionStartTest, ValuesThatFillTheirFieldKeepABlankBeforeThem) {
     const std::vector<std::string> lines = crlfLines(readBytes("TORVI_PX.EVA"));
     EXPECT_EQ(lines[8], "         3000 0.350000000000001               15               0");
     EXPECT_EQ(lines[17], "    1             -35          -35 5.00000000001");
+}
+
+// TORVI_PX.EVA as the window writes it is read by the grid solver's reading to exactly the counts, layer
+// and load values and grid points the window computes with: cells in the general form (at most 15
+// significant digits, as OPEN FILE fills them) whose texts fill or exceed their fields, two loads (whose
+// count is 8 wide in a vertical section), in either language and under either unit header.
+TEST_F(SectionStartTest, TheGridSolverReadsTheFileAsTheWindowComputesWithIt) {
+    struct Records : AnalysisRecordSink {
+        bool take(const AnalysisRecord& record) override {
+            taken.push_back(record);
+            return true;
+        }
+        void endsBeforeLabel(const char* what) override { ADD_FAILURE() << "the file ends before the " << what; }
+        std::vector<AnalysisRecord> taken;
+    };
+    const GraphicsDataView data = dataView({{"123456789012345", "0.333333333333333", "12.34", "0.123456789012345"},
+                                            {"1.5E-05", "0.5", "7.25", "0.99"},
+                                            {"100", "0.45", "", ""}},
+                                           {{"-1234567.89012345", "15.0000000000001", "-12.3456789012345",
+                                             "0.000123456789012", "1.5E-05", "-123.456789012345"},
+                                            {"49", "15", "30", "10", "5", "90"}});
+    for (const SectionKind kind : {SectionKind::Plan, SectionKind::Vertical}) {
+        for (const bool japanese : {false, true}) {
+            for (const int unitSystem : {1, 3}) {
+                SCOPED_TRACE(std::string(kind == SectionKind::Plan ? "plan" : "vertical") +
+                             (japanese ? ", Japanese" : ", English") + ", unit system " + std::to_string(unitSystem));
+                ASSERT_EQ(start(kind, data, "7.5", japanese, unitSystem).outcome, SectionStartOutcome::Ready);
+                const std::string bytes = readBytes("TORVI_PX.EVA");
+                FreeFormReader reader(bytes);
+                Records records;
+                ASSERT_TRUE(readAnalysisRecords(reader, OutputNames::ResultsOnly, records));
+                EXPECT_EQ(reader.lineNumber(), crlfLines(bytes).size()) << "every line read";
+
+                const std::vector<AnalysisRecord>& r = records.taken;
+                ASSERT_EQ(r.size(), 2u + 3u + 2u + static_cast<std::size_t>(grid.GridPointCount));
+                EXPECT_EQ(r[0].name, fitToNameWidth("TORVI_PX.BRE"));
+                EXPECT_EQ(std::vector<int>(r[1].whole, r[1].whole + 3),
+                          (std::vector<int>{grid.LayerCount, 2, grid.GridPointCount}));
+                for (int layer = 1; layer <= 3; ++layer) {
+                    const AnalysisRecord& record = r[static_cast<std::size_t>(layer) + 1];
+                    for (int c = 1; c <= (layer < 3 ? 4 : 2); ++c)
+                        EXPECT_EQ(record.real[c - 1], layerCellValue(data, layer, c)) << "layer " << layer << ", " << c;
+                }
+                for (int load = 1; load <= 2; ++load) {
+                    const AnalysisRecord& record = r[static_cast<std::size_t>(load) + 4];
+                    for (int c = 1; c <= 6; ++c)
+                        EXPECT_EQ(record.real[c - 1], loadCellValue(data, load, c)) << "load " << load << ", " << c;
+                }
+                const SectionPointCoordinates points = pointCoordinates(grid);
+                const std::size_t columns = points.columnX.size();
+                for (std::size_t k = 0; k < points.count(); ++k) {
+                    const AnalysisRecord& record = r[7 + k];
+                    const std::size_t row = k / columns;
+                    const int layer =
+                        kind == SectionKind::Plan ? *grid.LayerOfInterest : static_cast<int>(row) / kDepthsPerLayer + 1;
+                    ASSERT_EQ(record.status, ReadStatus::Ok) << "point " << k + 1;
+                    ASSERT_EQ(record.whole[0], layer) << "point " << k + 1;
+                    ASSERT_EQ(record.real[0], points.columnX[k % columns]) << "point " << k + 1;
+                    ASSERT_EQ(record.real[1], points.rowY[row]) << "point " << k + 1;
+                    ASSERT_EQ(record.real[2], points.rowZ[row]) << "point " << k + 1;
+                }
+                for (const AnalysisRecord& record : r) EXPECT_EQ(record.status, ReadStatus::Ok);
+            }
+        }
+    }
 }
 
 TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
