@@ -50,7 +50,7 @@ private:
     QString chosenFilePath(bool results) const;
     void showText(const QString& textWithCrLf);
 
-    // The controls in the order of the design.
+    // The controls, in the order they are created.
     QGroupBox* fileFrame_;
     QRadioButton* resultsOption_;    // RESULTS
     QRadioButton* principalOption_;  // PRINC. VAL.

@@ -4,7 +4,7 @@
 // DATA OK!, SAVE DATA, HELP and QUIT. The base holds these controls, the counts and grids, and the steps
 // that both windows take alike: OPEN FILE, SAVE DATA, PREVIOUS, HELP and QUIT.
 //
-// Each window places every control itself (its own layout, in the order of its design), sets up the
+// Each window places every control itself (its own layout, in its own order), sets up the
 // part it shares through DataWindowSetUp, and keeps what is its own: its further controls and texts,
 // NEW DATA, IMPORT FROM FILE, CLEAR FORM, DATA OK!, its way on (ANALYZE, TO GRAPHICS), its enabling
 // table, and the file kind it reads and writes.
@@ -47,9 +47,9 @@ namespace data_entry {
 
 // How a window sets up the part it shares with the other data window.
 struct DataWindowSetUp {
-    double widthTwips = 0;  // the design's client size
+    double widthTwips = 0;  // the client size, in twips
     double heightTwips = 0;
-    std::vector<DataGrid> grids;  // the window's grids, in the order of the design
+    std::vector<DataGrid> grids;  // the window's grids, in the order the window adds them
     int designRows = 1;           // the rows of each grid before its count first sets them
     // A count caption resizes, labels and enables its grid only when it changes (else at every setting).
     bool countChangeOnly = false;
@@ -190,7 +190,7 @@ protected:
 
     static std::size_t slot(data_entry::DataGrid which) { return static_cast<std::size_t>(which); }
 
-    // The shared controls, which the window adds in the order of its design.
+    // The shared controls, which the window adds in its own order.
     QLabel* titleLabel_ = nullptr;
     QGroupBox* dataFrame_ = nullptr;
     QRadioButton* newDataOption_ = nullptr;

@@ -28,7 +28,7 @@ GraphicsDataWindow::GraphicsDataWindow(GraphicsDataWindowContext context, QWidge
     : DataWindow({.widthTwips = 10410,
                   .heightTwips = 8580,
                   .grids = {DataGrid::Layers, DataGrid::Loads},
-                  .designRows = 2,  // the design's one data row, which the set-up removes
+                  .designRows = 2,  // the header row and one data row, which the set-up removes
                   .countChangeOnly = true,
                   .headersNeedKnownUnit = true,
                   .gridTextRole = QPalette::Text,

@@ -33,7 +33,7 @@ namespace text = graphics::text;
 
 namespace {
 
-// Point sizes of the design: the controls in the frames, the list, the range labels and limit boxes, the
+// Point sizes of the window's fonts: the controls in the frames, the list, the range labels and limit boxes, the
 // busy notice.
 constexpr double kFramedPointSize = 9.75;
 constexpr double kLargePointSize = 11.25;
@@ -54,7 +54,7 @@ GraphicsWindow::GraphicsWindow(GraphicsWindowContext context, QWidget* parent)
 
 GraphicsWindow::~GraphicsWindow() = default;
 
-// The controls in the order of the design (which is also their order from back to front).
+// The controls, created in their order from back to front.
 void GraphicsWindow::createControls() {
     createComponentControls();
     createSectionControls();

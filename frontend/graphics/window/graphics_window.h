@@ -12,7 +12,7 @@
 //                                a click, the display items, the contour setting, the colour-scale limits,
 //                                RE-DRAW, SAVE PICTURE, CLEAR FORM, PREVIOUS and QUIT
 //
-// Handlers chain as the design expects: a text set from code runs the position boxes' change steps
+// Handlers chain: a text set from code runs the position boxes' change steps
 // (textChanged), a list item chosen by the user or the type-ahead runs the component choice, an option
 // selected by the user runs the section choice, and un-selecting an option from code runs nothing.
 #pragma once

@@ -1,5 +1,5 @@
-// The design of the controls the data windows (the analysis window, its result viewer, the graphics
-// data window) have alike.
+// The look of the controls the data windows (the analysis window, its result viewer, the graphics
+// data window) have alike: their fonts, colours and frames.
 #pragma once
 
 #include <QColor>

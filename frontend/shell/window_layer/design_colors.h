@@ -1,4 +1,4 @@
-// Colours of the window design. The design gives a control its text and background colours; the text
+// Colours of the windows' controls. A control gets its text and background colours here; the text
 // colour is the one of an enabled control only: a disabled control keeps the platform's disabled
 // (greyed) text, so that the step a window's workflow has reached can be seen.
 #pragma once

@@ -1,5 +1,5 @@
-// Fonts of the window design. The controls that show table texts use the Japanese proportional
-// Gothic at the design's sizes, whichever language is chosen; the design's font names resolve to
+// Fonts of the windows' controls. The controls that show table texts use the Japanese proportional
+// Gothic at fixed point sizes, whichever language is chosen; the font names the windows ask for resolve to
 // the installed fonts (IPA Gothic, VL Gothic for the fixed-pitch Gothic, Liberation).
 #pragma once
 

@@ -1,5 +1,5 @@
 // The base of every designed window: the caption, the language base and the registry of designed
-// controls. A window creates its controls here, in the order of its design, with their twip geometry
+// controls. A window creates its controls here, in its own order, with their twip geometry
 // (15 twips per pixel), placed absolutely inside the window or inside a container (a frame): no
 // layouts. scaleFormControls and the grid cell editor walk this registry, not Qt's children.
 #pragma once
@@ -113,7 +113,7 @@ public:
     // The window's own rectangle in twips: position on the screen, and the client size.
     TwipRect windowTwips() const;
     void setWindowTwips(const TwipRect& r);
-    // Fixes the client size of the design (for example 12150 x 9600 twips for 810 x 640 pixels).
+    // Fixes the client size in twips (for example 12150 x 9600 twips for 810 x 640 pixels).
     void setDesignClientSize(double widthTwips, double heightTwips);
 
     // Caption of every window: programTitle(2).

@@ -1,4 +1,4 @@
-// The analysis window on screen (offscreen): its controls as designed, the road NEW DATA -> counts ->
+// The analysis window on screen (offscreen): its controls at their places, the road NEW DATA -> counts ->
 // grids -> DATA OK! -> SAVE DATA with the enabling table after each step, the overwrite question, the
 // grids following the counts and the unit system, CLEAR FORM, and OPEN FILE with its answers and refusals.
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ constexpr const char* kCleared = "10100001001";
 
 class AnalysisWindowSteps : public AnalysisWindowTest {};
 
-TEST_F(AnalysisWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTexts) {
+TEST_F(AnalysisWindowSteps, ControlsStandAtTheirTwipPlacesWithTheirTexts) {
     AnalysisWindow& f = open();
     const torvi::test::PlacedControl placed[] = {
         {"titleLabel", "", {0, 60, 11655, 495}},

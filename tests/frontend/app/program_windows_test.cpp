@@ -48,7 +48,7 @@ void clickCaptioned(const QWidget& window, const char* caption) {
     button->click();
 }
 
-// The first designed control of a kind, in the order of the design.
+// The first designed control of a kind, in the order the window created them.
 template <class W>
 W* firstControl(const DesignedWindow& window, ControlKind kind) {
     for (int i = 0; i < window.controlCount(); ++i) {

@@ -36,7 +36,7 @@ std::string enablingOf(const Window& w) {
     return s;
 }
 
-// A control as the design places it: its name, the frame that holds it ("" for the window), its twips.
+// Where a control stands: its name, the frame that holds it ("" for the window), its twips.
 struct PlacedControl {
     const char* name;
     const char* in;

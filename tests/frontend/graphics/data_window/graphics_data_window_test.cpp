@@ -1,4 +1,4 @@
-// The graphics data window on screen (offscreen): its controls as designed, the enabling table after
+// The graphics data window on screen (offscreen): its controls at their places, the enabling table after
 // every step, the grids following the counts and the unit system, DATA OK! with its refusals, SAVE DATA
 // with the overwrite question, OPEN FILE with its answers and refusals, CLEAR FORM, PREVIOUS and TO
 // GRAPHICS. A failed write and HELP are tested with the analysis window's
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(GraphicsDataWindowSteps, ControlsAreWhereTheDesignPutsThemWithTheirTextsAndLoadedState) {
+TEST_F(GraphicsDataWindowSteps, ControlsStandAtTheirTwipPlacesWithTheirTextsAndLoadedState) {
     GraphicsDataWindow& f = open();
     EXPECT_TRUE(torvi::test::controlsWithoutDisabledLook(f).isEmpty())
         << torvi::test::controlsWithoutDisabledLook(f).join(' ').toStdString();

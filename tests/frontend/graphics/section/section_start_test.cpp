@@ -172,7 +172,7 @@ TEST_F(SectionStartTest, TheGridSolverReadsTheFileAsTheWindowComputesWithIt) {
     }
 }
 
-TEST_F(SectionStartTest, RunsThatStopBeforeTheSolverLeaveTheFileAsThePartsSay) {
+TEST_F(SectionStartTest, OfTheRunsThatStopBeforeTheSolverOnlyARefusedPointLeavesTheGridFile) {
     struct Case {
         const char* what;
         SectionKind kind;

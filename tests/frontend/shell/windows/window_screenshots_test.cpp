@@ -1,5 +1,5 @@
 // Renders the start-up road's windows offscreen into build/screenshots/*.png, for a person to look
-// at (Japanese text legible, controls where the design puts them), and checks the designed places.
+// at (Japanese text legible, controls at their twip places), and checks the designed places.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -31,7 +31,7 @@ void shoot(QWidget& w, const char* name) {
     EXPECT_TRUE(w.grab().save(shotPath(name)));
 }
 
-TEST(WindowScreenshots, StartUpAndInitialSettingAsDesigned) {
+TEST(WindowScreenshots, StartUpAndInitialSettingAtTheirPlaces) {
     test::testApplication();
     ScopedScriptedMessageBoxes boxes;
     ScopedScriptedDialogs dialogs;
