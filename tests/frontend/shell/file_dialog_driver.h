@@ -6,11 +6,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
+#include "frontend/shell/dialogs/dialog_backend.h"
+#include "frontend/shell/dialogs/qt_dialog_backend.h"
 #include "tests/frontend/shell/shell_test_app.h"
 
 namespace torvi::test {
@@ -54,5 +59,23 @@ inline void whenFileDialogOpens(std::function<void(QFileDialog&)> act) {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
     });
 }
+
+// Tests of the program's own dialogs, offscreen: the Qt backend in place of the one before, a scratch
+// folder, and the current directory put back afterwards (an open dialog moves it).
+class QtDialogFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testApplication();
+        cwd = QDir::currentPath();
+        previous = setDialogBackend(std::make_shared<QtDialogBackend>());
+    }
+    void TearDown() override {
+        setDialogBackend(previous);
+        QDir::setCurrent(cwd);
+    }
+    std::shared_ptr<DialogBackend> previous;
+    QTemporaryDir dir;
+    QString cwd;
+};
 
 }  // namespace torvi::test

@@ -21,21 +21,7 @@
 namespace torvi::graphics {
 namespace {
 
-class SavePictureDialog : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::testApplication();
-        cwd = QDir::currentPath();
-        previous = setDialogBackend(std::make_shared<QtDialogBackend>());
-    }
-    void TearDown() override {
-        setDialogBackend(previous);
-        QDir::setCurrent(cwd);
-    }
-    std::shared_ptr<DialogBackend> previous;
-    QTemporaryDir dir;
-    QString cwd;
-};
+using SavePictureDialog = test::QtDialogFixture;
 
 // In either language: the dialog opens in the working folder offering "*.bmp", asks nothing before it
 // replaces a file, and a name typed without an extension comes back ending in ".bmp".

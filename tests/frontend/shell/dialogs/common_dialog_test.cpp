@@ -250,21 +250,7 @@ TEST_F(CommonDialogTest, FolderBrowserAnswers) {
 }
 
 // The Qt backend, offscreen: a test drives the modal dialog from a timer.
-class QtDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::testApplication();
-        cwd = QDir::currentPath();
-        previous = setDialogBackend(std::make_shared<QtDialogBackend>());
-    }
-    void TearDown() override {
-        setDialogBackend(previous);
-        QDir::setCurrent(cwd);
-    }
-    std::shared_ptr<DialogBackend> previous;
-    QTemporaryDir dir;
-    QString cwd;
-};
+using QtDialogTest = test::QtDialogFixture;
 
 TEST_F(QtDialogTest, NameFilters) {
     EXPECT_EQ(qtNameFilters(convertDialogFilter(kAnalysisFileFilter)), QStringList{"TORVI Files (*.eva)"});
