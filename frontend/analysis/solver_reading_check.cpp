@@ -127,9 +127,8 @@ private:
 }  // namespace
 
 std::optional<ReadFailure> solverReadingDifference(std::string_view bytes, const data_entry::InputFieldReader& window) {
-    // Kept here for the reader's lifetime, whether it copies the content or views it.
-    const std::string content(bytes);
-    FreeFormReader reader(content);
+    // The caller's bytes outlive the reading: the reader reads them where they lie.
+    FreeFormReader reader = FreeFormReader::over(bytes);
     ReadingComparison comparison(window);
     readAnalysisRecords(reader, OutputNames::ResultsAndPrincipal, comparison);
     return comparison.difference();
