@@ -9,6 +9,10 @@ namespace {
 // First byte of a two-byte character of code page 932.
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// Second byte of a two-byte character of code page 932. "/", a double quotation mark and the control
+// characters are none, so after a first byte they stand for themselves; "\" (0x5C) is one.
+bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
 // True when the bytes are well-formed UTF-8 (as the file system gives names on Linux).
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -30,19 +34,26 @@ std::string runFileNameRefusal(std::string_view name) {
     if (name.size() > kNameWidth) {
         return "the file name is longer than " + std::to_string(kNameWidth) + " bytes";
     }
-    // Neither "/" nor a double quotation mark can be part of a multi-byte character in either code;
-    // the byte of "\" can be the second byte of a code page 932 character.
+    if (holdsFolderSeparator(name)) return "the file name holds a folder separator (\"/\" or \"\\\")";
+    // A double quotation mark cannot be part of a multi-byte character in either code.
+    if (name.find('"') != std::string_view::npos) return "the file name holds a double quotation mark";
+    return {};
+}
+
+bool holdsFolderSeparator(std::string_view name) {
+    // "/" cannot be part of a multi-byte character in either code; the byte of "\" can be the second
+    // byte of a code page 932 character, which a name that is not UTF-8 is read in.
     const bool codePage932 = !isUtf8(name);
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (codePage932 && isLeadByte(c)) {
+        if (codePage932 && isLeadByte(c) && i + 1 < name.size() &&
+            isTrailByte(static_cast<unsigned char>(name[i + 1]))) {
             ++i;  // the second byte belongs to the character
             continue;
         }
-        if (c == '/' || c == '\\') return "the file name holds a folder separator (\"/\" or \"\\\")";
-        if (c == '"') return "the file name holds a double quotation mark";
+        if (c == '/' || c == '\\') return true;
     }
-    return {};
+    return false;
 }
 
 bool isAcceptableRunFileName(std::string_view name) { return runFileNameRefusal(name).empty(); }

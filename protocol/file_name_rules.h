@@ -16,6 +16,11 @@ namespace torvi {
 // that character, never a "\".
 std::string runFileNameRefusal(std::string_view name);
 
+// True when the name holds a "/" or a "\" of its own. In a name that is not UTF-8 (code page 932 bytes)
+// the second byte of a two-byte character is part of that character, never a "\"; the solvers and the
+// windows judge the result-file names of a run by this one rule.
+bool holdsFolderSeparator(std::string_view name);
+
 // True when runFileNameRefusal has nothing against the name.
 bool isAcceptableRunFileName(std::string_view name);
 

@@ -132,23 +132,26 @@ void AnalysisWindow::load() {
     setOptionValue(*newDataOption_, false);
     setOptionValue(*importFromFileOption_, false);
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString(), QString(), QString());
+    setNameBoxes({}, {}, {});
     clearGridHeaders();
     applyWorkflow(WorkflowEvent::WindowLoaded);
 }
 
-void AnalysisWindow::setNameBoxes(const QString& input, const QString& results, const QString& principal) {
-    inputFileBox_->setText(input);
-    resultsFileBox_->setText(results);
-    principalFileBox_->setText(principal);
+void AnalysisWindow::setNameBoxes(const std::string& input, const std::string& results, const std::string& principal) {
+    inputFileBox_->setText(nameText(input));
+    resultsFileBox_->setText(resultsName_.show(results));
+    principalFileBox_->setText(principalName_.show(principal));
 }
+
+std::string AnalysisWindow::resultsFileName() const { return resultsName_.bytesOf(resultsFileBox_->text()); }
+
+std::string AnalysisWindow::principalFileName() const { return principalName_.bytesOf(principalFileBox_->text()); }
 
 void AnalysisWindow::onNewData() {
     enableCountScrolls();
     setAllCountScrolls(0);
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString::fromLatin1(analysis::kDefaultInputName), QString::fromLatin1(analysis::kDefaultResultsName),
-                 QString::fromLatin1(analysis::kDefaultPrincipalName));
+    setNameBoxes(analysis::kDefaultInputName, analysis::kDefaultResultsName, analysis::kDefaultPrincipalName);
     applyWorkflow(WorkflowEvent::NewData);
     setGridHeaders();
     // The solver inherits the working folder as its current directory.
@@ -157,7 +160,7 @@ void AnalysisWindow::onNewData() {
 
 void AnalysisWindow::onImportFromFile() {
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString(), QString(), QString());
+    setNameBoxes({}, {}, {});
     applyWorkflow(WorkflowEvent::ImportFromFile);
     setGridHeaders();
 }
@@ -166,7 +169,7 @@ void AnalysisWindow::onClearForm() {
     setOptionValue(*newDataOption_, false);
     setOptionValue(*importFromFileOption_, false);
     setAllCounts(QStringLiteral("0"));
-    setNameBoxes(QString(), QString(), QString());
+    setNameBoxes({}, {}, {});
     // The scroll bars go back to 0 while they are still enabled (their change sets the counts again).
     setAllCountScrolls(0);
     applyWorkflow(WorkflowEvent::ClearForm);

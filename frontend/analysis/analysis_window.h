@@ -17,6 +17,7 @@
 #include "frontend/analysis/analysis_window_context.h"
 #include "frontend/analysis/analysis_workflow.h"
 #include "frontend/data_entry/data_window.h"
+#include "frontend/shell/files/file_name_bytes.h"
 #include "frontend/shell/window_layer/enabling_table.h"
 #include "frontend/shell/window_layer/window_navigation.h"
 
@@ -40,6 +41,9 @@ public:
     QScrollBar* pointCountScroll() const { return countScrolls_[slot(data_entry::DataGrid::Points)]; }
     QLineEdit* resultsFileBox() const { return resultsFileBox_; }
     QLineEdit* principalFileBox() const { return principalFileBox_; }
+    // The result-file names the boxes show, as the bytes the file system and the input file take.
+    std::string resultsFileName() const;
+    std::string principalFileName() const;
     FlexGrid* pointGrid() const { return grids_[slot(data_entry::DataGrid::Points)]; }
     QLabel* busyBox() const { return busyBox_; }
     QPushButton* analyzeButton() const { return analyzeButton_; }
@@ -67,7 +71,8 @@ private:
     void applyAppearance();
     // The load sequence, with the captions in the window's language.
     void load();
-    void setNameBoxes(const QString& input, const QString& results, const QString& principal);
+    // Names as bytes; the result-file names keep theirs while their boxes show them (BoxName).
+    void setNameBoxes(const std::string& input, const std::string& results, const std::string& principal);
     void onNewData() override;
     void onImportFromFile() override;
     void onClearForm() override;
@@ -97,6 +102,8 @@ private:
     QLabel* principalFileLabel_;
     QLineEdit* resultsFileBox_;    // results file (*.bre)
     QLineEdit* principalFileBox_;  // principal-values file (*.san)
+    BoxName resultsName_;          // the bytes of the names the two boxes show
+    BoxName principalName_;
     QGroupBox* pointsFrame_;
     QLabel* busyBox_;  // shown while the solver runs
     QPushButton* analyzeButton_;

@@ -23,8 +23,8 @@ analysis::AnalysisProblem AnalysisWindow::problemFromControls() const {
     p.loadCountCaption = countCaption(DataGrid::Loads);
     p.pointCountCaption = countCaption(DataGrid::Points);
     p.inputName = inputName();
-    p.resultsName = nameBytes(resultsFileBox_->text());
-    p.principalName = nameBytes(principalFileBox_->text());
+    p.resultsName = resultsFileName();
+    p.principalName = principalFileName();
     p.layers = gridRows<4>(DataGrid::Layers);
     p.loads = gridRows<6>(DataGrid::Loads);
     p.points = gridRows<4>(DataGrid::Points);
@@ -35,7 +35,7 @@ void AnalysisWindow::fillFromProblem(const analysis::AnalysisProblem& p) {
     showCount(DataGrid::Layers, p.layerCountCaption, p.layers.size());
     showCount(DataGrid::Loads, p.loadCountCaption, p.loads.size());
     showCount(DataGrid::Points, p.pointCountCaption, p.points.size());
-    setNameBoxes(nameText(p.inputName), nameText(p.resultsName), nameText(p.principalName));
+    setNameBoxes(p.inputName, p.resultsName, p.principalName);
     setGridCells(*layerGrid(), p.layers, EmptyCells::Write);
     setGridCells(*loadGrid(), p.loads, EmptyCells::Write);
     setGridCells(*pointGrid(), p.points, EmptyCells::Write);
@@ -54,8 +54,7 @@ void AnalysisWindow::onDataOk() {
         applyWorkflow(WorkflowEvent::DataOkRefused);
         return;
     }
-    setNameBoxes(nameText(outcome.names.inputName), nameText(outcome.names.resultsName),
-                 nameText(outcome.names.principalName));
+    setNameBoxes(outcome.names.inputName, outcome.names.resultsName, outcome.names.principalName);
     applyWorkflow(WorkflowEvent::DataOkPassed);
 }
 

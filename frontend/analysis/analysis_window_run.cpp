@@ -38,8 +38,8 @@ void AnalysisWindow::onAnalyze() {
     request.language = language();
     request.unitSystem = unitSystem();
     request.inputName = QFile::encodeName(inputFileBox_->text()).toStdString();
-    request.resultsName = QFile::encodeName(resultsFileBox_->text()).toStdString();
-    request.principalName = QFile::encodeName(principalFileBox_->text()).toStdString();
+    request.resultsName = resultsFileName();
+    request.principalName = principalFileName();
 
     const QString program = context_.solverProgram.isEmpty()
                                 ? programFolderFile(QString::fromLatin1(kPointSolverProgram))

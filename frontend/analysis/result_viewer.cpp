@@ -15,6 +15,7 @@
 #include "frontend/shell/dialogs/message_box.h"
 #include "frontend/shell/files/cp932_text.h"
 #include "frontend/shell/files/file_helpers.h"
+#include "frontend/shell/files/file_name_bytes.h"
 #include "frontend/shell/grid_editor/grid_numbers.h"
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/window_layer/close_command.h"
@@ -107,10 +108,10 @@ void ResultViewer::setCaptions() {
     quitButton_->setText(text(analysis::text::kViewerQuit));
 }
 
-QString ResultViewer::chosenFilePath(bool results) const {
-    QString folder = analysis_.workingFolder();
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + (results ? analysis_.resultsFileBox()->text() : analysis_.principalFileBox()->text());
+std::filesystem::path ResultViewer::chosenFilePath(bool results) const {
+    // The names as the window keeps their bytes: a code page 932 name has no text Qt gives them back from.
+    return namePath(analysis_.workingFolder()) /
+           (results ? analysis_.resultsFileName() : analysis_.principalFileName());
 }
 
 void ResultViewer::showText(const QString& textWithCrLf) {
@@ -134,7 +135,7 @@ void ResultViewer::onViewAll() {
 
 void ResultViewer::onViewSubdivisions() {
     contentsBox_->setEnabled(true);
-    const QString path = chosenFilePath(true);
+    const std::filesystem::path path = chosenFilePath(true);
     QByteArray bytes;
     if (readFileContent(path, bytes) != 0) {
         showText(readWholeFile(path));  // the error number, as the whole view shows it

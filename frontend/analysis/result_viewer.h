@@ -6,6 +6,8 @@
 
 #include "frontend/shell/window_layer/window_base.h"
 
+#include <filesystem>
+
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,7 +49,7 @@ private:
     void onPrevious();
 
     // Folder and name of the chosen file, as the analysis window and the initial-setting window hold them.
-    QString chosenFilePath(bool results) const;
+    std::filesystem::path chosenFilePath(bool results) const;
     void showText(const QString& textWithCrLf);
 
     // The controls, in the order they are created.

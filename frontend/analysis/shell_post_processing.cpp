@@ -1,7 +1,5 @@
 #include "frontend/analysis/shell_post_processing.h"
 
-#include <QFile>
-
 #include "frontend/shell/files/shell_error.h"
 #include "frontend/shell/files/spaced_line_to_csv.h"
 #include "frontend/shell/files/version_line.h"
@@ -12,7 +10,7 @@ PostProcessingServices shellPostProcessing() {
     PostProcessingServices services;
     services.prependVersionLine = [](const std::filesystem::path& file) {
         try {
-            prependVersionLineTo(QFile::decodeName(QByteArray::fromStdString(file.string())));
+            prependVersionLineToPath(file);
             return WriteReport{true, {}, 0};
         } catch (const ShellError& e) {
             return WriteReport{false, file.string() + ": " + e.description().toStdString(), e.number()};

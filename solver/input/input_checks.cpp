@@ -12,7 +12,7 @@ CheckResult checkOutputName(const std::string& name, MessageId id) {
     const std::size_t end = name.find_last_not_of(' ');
     if (end == std::string::npos) return Refusal{id};
     const std::string_view used(name.data(), end + 1);
-    if (used.find_first_of("/\\") != std::string_view::npos || holdsControlCharacter(used)) return Refusal{id};
+    if (holdsFolderSeparator(used) || holdsControlCharacter(used)) return Refusal{id};
     return std::nullopt;
 }
 

@@ -26,7 +26,8 @@ using CheckResult = std::optional<Refusal>;
 // An output name read whole: refused when blank, when it holds a path separator ("/" or "\"), since
 // result files are written in the working folder only, or when it holds a control character (a byte
 // below 0x20, or 0x7F: a NUL would cut the name where the file is opened). The blanks that pad the
-// line to its width are no part of the name.
+// line to its width are no part of the name. A code page 932 name keeps its characters whose second
+// byte is that of "\" (ソ, 十, 表, ...), as the windows do (holdsFolderSeparator).
 CheckResult checkOutputName(const std::string& name, MessageId id);
 
 // The counts record.

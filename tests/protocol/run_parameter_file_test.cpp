@@ -90,6 +90,10 @@ TEST(RunParameterFile, RefusedNamesAreRefusedByBothSides) {
         {"sub/road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
         {"sub\\road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
         {"\xe3\x81\x82\\b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},  // あ\b in UTF-8
+        {"\x95\x5c\\b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},      // 表\b in code page 932
+        // "/" and a quotation mark are no second byte of code page 932: after a first byte they stand alone
+        {"\x95/b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
+        {"\x95\"b.eva", "the file name holds a double quotation mark"},
         {"a\"b.eva", "the file name holds a double quotation mark"},
     };
     const std::filesystem::path folder = std::filesystem::temp_directory_path();

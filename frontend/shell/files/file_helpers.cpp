@@ -26,14 +26,24 @@ bool fileExists(const QString& path) {
 
 int readFileContent(const QString& path, QByteArray& content) {
     if (path.isEmpty()) return ENOENT;
+    return readFileContent(std::filesystem::path(QFile::encodeName(path).toStdString()), content);
+}
+
+int readFileContent(const std::filesystem::path& path, QByteArray& content) {
+    if (path.empty()) return ENOENT;
     std::string bytes;
-    if (const int error = readFileBytes(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes))
-        return error;
+    if (const int error = readFileBytes(path, bytes)) return error;
     content.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return 0;
 }
 
 QString readWholeFile(const QString& path) {
+    QByteArray content;
+    if (const int error = readFileContent(path, content)) return QString::number(error);
+    return fromCp932Lenient(content);
+}
+
+QString readWholeFile(const std::filesystem::path& path) {
     QByteArray content;
     if (const int error = readFileContent(path, content)) return QString::number(error);
     return fromCp932Lenient(content);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <filesystem>
 
 namespace torvi {
 
@@ -14,10 +15,13 @@ bool fileExists(const QString& path);
 // Reads the whole file as bytes into content. Returns 0, or the error number (errno) when the file
 // cannot be opened or read; an empty path gives ENOENT.
 int readFileContent(const QString& path, QByteArray& content);
+// The same for a path of the file system's bytes (a name a window keeps as bytes, see BoxName).
+int readFileContent(const std::filesystem::path& path, QByteArray& content);
 
 // The whole file decoded from code page 932. When it cannot be read the result is the error number
 // (errno) written as decimal digits and nothing else.
 QString readWholeFile(const QString& path);
+QString readWholeFile(const std::filesystem::path& path);
 
 // True when path is a folder that can be written to (the platform's read-only attribute is taken as
 // "no write access"); false for a file or a read-only folder. Throws ShellError (errno) when the path

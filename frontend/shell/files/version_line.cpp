@@ -60,7 +60,10 @@ PreparedReplacement prepareVersionLineCopying(const std::filesystem::path& file,
 }
 
 void prependVersionLineTo(const QString& file) {
-    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    prependVersionLineToPath(std::filesystem::path(QFile::encodeName(file).toStdString()));
+}
+
+void prependVersionLineToPath(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) fail(errno);
     if (S_ISDIR(st.st_mode)) fail(EISDIR);

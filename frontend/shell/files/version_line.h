@@ -41,5 +41,7 @@ PreparedReplacement prepareVersionLineCopying(const std::filesystem::path& file,
 // was, removes what it wrote, and throws ShellError (the system's error number). No other file of the
 // folder is touched.
 void prependVersionLineTo(const QString& file);
+// The same for a path of the file system's bytes (a code page 932 name has no text to give it).
+void prependVersionLineToPath(const std::filesystem::path& file);
 
 }  // namespace torvi

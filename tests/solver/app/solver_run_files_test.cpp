@@ -120,9 +120,11 @@ TEST(SolverRunFiles, OutputNamesThatWouldDestroyAFileAreRefused) {
 }
 
 // A result-file name that holds a control character (a NUL would cut the name where the file is
-// opened) is refused by both solvers with the message of its line, and nothing is written; the blanks
-// that pad the line are no part of the name, and a code page 932 name is taken as it is.
-TEST(SolverRunFiles, ResultNamesWithControlCharactersAreRefused) {
+// opened) or a folder separator is refused by both solvers in both languages with the message of its
+// line, and nothing is written; the blanks that pad the line are no part of the name, and a code page
+// 932 name is taken as it is, the characters whose second byte is that of "\" included, as the
+// windows take it (isAcceptableWindowFileName).
+TEST(SolverRunFiles, ResultNamesAreRefusedForAControlCharacterOrAFolderSeparator) {
     struct Case {
         const char* what;
         std::string name;
@@ -134,37 +136,52 @@ TEST(SolverRunFiles, ResultNamesWithControlCharactersAreRefused) {
         {"a carriage return inside", "pa\rx.bre", false},
         {"a DEL", "pa\x7Fx.bre", false},
         {"a unit separator after blanks", "pax.bre   \x1F", false},
+        {"a backslash", "pa\\x.bre", false},
+        {"a slash after a first byte of code page 932", "\x95/x.bre", false},
+        {"a backslash after a whole code page 932 character", "\x95\x5C\\x.bre", false},
         {"a plain name and its padding blanks", "pax.bre   ", true},
-        {"a code page 932 name", "\x83\x65\x83\x58\x83\x67\x8C\x8B\x89\xCA.bre", true},  // テスト結果.bre
+        {"a code page 932 name", "\x83\x65\x83\x58\x83\x67\x8C\x8B\x89\xCA.bre", true},           // テスト結果.bre
+        {"a kanji whose second byte is that of a backslash", "\x95\x5C\x8E\xA6.bre", true},       // 表示.bre
+        {"kana whose second byte is that of a backslash", "\x83\x5C\x83\x74\x83\x67.san", true},  // ソフト.san
+        {"a name ending with such a kanji", "pa.\x8F\x5C", true},                                 // pa.十
     };
     struct Line {
         const char* fixture;
         const char* input;
         int line;
         const char* program;
-        const char* message;
+        const char* english;
+        const char* japanese;
     };
-    const Line lines[] = {{"one-point-kgf", "one.eva", 2, "TORVI_PX12", " ERROR: XYZ-FILE IS MISSING!"},
-                          {"one-point-kgf", "one.eva", 3, "TORVI_PX12", " ERROR: EIGEN-FILE IS MISSING!"},
-                          {"one-point-grid", "TORVI_PX.EVA", 2, "TORVI_PX22", " ERROR: XYZ-FILE IS MISSING!"}};
+    const Line lines[] = {
+        {"one-point-kgf", "one.eva", 2, "TORVI_PX12", " ERROR: XYZ-FILE IS MISSING!", " エラー! XYZ-ファイルがない"},
+        {"one-point-kgf", "one.eva", 3, "TORVI_PX12", " ERROR: EIGEN-FILE IS MISSING!",
+         " エラー! EIGEN-ファイルがない"},
+        {"one-point-grid", "TORVI_PX.EVA", 2, "TORVI_PX22", " ERROR: XYZ-FILE IS MISSING!",
+         " エラー! XYZ-ファイルがない"}};
     for (const Line& l : lines) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << l.program << ", line " << l.line << ": " << c.what);
-            RunFolder f(l.fixture);
-            f.replaceLine(l.input, l.line, c.name);
-            const auto before = f.names();
-            const RunResult r = f.run(l.program);
-            EXPECT_EQ(r.err, "");
-            if (!c.accepted) {
-                EXPECT_EQ(r.exitStatus, 1);
-                EXPECT_EQ(r.out, std::string("\n") + l.message + "\n\n");
-                EXPECT_EQ(f.names(), before);
-                continue;
+        const bool grid = l.program == std::string("TORVI_PX22");
+        for (const int language : {1, 2}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(::testing::Message()
+                             << l.program << ", language " << language << ", line " << l.line << ": " << c.what);
+                RunFolder f(l.fixture);
+                f.initialFile(language, 1, l.input, grid);
+                f.replaceLine(l.input, l.line, c.name);
+                const auto before = f.names();
+                const RunResult r = f.run(l.program);
+                EXPECT_EQ(r.err, "");
+                if (!c.accepted) {
+                    EXPECT_EQ(r.exitStatus, 1);
+                    EXPECT_EQ(r.out, std::string("\n") + (language == 1 ? l.japanese : l.english) + "\n\n");
+                    EXPECT_EQ(f.names(), before);
+                    continue;
+                }
+                EXPECT_EQ(r.exitStatus, 0) << r.out;
+                const std::string written = c.name.substr(0, c.name.find(' '));
+                EXPECT_TRUE(f.exists(written));
+                EXPECT_EQ(f.names().size(), before.size() + (grid ? 1 : 2));
             }
-            EXPECT_EQ(r.exitStatus, 0) << r.out;
-            const std::string written = c.name.substr(0, c.name.find(' '));
-            EXPECT_TRUE(f.exists(written));
-            EXPECT_EQ(f.names().size(), before.size() + (l.program == std::string("TORVI_PX12") ? 2 : 1));
         }
     }
 }
