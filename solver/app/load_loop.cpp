@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace torvi {
@@ -36,12 +37,15 @@ IntegrationContext pairContext(const SolverInput& in, std::size_t load, std::siz
 }
 
 std::vector<LayeredKernel> makeRunKernels(const SolverInput& in, const RunOptions& options) {
-    // As many of the threads the run asks for as the memory holds, with their stacks and kernels.
-    const RunSize size = runSizeOf(in, threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads));
-    const int threads = std::max(1, threadsThatFit(size, 0));
+    // As many of the threads the run asks for as the memory holds, with their stacks and kernels; the
+    // kernels' caches share what the run leaves unused.
+    RunSize size = runSizeOf(in, threadsFor(static_cast<std::size_t>(std::max(in.NPOINT, 0)), options.threads));
+    size.kernels = std::max(1, threadsThatFit(size, 0));
+    const auto room = static_cast<std::size_t>(
+        std::min<std::uint64_t>(cacheRoomBytes(size), std::numeric_limits<std::size_t>::max()));
     std::vector<LayeredKernel> kernels;
-    kernels.reserve(static_cast<std::size_t>(threads));
-    for (int k = 0; k < threads; ++k) kernels.emplace_back(in.layers, in.NL, options.kernels);
+    kernels.reserve(static_cast<std::size_t>(size.kernels));
+    for (int k = 0; k < size.kernels; ++k) kernels.emplace_back(in.layers, in.NL, options.kernels, room);
     return kernels;
 }
 

@@ -34,12 +34,10 @@ constexpr double kKernelLayerBytes = 2048;
 // Per kernel, of what it touches: its quadrature tables and the part of its caches that is touched
 // (about 1 MB measured, counted as 4 MB).
 constexpr double kKernelBytes = 4.0 * 1024 * 1024;
-// Per kernel under a limit on the address space, beside the caches of its load parts: its quadrature
-// and work tables (about 0.3 MB), the Bessel functions of the radius it passes through (up to 65536
-// values of 32 bytes, beside the half as many they are copied from while they grow, and their hash
-// table: at most 4.5 MB, about 0.5 MB measured) and the smaller hash table a cache is rebuilt from,
-// counted as 4 MB.
-constexpr double kKernelReserveBytes = 4.0 * 1024 * 1024;
+// Per kernel under a limit on the address space, beside its caches (which take room only within the
+// room the run gives them, cacheRoomBytes): its quadrature and work tables, 0.17 MB measured as
+// allocated by the constructor, counted as 1 MB.
+constexpr double kKernelReserveBytes = 1.0 * 1024 * 1024;
 // The Bessel functions all kernels keep together (RadialBesselCache::kMostKeptValues values of 32 bytes
 // and their J2, 10 MB), and their hash tables.
 constexpr double kKeptBesselBytes = 16.0 * 1024 * 1024;
@@ -47,23 +45,22 @@ constexpr double kKeptBesselBytes = 16.0 * 1024 * 1024;
 // systems); it counts against a limit on the address space only.
 constexpr double kThreadHeapBytes = 64.0 * 1024 * 1024;
 // The program, its libraries and their data, the report buffers and the stack of the calling thread:
-// a run refused at its counts peaks at about 6.3 MB of address space (VmPeak), counted as 10 MB.
-constexpr double kProgramBytes = 10.0 * 1024 * 1024;
+// a run refused at its counts peaks at 6.2 MiB of address space (VmPeak), a run of one point at 6.5
+// MiB, counted as 8 MiB.
+constexpr double kProgramBytes = 8.0 * 1024 * 1024;
 
-// The longest walk over the quadrature's abscissae, the values a cache of the shared path has room for
-// (OscillatoryDEQuadrature::mostAbscissae of the response tables).
-constexpr double kMostAbscissae = 53697;
-// The room a cache of the shared path takes: for that many values of `valueBytes`, each with its 8-byte
-// key, and its hash table of 8-byte slots, which grows with the values it holds (twice as many slots at
-// least): counted at 2^16 slots, enough for walks of 32767 abscissae (the longest measured take 6520).
-constexpr double cacheBytes(double valueBytes) { return kMostAbscissae * (8 + valueBytes) + (1 << 16) * 8.0; }
+// The room one value of a cache of the shared path takes: `valueBytes`, its 8-byte key, and two 8-byte
+// slots of its hash table, which holds twice as many slots as values at least.
+constexpr double cacheValueBytes(double valueBytes) { return valueBytes + 8 + 2 * 8.0; }
 
 }  // namespace
 
 // The vertical part keeps per depth 10 factors and 2 damping factors, per layer 4 coefficients and J1;
 // the horizontal part per depth 10 factors and 4 damping factors, per layer 6 coefficients and J1.
-const PartCacheBytes kVerticalCacheBytes{cacheBytes(12 * kDouble), cacheBytes(5 * kDouble)};
-const PartCacheBytes kHorizontalCacheBytes{cacheBytes(14 * kDouble), cacheBytes(7 * kDouble)};
+const PartValueBytes kVerticalValueBytes{cacheValueBytes(12 * kDouble), cacheValueBytes(5 * kDouble)};
+const PartValueBytes kHorizontalValueBytes{cacheValueBytes(14 * kDouble), cacheValueBytes(7 * kDouble)};
+// The Bessel functions of a passing radius keep J0, J1 and J2.
+const double kPassingBesselValueBytes = cacheValueBytes(3 * kDouble);
 
 namespace {
 
@@ -125,20 +122,23 @@ std::uint64_t runTableBytes(const RunSize& s) {
     constexpr auto unlimited = std::numeric_limits<std::uint64_t>::max();
     const bool addressSpace = softLimit(RLIMIT_AS) != unlimited;
     const bool reserved = addressSpace || softLimit(RLIMIT_DATA) != unlimited;
-    double kernelBytes = kKernelBytes;
-    if (reserved) {
-        const double layers = std::min(n(s.layersHoldingPoints), n(s.layersInForce));
-        kernelBytes = kKernelReserveBytes;
-        for (const auto& [present, part] :
-             {std::pair{s.verticalPart, kVerticalCacheBytes}, std::pair{s.horizontalPart, kHorizontalCacheBytes}})
-            if (present) kernelBytes += part.depth + part.layer * layers;
-    }
+    const double kernelBytes = reserved ? kKernelReserveBytes + leastCacheRoomBytes(s) : kKernelBytes;
     const double threadBytes = threadStackBytes() + (addressSpace ? kThreadHeapBytes : 0);
     const double bytes = n(s.layersInForce) * (kLayerBytes + kKernelLayerBytes * kernels) +
                          n(s.layersAsRead) * kProfileBytes + n(s.loads) * kLoadBytes + n(s.points) * kPointBytes +
                          n(s.loads) * n(s.points) * kPairBytes + kernels * kernelBytes + kKeptBesselBytes +
                          (kernels - 1) * threadBytes;
     return saturated(bytes);
+}
+
+double leastCacheRoomBytes(const RunSize& s) {
+    double bytes = 0;
+    for (const auto& [present, part] :
+         {std::pair{s.verticalPart, kVerticalValueBytes}, std::pair{s.horizontalPart, kHorizontalValueBytes}})
+        if (present) bytes += (part.depth + part.layer) * kMostCacheValues;
+    // A passing radius keeps its values for the other part of a load that has both.
+    if (s.verticalPart && s.horizontalPart) bytes += kPassingBesselValueBytes * kMostCacheValues;
+    return bytes;
 }
 
 int threadsThatFit(RunSize size, std::uint64_t held) {
@@ -171,6 +171,11 @@ std::uint64_t spareMemoryBytes(const RunSize& size) {
     const double spare =
         static_cast<double>(usableMemoryBytes()) - static_cast<double>(runTableBytes(size)) - kProgramBytes;
     return spare > 0 ? saturated(spare) : 0;
+}
+
+std::uint64_t cacheRoomBytes(const RunSize& size) {
+    return saturated(leastCacheRoomBytes(size) +
+                     static_cast<double>(spareMemoryBytes(size)) / 4 / std::max(size.kernels, 1));
 }
 
 bool tablesFit(std::uint64_t bytes, std::uint64_t held) {

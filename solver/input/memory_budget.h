@@ -34,24 +34,35 @@ long long layersHoldingPoints(const SolverInput& in);
 // setting: TORVI_THREADS or the cores).
 int loopThreads(long long points);
 
-// What a kernel's caches take for one load part under a limit on the address space or the data segment,
-// where what is reserved counts, touched or not: room for the values of the longest walk over the quadrature's
-// abscissae and a hash table, for the current depth and for each layer that holds points
-// (solver/kernel/shared_path_caches.h).
-struct PartCacheBytes {
+// The room one value takes in a kernel's caches of one load part, with its hash slots
+// (solver/kernel/shared_path_caches.h): for the current depth, and for a layer that holds points.
+struct PartValueBytes {
     double depth;
     double layer;
 };
-extern const PartCacheBytes kVerticalCacheBytes;
-extern const PartCacheBytes kHorizontalCacheBytes;
+extern const PartValueBytes kVerticalValueBytes;
+extern const PartValueBytes kHorizontalValueBytes;
+// The same for the Bessel functions of a radius the points of a load pass through
+// (solver/kernel/radial_bessel_cache.h).
+extern const double kPassingBesselValueBytes;
+
+// The most values a cache was measured to hold: 7002, the horizontal part's caches of one depth and of
+// one layer on 3000 points at the surface and just below each interface (solver_bench, workload 4), and
+// 5957 the Bessel functions of a passing radius (the inputs of solver_bench and of the tests). A cache's
+// room doubles as it fills, from 64 values, so such a cache takes room for 8192.
+inline constexpr double kMostCacheValues = 8192;
+
+// The room a kernel's caches take, for the parts the loads have, with the values of the current depth,
+// of one layer and of a passing radius at kMostCacheValues: the least room a kernel of the run is given.
+double leastCacheRoomBytes(const RunSize& size);
 
 // Bytes of every table of a run of that size: the layer tables and the layer profile, the load, point,
 // load-point and result tables, the load loop's per-point tables, and for each thread of the load loop
 // its kernel (its per-layer work tables and its caches) and, beside the calling thread, its stack and,
 // under a limit on the address space, the room the C library reserves for the heap of each thread; and
 // the Bessel functions the kernels keep together. Under a limit on the address space or the data segment
-// a kernel's caches count with all the room they reserve (kVerticalCacheBytes, kHorizontalCacheBytes, for
-// the parts the loads have and the layers that hold points); otherwise with what they touch. Saturates at
+// a kernel's caches count with the least room they are given (leastCacheRoomBytes), which is all they
+// take unless the run has room to spare (cacheRoomBytes); otherwise with what they touch. Saturates at
 // the largest value instead of overflowing.
 std::uint64_t runTableBytes(const RunSize& size);
 
@@ -68,6 +79,12 @@ std::uint64_t usableMemoryBytes();
 // The memory a run of that size leaves unused beside its tables and the program itself (0 when none):
 // room for what only makes the run faster.
 std::uint64_t spareMemoryBytes(const RunSize& size);
+
+// The room each kernel's caches of a run of that size may take (LayeredKernel's cacheRoomBytes): the
+// least room, and a share of a quarter of the memory the run leaves unused (a half goes to the
+// integrals kept for the loads after the first, a quarter stays free). The caches take it only as they
+// fill; a kernel whose caches have no room left computes more, never other values.
+std::uint64_t cacheRoomBytes(const RunSize& size);
 
 // True when tables of `bytes` fit in the usable memory beside `held` bytes already held (the text of
 // the input file) and the program itself.

@@ -6,15 +6,19 @@
 // after the last one found is tried first; otherwise a multiplicative hash of the bits of m leads into
 // an open-addressed slot table. An entry holds its key beside its value, so the first try reads one
 // place. clear() is O(1): it starts a new generation, and slots of older generations count as empty.
-// The entries are reused after a clear, and their room is taken once for as many as the owner expects
-// at most (reserve), so a cache that stays within it is never copied and touches only the memory of
-// the entries it holds. A reference returned by get() stays valid until the next get() or clear().
+// The entries are reused after a clear. Their room grows as they fill, twice as large each time (from
+// kFirstEntries), so that the memory of a cache follows the values it holds; a cache given a CacheRoom
+// grows only within it, and a value it has no room for is made without being kept. A reference
+// returned by get() stays valid until the next get() or clear().
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "solver/kernel/cache_room.h"
 
 namespace torvi {
 
@@ -26,7 +30,16 @@ public:
     Value& get(double m, Make&& make) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         if (next_ < count_ && entries_[next_].key == key) return entries_[next_++].value;
-        return find(key, make);
+        return find(key, make, nullptr, nullptr);
+    }
+
+    // The same within `room`: a new value that the room cannot hold is made into `unkept` and not
+    // stored, and the reference returned is to `unkept`.
+    template <class Make>
+    Value& get(double m, Make&& make, CacheRoom& room, Value& unkept) {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
+        if (next_ < count_ && entries_[next_].key == key) return entries_[next_++].value;
+        return find(key, make, &room, &unkept);
     }
 
     // The value stored for m when it is the entry after the last one found, else null; stores nothing.
@@ -57,9 +70,6 @@ public:
     }
     std::size_t size() const { return count_; }
 
-    // Room for n values, taken when the first is stored; more still fit, at the cost of a copy.
-    void reserve(std::size_t n) { expected_ = n; }
-
 private:
     struct Entry {
         std::uint64_t key;  // bits of m
@@ -67,33 +77,58 @@ private:
     };
 
 public:
-    // The room one value takes (its hash slot aside).
+    // The room one value takes (its hash slot aside), and one slot of the hash table.
     static constexpr std::size_t kEntryBytes = sizeof(Entry);
+    static constexpr std::size_t kSlotBytes = 8;
+    // The values the first room holds.
+    static constexpr std::size_t kFirstEntries = 64;
 
 private:
     struct Slot {
         std::uint32_t generation = 0;  // 0: never used
         std::uint32_t index = 0;       // into entries_
     };
+    static_assert(sizeof(Slot) == kSlotBytes);
+    // The first slot table: 2^6 slots.
+    static constexpr unsigned kFirstSlotBits = 6;
 
-    // The look-up by hash, and the insertion of a new value. Whatever may fail to allocate (the room for
-    // the entries, a larger slot table) or throw (make) comes before anything changes, so a cache whose
-    // insertion threw is as it was before.
+    // The look-up by hash, and the insertion of a new value. Whatever may fail to allocate (a larger
+    // room for the entries, a larger slot table) or throw (make) comes before anything changes, so a
+    // cache whose insertion threw is as it was before.
     template <class Make>
-    Value& find(std::uint64_t key, Make& make) {
-        if (slots_.empty()) {
-            entries_.reserve(expected_);
-            resize(6);
+    Value& find(std::uint64_t key, Make& make, CacheRoom* room, Value* unkept) {
+        std::size_t i = 0;
+        if (!slots_.empty()) {
+            i = probe(key);
+            if (slots_[i].generation == generation_) {
+                next_ = slots_[i].index + 1;
+                return entries_[slots_[i].index].value;
+            }
         }
-        std::size_t i = probe(key);
-        if (slots_[i].generation == generation_) {
-            next_ = slots_[i].index + 1;
-            return entries_[slots_[i].index].value;
+        // A new value: first the room it needs, a larger slot table (more than half full after it) and
+        // a larger room for the entries (none left after those of earlier generations).
+        const bool moreSlots = 2 * (count_ + 1) > slots_.size();
+        const std::size_t slotsNow = slots_.size();
+        const std::size_t slotsThen =
+            moreSlots ? (slotsNow == 0 ? std::size_t{1} << kFirstSlotBits : 2 * slotsNow) : slotsNow;
+        const bool moreEntries = count_ == entries_.size() && entries_.size() == entries_.capacity();
+        const std::size_t entriesNow = entries_.capacity();
+        const std::size_t entriesThen = moreEntries ? (entriesNow == 0 ? kFirstEntries : 2 * entriesNow) : entriesNow;
+        if (room != nullptr && (moreSlots || moreEntries)) {
+            const std::size_t added =
+                (slotsThen - slotsNow) * sizeof(Slot) + (entriesThen - entriesNow) * sizeof(Entry);
+            const std::size_t passing = std::max(slotsNow * sizeof(Slot), entriesNow * sizeof(Entry));
+            if (!room->take(added, passing)) {
+                *unkept = make();
+                next_ = count_;
+                return *unkept;
+            }
         }
-        if (2 * (count_ + 1) > slots_.size()) {
-            resize(bits_ + 1);
+        if (moreSlots) {
+            resize(slotsNow == 0 ? kFirstSlotBits : bits_ + 1);
             i = probe(key);
         }
+        if (moreEntries) entries_.reserve(entriesThen);
         if (count_ < entries_.size()) {
             entries_[count_] = Entry{key, make()};
         } else {
@@ -138,7 +173,6 @@ private:
     std::uint32_t generation_ = 1;
     std::size_t count_ = 0;
     std::size_t next_ = 0;  // the entry tried first
-    std::size_t expected_ = 0;
     std::vector<Entry> entries_;
 };
 

@@ -12,7 +12,7 @@ namespace torvi {
 static_assert(std::tuple_size_v<decltype(HorizontalIntegrals::I)> == HorizontalLoadResponse::kIntegrals + 1);
 
 HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options,
-                                               RadialBesselCache* radialBessel)
+                                               RadialBesselCache* radialBessel, CacheRoom* cacheRoom)
     : layers_(layers),
       NL_(NL),
       path_(options.path),
@@ -20,7 +20,7 @@ HorizontalLoadResponse::HorizontalLoadResponse(const LayerTable& layers, int NL,
       system_(layers, NL),
       quadrature_(kResponseTableLength, kHorizontalTiny, kResponseEps),
       radialBessel_(options.path == KernelPath::Shared ? radialBessel : nullptr),
-      caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
+      caches_(NL, kDampingExponents, options.path == KernelPath::Shared ? cacheRoom : nullptr) {}
 
 HorizontalLayerSystem::Coefficients HorizontalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);

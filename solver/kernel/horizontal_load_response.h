@@ -45,12 +45,16 @@ struct HorizontalIntegrals {
 class HorizontalLoadResponse {
 public:
     static constexpr int kIntegrals = 10;
+    // Shared path: the caches of the layer solutions and of the depth factors, with the four damping
+    // exponents of kDampingExponents.
+    using Caches = SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalDepthFactors, 4>;
 
     // radialBessel (shared path only): J0(m r), J1(m r) and J2(m r) come from (and go to) this cache,
     // shared with the other load part of the same kernel and with the other points at the same radius;
-    // null: computed here.
+    // null: computed here. cacheRoom (shared path only): the room its caches may take, shared with the
+    // kernel's other caches (cache_room.h); null: as much as they fill.
     HorizontalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options = {},
-                           RadialBesselCache* radialBessel = nullptr);
+                           RadialBesselCache* radialBessel = nullptr, CacheRoom* cacheRoom = nullptr);
 
     // The nine cylindrical components (m, MPa): reads RMAXA, COSPHI, SINPHI, ZA, PRES, RA, ALOAD, AA, LAYP
     // of ctx (integrationContext() sets them); writes ctx.ICH and ctx.NDAMP. errors (optional) receives the
@@ -89,10 +93,10 @@ public:
 
     KernelPath path() const { return path_; }
 
-    // Shared path: the room its caches take for their values (caches_), for the current depth and for
-    // each layer in which a point is computed.
-    std::size_t depthCacheBytes() const { return caches_.depthRoomBytes(); }
-    std::size_t layerCacheBytes() const { return caches_.layerRoomBytes(); }
+    // Shared path: the room one value takes in its caches (caches_), with its hash slots, for the current
+    // depth and for a layer in which points are computed.
+    static constexpr std::size_t kDepthValueBytes = Caches::kDepthValueBytes;
+    static constexpr std::size_t kLayerValueBytes = Caches::kLayerValueBytes;
 
 private:
     LayerTable layers_;
@@ -112,7 +116,7 @@ private:
     void laneValues(const IntegrationContext& ctx, double m, double* lanes);
 
     RadialBesselCache* radialBessel_;
-    SharedPathCaches<HorizontalLayerSystem::Coefficients, HorizontalDepthFactors, kDampingExponents.size()> caches_;
+    Caches caches_;
 };
 
 }  // namespace torvi

@@ -20,9 +20,12 @@
 // Not reentrant: one kernel per thread.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "solver/kernel/cache_room.h"
 #include "solver/kernel/horizontal_load_response.h"
 #include "solver/kernel/radial_bessel_cache.h"
 #include "solver/kernel/vertical_load_response.h"
@@ -31,10 +34,16 @@ namespace torvi {
 
 class LayeredKernel {
 public:
-    LayeredKernel(const LayerTable& layers, int NL, const KernelOptions& options = {})
-        : radialBessel_(std::make_unique<RadialBesselCache>()),
-          vertical_(layers, NL, options, radialBessel_.get()),
-          horizontal_(layers, NL, options, radialBessel_.get()) {}
+    // cacheRoomBytes: the room that the caches of both parts (their layer solutions and depth factors) and
+    // the Bessel functions of a passing radius may take together (cache_room.h); beyond it the kernel
+    // computes more, never other values. The Bessel functions of the radii named by shareRadii are kept
+    // within their own bound.
+    LayeredKernel(const LayerTable& layers, int NL, const KernelOptions& options = {},
+                  std::size_t cacheRoomBytes = std::numeric_limits<std::size_t>::max())
+        : cacheRoom_(std::make_unique<CacheRoom>(cacheRoomBytes)),
+          radialBessel_(std::make_unique<RadialBesselCache>(cacheRoom_.get())),
+          vertical_(layers, NL, options, radialBessel_.get(), cacheRoom_.get()),
+          horizontal_(layers, NL, options, radialBessel_.get(), cacheRoom_.get()) {}
 
     // Shared path: the radii (RA) that several points of the current load share, whose Bessel functions
     // of m r are kept for all of them, at most mostValues of them (radial_bessel_cache.h). Called before
@@ -55,11 +64,14 @@ public:
     VerticalLoadResponse& vertical() { return vertical_; }
     const VerticalLoadResponse& vertical() const { return vertical_; }
     KernelPath path() const { return vertical_.path(); }
+    // The room of its caches, and what they took of it.
+    const CacheRoom& cacheRoom() const { return *cacheRoom_; }
     HorizontalLoadResponse& horizontal() { return horizontal_; }
     const HorizontalLoadResponse& horizontal() const { return horizontal_; }
 
 private:
-    std::unique_ptr<RadialBesselCache> radialBessel_;  // on the heap: stays put when the kernel moves
+    std::unique_ptr<CacheRoom> cacheRoom_;             // on the heap: stays put when the kernel moves
+    std::unique_ptr<RadialBesselCache> radialBessel_;  // likewise
     VerticalLoadResponse vertical_;
     HorizontalLoadResponse horizontal_;
 };

@@ -12,7 +12,9 @@
 // order in which they were computed; each value links to the next one of its radius, which is tried
 // first (the points of a radius visit the abscissae mostly in the order in which the first of them met
 // them), and a hash table per radius finds the others. J2 lies in an array of its own, made when a
-// horizontal part first asks for it: a load with a vertical part only never needs it.
+// horizontal part first asks for it: a load with a vertical part only never needs it. The values of the
+// passing radius take room as they fill, within the room of the kernel's caches (cache_room.h) when
+// the cache is given one.
 #pragma once
 
 #include <algorithm>
@@ -26,11 +28,16 @@
 
 #include "solver/kernel/abscissa_cache.h"
 #include "solver/kernel/bessel.h"
+#include "solver/kernel/cache_room.h"
 
 namespace torvi {
 
 class RadialBesselCache {
 public:
+    // room: the room the values of a passing radius may take, shared with the kernel's other caches;
+    // null: as much as they fill.
+    explicit RadialBesselCache(CacheRoom* room = nullptr) : room_(room) {}
+
     // J2 is a quiet NaN when it was not asked for: J2 of a finite r m never is one.
     struct Values {
         double J0 = 0, J1 = 0, J2 = std::numeric_limits<double>::quiet_NaN();
@@ -41,6 +48,9 @@ public:
     // that is not kept.
     static constexpr std::size_t kMostKeptRadii = 256;
     static constexpr std::size_t kMostKeptValues = std::size_t{1} << 18;
+    // The room a value of a passing radius takes, with its hash slots (more than half stay empty).
+    static constexpr std::size_t kPassingValueBytes =
+        AbscissaCache<Values>::kEntryBytes + 2 * AbscissaCache<Values>::kSlotBytes;
 
     // The radii whose values are kept from now on, the first kMostKeptRadii of them, at most
     // mostValues values for all of them; the values of the radii named before are forgotten. bothParts:
@@ -129,7 +139,8 @@ private:
             const std::uint32_t e = keptValue(*keptCurrent_, r, m);
             if (e != kNone) return keptValues(e, r, m, withJ2);
         } else if (bothParts_) {
-            Values& v = passing_.get(m, [&] { return make(r, m); });
+            const auto made = [&] { return make(r, m); };
+            Values& v = room_ == nullptr ? passing_.get(m, made) : passing_.get(m, made, *room_, unkept_);
             return withJ2 ? withJ2Added(v, r, m) : v;
         }
         // no room to keep it, or no other part to keep it for
@@ -245,6 +256,8 @@ private:
     bool keepsJ2_ = false;
     std::size_t mostValues_ = 0;
     AbscissaCache<Values> passing_;
+    CacheRoom* room_;
+    Values unkept_;  // a value of the passing radius made without room to keep it
     bool bothParts_ = true;
     std::uint64_t r_ = 0;
     Radius* keptCurrent_ = nullptr;  // the current radius when it is kept

@@ -2,7 +2,9 @@
 //   - per layer, for the current load: the layer coefficients and J1(AA m);
 //   - for the current depth (layer and ZA): the point factors that the integrands read, without the
 //     Bessel functions of m r, with the damping factors of the damped integrals.
-// The vertical and the horizontal response keep the same caches; only their factors differ.
+// The vertical and the horizontal response keep the same caches; only their factors differ. The caches
+// take room as they fill, within the room of their kernel (cache_room.h): a value they have no room
+// for is computed for the call alone.
 #pragma once
 
 #include <array>
@@ -31,14 +33,10 @@ public:
         std::array<double, NExponents> D{};  // damping factor per exponent of the damped integrals
     };
 
-    // mostAbscissae: the most abscissae the integrals can visit (OscillatoryDEQuadrature::mostAbscissae),
-    // as many values as each cache can hold; room for them is taken when the first value is kept, and
-    // only the part that is used is touched.
-    SharedPathCaches(int NL, const std::array<int, NExponents>& exponents, std::size_t mostAbscissae)
-        : exponents_(exponents), mostAbscissae_(mostAbscissae), loadCache_(static_cast<std::size_t>(NL)) {
-        depthCache_.reserve(mostAbscissae);
-        for (auto& cache : loadCache_) cache.reserve(mostAbscissae);
-    }
+    // room: the room the caches may take, shared with the kernel's other caches; null: as much as they
+    // fill.
+    SharedPathCaches(int NL, const std::array<int, NExponents>& exponents, CacheRoom* room)
+        : exponents_(exponents), room_(room), loadCache_(static_cast<std::size_t>(NL)) {}
 
     // Before the integrals of a point: forgets the values of another load or depth.
     void prepare(const IntegrationContext& ctx) {
@@ -60,33 +58,41 @@ public:
     // load factors of the layer (response.layerCoefficients and J1(AA m), kept per layer).
     template <class Response>
     const DepthFactors& depthFactors(const IntegrationContext& ctx, double m, Response& response) {
-        return depthCache_.get(m, [&] {
+        const auto makeDepth = [&] {
             auto& layerCache = loadCache_[static_cast<std::size_t>(ctx.LAYP - 1)];
-            const LoadFactors& l = layerCache.get(m, [&] {
+            const auto makeLoad = [&] {
                 return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)};
-            });
+            };
+            const LoadFactors& l =
+                room_ == nullptr ? layerCache.get(m, makeLoad) : layerCache.get(m, makeLoad, *room_, unkeptLoad_);
             DepthFactors e;
             const auto f = response.depthFactors(ctx, m, l.c, l.J1a);
             e.f = response.keptFactors(f);
             if (damped_)
                 for (std::size_t k = 0; k < exponents_.size(); ++k) e.D[k] = torvi::dampingFactor(exponents_[k], f.m2);
             return e;
-        });
+        };
+        return room_ == nullptr ? depthCache_.get(m, makeDepth) : depthCache_.get(m, makeDepth, *room_, unkeptDepth_);
     }
 
     // Whether the integrals of the current point are damped (it lies near the top of its layer).
     bool damped() const { return damped_; }
-
-    // The room taken for the values (their hash tables aside) of the current depth, and of each layer
-    // in which a point is computed; taken once, with the first value, and kept.
-    std::size_t depthRoomBytes() const { return mostAbscissae_ * AbscissaCache<DepthFactors>::kEntryBytes; }
-    std::size_t layerRoomBytes() const { return mostAbscissae_ * AbscissaCache<LoadFactors>::kEntryBytes; }
 
 private:
     struct LoadFactors {
         Coefficients c{};
         double J1a = 0;
     };
+
+public:
+    // The room one value takes, with its hash slots (more than half the slots of a table stay empty):
+    // for the current depth, and for a layer.
+    static constexpr std::size_t kDepthValueBytes =
+        AbscissaCache<DepthFactors>::kEntryBytes + 2 * AbscissaCache<DepthFactors>::kSlotBytes;
+    static constexpr std::size_t kLayerValueBytes =
+        AbscissaCache<LoadFactors>::kEntryBytes + 2 * AbscissaCache<LoadFactors>::kSlotBytes;
+
+private:
     struct LoadKey {
         double ALOAD = -1, PRES = 0, AA = 0, RMAXA = 0;
         bool operator==(const LoadKey&) const = default;
@@ -98,12 +104,14 @@ private:
     };
 
     std::array<int, NExponents> exponents_;
-    std::size_t mostAbscissae_;
+    CacheRoom* room_;
     LoadKey loadKey_;
     DepthKey depthKey_;
     bool damped_ = false;
     std::vector<AbscissaCache<LoadFactors>> loadCache_;  // per layer
     AbscissaCache<DepthFactors> depthCache_;
+    LoadFactors unkeptLoad_;  // the values made without room to keep them
+    DepthFactors unkeptDepth_;
 };
 
 }  // namespace torvi

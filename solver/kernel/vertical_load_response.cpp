@@ -18,7 +18,7 @@ double shearModulus(double E, double nu) { return E / (2 * nu + 2); }
 static_assert(std::tuple_size_v<decltype(VerticalIntegrals::I)> == VerticalLoadResponse::kIntegrals + 1);
 
 VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options,
-                                           RadialBesselCache* radialBessel)
+                                           RadialBesselCache* radialBessel, CacheRoom* cacheRoom)
     : layers_(layers),
       NL_(NL),
       path_(options.path),
@@ -26,7 +26,7 @@ VerticalLoadResponse::VerticalLoadResponse(const LayerTable& layers, int NL, con
       system_(layers, NL),
       quadrature_(kResponseTableLength, kVerticalTiny, kResponseEps),
       radialBessel_(options.path == KernelPath::Shared ? radialBessel : nullptr),
-      caches_(NL, kDampingExponents, quadrature_.mostAbscissae()) {}
+      caches_(NL, kDampingExponents, options.path == KernelPath::Shared ? cacheRoom : nullptr) {}
 
 VerticalLayerSystem::Coefficients VerticalLoadResponse::layerCoefficients(const IntegrationContext& ctx, double m) {
     const std::vector<double>& KSLIP = slip_.forLoad(layers_, NL_, ctx.RMAXA);

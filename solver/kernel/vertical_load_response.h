@@ -45,12 +45,16 @@ struct VerticalIntegrals {
 class VerticalLoadResponse {
 public:
     static constexpr int kIntegrals = 6;
+    // Shared path: the caches of the layer solutions and of the depth factors, with the two damping
+    // exponents of kDampingExponents.
+    using Caches = SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalDepthFactors, 2>;
 
     // radialBessel (shared path only): J0(m r) and J1(m r) come from (and go to) this cache, shared with
     // the other load part of the same kernel and with the other points at the same radius; null:
-    // computed here.
+    // computed here. cacheRoom (shared path only): the room its caches may take, shared with the kernel's
+    // other caches (cache_room.h); null: as much as they fill.
     VerticalLoadResponse(const LayerTable& layers, int NL, const KernelOptions& options = {},
-                         RadialBesselCache* radialBessel = nullptr);
+                         RadialBesselCache* radialBessel = nullptr, CacheRoom* cacheRoom = nullptr);
 
     // The nine components: reads RMAXA, ZA, PRES, RA, ALOAD, AA, LAYP of ctx (integrationContext() sets
     // them); writes ctx.ICV and ctx.NDAMP. Returns u_r, u_theta, u_z (m), s_r, s_theta, s_z, t_rtheta, t_rz, t_thetaz
@@ -90,10 +94,10 @@ public:
 
     KernelPath path() const { return path_; }
 
-    // Shared path: the room its caches take for their values (caches_), for the current depth and for
-    // each layer in which a point is computed.
-    std::size_t depthCacheBytes() const { return caches_.depthRoomBytes(); }
-    std::size_t layerCacheBytes() const { return caches_.layerRoomBytes(); }
+    // Shared path: the room one value takes in its caches (caches_), with its hash slots, for the current
+    // depth and for a layer in which points are computed.
+    static constexpr std::size_t kDepthValueBytes = Caches::kDepthValueBytes;
+    static constexpr std::size_t kLayerValueBytes = Caches::kLayerValueBytes;
 
 private:
     LayerTable layers_;
@@ -114,7 +118,7 @@ private:
 
     RadialBesselCache* radialBessel_;
     double pointNu_ = 0, pointG_ = 0;  // shared path: nu and G of the current point's layer
-    SharedPathCaches<VerticalLayerSystem::Coefficients, VerticalDepthFactors, kDampingExponents.size()> caches_;
+    Caches caches_;
 };
 
 }  // namespace torvi

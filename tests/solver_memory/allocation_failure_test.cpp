@@ -138,23 +138,30 @@ std::vector<std::vector<CartRow>> loadRows(const SolverInput& in, int threads, b
 }
 
 TEST(AllocationFailure, EveryCacheStaysWholeWhenItFailsToGrow) {
-    // The abscissa cache past several slot tables, and a kept radius' Bessel functions past its first hash
-    // table, with J2 asked for once values are kept.
+    // The abscissa cache past several rooms for its values and slot tables, with and without a room of
+    // its kernel, and a kept radius' Bessel functions past its first hash table, with J2 asked for once
+    // values are kept.
     const auto abscissa = [](int k) { return 0.001 * k + 0.25; };
     const auto value = [](double m) { return m * m; };
-    const long cacheAllocations = everyAllocationFailing([&] {
-        AbscissaCache<double> cache;
-        cache.reserve(100);
-        for (int k = 0; k < 300; ++k)
-            retried([&]() -> double& { return cache.get(abscissa(k), [&] { return value(abscissa(k)); }); });
-        for (int k = 0; k < 300; ++k) {
-            const double* v = cache.lookup(abscissa(k));
-            ASSERT_NE(v, nullptr) << k;
-            EXPECT_EQ(*v, value(abscissa(k))) << k;
-        }
-        EXPECT_EQ(cache.size(), 300u);
-    });
-    EXPECT_GT(cacheAllocations, 4);
+    for (const bool withinRoom : {false, true}) {
+        const long cacheAllocations = everyAllocationFailing([&] {
+            AbscissaCache<double> cache;
+            CacheRoom room;
+            double unkept = 0;
+            for (int k = 0; k < 300; ++k)
+                retried([&]() -> double& {
+                    const auto make = [&] { return value(abscissa(k)); };
+                    return withinRoom ? cache.get(abscissa(k), make, room, unkept) : cache.get(abscissa(k), make);
+                });
+            for (int k = 0; k < 300; ++k) {
+                const double* v = cache.lookup(abscissa(k));
+                ASSERT_NE(v, nullptr) << k;
+                EXPECT_EQ(*v, value(abscissa(k))) << k;
+            }
+            EXPECT_EQ(cache.size(), 300u);
+        });
+        EXPECT_GT(cacheAllocations, 4) << withinRoom;
+    }
 
     const double r = 1.5;
     const long besselAllocations = everyAllocationFailing([&] {

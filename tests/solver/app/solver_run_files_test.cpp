@@ -316,12 +316,59 @@ TEST(SolverRunFiles, RunsTooLargeForTheMemoryAreRefusedWithTheMemoryMessage) {
     }
 }
 
+TEST(SolverRunFiles, ManyLayersHoldingPointsRunUnderAModestLimit) {
+    // The caches of the layers that hold points take room as they fill. 50 points one metre apart in a
+    // layer of 200 m (50 layers in force hold points; 2 loads with both parts), and 10 layers of 10 cm
+    // with 3 points each under 6 loads with both parts, peak at 19 and 17 MiB of address space on one
+    // thread: under an address-space limit of 256 MiB and a data-segment limit of 100 MiB each completes
+    // with the files of a run without limit.
+    std::string deep =
+        "LAYERS  LOADS  POINTS\r\n  3  2  50\r\n\r\nLAYER PROPERTIES\r\nMODULUS MU THICKNESS SLIP\r\n"
+        "3000 0.35 15 0\r\n300 0.4 20000 0\r\n80 0.45\r\n\r\nLOAD POINT\r\nP A X Y Q ANG\r\n"
+        "49 15 0 0 10 0\r\n49 15 30 10 5 90\r\n\r\nPOINT OF INTEREST\r\nLAYER X Y Z\r\n";
+    for (int k = 0; k < 50; ++k) deep += "2 0 0 " + std::to_string(65 + 100 * k) + "\r\n";
+    std::string thin = "LAYERS  LOADS  POINTS\r\n  10  6  30\r\n\r\nLAYER PROPERTIES\r\nMODULUS MU THICKNESS SLIP\r\n";
+    for (int i = 0; i < 9; ++i) thin += std::to_string(3000 - 250 * i) + " 0.35 10 0\r\n";
+    thin += "80 0.45\r\n\r\nLOAD POINT\r\nP A X Y Q ANG\r\n";
+    for (int i = 0; i < 6; ++i)
+        thin += "49 15 " + std::to_string(30 * i) + " " + std::to_string(10 * (i % 2)) + " 10 " +
+                std::to_string(30 * i) + "\r\n";
+    thin += "\r\nPOINT OF INTEREST\r\nLAYER X Y Z\r\n";
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 3; ++k)
+            thin += std::to_string(i + 1) + " " + std::to_string(5 * k) + " " + std::to_string(3 * k) + " " +
+                    std::to_string(10 * i + 2 + 3 * k) + "\r\n";
+    for (const auto& [problem, records] : {std::pair{"deep", &deep}, std::pair{"thin", &thin}}) {
+        const auto prepared = [&](RunFolder& f) {
+            f.initialFile(2, 3, "m.eva");
+            f.write("m.eva", "OUTPUT FILENAME\r\nm.bre\r\nm.san\r\n\r\n" + *records);
+        };
+        RunFolder unlimited("one-point-kgf");
+        prepared(unlimited);
+        ASSERT_EQ(unlimited.run("TORVI_PX12", [] { ::setenv("TORVI_THREADS", "1", 1); }).exitStatus, 0);
+        for (const auto& [resource, megabytes] : {std::pair{RLIMIT_AS, 256}, std::pair{RLIMIT_DATA, 100}}) {
+            const std::string what = std::string(problem) + " under " +
+                                     (resource == RLIMIT_AS ? "ulimit -v " : "ulimit -d ") + std::to_string(megabytes);
+            RunFolder f("one-point-kgf");
+            prepared(f);
+            const RunResult r = f.run("TORVI_PX12", [&] {
+                ::setenv("TORVI_THREADS", "1", 1);
+                const rlimit limit{std::uint64_t(megabytes) << 20, std::uint64_t(megabytes) << 20};
+                ::setrlimit(resource, &limit);
+            });
+            ASSERT_EQ(r.signal, 0) << what;
+            EXPECT_EQ(r.exitStatus, 0) << what << r.out << r.err;
+            for (const char* name : {"m.bre", "m.san"}) EXPECT_EQ(f.read(name), unlimited.read(name)) << what;
+        }
+    }
+}
+
 TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunThatFitsCompletesAndOneThatDoesNotGetsTheMessage) {
     // Both solvers on 400 points in the top layer over a layer of 200 m (202 layers in force, one of them
-    // holding points) and 4 loads, on one and on sixteen threads. On one thread the run peaks at 36 MiB
+    // holding points) and 4 loads, on one and on sixteen threads. On one thread the run peaks at 21 MiB
     // of address space (VmPeak): under 24 MiB it cannot run, and ends with the memory message and no file;
-    // under 200 MiB it completes with the files of a run without limit, on as many of the threads as fit.
-    // Never a signal, and no temporary file is left behind.
+    // under 32 MiB, about one and a half times its peak, it completes with the files of a run without
+    // limit, on as many of the threads as fit. Never a signal, and no temporary file is left behind.
     const std::string message = " NO ENOUGH MEMORY -> SHOULD REDUCE PROBLEM SIZE!\n\n";
     std::string records =
         "LAYERS  LOADS  POINTS\r\n  3  4  400\r\n\r\nLAYER PROPERTIES\r\nMODULUS MU THICKNESS SLIP\r\n"
@@ -346,7 +393,7 @@ TEST(SolverRunFiles, UnderAnAddressSpaceLimitARunThatFitsCompletesAndOneThatDoes
         prepared(unlimited);
         const RunResult expected = unlimited.run(program, [] { ::setenv("TORVI_THREADS", "1", 1); });
         ASSERT_EQ(expected.exitStatus, 0) << program << expected.out << expected.err;
-        for (const auto& [megabytes, fits] : {std::pair{24, false}, std::pair{200, true}})
+        for (const auto& [megabytes, fits] : {std::pair{24, false}, std::pair{32, true}})
             for (const char* threads : {"1", "16"}) {
                 RunFolder f("one-point-kgf");
                 prepared(f);
