@@ -9,15 +9,13 @@ namespace torvi {
 
 namespace {
 
-// endedEarly: whether the content ended before the reads had their values.
-bool succeeded(ReadStatus status, const char* item, InputFileFailure& failure, bool& endedEarly) {
+bool succeeded(ReadStatus status, const char* item, InputFileFailure& failure) {
     switch (status) {
         case ReadStatus::Ok:
         case ReadStatus::Slash:
             return true;
         case ReadStatus::EndOfFile:
             failure.what = std::string("the file ends before the ") + item;
-            endedEarly = true;
             return false;
         case ReadStatus::BadValue:
             failure.what = std::string("the ") + item + " is not a whole number";
@@ -54,22 +52,8 @@ WriteReport writeRunParameterFile(const std::filesystem::path& workingFolder, in
 
 namespace {
 
-// The six reads on content; endedEarly tells that the content ended before them.
-std::optional<RunParameters> parseRunParameterLines(std::string_view content, InputFileFailure& failure,
-                                                    bool& endedEarly) {
-    failure = {kRunParameterFile, ""};
-    endedEarly = false;
-    FreeFormReader reader = FreeFormReader::over(content);
-    RunParameters p;
-    std::string name;
-    bool& e = endedEarly;
-    if (!succeeded(reader.readLabel(), "language label", failure, e) ||
-        !succeeded(reader.read({ReadItem::of(p.language)}), "language number", failure, e) ||
-        !succeeded(reader.readLabel(), "units label", failure, e) ||
-        !succeeded(reader.read({ReadItem::of(p.unitSystem)}), "unit system number", failure, e) ||
-        !succeeded(reader.readLabel(), "input file name label", failure, e) ||
-        !succeeded(reader.read({ReadItem::wholeText(name)}), "input file name", failure, e))
-        return std::nullopt;
+// The values of the six reads checked: the language, and the name without its trailing blanks.
+std::optional<RunParameters> checkedParameters(RunParameters p, const std::string& name, InputFileFailure& failure) {
     if (p.language != 1 && p.language != 2) {
         failure.what = "the language number " + std::to_string(p.language) + " is neither 1 (Japanese) nor 2 (English)";
         return std::nullopt;
@@ -83,30 +67,156 @@ std::optional<RunParameters> parseRunParameterLines(std::string_view content, In
     return p;
 }
 
-// The first piece of the file read; each later piece is as large as all the pieces before it.
-constexpr std::size_t kFirstPieceBytes = 4096;
+// The bytes read from the file at a time.
+constexpr std::size_t kPieceBytes = 1 << 16;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool endsField(char c) { return isBlank(c) || c == ',' || c == '/'; }
+
+// The six reads of readRunParameters on the file itself, read in pieces. Each read takes one item: it
+// passes over the lines that hold no more than blanks and takes its value from the first line that
+// holds more (free_form_reader.h). The lines passed over, the blanks before a value and the rest of a
+// line after it are dropped as they are read, so that no more is held than a piece and the field being
+// read: a long file, a long line and many empty lines cost no more memory than that, and a time that
+// grows with the bytes read only.
+class RunParameterReads {
+public:
+    explicit RunParameterReads(InputFileBeginning& file) : file_(file) {}
+
+    // One read of `item`; a label is read without its text, which decides nothing. nullopt when the file
+    // cannot be read on (failure says why).
+    std::optional<ReadStatus> read(const ReadItem& item, bool label, InputFileFailure& failure) {
+        for (;;) {
+            // The line's blanks are passed; a line that holds nothing more is passed over.
+            const std::string& b = file_.bytes();
+            while (at_ < b.size() && isBlank(b[at_])) ++at_;
+            if (at_ < b.size() && b[at_] == '\n') {
+                ++at_;
+                continue;
+            }
+            if (at_ + 1 < b.size() && b[at_] == '\r' && b[at_ + 1] == '\n') {
+                at_ += 2;
+                continue;
+            }
+            // A CR as the last byte held ends a line or is a character of it: the next byte tells. At
+            // the end of the file it ends the last line.
+            if (at_ == b.size() || (at_ + 1 == b.size() && b[at_] == '\r')) {
+                if (file_.complete()) return ReadStatus::EndOfFile;
+                if (!readOn(failure)) return std::nullopt;
+                continue;
+            }
+            // The line's first field decides the read: once it is held with what ends it, the read of
+            // what is held gives what the read of the whole line gives. A label's first byte decides it
+            // (two when it is a CR, which may end the line).
+            file_.drop(at_);
+            at_ = 0;
+            std::size_t decided = 0;
+            if (label) {
+                decided = file_.bytes()[0] == '\r' ? 2 : 1;
+            } else {
+                std::size_t scanned = 1;
+                while ((decided = fieldEnd(item, scanned)) == 0 && !file_.complete())
+                    if (!file_.readOn(kPieceBytes, failure)) return std::nullopt;
+                if (decided == 0) decided = file_.bytes().size();
+            }
+            // Read as a line of its own: at the file's end a CR before the LF added is passed as the
+            // reader passes a CR at the end of the content.
+            const std::string line = file_.bytes().substr(0, decided) + '\n';
+            std::string scratch;
+            const ReadStatus status = FreeFormReader::over(line).read({label ? ReadItem::of(scratch) : item});
+            at_ = decided;
+            if (!skipRestOfLine(failure)) return std::nullopt;
+            return status;
+        }
+    }
+
+private:
+    // Drops what is passed and reads on.
+    bool readOn(InputFileFailure& failure) {
+        file_.drop(at_);
+        at_ = 0;
+        return file_.readOn(kPieceBytes, failure);
+    }
+
+    // Where what decides the read of the line held from its first byte ends (the field with the byte
+    // after it, or the line with its end), so that the line up to there reads as the whole line; 0 when
+    // more must be read. `scanned`: where the search goes on, kept from one call to the next.
+    std::size_t fieldEnd(const ReadItem& item, std::size_t& scanned) const {
+        const std::string& b = file_.bytes();
+        const char c = b[0];
+        if (c == '/' || c == ',') return 1;
+        std::size_t& i = scanned;
+        if (item.text && (c == '\'' || c == '"')) {
+            // A quoted text ends at its closing quote, unless the quote is doubled; or at the line end.
+            for (; i < b.size(); ++i) {
+                if (b[i] == '\n') return i + 1;
+                if (b[i] != c) continue;
+                if (i + 1 == b.size()) return 0;  // the next byte tells whether it is doubled
+                if (b[i + 1] != c) return i + 1;
+                ++i;
+            }
+            return 0;
+        }
+        for (; i < b.size(); ++i)
+            if (b[i] == '\n' || endsField(b[i])) return i + 1;
+        return 0;
+    }
+
+    // Passes the rest of the line whose read is decided, through its line end.
+    bool skipRestOfLine(InputFileFailure& failure) {
+        if (at_ > 0 && file_.bytes()[at_ - 1] == '\n') return true;
+        for (;;) {
+            const std::size_t end = file_.bytes().find('\n', at_);
+            if (end != std::string::npos) {
+                at_ = end + 1;
+                return true;
+            }
+            at_ = file_.bytes().size();
+            if (file_.complete()) return true;
+            if (!readOn(failure)) return false;
+        }
+    }
+
+    InputFileBeginning& file_;
+    std::size_t at_ = 0;  // the next byte of file_.bytes() to read
+};
 
 }  // namespace
 
 std::optional<RunParameters> parseRunParameters(const std::string& content, InputFileFailure& failure) {
-    bool endedEarly = false;
-    return parseRunParameterLines(content, failure, endedEarly);
+    failure = {kRunParameterFile, ""};
+    FreeFormReader reader = FreeFormReader::over(content);
+    RunParameters p;
+    std::string name;
+    if (!succeeded(reader.readLabel(), "language label", failure) ||
+        !succeeded(reader.read({ReadItem::of(p.language)}), "language number", failure) ||
+        !succeeded(reader.readLabel(), "units label", failure) ||
+        !succeeded(reader.read({ReadItem::of(p.unitSystem)}), "unit system number", failure) ||
+        !succeeded(reader.readLabel(), "input file name label", failure) ||
+        !succeeded(reader.read({ReadItem::wholeText(name)}), "input file name", failure))
+        return std::nullopt;
+    return checkedParameters(p, name, failure);
 }
 
 std::optional<RunParameters> readRunParameters(const std::filesystem::path& folder, InputFileFailure& failure) {
     InputFileBeginning file;
     if (!file.open(folder, kRunParameterFile, failure)) return std::nullopt;
-    // The six reads take the first lines only: the file is read in pieces, each as large as all before it,
-    // until they have what they need, so that a long file costs no more than its beginning. The reads see
-    // whole lines only, as the whole file would give them: the last line of a piece may go on in the next.
-    for (std::size_t piece = kFirstPieceBytes;; piece = file.bytes().size()) {
-        if (!file.readOn(piece, failure)) return std::nullopt;
-        std::string_view lines = file.bytes();
-        if (!file.complete()) lines = lines.substr(0, lines.rfind('\n') + 1);  // none: nothing yet
-        bool endedEarly = false;
-        std::optional<RunParameters> parameters = parseRunParameterLines(lines, failure, endedEarly);
-        if (parameters || !endedEarly || file.complete()) return parameters;
-    }
+    failure = {kRunParameterFile, ""};
+    RunParameterReads reads(file);
+    RunParameters p;
+    std::string name;
+    const auto step = [&](const ReadItem& item, bool label, const char* what) {
+        const std::optional<ReadStatus> status = reads.read(item, label, failure);
+        return status && succeeded(*status, what, failure);
+    };
+    std::string label;
+    if (!step(ReadItem::of(label), true, "language label") ||
+        !step(ReadItem::of(p.language), false, "language number") || !step(ReadItem::of(label), true, "units label") ||
+        !step(ReadItem::of(p.unitSystem), false, "unit system number") ||
+        !step(ReadItem::of(label), true, "input file name label") ||
+        !step(ReadItem::wholeText(name), false, "input file name"))
+        return std::nullopt;
+    return checkedParameters(p, name, failure);
 }
 
 }  // namespace torvi

@@ -104,7 +104,8 @@ std::optional<std::string> readInputFile(const std::filesystem::path& folder, co
                                          InputFileFailure& failure);
 
 // The beginning of an input file, read only as far as its reader asks, for a file of which the reader
-// needs the first lines alone: opened as readInputFile opens it, then read on piece by piece.
+// needs the first lines alone: opened as readInputFile opens it, then read on piece by piece. What the
+// reader has passed over it drops, so that only the bytes it still needs are held.
 class InputFileBeginning {
 public:
     InputFileBeginning() = default;
@@ -114,11 +115,13 @@ public:
 
     // Opens folder/name; false, with `failure` filled as readInputFile fills it, when it cannot be read.
     bool open(const std::filesystem::path& folder, const std::string& name, InputFileFailure& failure);
-    // Reads on `more` bytes, fewer only at the end of the file; false, with `failure` filled, when the
-    // read fails.
+    // Reads on up to `more` bytes after those held, fewer only at the end of the file; false, with
+    // `failure` filled, when the read fails.
     bool readOn(std::size_t more, InputFileFailure& failure);
+    // Drops the first n bytes held.
+    void drop(std::size_t n) { bytes_.erase(0, n); }
 
-    const std::string& bytes() const { return bytes_; }  // what is read so far, from the file's start
+    const std::string& bytes() const { return bytes_; }  // what is read and not dropped
     bool complete() const { return complete_; }          // the end of the file is reached
 
 private:

@@ -116,29 +116,60 @@ TEST(RunParameterFile, RefusedNamesAreRefusedByBothSides) {
     EXPECT_EQ(failure.what, "the file name is empty");
 }
 
-// Initial_File is read in pieces only as far as its six reads need. Wherever a piece ends (inside the
-// long first line, between the CR and the LF of a line end, inside the name), the file reads as its
-// whole content reads: the same values, or the same failure.
+// Initial_File read from the file in pieces of 64 KiB, dropping what its reads pass over, gives what its
+// whole content gives, whatever falls on the border of two pieces: a long label line, blanks before a
+// value, empty lines, a lone CR, a quoted name and its doubled quotes, a name ended by the file's end.
 TEST(RunParameterFile, ReadInPiecesAsTheWholeContentReads) {
     std::string pattern = (std::filesystem::temp_directory_path() / "torvi-run-parameters-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
-    std::vector<std::size_t> pads = {0, 20000};
-    for (const std::size_t piecesEnd : {4096, 8192, 16384})  // where the first three pieces end
-        for (std::size_t pad = piecesEnd - 120; pad < piecesEnd; ++pad) pads.push_back(pad);
+    constexpr std::size_t kPiece = 65536;
+    // "@" is where the filler goes; "|" stands for the line end.
+    struct Case {
+        const char* content;
+        char filler;  // '.', ' ' or '|' (empty lines)
+    };
+    const Case cases[] = {
+        {"LANGUAGE PREFERENCE@|2|UNITS|3|INPUT FILENAME|\"my road.eva\"|", '.'},
+        {"LANGUAGE PREFERENCE|@2 |||UNITS| 3 ||INPUT FILENAME|road.eva|", ' '},
+        {"LANGUAGE PREFERENCE|@ 2|UNITS||||@3|INPUT FILENAME|road.eva", '|'},
+        {"LANGUAGE PREFERENCE|2|UNITS|3|INPUT FILENAME|@\"my \"\"road\"\".eva\" more|", ' '},
+        {"LANGUAGE PREFERENCE|2|UNITS|3|INPUT FILENAME|@\"my road.eva", ' '},
+        {"LANGUAGE PREFERENCE|2|UNITS|3|INPUT FILENAME|@road.eva", ' '},
+        {"LANGUAGE PREFERENCE|2|UNITS|3|@\r\r|x.eva|", '|'},
+        {"LANGUAGE PREFERENCE|2|UNITS|3|@/|road.eva", ' '},
+        {"LANGUAGE PREFERENCE|@2x|UNITS|3|INPUT FILENAME|road.eva|", ' '},
+        {"LANGUAGE PREFERENCE|2|UNITS|@,3|INPUT FILENAME|road.eva|", ' '},
+        {"LANGUAGE PREFERENCE|2|@", '|'},
+    };
     for (const std::string eol : {"\r\n", "\n"}) {
-        for (const std::size_t pad : pads) {
-            const std::string head = "LANGUAGE PREFERENCE" + std::string(pad, '.') + eol + " 2 " + eol + eol + "UNITS" +
-                                     eol + " 3 " + eol + eol + "INPUT FILENAME" + eol;
-            for (const std::string& content : {head + "\"my road.eva\"" + eol, head + "road.eva", head}) {
-                SCOPED_TRACE(std::to_string(pad) + (eol.size() == 2 ? " CR LF " : " LF ") +
-                             content.substr(head.size()));
+        for (const Case& c : cases) {
+            const std::string text = c.content;
+            const std::size_t at = text.find('@');
+            for (std::size_t shift = 0; shift < 12; ++shift) {
+                // The bytes after the filler begin from a few bytes before the end of the first piece to
+                // a few after it.
+                std::string content;
+                for (const char ch : text.substr(0, at)) content += ch == '|' ? eol : std::string(1, ch);
+                const std::size_t fillerEnd = kPiece - 6 + shift;
+                if (c.filler == '|') {
+                    while (content.size() + eol.size() <= fillerEnd) content += eol;
+                    if (content.size() < fillerEnd) content += ' ';
+                } else {
+                    content += std::string(fillerEnd - content.size(), c.filler);
+                }
+                for (const char ch : text.substr(at + 1)) {
+                    if (ch == '@') continue;
+                    content += ch == '|' ? eol : std::string(1, ch);
+                }
+                SCOPED_TRACE(::testing::Message()
+                             << (eol.size() == 2 ? "CR LF, " : "LF, ") << c.content << ", shift " << shift);
                 std::filesystem::remove(folder / kRunParameterFile);  // a new file: no flush of a truncated one
                 std::ofstream(folder / kRunParameterFile, std::ios::binary) << content;
                 InputFileFailure wholeFailure, piecesFailure;
                 const std::optional<RunParameters> whole = parseRunParameters(content, wholeFailure);
                 const std::optional<RunParameters> pieces = readRunParameters(folder, piecesFailure);
-                ASSERT_EQ(pieces.has_value(), whole.has_value());
+                ASSERT_EQ(pieces.has_value(), whole.has_value()) << wholeFailure.what << " / " << piecesFailure.what;
                 if (whole) {
                     EXPECT_EQ(pieces->language, whole->language);
                     EXPECT_EQ(pieces->unitSystem, whole->unitSystem);

@@ -230,8 +230,10 @@ TEST(InputFiles, InputsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
 
 // The reading takes little memory beside the input text, under an address-space limit of 256 MB:
 // Initial_File is read only as far as its six reads go (one of 1 GiB, its eight lines followed by zero
-// bytes, runs as the eight lines alone do), and the lines of the input file are found as the reads take
-// them (a file of 16 MiB of empty lines costs its text, not a table of 16 million lines).
+// bytes, runs as the eight lines alone do), and what its reads pass over is not held (one line of 1 GiB,
+// 288 MiB of empty lines: the file ends before the reads have their values); the lines of the input file
+// are found as the reads take them (a file of 16 MiB of empty lines costs its text, not a table of 16
+// million lines).
 TEST(InputFiles, ReadingTakesLittleMemoryBesideTheInputText) {
     const auto limitMemory = [] {
         const rlimit limit{rlim_t{256} << 20, rlim_t{256} << 20};
@@ -256,4 +258,29 @@ TEST(InputFiles, ReadingTakesLittleMemoryBesideTheInputText) {
     EXPECT_EQ(lines.status, 2) << lines.out;
     EXPECT_EQ(lines.err,
               "TORVI_PX12: \"x.eva\": the file ends after 16777216 lines, before the output file name title\n");
+
+    struct PassedOver {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* message;
+    };
+    const PassedOver passedOver[] = {
+        {"one line of 1 GiB",
+         [](const fs::path& p) {
+             writeFile(p, "LANGUAGE PREFERENCE");
+             fs::resize_file(p, std::uintmax_t{1} << 30);
+         },
+         "the file ends before the language number"},
+        {"288 MiB of empty lines", [](const fs::path& p) { writeFile(p, std::string(std::size_t{288} << 20, '\n')); },
+         "the file ends before the language label"},
+    };
+    for (const PassedOver& c : passedOver) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        c.make(folder.path() / "Initial_File");
+        const ProgramRun run = runSolver("TORVI_PX12", folder.path(), limitMemory);
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.status, 2) << run.out;
+        EXPECT_EQ(run.err, std::string("TORVI_PX12: \"Initial_File\": ") + c.message + "\n");
+    }
 }
