@@ -38,6 +38,7 @@ void fillCells(PictureBox& picture, double low, double high, const PlotGrid& g) 
     while (firstX <= lastX && column[static_cast<std::size_t>(firstX)] == 0) ++firstX;
     while (lastX >= firstX && column[static_cast<std::size_t>(lastX)] == 0) --lastX;
 
+    const ColorScale scale(low, high);
     for (int y = 0; y < picture.heightPixels(); ++y) {
         const int j = row[static_cast<std::size_t>(y)];
         if (j == 0) continue;
@@ -51,7 +52,7 @@ void fillCells(PictureBox& picture, double low, double high, const PlotGrid& g) 
             if (i == 0) continue;
             if (i != cachedCell) {
                 const double c = cellCentreValue(lower[i - 1], lower[i], upper[i - 1], upper[i]);
-                cachedPixel = PictureBox::toPixel(colorSet(c, low, high));
+                cachedPixel = PictureBox::toPixel(scale.at(c));
                 cachedCell = i;
             }
             out[x] = cachedPixel;

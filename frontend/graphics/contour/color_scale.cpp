@@ -25,15 +25,17 @@ double colorScaleFactor(double low, double high) {
     return std::max(std::abs(low), std::abs(high)) >= kLargeLimit ? kLargeLimitScale : 1.0;
 }
 
-ColorValue colorSet(double v, double a, double b) {
-    if (const double factor = colorScaleFactor(a, b); factor != 1.0) {
-        v *= factor;
-        a *= factor;
-        b *= factor;
-    }
-    const double q1 = 0.25 * (3.0 * a + b);
-    const double middle = 0.5 * (a + b);
-    const double q3 = 0.25 * (a + 3.0 * b);
+ColorScale::ColorScale(double low, double high) : factor_(colorScaleFactor(low, high)) {
+    a_ = factor_ != 1.0 ? low * factor_ : low;
+    b_ = factor_ != 1.0 ? high * factor_ : high;
+    q1_ = 0.25 * (3.0 * a_ + b_);
+    middle_ = 0.5 * (a_ + b_);
+    q3_ = 0.25 * (a_ + 3.0 * b_);
+}
+
+ColorValue ColorScale::at(double v) const {
+    if (factor_ != 1.0) v *= factor_;
+    const double a = a_, b = b_, q1 = q1_, middle = middle_, q3 = q3_;
     if (v < a && v < b) return rgb(0, 0, 0);
     if (v > a && v > b) return rgb(0, 0, 0);
     if (v <= a) return rgb(0, 0, 255);
@@ -43,5 +45,7 @@ ColorValue colorSet(double v, double a, double b) {
     if (v <= b) return rgb(255, channelOf(v - b, q3 - b), 0);
     return rgb(0, 0, 0);  // not a number: no test above holds
 }
+
+ColorValue colorSet(double v, double a, double b) { return ColorScale(a, b).at(v); }
 
 }  // namespace torvi::graphics

@@ -14,6 +14,18 @@ namespace torvi::graphics {
 // Any finite limits give the whole scale: see colorScaleFactor.
 ColorValue colorSet(double value, double low, double high);
 
+// The colour scale of one pair of limits, its anchors worked out once, for a drawing that colours many
+// values between the same limits (the fill): at(value) is colorSet(value, low, high), bit for bit.
+class ColorScale {
+public:
+    ColorScale(double low, double high);
+    ColorValue at(double value) const;
+
+private:
+    double factor_;  // colorScaleFactor(low, high)
+    double a_, b_, q1_, middle_, q3_;
+};
+
 // Finite limits of a magnitude from 2^1000 (about 1e301) on would carry the scale's sums and differences
 // (3 low + high, (value - low) x 255, high - low) past the largest double, to infinity. For such limits the
 // scale works on the value and the limits multiplied by this factor, a power of two: it leaves every ratio

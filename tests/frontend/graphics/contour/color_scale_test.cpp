@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace torvi::graphics {
 namespace {
@@ -71,6 +73,52 @@ TEST(colorSet, LimitsAsLargeAsADoubleHoldsGiveTheWholeScale) {
 
 TEST(colorSet, AValueThatIsNotANumberIsBlack) {
     expectColors(0, 4, {{std::nan(""), rgb(0, 0, 0)}, {INFINITY, rgb(0, 0, 0)}, {-INFINITY, rgb(0, 0, 0)}});
+}
+
+// The scale as each value's colour was once formed, the limits looked at for every value.
+ColorValue colorFormedPerValue(double v, double a, double b) {
+    if (const double factor = colorScaleFactor(a, b); factor != 1.0) {
+        v *= factor;
+        a *= factor;
+        b *= factor;
+    }
+    const auto channel = [](double numerator, double denominator) {
+        const double c = std::floor(numerator * 255.0 / denominator);
+        return c >= 0.0 ? static_cast<int>(std::min(c, 255.0)) : 0;
+    };
+    const double q1 = 0.25 * (3.0 * a + b), middle = 0.5 * (a + b), q3 = 0.25 * (a + 3.0 * b);
+    if ((v < a && v < b) || (v > a && v > b)) return rgb(0, 0, 0);
+    if (v <= a) return rgb(0, 0, 255);
+    if (v <= q1) return rgb(0, channel(v - a, q1 - a), 255);
+    if (v <= middle) return rgb(0, 255, channel(v - middle, q1 - middle));
+    if (v <= q3) return rgb(channel(v - middle, q3 - middle), 255, 0);
+    if (v <= b) return rgb(255, channel(v - b, q3 - b), 0);
+    return rgb(0, 0, 0);
+}
+
+// A scale decided once for a fill colours every value as the scale formed for each value alone: at the
+// anchors and next to them, between and beyond the limits, for ordinary, equal, reversed, tiny and
+// largest limits.
+TEST(ColorScale, DecidedOnceColoursEveryValueAsWhenFormedPerValue) {
+    const double largest = std::numeric_limits<double>::max();
+    const std::pair<double, double> limits[] = {
+        {0, 4},           {-3.2e-4, 1.7e-3},   {2, 2},        {4, 0}, {1e-300, 3e-300}, {-1e308, 1e308}, {-largest, 0},
+        {1e308, largest}, {largest, -largest}, {-0x1p1000, 1}};
+    for (const auto& [low, high] : limits) {
+        const ColorScale scale(low, high);
+        std::vector<double> values = {std::nan(""), INFINITY, -INFINITY, 0.0, -0.0};
+        const double q1 = 0.25 * (3.0 * low + high), middle = 0.5 * (low + high), q3 = 0.25 * (low + 3.0 * high);
+        for (const double anchor : {low, high, q1, middle, q3})
+            for (const double toward : {-INFINITY, INFINITY})
+                values.insert(values.end(), {anchor, std::nextafter(anchor, toward)});
+        for (int k = -20; k <= 1020; ++k) values.push_back(low + (high - low) * (k / 1000.0));
+        for (int k = -20; k <= 1020; ++k) values.push_back(low * (1 - k / 1000.0) + high * (k / 1000.0));
+        for (const double v : values) {
+            const ColorValue want = colorFormedPerValue(v, low, high);
+            EXPECT_EQ(scale.at(v), want) << v << " between " << low << " and " << high;
+            EXPECT_EQ(colorSet(v, low, high), want) << v << " between " << low << " and " << high;
+        }
+    }
 }
 
 }  // namespace
