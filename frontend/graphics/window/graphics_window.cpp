@@ -391,10 +391,11 @@ void GraphicsWindow::showBusyNotice() {
 
 void GraphicsWindow::refreshPicture() { pictureSurface_->setPixmap(QPixmap::fromImage(picture_->image())); }
 
+// The surface cleared; SAVE PICTURE stays as it is (it then saves the cleared surface) unless the step
+// that clears it withdraws it.
 void GraphicsWindow::clearPicture() {
     picture_->clear();
     refreshPicture();
-    applyStep(GraphicsEvent::PictureCleared);
 }
 
 void GraphicsWindow::untickDisplayItems() {

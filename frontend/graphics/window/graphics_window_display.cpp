@@ -260,6 +260,7 @@ void GraphicsWindow::drawContourPlot() {
 // user can change the display (fewer contour lines, say) and draw again.
 void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
     clearPicture();
+    applyStep(GraphicsEvent::PictureCleared);
     msgBox(this, fromUtf8(graphics::drawingFailedText(japanese(), failure)), MsgStyle::Critical);
     applyStep(GraphicsEvent::DrawingFailed);
     const graphics::DisplayItemOutcome rule = graphics::applyDisplayItemRule(displayTicks());
@@ -270,6 +271,7 @@ void GraphicsWindow::abandonDrawing(std::exception_ptr failure) {
 void GraphicsWindow::dropLoadedGrid() {
     loadedGrid_.drop();
     clearPicture();
+    applyStep(GraphicsEvent::PictureCleared);
     offerRedraw(false);
 }
 

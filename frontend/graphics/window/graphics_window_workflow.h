@@ -28,7 +28,7 @@ enum class GraphicsControl {
 
 enum class GraphicsEvent {
     WindowLoaded,          // no component chosen: the list, PREVIOUS, HELP and QUIT
-    PictureCleared,        // nothing drawn: nothing to save
+    PictureCleared,        // a drawing failed or its grid was dropped: nothing drawn to save
     SectionsOffered,       // a component chosen without a loaded grid: the section chosen before withdrawn
     FormCleared,           // CLEAR FORM: the section withdrawn and no section offered
     SectionChosen,         // a section chosen: its START ANALYSIS waits for a position

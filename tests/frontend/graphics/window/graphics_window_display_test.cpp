@@ -601,22 +601,31 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureNamesTheBitmapSo) {
     }
 }
 
-// SAVE PICTURE is offered by a drawing and by RE-DRAW's reset of the minimum, and withdrawn whenever the
-// picture is cleared; offered over a cleared picture, it saves what the picture box shows.
+// SAVE PICTURE is offered by a drawing and by RE-DRAW's reset of the minimum. A component choice and a
+// section choice whose box is empty clear the surface and leave it as it is: it then saves what the
+// picture box shows. A position typed, a run and CLEAR FORM withdraw it.
 TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedByADrawingAndByTheMinimumReset) {
     ScopedScriptedDialogs dialogs;
     GraphicsWindow& f = drawnPlan();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());
     chooseComponent(1);  // the picture is cleared, RE-DRAW will draw the new component
-    EXPECT_FALSE(f.savePictureButton()->isEnabled());
-    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface is no drawing
-    EXPECT_FALSE(f.savePictureButton()->isEnabled());
+    EXPECT_TRUE(f.savePictureButton()->isEnabled());
+    EXPECT_TRUE(f.redrawButton()->isEnabled());
+    EXPECT_TRUE(f.clearFormButton()->isEnabled());
+    EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    press(f, 12.3, -20.7, Qt::LeftButton);  // a read-out mark on the black surface
+    const QImage marked = f.picture();
+    EXPECT_GT(countPixels(marked, kMark, marked.rect()), 10);
+    dialogs->chooseFile(Q(folder() / "cleared"));
+    f.savePictureButton()->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(QImage(Q(folder() / "cleared.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), marked)
+        << "the cleared surface with its mark";
     f.minimumBox()->setText("1");
     f.maximumBox()->setText("-1");
     f.redrawButton()->click();  // MAX. VALUE below MIN. VALUE: nothing drawn, the window usable
     EXPECT_EQ(usableButtons(f).substr(2), "1101110");
     const QImage shown = f.picture();
-    EXPECT_GT(countPixels(shown, kMark, shown.rect()), 10);
     dialogs->chooseFile(Q(folder() / "plot"));
     f.savePictureButton()->click();
     EXPECT_TRUE(boxes().shown.empty());
@@ -626,9 +635,11 @@ TEST_F(GraphicsWindowDisplayTest, SavePictureIsOfferedByADrawingAndByTheMinimumR
     f.redrawButton()->click();
     EXPECT_TRUE(f.savePictureButton()->isEnabled());
     f.verticalSectionOption()->click();  // another section, its box empty: the surface is cleared
-    EXPECT_FALSE(f.savePictureButton()->isEnabled());
+    EXPECT_TRUE(f.savePictureButton()->isEnabled());
     EXPECT_TRUE(f.clearFormButton()->isEnabled());
     EXPECT_EQ(f.picture().pixelColor(100, 100), QColor(Qt::black));
+    typeInto(*f.positionBox(), "0");  // a position typed
+    EXPECT_FALSE(f.savePictureButton()->isEnabled());
     f.planSectionOption()->click();
     typeInto(*f.depthBox(), "5");
     f.planStartButton()->click();

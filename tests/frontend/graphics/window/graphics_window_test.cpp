@@ -213,7 +213,7 @@ TEST_F(GraphicsWindowSteps, AnEmptyPositionBoxChosenAgainKeepsThePictureState) {
     EXPECT_FALSE(f.redrawButton()->isEnabled());
     EXPECT_FALSE(f.minimumBox()->isEnabled());
     EXPECT_FALSE(f.displayItemBoxes()[0]->isEnabled());
-    EXPECT_FALSE(f.savePictureButton()->isEnabled()) << "the surface is cleared: nothing to save";
+    EXPECT_TRUE(f.savePictureButton()->isEnabled()) << "the section choice leaves it as it is";
     EXPECT_TRUE(f.clearFormButton()->isEnabled());
     EXPECT_TRUE(f.loadedGrid().isLoaded());
     EXPECT_TRUE(f.displayItemBoxes()[3]->isChecked());
