@@ -1,5 +1,7 @@
 #include "frontend/shell/window_layer/window_base.h"
 
+#include "frontend/shell/window_layer/design_frame_style.h"
+
 #include "frontend/shell/texts/language_base.h"
 #include "frontend/shell/texts/program_title.h"
 #include "frontend/shell/texts/ui_text_table.h"
@@ -60,6 +62,11 @@ static void pressableByEnter(QWidget* widget) {
     if (auto* button = qobject_cast<QPushButton*>(widget)) button->setAutoDefault(true);
 }
 
+// A frame shows its own background inside its line (design_frame_style.h).
+static void styleFrame(QWidget* widget) {
+    if (qobject_cast<QGroupBox*>(widget)) widget->setStyle(designFrameStyle());
+}
+
 bool DesignedWindow::event(QEvent* e) {
     // Qt sets the attribute on Tab only; nothing must take it off again.
     if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) setAttribute(Qt::WA_KeyboardFocusChange);
@@ -74,6 +81,7 @@ void DesignedWindow::registerControl(const QString& name, QWidget* widget, const
     if (kind == ControlKind::ComboBox && r.height <= 0) r.height = double(widget->sizeHint().height()) * kTwipsPerPixel;
     setTwipGeometry(*widget, r);
     pressableByEnter(widget);
+    styleFrame(widget);
     controls_.push_back({name, kind, widget, index});
 }
 
@@ -125,6 +133,7 @@ bool DesignedWindow::addPlacedControl(const QString& name, QWidget* widget) {
     if (!widget || hasControl(name)) return false;
     widget->setObjectName(name);
     pressableByEnter(widget);
+    styleFrame(widget);
     controls_.push_back({name, kindOfWidget(widget), widget, -1});
     return true;
 }

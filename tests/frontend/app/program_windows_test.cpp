@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <memory>
@@ -57,6 +59,23 @@ W* firstControl(const DesignedWindow& window, ControlKind kind) {
     return nullptr;
 }
 
+// The frames of a window show their own background inside their line: along the row just above the
+// frame's bottom line, where no control of the designs reaches, every pixel but those of the line's
+// corners is the frame's background, not the faint grey the platform style lays over a frame's inside.
+void expectFramesShowTheirBackground(QWidget& window) {
+    const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
+    EXPECT_FALSE(frames.isEmpty()) << window.objectName().toStdString();
+    for (QGroupBox* frame : frames) {
+        const QColor background = frame->palette().color(QPalette::Window);
+        const QImage image = frame->grab().toImage();
+        const int y = image.height() - 4;
+        int other = 0;
+        for (int x = 6; x < image.width() - 6; ++x) other += QColor(image.pixel(x, y)) != background;
+        EXPECT_EQ(other, 0) << frame->objectName().toStdString() << " at y " << y << ": "
+                            << QColor(image.pixel(image.width() / 2, y)).name().toStdString();
+    }
+}
+
 std::string enabling(const GraphicsDataWindow& window) {
     std::string s;
     for (bool on : window.workflowState().enabled) s += on ? '1' : '0';
@@ -103,6 +122,19 @@ TEST_F(ProgramWindowsTest, TheLaterWindowsReadTheChoicesOfTheEarlierOnes) {
     EXPECT_EQ(windows.windowAfterSetting(NextWindow::None), nullptr);
     EXPECT_FALSE(windows.analysisWindow.isLoaded());
     EXPECT_FALSE(windows.graphicsDataWindow.isLoaded());
+}
+
+TEST_F(ProgramWindowsTest, EveryFrameOfEveryWindowShowsItsOwnBackground) {
+    ProgramWindows& windows = *windows_;
+    toInitialSetting(data_entry::kUnitsKnMpa);
+    const std::vector<QWidget*> shown = {&windows.versionWindow.get(),      &windows.initialSettingWindow.get(),
+                                         &windows.analysisWindow.get(),     &windows.resultViewer.get(),
+                                         &windows.graphicsDataWindow.get(), &windows.graphicsWindow.get()};
+    for (QWidget* window : shown) {
+        window->show();
+        expectFramesShowTheirBackground(*window);
+    }
+    expectFramesShowTheirBackground(windows.startupWindow.get());
 }
 
 TEST_F(ProgramWindowsTest, NextOpensTheWindowOfTheObjectiveAndPreviousUnloadsIt) {

@@ -9,6 +9,7 @@
 #include "frontend/shell/window_layer/combo_auto_complete.h"
 #include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/design_fonts.h"
+#include "frontend/shell/window_layer/design_frame_style.h"
 #include "frontend/shell/window_layer/form_scaling.h"
 #include "frontend/shell/window_layer/guarded_handler.h"
 #include "frontend/shell/window_layer/window_navigation.h"
@@ -360,6 +361,39 @@ TEST_F(WindowBaseTest, DesignColoursLeaveTheDisabledLookToThePlatform) {
     // A background holds whether the control is enabled or not.
     EXPECT_EQ(l.palette().color(QPalette::Disabled, QPalette::Window), QColor(255, 192, 128));
     EXPECT_TRUE(l.autoFillBackground());
+}
+
+// A frame of the designs draws the platform style's frame line and, inside it, its own background as it
+// is: beside the same frame in the platform style, only the pixels of the faint grey that style lays
+// inside differ, and they are the background.
+TEST_F(WindowBaseTest, DesignFramesDrawThePlatformLineAroundTheirOwnBackground) {
+    const QColor orange(255, 192, 128);
+    const auto frameImage = [&](bool designed) {
+        QGroupBox frame(QStringLiteral("2. Cross Section"));
+        if (designed) frame.setStyle(designFrameStyle());
+        frame.setFont(designFont(12, true));
+        setDesignColor(frame, QPalette::Window, orange);
+        frame.resize(225, 145);
+        return frame.grab().toImage();
+    };
+    const QImage designed = frameImage(true), platform = frameImage(false);
+    ASSERT_EQ(designed.size(), platform.size());
+    int differing = 0, line = 0;
+    for (int y = 0; y < designed.height(); ++y) {
+        for (int x = 0; x < designed.width(); ++x) {
+            const QColor d(designed.pixel(x, y)), p(platform.pixel(x, y));
+            if (d != orange) ++line;
+            if (d == p) continue;
+            ++differing;
+            EXPECT_EQ(d, orange) << x << ", " << y;
+            EXPECT_TRUE(p.red() < 255 && p.green() < 192 && p.blue() < 128) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(differing, designed.width() * designed.height() / 2);  // the grey covers the frame's inside
+    const int middle = designed.height() * 3 / 4;
+    EXPECT_NE(QColor(designed.pixel(1, middle)), orange) << "the frame line on the left";
+    EXPECT_EQ(QColor(designed.pixel(1, middle)), QColor(platform.pixel(1, middle)));
+    EXPECT_GT(line, 2 * (designed.width() + designed.height()) - 200);
 }
 
 TEST_F(WindowBaseTest, GuardedHandlerReportsAndAbsorbs) {
