@@ -25,9 +25,9 @@ using OpenOutcome = data_entry::OpenOutcome<AnalysisProblem>;
 //  counts (58): any count 0 or negative;
 //  layers (59) row by row, loads (60) row by row, then all points (61): the value rules of DATA OK!
 //    (a value beyond the range of a double is refused with its group).
-// A read failure gives Failed with its reason and line: the file ends early (also a value read from a
-// last line without its line end), a field that is not a number, a fraction in a count, a count or a
-// layer number beyond the 16-bit range, a count above its limit (checked as soon as it is read).
+// A read failure gives Failed with its reason and line: the file ends early, a field that is not a
+// number, a fraction in a count, a count or a layer number beyond the 16-bit range, a count above its
+// limit (checked as soon as it is read). A last line without its line end is read like any other.
 // A file read whole and accepted is then held against the solver's reading of it (solver_reading_check):
 // where the solver would take a record from other lines or read other values, Failed with that record.
 // fileName becomes the input name (the name of the opened file, without its folder).

@@ -44,7 +44,8 @@ public:
 
     // A number field: blanks and empty lines before it are passed over; it ends at a blank, a comma or
     // the end of its line, and a comma or line end after it is consumed. Empty optional at the end of
-    // the file, on a last line without its line end, or when the field is not a number as a whole. A
+    // the file or when the field is not a number as a whole (a last line without its line end is read
+    // like any other). A
     // number too large for a double comes back as an infinity, so that the caller can refuse it; one
     // whose cell text (15 digits) would round past the largest double is refused (RoundsPastLargest).
     std::optional<double> number();
