@@ -11,8 +11,6 @@ namespace torvi {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool endsField(char c) { return isBlank(c) || c == ',' || c == '/'; }
 
 }  // namespace
 
@@ -217,7 +215,7 @@ ReadStatus FreeFormReader::read(std::initializer_list<ReadItem> items) {
         std::size_t pos = 0;
         bool afterValue = false;  // a comma right after a value only separates; otherwise it is an empty field
         while (k < items.size()) {
-            while (pos < line.size() && isBlank(line[pos])) ++pos;
+            while (pos < line.size() && isFreeFormBlank(line[pos])) ++pos;
             if (pos == line.size()) break;  // on to the next line
             const char c = line[pos];
             if (c == '/') return ReadStatus::Slash;
@@ -238,7 +236,7 @@ ReadStatus FreeFormReader::read(std::initializer_list<ReadItem> items) {
                 *item.text = item.whole ? text : fitToNameWidth(text);
             } else {
                 const std::size_t start = pos;
-                while (pos < line.size() && !endsField(line[pos])) ++pos;
+                while (pos < line.size() && !endsFreeFormField(line[pos])) ++pos;
                 const ReadStatus stored = storeField(item, line.substr(start, pos - start));
                 if (stored != ReadStatus::Ok) return stored;
             }

@@ -38,6 +38,11 @@ struct ReadItem {
     static ReadItem wholeText(std::string& v) { return ReadItem{nullptr, nullptr, &v, true}; }
 };
 
+// The field rules of a read: blanks (a space, a tab) separate fields, and a blank, a comma or a slash
+// ends an unquoted one.
+inline bool isFreeFormBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool endsFreeFormField(char c) { return isFreeFormBlank(c) || c == ',' || c == '/'; }
+
 // Strict decimal grammar: [sign] digits [. [digits]] | [sign] . digits, then optionally an exponent
 // E or D, [sign] digits. No "nan", "inf" or hexadecimal forms; a value too large for a double is
 // refused, one too small becomes zero. Returns false when the field is not such a number.

@@ -52,8 +52,24 @@ WriteReport writeRunParameterFile(const std::filesystem::path& workingFolder, in
 
 namespace {
 
-// The values of the six reads checked: the language, and the name without its trailing blanks.
-std::optional<RunParameters> checkedParameters(RunParameters p, const std::string& name, InputFileFailure& failure) {
+// The six reads, each through read(item, label), which gives how the read ended or nothing when the
+// file cannot be read on (its failure then filled); then the values checked: the language, and the name
+// without its trailing blanks.
+template <class Read>
+std::optional<RunParameters> sixReads(Read&& read, InputFileFailure& failure) {
+    failure = {kRunParameterFile, ""};
+    RunParameters p;
+    std::string label, name;
+    const auto step = [&](const ReadItem& item, bool isLabel, const char* what) {
+        const std::optional<ReadStatus> status = read(item, isLabel);
+        return status && succeeded(*status, what, failure);
+    };
+    if (!step(ReadItem::of(label), true, "language label") ||
+        !step(ReadItem::of(p.language), false, "language number") || !step(ReadItem::of(label), true, "units label") ||
+        !step(ReadItem::of(p.unitSystem), false, "unit system number") ||
+        !step(ReadItem::of(label), true, "input file name label") ||
+        !step(ReadItem::wholeText(name), false, "input file name"))
+        return std::nullopt;
     if (p.language != 1 && p.language != 2) {
         failure.what = "the language number " + std::to_string(p.language) + " is neither 1 (Japanese) nor 2 (English)";
         return std::nullopt;
@@ -69,9 +85,6 @@ std::optional<RunParameters> checkedParameters(RunParameters p, const std::strin
 
 // The bytes read from the file at a time.
 constexpr std::size_t kPieceBytes = 1 << 16;
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool endsField(char c) { return isBlank(c) || c == ',' || c == '/'; }
 
 // The six reads of readRunParameters on the file itself, read in pieces. Each read takes one item: it
 // passes over the lines that hold no more than blanks and takes its value from the first line that
@@ -89,7 +102,7 @@ public:
         for (;;) {
             // The line's blanks are passed; a line that holds nothing more is passed over.
             const std::string& b = file_.bytes();
-            while (at_ < b.size() && isBlank(b[at_])) ++at_;
+            while (at_ < b.size() && isFreeFormBlank(b[at_])) ++at_;
             if (at_ < b.size() && b[at_] == '\n') {
                 ++at_;
                 continue;
@@ -158,7 +171,7 @@ private:
             return 0;
         }
         for (; i < b.size(); ++i)
-            if (b[i] == '\n' || endsField(b[i])) return i + 1;
+            if (b[i] == '\n' || endsFreeFormField(b[i])) return i + 1;
         return 0;
     }
 
@@ -184,39 +197,19 @@ private:
 }  // namespace
 
 std::optional<RunParameters> parseRunParameters(const std::string& content, InputFileFailure& failure) {
-    failure = {kRunParameterFile, ""};
     FreeFormReader reader = FreeFormReader::over(content);
-    RunParameters p;
-    std::string name;
-    if (!succeeded(reader.readLabel(), "language label", failure) ||
-        !succeeded(reader.read({ReadItem::of(p.language)}), "language number", failure) ||
-        !succeeded(reader.readLabel(), "units label", failure) ||
-        !succeeded(reader.read({ReadItem::of(p.unitSystem)}), "unit system number", failure) ||
-        !succeeded(reader.readLabel(), "input file name label", failure) ||
-        !succeeded(reader.read({ReadItem::wholeText(name)}), "input file name", failure))
-        return std::nullopt;
-    return checkedParameters(p, name, failure);
+    return sixReads(
+        [&](const ReadItem& item, bool label) -> std::optional<ReadStatus> {
+            return label ? reader.readLabel() : reader.read({item});
+        },
+        failure);
 }
 
 std::optional<RunParameters> readRunParameters(const std::filesystem::path& folder, InputFileFailure& failure) {
     InputFileBeginning file;
     if (!file.open(folder, kRunParameterFile, failure)) return std::nullopt;
-    failure = {kRunParameterFile, ""};
     RunParameterReads reads(file);
-    RunParameters p;
-    std::string name;
-    const auto step = [&](const ReadItem& item, bool label, const char* what) {
-        const std::optional<ReadStatus> status = reads.read(item, label, failure);
-        return status && succeeded(*status, what, failure);
-    };
-    std::string label;
-    if (!step(ReadItem::of(label), true, "language label") ||
-        !step(ReadItem::of(p.language), false, "language number") || !step(ReadItem::of(label), true, "units label") ||
-        !step(ReadItem::of(p.unitSystem), false, "unit system number") ||
-        !step(ReadItem::of(label), true, "input file name label") ||
-        !step(ReadItem::wholeText(name), false, "input file name"))
-        return std::nullopt;
-    return checkedParameters(p, name, failure);
+    return sixReads([&](const ReadItem& item, bool label) { return reads.read(item, label, failure); }, failure);
 }
 
 }  // namespace torvi

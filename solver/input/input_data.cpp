@@ -125,8 +125,7 @@ private:
         in_.NLREAD = in_.NL;
         // Counts that promise more records than the rest of the file holds are weighed, and given
         // room, by what it holds: such a file ends early, with the message of the record it lacks.
-        // The layers that will hold points and the load parts are not known yet: only what any run of
-        // these counts needs is weighed here.
+        // The load parts are not known yet: only what any run of these counts needs is weighed here.
         const std::size_t recordsLeft = reader_.linesLeft();
         const auto held = [&](int count) { return std::min<long long>(count, static_cast<long long>(recordsLeft)); };
         if (!fits(RunSize{held(in_.NL), held(in_.NL), held(in_.NLOAD), held(in_.NPOINT)}))
@@ -201,8 +200,8 @@ private:
                 return refuse(r);
         }
         computeLocalDepths(in_);
-        // Before the layers are split, the layers as read that hold points stand for the layers in force
-        // that will hold them (at least as many); once they are split the run is weighed as it will be.
+        // Before the layers are split the run is weighed with the layers in force it will have; once they
+        // are split, as it will be.
         const long long nl = layersInForce(in_);
         if (nl > INT_MAX) return refuse(Refusal{MessageId::Memory});
         RunSize size = runSizeOf(in_, 1);

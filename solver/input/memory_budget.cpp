@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
-#include <vector>
 
 namespace torvi {
 
@@ -89,21 +88,8 @@ double threadStackBytes() {
 
 }  // namespace
 
-long long layersHoldingPoints(const SolverInput& in) {
-    std::vector<char> holds(static_cast<std::size_t>(std::max(in.NL, 0)), 0);
-    long long count = 0;
-    for (const int layer : in.points.LAY) {
-        if (layer < 1 || layer > in.NL) continue;
-        char& held = holds[static_cast<std::size_t>(layer - 1)];
-        count += held == 0;
-        held = 1;
-    }
-    return count;
-}
-
 RunSize runSizeOf(const SolverInput& in, int kernels) {
     RunSize size{in.NL, in.NLREAD, in.NLOAD, in.NPOINT, kernels};
-    size.layersHoldingPoints = layersHoldingPoints(in);
     for (std::size_t i = 0; i < in.loads.P.size() && i < in.loads.Q.size(); ++i) {
         size.horizontalPart = size.horizontalPart || in.loads.Q[i] != 0.0;
         size.verticalPart = size.verticalPart || in.loads.P[i] != 0.0;

@@ -16,19 +16,14 @@ struct RunSize {
     long long loads = 0;          // NLOAD
     long long points = 0;         // NPOINT
     int kernels = 1;              // one per thread of the load loop
-    // What a kernel's caches are kept for: the layers in force that hold points, and the load parts the
-    // loads have (a horizontal or a vertical part that is not zero). Before the points and the loads are
-    // read they are not known: none, the least a run can need.
-    long long layersHoldingPoints = 0;
+    // What a kernel's caches are kept for: the load parts the loads have (a horizontal or a vertical part
+    // that is not zero). Before the loads are read they are not known: none, the least a run can need.
     bool horizontalPart = false;
     bool verticalPart = false;
 };
 
 // The size of a run whose input is read, on `kernels` threads.
 RunSize runSizeOf(const SolverInput& in, int kernels);
-
-// The number of layers in force that hold at least one point (LAY of the points).
-long long layersHoldingPoints(const SolverInput& in);
 
 // The threads the load loop of a run of that many points asks for (threadsFor with the run's default
 // setting: TORVI_THREADS or the cores).

@@ -33,13 +33,13 @@ public:
         return find(key, make, nullptr, nullptr);
     }
 
-    // The same within `room`: a new value that the room cannot hold is made into `unkept` and not
-    // stored, and the reference returned is to `unkept`.
+    // The same within `room` (null: as much room as the values fill): a new value that the room cannot
+    // hold is made into `unkept` and not stored, and the reference returned is to `unkept`.
     template <class Make>
-    Value& get(double m, Make&& make, CacheRoom& room, Value& unkept) {
+    Value& get(double m, Make&& make, CacheRoom* room, Value& unkept) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         if (next_ < count_ && entries_[next_].key == key) return entries_[next_++].value;
-        return find(key, make, &room, &unkept);
+        return find(key, make, room, &unkept);
     }
 
     // The value stored for m when it is the entry after the last one found, else null; stores nothing.

@@ -22,9 +22,8 @@ public:
         return true;
     }
 
-    // The room taken so far, and the room left.
+    // The room taken so far.
     std::size_t taken() const { return bytes_ - left_; }
-    std::size_t left() const { return left_; }
 
 private:
     std::size_t bytes_;

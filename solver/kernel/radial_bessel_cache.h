@@ -139,8 +139,8 @@ private:
             const std::uint32_t e = keptValue(*keptCurrent_, r, m);
             if (e != kNone) return keptValues(e, r, m, withJ2);
         } else if (bothParts_) {
-            const auto made = [&] { return make(r, m); };
-            Values& v = room_ == nullptr ? passing_.get(m, made) : passing_.get(m, made, *room_, unkept_);
+            Values& v = passing_.get(
+                m, [&] { return make(r, m); }, room_, unkept_);
             return withJ2 ? withJ2Added(v, r, m) : v;
         }
         // no room to keep it, or no other part to keep it for

@@ -63,8 +63,7 @@ public:
             const auto makeLoad = [&] {
                 return LoadFactors{response.layerCoefficients(ctx, m), bessel::J1(ctx.AA * m)};
             };
-            const LoadFactors& l =
-                room_ == nullptr ? layerCache.get(m, makeLoad) : layerCache.get(m, makeLoad, *room_, unkeptLoad_);
+            const LoadFactors& l = layerCache.get(m, makeLoad, room_, unkeptLoad_);
             DepthFactors e;
             const auto f = response.depthFactors(ctx, m, l.c, l.J1a);
             e.f = response.keptFactors(f);
@@ -72,7 +71,7 @@ public:
                 for (std::size_t k = 0; k < exponents_.size(); ++k) e.D[k] = torvi::dampingFactor(exponents_[k], f.m2);
             return e;
         };
-        return room_ == nullptr ? depthCache_.get(m, makeDepth) : depthCache_.get(m, makeDepth, *room_, unkeptDepth_);
+        return depthCache_.get(m, makeDepth, room_, unkeptDepth_);
     }
 
     // Whether the integrals of the current point are damped (it lies near the top of its layer).

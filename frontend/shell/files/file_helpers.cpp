@@ -25,7 +25,6 @@ bool fileExists(const QString& path) {
 }
 
 int readFileContent(const QString& path, QByteArray& content) {
-    if (path.isEmpty()) return ENOENT;
     return readFileContent(std::filesystem::path(QFile::encodeName(path).toStdString()), content);
 }
 
@@ -38,9 +37,7 @@ int readFileContent(const std::filesystem::path& path, QByteArray& content) {
 }
 
 QString readWholeFile(const QString& path) {
-    QByteArray content;
-    if (const int error = readFileContent(path, content)) return QString::number(error);
-    return fromCp932Lenient(content);
+    return readWholeFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
 }
 
 QString readWholeFile(const std::filesystem::path& path) {
