@@ -13,18 +13,19 @@ bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0
 // characters are none, so after a first byte they stand for themselves; "\" (0x5C) is one.
 bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
-// True when the bytes are well-formed UTF-8 (as the file system gives names on Linux).
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+// The first byte of the name that is one of `bytes` standing for itself, or npos. A name is read in
+// the code page of the file it comes from, code page 932: a valid second byte after a first byte is part
+// of that character, whatever else the bytes could be read as (a UTF-8 name among them).
+std::size_t firstStandingAlone(std::string_view name, std::string_view bytes) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (isLeadByte(c) && i + 1 < name.size() && isTrailByte(static_cast<unsigned char>(name[i + 1]))) {
+            ++i;  // the second byte belongs to the character
+            continue;
         }
-        i += length;
+        if (bytes.find(name[i]) != std::string_view::npos) return i;
     }
-    return true;
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -34,26 +35,17 @@ std::string runFileNameRefusal(std::string_view name) {
     if (name.size() > kNameWidth) {
         return "the file name is longer than " + std::to_string(kNameWidth) + " bytes";
     }
-    if (holdsFolderSeparator(name)) return "the file name holds a folder separator (\"/\" or \"\\\")";
-    // A double quotation mark cannot be part of a multi-byte character in either code.
-    if (name.find('"') != std::string_view::npos) return "the file name holds a double quotation mark";
-    return {};
+    // The first "/", "\" or double quotation mark of its own gives the reason (a quotation mark is no
+    // second byte of code page 932).
+    const std::size_t at = firstStandingAlone(name, "/\\\"");
+    if (at == std::string_view::npos) return {};
+    if (name[at] == '"') return "the file name holds a double quotation mark";
+    return "the file name holds a folder separator (\"/\" or \"\\\")";
 }
 
 bool holdsFolderSeparator(std::string_view name) {
-    // "/" cannot be part of a multi-byte character in either code; the byte of "\" can be the second
-    // byte of a code page 932 character, which a name that is not UTF-8 is read in.
-    const bool codePage932 = !isUtf8(name);
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (codePage932 && isLeadByte(c) && i + 1 < name.size() &&
-            isTrailByte(static_cast<unsigned char>(name[i + 1]))) {
-            ++i;  // the second byte belongs to the character
-            continue;
-        }
-        if (c == '/' || c == '\\') return true;
-    }
-    return false;
+    // "/" is never a second byte; the byte of "\" can be one.
+    return firstStandingAlone(name, "/\\") != std::string_view::npos;
 }
 
 bool isAcceptableRunFileName(std::string_view name) { return runFileNameRefusal(name).empty(); }

@@ -11,14 +11,14 @@ namespace torvi {
 
 // Why a name cannot name a file of a run, in English; empty when it can. A name is refused when it is
 // empty, longer than kNameWidth bytes (the solvers would cut it), or holds "/" or "\" (every file of a
-// run stays in the working folder) or a double quotation mark (the quotation mark of written names).
-// In a name that is not UTF-8 (code page 932 bytes) the second byte of a two-byte character is part of
-// that character, never a "\".
+// run stays in the working folder) or a double quotation mark (the quotation mark of written names);
+// the first of these in the name gives the reason. A name is read as code page 932, the code page of
+// the files it comes from: the second byte of a two-byte character is part of that character, never a
+// "\", even when the bytes would also read as UTF-8.
 std::string runFileNameRefusal(std::string_view name);
 
-// True when the name holds a "/" or a "\" of its own. In a name that is not UTF-8 (code page 932 bytes)
-// the second byte of a two-byte character is part of that character, never a "\"; the solvers and the
-// windows judge the result-file names of a run by this one rule.
+// True when the name holds a "/" or a "\" of its own, read as runFileNameRefusal reads it; the solvers
+// and the windows judge the result-file names of a run by this one rule.
 bool holdsFolderSeparator(std::string_view name);
 
 // True when runFileNameRefusal has nothing against the name.

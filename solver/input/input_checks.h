@@ -26,8 +26,9 @@ using CheckResult = std::optional<Refusal>;
 // An output name read whole: refused when blank, when it holds a path separator ("/" or "\"), since
 // result files are written in the working folder only, or when it holds a control character (a byte
 // below 0x20, or 0x7F: a NUL would cut the name where the file is opened). The blanks that pad the
-// line to its width are no part of the name. A code page 932 name keeps its characters whose second
-// byte is that of "\" (ソ, 十, 表, ...), as the windows do (holdsFolderSeparator).
+// line to its width are no part of the name. A name is read as code page 932 and keeps its characters
+// whose second byte is that of "\" (ソ, 十, 表, ...), also when its bytes would read as UTF-8 with a
+// backslash, as the windows do (holdsFolderSeparator).
 CheckResult checkOutputName(const std::string& name, MessageId id);
 
 // The counts record.

@@ -246,49 +246,66 @@ TEST_F(AnalyzeAndView, ASolverThatRefusesTheInputGivesItsReasonInTheLanguageOfTh
 
 TEST_F(AnalyzeAndView, CodePage932ResultNamesThatOpenFileAcceptsAreWrittenByTheSolver) {
     // A file made where names are code page 932 names its result files with characters whose second
-    // byte is that of "\" (表, 十, ソ). OPEN FILE takes it and shows the names as they read; answered
-    // No, ANALYZE runs it as it stands, answered Yes, DATA OK! and SAVE DATA write the same names
-    // again. The point solver of the program folder writes its files under those bytes, the window
-    // finishes them and the viewer opens, in both languages.
-    std::string file = test_support::expectedExampleFile();
-    file.replace(file.find("Untitled.bre"), 12, "\x95\x5C\x8E\xA6\x8F\x5C.bre");  // 表示十.bre
-    file.replace(file.find("Untitled.san"), 12, "\x83\x5C\x83\x74\x83\x67.san");  // ソフト.san
-    writeBytes("road.eva", file);
-    for (const int languageBase : {kEnglishBase, kJapaneseBase}) {
-        for (const int update : {MsgAnswer::No, MsgAnswer::Yes}) {
-            SCOPED_TRACE(::testing::Message() << languageBase << (update == MsgAnswer::Yes ? ", Yes" : ", No"));
-            boxes_->shown.clear();
-            AnalysisWindow& f = open(languageBase);
-            const_cast<AnalysisWindowContext&>(f.context()).solverProgram =
-                QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
-            f.importFromFileOption()->click();
-            dialogs_->chooseFile(Q(folder() / "road.eva"));
-            boxes_->answer(update);
-            f.openFileButton()->click();
-            EXPECT_EQ(f.resultsFileBox()->text(), QString::fromUtf8("表示十.bre"));
-            EXPECT_EQ(f.principalFileBox()->text(), QString::fromUtf8("ソフト.san"));
-            if (update == MsgAnswer::Yes) {
-                f.dataOkButton()->click();
-                boxes_->answer(MsgAnswer::Yes);  // the file is there: overwrite it
-                f.saveDataButton()->click();
-                const std::string saved = readBytes("road.eva");
-                EXPECT_EQ(saved.substr(saved.find("\r\n") + 2, 24), file.substr(file.find("\r\n") + 2, 24));
-                if (languageBase == kEnglishBase) {
-                    EXPECT_EQ(saved, file);
+    // byte is that of "\" (表, 十, ソ, ―), some after half-width katakana, whose bytes then also read as
+    // UTF-8 with a backslash. OPEN FILE takes it and shows the names as they read; answered No, ANALYZE
+    // runs it as it stands, answered Yes, DATA OK! and SAVE DATA write the same names again. The point
+    // solver of the program folder writes its files under those bytes, the window finishes them and the
+    // viewer opens, in both languages.
+    struct Names {
+        std::string results, principal;
+        const char* resultsShown;
+        const char* principalShown;
+    };
+    const Names cases[] = {
+        {"\x95\x5C\x8E\xA6\x8F\x5C.bre", "\x83\x5C\x83\x74\x83\x67.san", "表示十.bre", "ソフト.san"},
+        // ﾃｽﾄ表.bre and 縺ソ.san are also UTF-8 (ýĕ\.bre, ぃ\.san), and shown so, as a typed name is
+        {"\xC3\xBD\xC4\x95\x5C.bre", "\xE3\x81\x83\x5C.san", "\xC3\xBD\xC4\x95\\.bre", "\xE3\x81\x83\\.san"},
+        {"\xC3\x81\x5C.bre", "\xC3\x81\x5C.san", "\xC3\x81\\.bre", "\xC3\x81\\.san"},  // ﾃ―
+    };
+    for (const Names& names : cases) {
+        std::string file = test_support::expectedExampleFile();
+        file.replace(file.find("Untitled.bre"), 12, names.results);
+        file.replace(file.find("Untitled.san"), 12, names.principal);
+        writeBytes("road.eva", file);
+        const std::string csv = names.results.substr(0, names.results.size() - 4) + "_bre.csv";
+        for (const int languageBase : {kEnglishBase, kJapaneseBase}) {
+            for (const int update : {MsgAnswer::No, MsgAnswer::Yes}) {
+                SCOPED_TRACE(::testing::Message() << names.resultsShown << ", " << languageBase
+                                                  << (update == MsgAnswer::Yes ? ", Yes" : ", No"));
+                boxes_->shown.clear();
+                AnalysisWindow& f = open(languageBase);
+                const_cast<AnalysisWindowContext&>(f.context()).solverProgram =
+                    QStringLiteral(TORVI_PROGRAM_DIR "/TORVI_PX12");
+                f.importFromFileOption()->click();
+                dialogs_->chooseFile(Q(folder() / "road.eva"));
+                boxes_->answer(update);
+                f.openFileButton()->click();
+                EXPECT_EQ(f.resultsFileBox()->text(), QString::fromUtf8(names.resultsShown));
+                EXPECT_EQ(f.principalFileBox()->text(), QString::fromUtf8(names.principalShown));
+                if (update == MsgAnswer::Yes) {
+                    f.dataOkButton()->click();
+                    boxes_->answer(MsgAnswer::Yes);  // the file is there: overwrite it
+                    f.saveDataButton()->click();
+                    const std::string saved = readBytes("road.eva");
+                    const std::string nameLines = "\r\n" + names.results + "\r\n" + names.principal + "\r\n";
+                    EXPECT_EQ(saved.substr(saved.find("\r\n"), nameLines.size()), nameLines);
+                    if (languageBase == kEnglishBase) {
+                        EXPECT_EQ(saved, file);
+                    }
                 }
+                boxes_->shown.clear();
+                f.analyzeButton()->click();
+                EXPECT_TRUE(boxes_->shown.empty()) << (boxes_->shown.empty() ? "" : boxes_->shown[0].text.toStdString());
+                ASSERT_NE(f.resultViewer(), nullptr);
+                EXPECT_TRUE(f.resultViewer()->shownText().startsWith(QStringLiteral("   <TORVI Ver2.3>")));
+                EXPECT_TRUE(readBytes(names.results).starts_with("   <TORVI Ver2.3>\r\n"));
+                EXPECT_TRUE(readBytes(names.principal).starts_with("   <TORVI Ver2.3>\r\n"));
+                EXPECT_TRUE(exists(csv));
+                window_.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (const std::string& name : {names.results, names.principal, csv})
+                    std::filesystem::remove(folder() / name);
             }
-            boxes_->shown.clear();
-            f.analyzeButton()->click();
-            EXPECT_TRUE(boxes_->shown.empty()) << (boxes_->shown.empty() ? "" : boxes_->shown[0].text.toStdString());
-            ASSERT_NE(f.resultViewer(), nullptr);
-            EXPECT_TRUE(f.resultViewer()->shownText().startsWith(QStringLiteral("   <TORVI Ver2.3>")));
-            EXPECT_TRUE(readBytes("\x95\x5C\x8E\xA6\x8F\x5C.bre").starts_with("   <TORVI Ver2.3>\r\n"));
-            EXPECT_TRUE(readBytes("\x83\x5C\x83\x74\x83\x67.san").starts_with("   <TORVI Ver2.3>\r\n"));
-            EXPECT_TRUE(exists("\x95\x5C\x8E\xA6\x8F\x5C_bre.csv"));
-            window_.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (const char* name : {"\x95\x5C\x8E\xA6\x8F\x5C.bre", "\x83\x5C\x83\x74\x83\x67.san"})
-                std::filesystem::remove(folder() / name);
         }
     }
 }

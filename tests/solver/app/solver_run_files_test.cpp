@@ -122,8 +122,8 @@ TEST(SolverRunFiles, OutputNamesThatWouldDestroyAFileAreRefused) {
 // A result-file name that holds a control character (a NUL would cut the name where the file is
 // opened) or a folder separator is refused by both solvers in both languages with the message of its
 // line, and nothing is written; the blanks that pad the line are no part of the name, and a code page
-// 932 name is taken as it is, the characters whose second byte is that of "\" included, as the
-// windows take it (isAcceptableWindowFileName).
+// 932 name is taken as it is, the characters whose second byte is that of "\" included, even when its
+// bytes would also read as UTF-8 with a backslash, as the windows take it (isAcceptableWindowFileName).
 TEST(SolverRunFiles, ResultNamesAreRefusedForAControlCharacterOrAFolderSeparator) {
     struct Case {
         const char* what;
@@ -139,11 +139,16 @@ TEST(SolverRunFiles, ResultNamesAreRefusedForAControlCharacterOrAFolderSeparator
         {"a backslash", "pa\\x.bre", false},
         {"a slash after a first byte of code page 932", "\x95/x.bre", false},
         {"a backslash after a whole code page 932 character", "\x95\x5C\\x.bre", false},
+        {"a backslash after a letter of UTF-8", "\xC3\xA9\\x.bre", false},  // é\x: no first byte takes it
         {"a plain name and its padding blanks", "pax.bre   ", true},
         {"a code page 932 name", "\x83\x65\x83\x58\x83\x67\x8C\x8B\x89\xCA.bre", true},           // テスト結果.bre
         {"a kanji whose second byte is that of a backslash", "\x95\x5C\x8E\xA6.bre", true},       // 表示.bre
         {"kana whose second byte is that of a backslash", "\x83\x5C\x83\x74\x83\x67.san", true},  // ソフト.san
         {"a name ending with such a kanji", "pa.\x8F\x5C", true},                                 // pa.十
+        // Half-width katakana (C2-DF) before such a character read as UTF-8 with a backslash too.
+        {"half-width katakana and such a kanji", "\xC3\xBD\xC4\x95\x5C.bre", true},  // ﾃｽﾄ表.bre
+        {"half-width katakana and such a dash", "\xC3\x81\x5C.bre", true},          // ﾃ―.bre
+        {"a kanji and such kana", "\xE3\x81\x83\x5C.san", true},                   // 縺ソ.san
     };
     struct Line {
         const char* fixture;
