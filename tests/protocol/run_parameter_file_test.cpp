@@ -45,6 +45,8 @@ TEST(RunParameterFile, QuotesANameWithABlankOrAComma) {
 // Every name a run accepts comes back from the solvers' reader as it was written.
 TEST(RunParameterFile, EveryAcceptedNameRoundTrips) {
     const std::string fifty = std::string(46, 'n') + ".eva";
+    // Names that read both ways are read in code page 932: half-width katakana (C2-DF) before a character
+    // whose second byte is that of "\" read as UTF-8 with a backslash too (ﾃｽﾄ表, ﾃ―, 縺ソ).
     const std::vector<std::string> names = {
         "road.eva",
         "my road.eva",
@@ -59,11 +61,9 @@ TEST(RunParameterFile, EveryAcceptedNameRoundTrips) {
         "\xe9\x81\x93\xe8\xb7\xaf.eva",      // 道路 in UTF-8, as the file system gives it
         "\x93\xb9\x98\x48.eva",              // 道路 in code page 932
         "\x95\x5c\x83\x5c.eva",              // 表ソ: second bytes that are "\" in ASCII
-        // Names that read both ways are read in code page 932: half-width katakana (C2-DF) before a
-        // character whose second byte is that of "\" would read as UTF-8 with a backslash.
-        "\xc3\xbd\xc4\x95\x5c.eva",  // ﾃｽﾄ表.eva
-        "\xc3\x81\x5c.eva",          // ﾃ―.eva
-        "\xe3\x81\x83\x5c.eva",      // 縺ソ.eva (ぃ\ in UTF-8)
+        "\xc3\xbd\xc4\x95\x5c.eva",          // ﾃｽﾄ表.eva, ýĕ\.eva in UTF-8
+        "\xc3\x81\x5c.eva",                  // ﾃ―.eva, Á\.eva in UTF-8
+        "\xe3\x81\x83\x5c.eva",              // 縺ソ.eva, ぃ\.eva in UTF-8
         "\x83\x8d\x81\x5b\x83\x68 1,2.eva",  // ロード 1,2
         fifty,
         std::string(48, '\x82') + ".e",  // 50 bytes, not all whole characters: bytes are what count
@@ -95,7 +95,7 @@ TEST(RunParameterFile, RefusedNamesAreRefusedByBothSides) {
         {"sub/road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
         {"sub\\road.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
         {"\xc3\xa9\\x.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},  // é\x: no first byte takes it
-        {"\x95\x5c\\b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},      // 表\b in code page 932
+        {"\x95\x5c\\b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},  // 表\b in code page 932
         // "/" and a quotation mark are no second byte of code page 932: after a first byte they stand alone
         {"\x95/b.eva", "the file name holds a folder separator (\"/\" or \"\\\")"},
         {"\x95\"b.eva", "the file name holds a double quotation mark"},

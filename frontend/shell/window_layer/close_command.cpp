@@ -1,5 +1,6 @@
 #include "frontend/shell/window_layer/close_command.h"
 
+#include "frontend/shell/window_layer/design_colors.h"
 #include "frontend/shell/window_layer/design_fonts.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ bool isCloseCommandRemoved(const QWidget& window) {
 void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    useDesignGreyedText(app);
 }
 
 void endProgram() { QCoreApplication::exit(0); }

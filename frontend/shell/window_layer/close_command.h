@@ -14,7 +14,8 @@ void removeCloseCommand(QWidget& window);
 bool isCloseCommandRemoved(const QWidget& window);
 
 // Application set-up of TORVI_WIN: the program does not end when its last visible window closes
-// (windows stay loaded while hidden), and the design fonts resolve to the installed fonts.
+// (windows stay loaded while hidden), the design fonts resolve to the installed fonts, and disabled
+// controls show the designs' greyed text.
 void configureApplication(QApplication& app);
 
 // QUIT: ends the whole program at once, without questions.

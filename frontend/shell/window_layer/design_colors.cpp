@@ -1,5 +1,6 @@
 #include "frontend/shell/window_layer/design_colors.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace torvi {
@@ -18,6 +19,13 @@ void setDesignColor(QWidget& widget, QPalette::ColorRole role, const QColor& col
         widget.setBackgroundRole(role);
         widget.setAutoFillBackground(true);
     }
+}
+
+void useDesignGreyedText(QApplication& app) {
+    QPalette p = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, kDesignGreyedText);
+    app.setPalette(p);
 }
 
 }  // namespace torvi

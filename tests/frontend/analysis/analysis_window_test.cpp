@@ -15,6 +15,7 @@
 #include "frontend/shell/grid_editor/grid_cell_editor.h"
 #include "frontend/shell/texts/ui_text_table.h"
 #include "tests/frontend/analysis/example_problem.h"
+#include "tests/frontend/shell/greyed_text_look.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "window_test_support.h"
 
@@ -287,6 +288,32 @@ TEST_F(AnalysisWindowSteps, DisabledStepsLookDisabledAndTheDataOptionsAreLightOr
             const QImage image = o->grab().toImage();
             EXPECT_EQ(QColor(image.pixel(image.width() - 2, image.height() / 2)), QColor(255, 192, 128));
         }
+    }
+}
+
+// After DATA OK! the user checks the locked data before SAVE DATA and ANALYZE: the values of the locked
+// grids, the data options and the disabled buttons are greyed in a grey that reads on the light orange,
+// on the grids' cells and on a button, in both languages.
+TEST_F(AnalysisWindowSteps, LockedDataAndGreyedStepsRead) {
+    for (int base : {kEnglishBase, kJapaneseBase}) {
+        SCOPED_TRACE(base);
+        AnalysisWindow& f = open(base);
+        enterExample();
+        f.dataOkButton()->click();
+        ASSERT_EQ(enablingOf(f), kDataOkPassed);
+        int measured = 0;
+        const QStringList captions = test::unreadableGreyedCaptions(f, measured);
+        EXPECT_TRUE(captions.isEmpty()) << captions.join(QStringLiteral("; ")).toStdString();
+        EXPECT_GE(measured, 4);  // NEW DATA, IMPORT FROM FILE, OPEN FILE, DATA OK!
+        int values = 0;
+        for (FlexGrid* grid : {f.layerGrid(), f.loadGrid(), f.pointGrid()}) {
+            ASSERT_FALSE(grid->isEnabled());
+            int cells = 0;
+            const QStringList unreadable = test::unreadableLockedValues(*grid, cells);
+            EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
+            values += cells;
+        }
+        EXPECT_GE(values, 16);  // the example's values, beside the headers
     }
 }
 

@@ -295,7 +295,8 @@ TEST_F(AnalyzeAndView, CodePage932ResultNamesThatOpenFileAcceptsAreWrittenByTheS
                 }
                 boxes_->shown.clear();
                 f.analyzeButton()->click();
-                EXPECT_TRUE(boxes_->shown.empty()) << (boxes_->shown.empty() ? "" : boxes_->shown[0].text.toStdString());
+                EXPECT_TRUE(boxes_->shown.empty())
+                    << (boxes_->shown.empty() ? "" : boxes_->shown[0].text.toStdString());
                 ASSERT_NE(f.resultViewer(), nullptr);
                 EXPECT_TRUE(f.resultViewer()->shownText().startsWith(QStringLiteral("   <TORVI Ver2.3>")));
                 EXPECT_TRUE(readBytes(names.results).starts_with("   <TORVI Ver2.3>\r\n"));

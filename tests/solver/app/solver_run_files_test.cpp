@@ -147,8 +147,8 @@ TEST(SolverRunFiles, ResultNamesAreRefusedForAControlCharacterOrAFolderSeparator
         {"a name ending with such a kanji", "pa.\x8F\x5C", true},                                 // pa.十
         // Half-width katakana (C2-DF) before such a character read as UTF-8 with a backslash too.
         {"half-width katakana and such a kanji", "\xC3\xBD\xC4\x95\x5C.bre", true},  // ﾃｽﾄ表.bre
-        {"half-width katakana and such a dash", "\xC3\x81\x5C.bre", true},          // ﾃ―.bre
-        {"a kanji and such kana", "\xE3\x81\x83\x5C.san", true},                   // 縺ソ.san
+        {"half-width katakana and such a dash", "\xC3\x81\x5C.bre", true},           // ﾃ―.bre
+        {"a kanji and such kana", "\xE3\x81\x83\x5C.san", true},                     // 縺ソ.san
     };
     struct Line {
         const char* fixture;

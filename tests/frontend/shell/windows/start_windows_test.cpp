@@ -21,6 +21,7 @@
 #include "frontend/shell/files/program_folder.h"
 #include "frontend/shell/texts/fixed_texts.h"
 #include "frontend/shell/texts/platform_translations.h"
+#include "tests/frontend/shell/greyed_text_look.h"
 #include "tests/frontend/shell/shell_test_app.h"
 #include "tests/frontend/shell/widget_test_support.h"
 #include "tests/frontend/shell/windows/start_windows_support.h"
@@ -265,6 +266,23 @@ TEST_F(StartWindowsTest, InitialSettingWindowFollowsTheSettingsFile) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(boxes_->shown.size(), 0u);  // a missing or bad settings file gives no message
+}
+
+// The steps not yet reached (the unit and objective options before a folder is chosen, NEXT) are greyed
+// in a grey that reads on the light orange and on a button, in both languages.
+TEST_F(StartWindowsTest, GreyedStepsReadOnTheirBackground) {
+    for (const bool japanese : {false, true}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        InitialSettingWindow& s = next(startAndChoose(japanese));
+        QApplication::processEvents();
+        ASSERT_FALSE(s.unitOption(1)->isEnabled());
+        int measured = 0;
+        const QStringList unreadable = test::unreadableGreyedCaptions(s, measured);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
+        EXPECT_GE(measured, 6);  // three units, two objectives, NEXT
+        windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StartWindowsTest, EnablingChainThenNextWritesTheSettingsAndOpensTheAnalysisWindow) {
