@@ -121,7 +121,7 @@ std::string quotedText(std::string_view line, std::size_t& pos) {
     ++pos;
     while (pos < line.size()) {
         if (line[pos] == quote) {
-            if (pos + 1 < line.size() && line[pos + 1] == quote) {  // a doubled quote
+            if (quoteMarkAt(line, pos, true) == QuoteMark::Doubled) {
                 text += quote;
                 pos += 2;
                 continue;
@@ -173,7 +173,7 @@ bool FreeFormReader::nextLine(std::string_view& line) {
     const std::size_t end = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : n;
     // A CR before the LF belongs to the line end, and so does one at the very end of the content.
     std::size_t stop = end;
-    if (stop > next_ && content_[stop - 1] == '\r') --stop;
+    if (stop > next_ && lineEndAt(content_, stop - 1, true) != 0) --stop;
     line = content_.substr(next_, stop - next_);
     next_ = found != nullptr ? end + 1 : n;
     ++taken_;

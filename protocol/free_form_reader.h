@@ -43,6 +43,29 @@ struct ReadItem {
 inline bool isFreeFormBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool endsFreeFormField(char c) { return isFreeFormBlank(c) || c == ',' || c == '/'; }
 
+// The line rule of a read: a line ends at a LF, and a CR just before it belongs to the line end, as does
+// a CR that ends the content; any other CR is a character of its line. lineEndAt gives the length of
+// the line end that starts at held[at] (1 or 2), 0 when held[at] is a character of its line, or
+// kLineEndUndecided when held ends with a CR at `at` and more of the content may follow (`complete`
+// false: held is only the beginning of the content).
+inline constexpr std::size_t kLineEndUndecided = static_cast<std::size_t>(-1);
+inline std::size_t lineEndAt(std::string_view held, std::size_t at, bool complete) {
+    if (held[at] == '\n') return 1;
+    if (held[at] != '\r') return 0;
+    if (at + 1 < held.size()) return held[at + 1] == '\n' ? 2 : 0;
+    return complete ? 1 : kLineEndUndecided;
+}
+
+// The rule of a quoted text: a text item that opens with a quotation mark (' or ") runs to the same
+// mark, a doubled mark inside standing for one, or to the end of its line. quoteMarkAt tells what the
+// mark at held[at] inside such a text is, when held goes on to the line's end or beyond it (`whole`) or
+// may stop short of it.
+enum class QuoteMark { Doubled, Closing, Undecided };
+inline QuoteMark quoteMarkAt(std::string_view held, std::size_t at, bool whole) {
+    if (at + 1 < held.size()) return held[at + 1] == held[at] ? QuoteMark::Doubled : QuoteMark::Closing;
+    return whole ? QuoteMark::Closing : QuoteMark::Undecided;
+}
+
 // Strict decimal grammar: [sign] digits [. [digits]] | [sign] . digits, then optionally an exponent
 // E or D, [sign] digits. No "nan", "inf" or hexadecimal forms; a value too large for a double is
 // refused, one too small becomes zero. Returns false when the field is not such a number.

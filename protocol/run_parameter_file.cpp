@@ -103,29 +103,29 @@ public:
             // The line's blanks are passed; a line that holds nothing more is passed over.
             const std::string& b = file_.bytes();
             while (at_ < b.size() && isFreeFormBlank(b[at_])) ++at_;
-            if (at_ < b.size() && b[at_] == '\n') {
-                ++at_;
-                continue;
-            }
-            if (at_ + 1 < b.size() && b[at_] == '\r' && b[at_ + 1] == '\n') {
-                at_ += 2;
-                continue;
-            }
-            // A CR as the last byte held ends a line or is a character of it: the next byte tells. At
-            // the end of the file it ends the last line.
-            if (at_ == b.size() || (at_ + 1 == b.size() && b[at_] == '\r')) {
+            if (at_ == b.size()) {
                 if (file_.complete()) return ReadStatus::EndOfFile;
                 if (!readOn(failure)) return std::nullopt;
                 continue;
             }
+            // A CR last of what is held ends the line or is a character of it: the next byte tells.
+            const std::size_t lineEnd = lineEndAt(b, at_, file_.complete());
+            if (lineEnd == kLineEndUndecided) {
+                if (!readOn(failure)) return std::nullopt;
+                continue;
+            }
+            if (lineEnd > 0) {
+                at_ += lineEnd;
+                continue;
+            }
             // The line's first field decides the read: once it is held with what ends it, the read of
-            // what is held gives what the read of the whole line gives. A label's first byte decides it
-            // (two when it is a CR, which may end the line).
+            // what is held gives what the read of the whole line gives. A label's first byte decides
+            // it; a CR there, cut from the byte after it, would end the line, so that byte is taken too.
             file_.drop(at_);
             at_ = 0;
             std::size_t decided = 0;
             if (label) {
-                decided = file_.bytes()[0] == '\r' ? 2 : 1;
+                decided = lineEndAt(std::string_view(file_.bytes()).substr(0, 1), 0, true) == 0 ? 1 : 2;
             } else {
                 std::size_t scanned = 1;
                 while ((decided = fieldEnd(item, scanned)) == 0 && !file_.complete())
@@ -159,19 +159,23 @@ private:
         const char c = b[0];
         if (c == '/' || c == ',') return 1;
         std::size_t& i = scanned;
-        if (item.text && (c == '\'' || c == '"')) {
-            // A quoted text ends at its closing quote, unless the quote is doubled; or at the line end.
-            for (; i < b.size(); ++i) {
-                if (b[i] == '\n') return i + 1;
-                if (b[i] != c) continue;
-                if (i + 1 == b.size()) return 0;  // the next byte tells whether it is doubled
-                if (b[i + 1] != c) return i + 1;
+        const bool quoted = item.text && (c == '\'' || c == '"');
+        for (; i < b.size(); ++i) {
+            // The line end; a CR last of what is held waits for the next byte.
+            const std::size_t lineEnd = lineEndAt(b, i, file_.complete());
+            if (lineEnd == kLineEndUndecided) return 0;
+            if (lineEnd > 0) return i + lineEnd;
+            if (!quoted) {
+                if (endsFreeFormField(b[i])) return i + 1;
+            } else if (b[i] == c) {
+                // A quoted text ends at its closing quote; a quote last of what is held waits for the
+                // next byte, which tells whether it is doubled.
+                const QuoteMark mark = quoteMarkAt(b, i, false);
+                if (mark == QuoteMark::Undecided) return 0;
+                if (mark == QuoteMark::Closing) return i + 1;
                 ++i;
             }
-            return 0;
         }
-        for (; i < b.size(); ++i)
-            if (b[i] == '\n' || endsFreeFormField(b[i])) return i + 1;
         return 0;
     }
 
