@@ -102,9 +102,11 @@ int loopThreads(long long points) { return threadsFor(static_cast<std::size_t>(s
 std::uint64_t runTableBytes(const RunSize& s) {
     const auto n = [](long long count) { return static_cast<double>(std::max(count, 0LL)); };
     const double kernels = std::max(s.kernels, 1);
-    // Under a limit on the address space, what is reserved counts too; so does what is reserved for
-    // writing under a limit on the data segment (the kernels' caches, not the heap a thread's allocations
-    // may grow into).
+    // Under a limit on the address space, what is reserved counts too (each thread's stack and heap).
+    // Under it or under a limit on the data segment a kernel counts with its tables and the least room its
+    // caches are given: the caches reserve nothing, they take room as they fill, within the room charged
+    // here (and beyond it only from memory the run leaves unused, cacheRoomBytes). Otherwise a kernel
+    // counts with what it touches.
     constexpr auto unlimited = std::numeric_limits<std::uint64_t>::max();
     const bool addressSpace = softLimit(RLIMIT_AS) != unlimited;
     const bool reserved = addressSpace || softLimit(RLIMIT_DATA) != unlimited;

@@ -1,6 +1,5 @@
 #include "solver/kernel/de_quadrature.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -143,34 +142,6 @@ void OscillatoryDEQuadrature::takeApart(const std::vector<double>& aw, int nk0, 
     }
     table_.levelNodes = nk / 3;
     table_.lastNode = (k - 3 - noff) / 3;
-}
-
-std::size_t OscillatoryDEQuadrature::mostAbscissae() const {
-    // The walk of integrate() as long as no integral converges: its blocks and its node pairs depend
-    // on the table alone.
-    const std::vector<DETable::Node>& nodes = table_.nodes;
-    const int nk = table_.levelNodes;
-    if (nodes.empty() || nk <= 0) return nodes.size();
-    int jm = 0;
-    do {
-        jm = jm + 1;
-    } while (jm < static_cast<int>(nodes.size()) - 1 && nodes[static_cast<std::size_t>(jm)].x > table_.eps && jm < nk);
-    std::size_t blocks = 0;
-    int k = 0;
-    double h = 2;
-    do {
-        double t = h / 2;
-        do {
-            k = k + nk;
-            ++blocks;
-            t = t + h;
-        } while (t < 1);
-        h = h / 2;
-    } while (2 * k <= table_.lastNode);
-    const std::size_t tailTerms = table_.tail.empty() ? 0 : table_.tail.size() - 1;
-    const std::size_t perBlock =
-        static_cast<std::size_t>(jm) + 1 + static_cast<std::size_t>(table_.tailPasses) * tailTerms;
-    return std::min(nodes.size(), static_cast<std::size_t>(k) + 1) + blocks * perBlock;
 }
 
 }  // namespace torvi

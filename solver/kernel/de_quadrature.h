@@ -72,11 +72,6 @@ public:
 
     const DETable& table() const { return table_; }
 
-    // The most distinct abscissae that the integrals on this table can visit, all of them together: the
-    // mesh's nodes up to the end of its last block, the partners of each block's node pairs, and per
-    // block the point after its pairs and every term of every pass of the tail correction.
-    std::size_t mostAbscissae() const;
-
 private:
     // The table from the array of lenaw numbers the constructor lays it out in (de_quadrature.cpp): nk0
     // tail terms, the nodes from noff on, nk entries per level and k the entry after the last level.

@@ -1,6 +1,7 @@
 // The one colour scale of the contour display: blue at the lower limit, then cyan, green and yellow, to
-// red at the upper limit; black outside the limits and for a value that is not a number. The fill, the
-// legend bar and the contour lines in their levels' colours all take their colours from colorSet.
+// red at the upper limit; black outside the limits and for a value that is not a number. The legend bar
+// and the contour lines in their levels' colours take their colours from colorSet; the fill takes them
+// from ColorScale::at, the same colours with the scale worked out once for the whole fill.
 #pragma once
 
 #include "frontend/graphics/picture/color_value.h"

@@ -13,8 +13,9 @@ namespace torvi {
 namespace {
 
 // The Fusion style's frame picture and the part of it that is the frame line: the picture is a rounded
-// rectangle whose line and corners are drawn at alpha 0x0d and more, and whose inside is a translucent
-// black of alpha 0x03 to 0x0a. Only the line and corners are kept.
+// rectangle whose line and corners are drawn at alpha 0x0c and more; just inside the line runs a shade
+// one pixel wide of alpha 0x07 to 0x0a, and within it the inside is a translucent black of alpha 0x03.
+// Only the line and corners are kept: the inner shade goes with the inside.
 constexpr int kLeastLineAlpha = 0x0b;
 // Fusion's margin between the title and the frame, and the picture's corner margins.
 constexpr int kTitleMargin = 3;

@@ -2,7 +2,8 @@
 // the frame's own background, its palette's Window colour (the light orange of the designs) as it is.
 // The Fusion style lays a faint grey over a group box's interior (its frame picture is translucent
 // inside), which would turn RGB(255, 192, 128) into RGB(252, 190, 126); this style draws the same frame
-// line and corners without it. Every frame a window registers (DesignedWindow::registerControl) gets it.
+// line and corners without it, and without the one-pixel shade the picture has just inside its line.
+// Every frame a window registers (DesignedWindow::registerControl) gets it.
 #pragma once
 
 class QStyle;
