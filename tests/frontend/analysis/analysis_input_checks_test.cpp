@@ -55,6 +55,11 @@ TEST(InputChecks, EachCheckWithItsMessagePair) {
         {"name with a backslash", [](AnalysisProblem& p) { p.inputName = "a\\b.eva"; }, entry_text::kInOutputFileError},
         {"name with a quotation mark", [](AnalysisProblem& p) { p.principalName = "a\"b.san"; },
          entry_text::kInOutputFileError},
+        // A name is read in code page 932, as the solvers read it: typed ぃ\ (E3 81 83 5C) holds 縺ソ, whose
+        // second byte is that of "\"; after é no first byte takes the "\".
+        {"typed name that holds a code page 932 character", [](AnalysisProblem& p) { p.resultsName = "ぃ\\.bre"; }, 0},
+        {"typed name with a backslash after é", [](AnalysisProblem& p) { p.resultsName = "é\\x.bre"; },
+         entry_text::kInOutputFileError},
         {"name of 50 bytes", [](AnalysisProblem& p) { p.inputName = std::string(46, 'a') + ".eva"; }, 0},
         {"name of 51 bytes", [](AnalysisProblem& p) { p.inputName = std::string(47, 'a') + ".eva"; },
          entry_text::kInOutputFileError},
