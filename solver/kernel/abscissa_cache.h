@@ -25,21 +25,14 @@ namespace torvi {
 template <class Value>
 class AbscissaCache {
 public:
-    // The value stored for m, made by make() on first use. If make() throws, nothing is stored.
-    template <class Make>
-    Value& get(double m, Make&& make) {
-        const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
-        if (next_ < count_ && entries_[next_].key == key) return entries_[next_++].value;
-        return find(key, make, nullptr, nullptr);
-    }
-
-    // The same within `room` (null: as much room as the values fill): a new value that the room cannot
-    // hold is made into `unkept` and not stored, and the reference returned is to `unkept`.
+    // The value stored for m, made by make() on first use; if make() throws, nothing is stored. Within
+    // `room` (null: as much room as the values fill): a new value that the room cannot hold is made into
+    // `unkept` and not stored, and the reference returned is to `unkept`.
     template <class Make>
     Value& get(double m, Make&& make, CacheRoom* room, Value& unkept) {
         const std::uint64_t key = std::bit_cast<std::uint64_t>(m);
         if (next_ < count_ && entries_[next_].key == key) return entries_[next_++].value;
-        return find(key, make, room, &unkept);
+        return find(key, make, room, unkept);
     }
 
     // The value stored for m when it is the entry after the last one found, else null; stores nothing.
@@ -96,7 +89,7 @@ private:
     // room for the entries, a larger slot table) or throw (make) comes before anything changes, so a
     // cache whose insertion threw is as it was before.
     template <class Make>
-    Value& find(std::uint64_t key, Make& make, CacheRoom* room, Value* unkept) {
+    Value& find(std::uint64_t key, Make& make, CacheRoom* room, Value& unkept) {
         std::size_t i = 0;
         if (!slots_.empty()) {
             i = probe(key);
@@ -119,9 +112,9 @@ private:
                 (slotsThen - slotsNow) * sizeof(Slot) + (entriesThen - entriesNow) * sizeof(Entry);
             const std::size_t passing = std::max(slotsNow * sizeof(Slot), entriesNow * sizeof(Entry));
             if (!room->take(added, passing)) {
-                *unkept = make();
+                unkept = make();
                 next_ = count_;
-                return *unkept;
+                return unkept;
             }
         }
         if (moreSlots) {

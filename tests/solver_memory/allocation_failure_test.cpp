@@ -151,7 +151,7 @@ TEST(AllocationFailure, EveryCacheStaysWholeWhenItFailsToGrow) {
             for (int k = 0; k < 300; ++k)
                 retried([&]() -> double& {
                     const auto make = [&] { return value(abscissa(k)); };
-                    return withinRoom ? cache.get(abscissa(k), make, &room, unkept) : cache.get(abscissa(k), make);
+                    return cache.get(abscissa(k), make, withinRoom ? &room : nullptr, unkept);
                 });
             for (int k = 0; k < 300; ++k) {
                 const double* v = cache.lookup(abscissa(k));

@@ -26,8 +26,8 @@ double colorScaleFactor(double low, double high) {
 }
 
 ColorScale::ColorScale(double low, double high) : factor_(colorScaleFactor(low, high)) {
-    a_ = factor_ != 1.0 ? low * factor_ : low;
-    b_ = factor_ != 1.0 ? high * factor_ : high;
+    a_ = low * factor_;  // exact: a factor of 1 leaves every double as it is
+    b_ = high * factor_;
     q1_ = 0.25 * (3.0 * a_ + b_);
     middle_ = 0.5 * (a_ + b_);
     q3_ = 0.25 * (a_ + 3.0 * b_);
